@@ -1,0 +1,60 @@
+#pragma once
+// Command state and the current settings of the main window and command engine.
+#include <cstdint>
+#include <string>
+
+#include "platform/forms.h"
+#include "platform/surface.h"
+
+namespace vantrel {
+
+struct AppState {
+    MainForm frm;
+
+    // Command state.
+    std::string CurFunction = "Line";
+    std::string ReturnFunction = "Line";
+    std::string LastReturnFunction = "Line";
+    std::int16_t CurStep = 0;
+    std::string CurPrompt;
+    float LastX = 0, LastY = 0, CurX = 0, CurY = 0, ClickX = 0, ClickY = 0;
+    float MouseX = 0, MouseY = 0;
+    std::int32_t PickedEntity = -1;
+    std::int16_t OrthoSector = 0;
+
+    // Current settings.
+    std::int16_t WorkingLayer = 1;
+    Colour CurColor = 0xFFFF00;
+    std::int16_t CurLineStyle = 0;
+    std::string LineStyleName = "Solid";
+    std::string LineColorName = "Aqua: ";
+    float TextSize = 48;
+    double TextRotation = 0;
+    std::int16_t TextJustify = 0;
+    std::string FontName = "Garamond";
+    std::string FontStyle = "Regular";
+    float ArrowSize = 48;
+    std::int16_t ArrowStyle = 1;
+    std::string UnitCode = "us";
+    double InchTolerance = 0.125;
+    std::int16_t AngleDisplay = 0;
+    std::int16_t DecimalPlaces = 2;
+    std::int16_t DecimalMode = 1;  // 1 point, 2 comma
+    double OrthoAngle = 0, SavedOrthoAngle = 0;
+    std::string SavedOrthoCaption = "Ortho/On";
+    double SnapFraction = 0.25;
+    float FilletRadius = 72;
+    std::int16_t PolygonSides = 3;
+    float HatchScale = 1;
+    double HatchRotation = 0;
+    double AssociateRotation = 0;
+    std::string CurHatch = "??????", CurAssociate = "??????", CurMultiLine = "??????";
+
+    // Drawing name and folders.
+    std::string DrawingName = "untitled.vx9";
+    std::string DrawingFolder;
+    std::int32_t SavedEntityCount = 1;
+    std::int32_t SavedUndoCount = 1;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,73 @@
+#include "core/entity.h"
+
+namespace vantrel {
+
+const char* StateText(EntStateCode s) {
+    switch (s) {
+        case EntStateCode::On: return "on";
+        case EntStateCode::Sel: return "sel";
+        case EntStateCode::Off: return "off";
+        case EntStateCode::Out: return "out";
+        case EntStateCode::Empty: break;
+    }
+    return "";
+}
+
+EntStateCode StateFromText(const std::string& s) {
+    if (s == "on") return EntStateCode::On;
+    if (s == "sel") return EntStateCode::Sel;
+    if (s == "off") return EntStateCode::Off;
+    if (s == "out") return EntStateCode::Out;
+    return EntStateCode::Empty;
+}
+
+EntityTable::EntityTable()
+    : EntX1(kEntitySlots), EntY1(kEntitySlots), EntX2(kEntitySlots), EntY2(kEntitySlots),
+      EntX3(kEntitySlots), EntY3(kEntitySlots), EntX4(kEntitySlots), EntY4(kEntitySlots),
+      EntX5(kEntitySlots), EntY5(kEntitySlots), EntS1(kEntitySlots), EntS2(kEntitySlots),
+      EntS3(kEntitySlots), EntD1(kEntitySlots), EntD2(kEntitySlots), EntD3(kEntitySlots),
+      EntColor(kEntitySlots), EntLayer(kEntitySlots), EntState(kEntitySlots),
+      EntStyle(kEntitySlots), EntType(kEntitySlots), EntText(kEntitySlots), EntFont(kEntitySlots),
+      EntTag(kEntitySlots), EntAssociate(kEntitySlots), EntGroup(kEntitySlots),
+      EntDimNumber(kEntitySlots) {}
+
+void EntityTable::CopySlot(int from, int to) {
+    EntX1[to] = EntX1[from]; EntY1[to] = EntY1[from];
+    EntX2[to] = EntX2[from]; EntY2[to] = EntY2[from];
+    EntX3[to] = EntX3[from]; EntY3[to] = EntY3[from];
+    EntX4[to] = EntX4[from]; EntY4[to] = EntY4[from];
+    EntX5[to] = EntX5[from]; EntY5[to] = EntY5[from];
+    EntS1[to] = EntS1[from]; EntS2[to] = EntS2[from]; EntS3[to] = EntS3[from];
+    EntD1[to] = EntD1[from]; EntD2[to] = EntD2[from]; EntD3[to] = EntD3[from];
+    EntColor[to] = EntColor[from];
+    EntLayer[to] = EntLayer[from];
+    EntState[to] = EntState[from];
+    EntStyle[to] = EntStyle[from];
+    EntType[to] = EntType[from];
+    EntText[to] = EntText[from];
+    EntFont[to] = EntFont[from];
+    EntTag[to] = EntTag[from];
+    EntAssociate[to] = EntAssociate[from];
+    EntGroup[to] = EntGroup[from];
+    EntDimNumber[to] = EntDimNumber[from];
+}
+
+void EntityTable::ClearSlot(int s, const std::string& text, const std::string& tag,
+                            const std::string& assoc) {
+    EntX1[s] = EntY1[s] = EntX2[s] = EntY2[s] = EntX3[s] = EntY3[s] = 0;
+    EntX4[s] = EntY4[s] = EntX5[s] = EntY5[s] = 0;
+    EntS1[s] = EntS2[s] = EntS3[s] = 0;
+    EntD1[s] = EntD2[s] = EntD3[s] = 0;
+    EntColor[s] = 0;
+    EntLayer[s] = 0;
+    EntState[s] = EntStateCode::Empty;
+    EntStyle[s] = EntType[s] = 0;
+    EntText[s] = text;
+    EntFont[s].clear();
+    EntTag[s] = tag;
+    EntAssociate[s] = assoc;
+    EntGroup[s].clear();
+    EntDimNumber[s] = 0;
+}
+
+}  // namespace vantrel

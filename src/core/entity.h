@@ -1,0 +1,45 @@
+#pragma once
+// The entity table: the drawing in memory, held as parallel columns.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vantrel {
+
+constexpr int kEntitySlots = 80001;        // slots 0 .. 80000
+constexpr int kEntityReserveLimit = 79900; // FreeEntitySlots = 79900 - EntityCount - SelectedCount
+constexpr int kUndoRecords = 400001;       // records 0 .. 400000
+
+// Entity kinds (EntType).
+enum EntKind : std::int16_t {
+    kLine = 1, kCircle = 2, kArc = 3, kEllipse = 4, kPoint = 5, kText = 6,
+    kOrthoDim = 7, kRadialDim = 8, kLeader = 9, kAngularDim = 10,
+    kHeaderRecord = 24, kLayerNameRecord = 25,
+};
+
+// Entity states (EntState). Held as a code; StateText gives the program's words.
+enum class EntStateCode : std::uint8_t { Empty = 0, On, Sel, Off, Out };
+const char* StateText(EntStateCode s);          // "", "on", "sel", "off", "out"
+EntStateCode StateFromText(const std::string& s);  // unknown text -> Empty
+
+// Columns of EntityRecord, in the program's order. Allocated once at full size.
+struct EntityTable {
+    std::vector<float> EntX1, EntY1, EntX2, EntY2, EntX3, EntY3, EntX4, EntY4, EntX5, EntY5;
+    std::vector<float> EntS1, EntS2, EntS3;
+    std::vector<double> EntD1, EntD2, EntD3;
+    std::vector<std::int32_t> EntColor;
+    std::vector<std::int16_t> EntLayer;
+    std::vector<EntStateCode> EntState;
+    std::vector<std::int16_t> EntStyle, EntType;
+    std::vector<std::string> EntText, EntFont, EntTag, EntAssociate, EntGroup;
+    std::vector<std::int32_t> EntDimNumber;
+
+    EntityTable();
+    // Copy every column of slot `from` into slot `to` (edits append changed copies this way).
+    void CopySlot(int from, int to);
+    // Reset one slot to zeros and the given texts.
+    void ClearSlot(int slot, const std::string& text, const std::string& tag, const std::string& assoc);
+};
+
+}  // namespace vantrel

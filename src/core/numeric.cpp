@@ -1,0 +1,131 @@
+#include "core/numeric.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace vantrel {
+
+std::int64_t RoundHalfEven(double x) {
+    if (!std::isfinite(x)) return 0;
+    double r = std::nearbyint(x);  // default rounding mode: to nearest, ties to even
+    if (r >= 9.2e18) return std::numeric_limits<std::int64_t>::max();
+    if (r <= -9.2e18) return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(r);
+}
+
+std::optional<std::int16_t> RoundHalfEven16(double x) {
+    if (!std::isfinite(x)) return std::nullopt;
+    double r = std::nearbyint(x);
+    if (r < -32768.0 || r > 32767.0) return std::nullopt;
+    return static_cast<std::int16_t>(r);
+}
+
+namespace {
+
+// Decimal digits of |x| rounded half away from zero to `decimals` places, from the number's
+// shortest faithful decimal form (15 significant digits, as the value is shown).
+// Returns the digits without a point; `intDigits` receives how many belong before the point.
+std::string RoundedDigits(double x, int decimals, int& intDigits) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(x));
+    // buf: d.dddddddddddddde[+-]XX
+    std::string mant;
+    mant.push_back(buf[0]);
+    const char* p = buf + 2;
+    while (*p && *p != 'e') mant.push_back(*p++);
+    int exp = std::atoi(p + 1);
+    // Digits before the point: exp + 1 (may be <= 0).
+    int before = exp + 1;
+    std::string digits;
+    if (before <= 0) {
+        digits = std::string(static_cast<size_t>(-before) + 1, '0') + mant;  // leading "0"
+        before = 1;
+    } else {
+        digits = mant;
+        if (static_cast<int>(digits.size()) < before) digits.append(before - digits.size(), '0');
+    }
+    int keep = before + decimals;
+    if (static_cast<int>(digits.size()) < keep) digits.append(keep - digits.size(), '0');
+    bool up = static_cast<int>(digits.size()) > keep && digits[keep] >= '5';
+    digits.resize(keep);
+    if (up) {
+        int i = keep - 1;
+        while (i >= 0) {
+            if (digits[i] == '9') {
+                digits[i] = '0';
+                --i;
+            } else {
+                ++digits[i];
+                break;
+            }
+        }
+        if (i < 0) {
+            digits.insert(digits.begin(), '1');
+            ++before;
+        }
+    }
+    // Strip redundant leading zeros of the integer part, keep at least one.
+    while (before > 1 && digits[0] == '0') {
+        digits.erase(digits.begin());
+        --before;
+    }
+    intDigits = before;
+    return digits;
+}
+
+}  // namespace
+
+double RoundDecimalsAwayFromZero(double x, int decimals) {
+    if (!std::isfinite(x)) return x;
+    int intDigits = 0;
+    std::string d = RoundedDigits(x, decimals, intDigits);
+    std::string s = (x < 0 ? "-" : "") + d.substr(0, intDigits) + "." + d.substr(intDigits);
+    double r = std::strtod(s.c_str(), nullptr);
+    return r == 0 ? 0.0 : r;
+}
+
+std::string FormatPattern(double x, const std::string& pattern, int decimalMode) {
+    auto dot = pattern.find('.');
+    int minInt = static_cast<int>(dot == std::string::npos ? pattern.size() : dot);
+    int decimals = dot == std::string::npos ? 0 : static_cast<int>(pattern.size() - dot - 1);
+    if (!std::isfinite(x)) x = 0;
+    int intDigits = 0;
+    std::string d = RoundedDigits(x, decimals, intDigits);
+    std::string ip = d.substr(0, intDigits);
+    std::string fp = d.substr(intDigits);
+    if (static_cast<int>(ip.size()) < minInt) ip.insert(0, minInt - ip.size(), '0');
+    if (minInt == 0 && ip == "0") ip.clear();
+    bool zero = ip.find_first_not_of('0') == std::string::npos &&
+                fp.find_first_not_of('0') == std::string::npos;
+    std::string out = (x < 0 && !zero) ? "-" : "";
+    out += ip;
+    if (decimals > 0) {
+        out.push_back(DecimalSeparator(decimalMode));
+        out += fp;
+    }
+    return out;
+}
+
+std::string FormatFixed(double x, int decimals, int decimalMode) {
+    std::string pattern = "0";
+    if (decimals > 0) pattern += "." + std::string(static_cast<size_t>(decimals), '0');
+    return FormatPattern(x, pattern, decimalMode);
+}
+
+std::optional<double> ParseNumber(const std::string& text) {
+    size_t b = text.find_first_not_of(" \t");
+    if (b == std::string::npos) return std::nullopt;
+    size_t e = text.find_last_not_of(" \t");
+    std::string s = text.substr(b, e - b + 1);
+    for (char& c : s)
+        if (c == ',') c = '.';
+    if (s.find_first_not_of("+-.0123456789eE") != std::string::npos) return std::nullopt;
+    char* end = nullptr;
+    double r = std::strtod(s.c_str(), &end);
+    if (end != s.c_str() + s.size() || !std::isfinite(r)) return std::nullopt;
+    return r;
+}
+
+}  // namespace vantrel

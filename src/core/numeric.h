@@ -1,0 +1,47 @@
+#pragma once
+// Numeric helpers every module uses: rounding, the program's number patterns and its
+// angle constants. No module rounds or formats numbers by its own means.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace vantrel {
+
+// The program's angle constants, with exactly these values.
+constexpr double kPi = 3.1415927;
+constexpr double kHalfPi = 1.5707963;
+constexpr double kThreeHalfPi = 4.712389;
+constexpr double kTwoPi = 6.2831853;
+constexpr double kRadPerDeg = 0.0174533;
+constexpr double kDegPerRad = 57.29578;
+// Bounds of the ortho sectors.
+constexpr double kSector1 = 0.7853982, kSector2 = 2.3561945, kSector3 = 3.9269908,
+                 kSector4 = 5.4977872;
+
+// Nearest integer, halves to even (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
+std::int64_t RoundHalfEven(double x);
+// Nearest 16-bit integer, halves to even; nothing when the result does not fit.
+std::optional<std::int16_t> RoundHalfEven16(double x);
+
+// Rounds to `decimals` places, halves away from zero, on the number's decimal form
+// (as a value written with that many decimals and read back): 12.345 -> 12.35.
+double RoundDecimalsAwayFromZero(double x, int decimals);
+// The text and dimension angle rounding: two decimals, halves away from zero.
+inline double RoundAngle2(double degrees) { return RoundDecimalsAwayFromZero(degrees, 2); }
+
+// Locale decimal separator: DecimalMode 1 is the point, 2 the comma.
+inline char DecimalSeparator(int decimalMode) { return decimalMode == 2 ? ',' : '.'; }
+
+// Formats with a digit pattern of zeros such as "000.000", "0.00" or "0": at least as many
+// integer digits as zeros before the point, exactly as many decimals as zeros after it,
+// halves away from zero, with the locale's separator. "-" leads negative values that do not
+// round to zero.
+std::string FormatPattern(double x, const std::string& pattern, int decimalMode);
+// Fixed number of decimals, at least one integer digit ("0.00" for decimals = 2).
+std::string FormatFixed(double x, int decimals, int decimalMode);
+
+// Reads a number written with either separator ("12.5" or "12,5"), optional sign, optional
+// exponent; leading and trailing blanks allowed. Nothing when the text is not a whole number.
+std::optional<double> ParseNumber(const std::string& text);
+
+}  // namespace vantrel

@@ -1,0 +1,59 @@
+#pragma once
+// Shared state of the drawing database and display: the entity table, the undo journal,
+// the view and its history, the work values and the repaint counters.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/entity.h"
+#include "platform/surface.h"
+
+namespace vantrel {
+
+struct ZoomView {
+    float left = 0, top = 0, width = 0, height = 0;
+};
+
+struct CoreState {
+    // Entity table.
+    EntityTable ent;
+    std::int32_t EntityCount = 1;
+
+    // Undo journal: three parallel columns, record 0 unused.
+    std::vector<std::int32_t> UndoEntity = std::vector<std::int32_t>(kUndoRecords);
+    std::vector<std::int32_t> UndoGroup = std::vector<std::int32_t>(kUndoRecords);
+    std::vector<EntStateCode> UndoState = std::vector<EntStateCode>(kUndoRecords);
+    std::int32_t UndoCount = 1;
+    std::int32_t NextUndoGroup = 0;
+    std::int32_t UndoPoint = 0;
+    std::int32_t RedoPoint = 0;
+    std::int32_t UndoRoom = 400000;
+
+    // Repaint counters.
+    std::int32_t SelectedCount = 0;
+    std::int32_t FreeEntitySlots = kEntityReserveLimit - 1;
+
+    // View rectangle (set from the world window after each change) and zoom history.
+    float ViewLeft = 0, ViewTop = 0, ViewRight = 0, ViewBottom = 0;
+    std::array<ZoomView, 100> ZoomViews{};
+    std::int32_t ZoomHistoryNext = 0;
+    std::int32_t ZoomHistoryCurrent = 0;
+    std::int32_t ViewRecorded = 0;
+    std::int32_t UnclippedDrawing = 0;
+
+    // Work values handed between tools, appenders and primitives: WorkX[1]..WorkX[20].
+    std::array<float, 21> WorkX{};
+    std::array<float, 21> WorkY{};
+    float WorkRadius = 0;
+    double WorkStartAngle = 0, WorkEndAngle = 0;
+    double WorkAngle1 = 0;
+    double WorkDistance = 0;
+    double DimTextAngle = 0;
+    double TextLineWidth = 0;
+
+    // Cursor direction (radians); 25.0 is the repaint's "do not draw the selection" marker.
+    double CursorAngle = 0;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,42 @@
+#pragma once
+// Message boxes, input boxes, file, font, colour and print-setup dialogs, the clipboard
+// and the busy cursor. The Qt layer implements them with real dialogs; tests answer from
+// a script and record what was shown.
+#include <optional>
+#include <string>
+
+#include "platform/surface.h"
+
+namespace vantrel {
+
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class MsgResult { Ok, Cancel, Yes, No };
+
+struct FileDialogRequest {
+    std::string title;
+    std::string filter;   // e.g. "Drawing (*.vx9)"
+    std::string folder;   // initial folder
+    std::string name;     // initial file name
+    bool confirmOverwrite = false;
+};
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    virtual MsgResult Message(const std::string& text, MsgButtons buttons = MsgButtons::Ok,
+                              const std::string& title = "") = 0;
+    // One-line input box; nothing on Cancel.
+    virtual std::optional<std::string> Input(const std::string& prompt, const std::string& title,
+                                             const std::string& value) = 0;
+    // Full path chosen, nothing on Cancel.
+    virtual std::optional<std::string> OpenFile(const FileDialogRequest& r) = 0;
+    virtual std::optional<std::string> SaveFile(const FileDialogRequest& r) = 0;
+    virtual std::optional<FontSpec> ChooseFont(const FontSpec& current) = 0;
+    virtual std::optional<Colour> ChooseColour(Colour current) = 0;
+    // Print setup: true for landscape, nothing on Cancel.
+    virtual std::optional<bool> PrintSetup(bool landscape) = 0;
+    virtual void SetClipboardText(const std::string& text) = 0;
+    virtual void SetBusy(bool busy) = 0;
+};
+
+}  // namespace vantrel
