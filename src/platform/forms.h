@@ -28,6 +28,18 @@ struct MainForm {
 
     ComboBox Combo3;  // working-layer box
     ListBox List1;    // Selection List
+
+    // ---- controls added by the app module ----
+
+    // ---- controls added by the tools module ----
+
+    // ---- controls added by the pick module ----
+
+    // ---- controls added by the files module ----
+
+    // ---- controls added by the settings module ----
+
+    // ---- controls added by the core and dims modules ----
 };
 
 }  // namespace vantrel
