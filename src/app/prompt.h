@@ -1,9 +1,17 @@
 #pragma once
+#include <string>
+
 #include "core/vary.h"
 
 namespace vantrel {
 
 // Sets CurPrompt from the prompt table and rebuilds the caption (the prompt line).
 void ShowPrompt(Vary& v);
+
+// The prompt the table gives for a function and step; false (prompt unchanged) when no row holds.
+bool LookUpPrompt(const Vary& v, const std::string& function, int step, std::string& prompt);
+
+// EntityCount / 800 as "000.000"; an empty drawing shows 000.000.
+std::string MemoryFigure(const Vary& v);
 
 }  // namespace vantrel

@@ -30,6 +30,7 @@ struct MainForm {
     ListBox List1;    // Selection List
 
     // ---- controls added by the app module ----
+    MenuItem fil9a{"Save Bitmap"};
 
     // ---- controls added by the tools module ----
 
