@@ -21,6 +21,7 @@ struct AppState {
     float MouseX = 0, MouseY = 0;
     std::int32_t PickedEntity = -1;
     std::int16_t OrthoSector = 0;
+    double CursorOrthoAngle = 0;  // CursorAngle - OrthoAngle, brought into one turn
     std::int16_t EditActive = 0;    // 1 while an Edits-menu command works on the selection
     std::int16_t PointSnapped = 0;  // 1 when the last point came from a snap
     std::int32_t WindowClicks = 0;  // window corners clicked so far
@@ -63,6 +64,8 @@ struct AppState {
     double HatchRotation = 0;
     double AssociateRotation = 0;
     std::string CurHatch = "??????", CurAssociate = "??????", CurMultiLine = "??????";
+    std::string DxfTextAspect;  // width factor of DXF texts, "0.00"; "1.0" when nothing set it
+    double FontScale = 1;       // screen twips per pixel / 15
 
     // Drawing name and folders.
     std::string DrawingName = "untitled.vx9";
