@@ -23,19 +23,6 @@ struct AppState {
     std::int16_t OrthoSector = 0;
     double CursorOrthoAngle = 0;  // CursorAngle - OrthoAngle, brought into one turn
     std::int16_t EditActive = 0;    // 1 while an Edits-menu command works on the selection
-    std::int16_t PointSnapped = 0;  // 1 when the last point came from a snap
-    std::int32_t WindowClicks = 0;  // window corners clicked so far
-    float WindowX1 = 0, WindowY1 = 0, WindowX2 = 0, WindowY2 = 0;
-    std::int32_t BoundaryCount = 0;  // boundary segments of Place Hatch and Measure Area
-
-    // Blank Line: the suspended function, the step and the blank and next points.
-    std::string BlankSavedFunction;
-    std::int16_t BlankStep = 0;
-    float BlankX = 0, BlankY = 0, BlankNextX = 0, BlankNextY = 0;
-
-    // Which control holds the keyboard focus ("pic1", "entry", "angle", ...); the window
-    // mirrors it after every event.
-    std::string Focus = "pic1";
 
     // Current settings.
     std::int16_t WorkingLayer = 1;
@@ -72,6 +59,15 @@ struct AppState {
     std::string DrawingFolder;
     std::int32_t SavedEntityCount = 1;
     std::int32_t SavedUndoCount = 1;
+
+    // ---- typed input ----
+    std::string LastLengthText = "No Length";
+    std::string LastAngleText = "No Angle";
+    std::int16_t BlankStep = 0;
+    float BlankX = 0, BlankY = 0, BlankNextX = 0, BlankNextY = 0;
+    std::string BlankSavedFunction;
+    double WorkAngle5 = 0;
+    float EditDX = 1, EditDY = 1;
 };
 
 }  // namespace vantrel
