@@ -4,7 +4,15 @@
 
 namespace vantrel {
 
-void FormatDistance(Vary& v);  // WorkDistance -> Text1, in UnitCode
-void FormatSize(Vary& v);
+// Writes the length (or, in "Measure Area", the area) held in WorkDistance into Text1 in the
+// current unit UnitCode. The decimal forms leave the rounded quotient in WorkDistance.
+// In "Measure Distance" and "Measure Area" the entry box also shows the finished message.
+void FormatDistance(Vary& v);
+// Writes a text or arrow size (drawing units) into Text1; `size` is left converted to the
+// unit shown (inches, or metres, centimetres, millimetres).
+void FormatSize(Vary& v, double& size);
+
+// A number as plain text: no exponent, no trailing zeros, the locale's separator.
+std::string PlainNumberText(double x, int decimals, int decimalMode);
 
 }  // namespace vantrel

@@ -1,0 +1,18 @@
+#pragma once
+// The three angle matches: two clicks give the ortho angle, the text rotation or the
+// associate rotation.
+#include "core/vary.h"
+
+namespace vantrel {
+
+// Direction from (x1, y1) to (x2, y2), radians counter-clockwise on screen (y grows
+// downward), 0 to 2 pi; `keep` when the points coincide.
+double ScreenDirection(double x1, double y1, double x2, double y2, double keep);
+
+// Click procedure of "Ortho Angle Match", "Text Rotation Match" and "Associate Rotation
+// Match"; also called directly at CurStep 2 with a line's ends to take the ortho angle.
+void AngleMatchClick(Vary& v);
+// Preview of the three matches: the rubber line from the first point to the cursor.
+void AngleMatchPreview(Vary& v);
+
+}  // namespace vantrel

@@ -1,0 +1,34 @@
+#pragma once
+// The entry box `entry`: the keyboard counterpart of a click in the drawing area. The Qt
+// layer forwards the box's events here; the box's text lives in frm.entry.
+#include "core/vary.h"
+
+namespace vantrel {
+
+// Key down and key up in the entry box (key code, shift state). The box's own key-down and
+// key-up change nothing, so a snap armed before typing stays armed while the value is typed.
+void EntryKeyDown(Vary& v, int keyCode, int shift);
+void EntryKeyUp(Vary& v, int keyCode, int shift);
+
+// Key press of a character (a Unicode code point; 8 Backspace, 13 Enter, 27 Escape).
+// Returns the character the box is to take (possibly replaced, e.g. "," for "."), or
+// kNoKey when the key is dropped. Escape cancels the command and Enter ends the value;
+// neither reaches the box.
+int EntryKeyPress(Vary& v, int key);
+
+// Enter in the entry box: what the current function does with the typed text.
+void EntryEnter(Vary& v);
+
+// A click into the box: the focus goes back to the drawing area, except in Text Edit while
+// the box holds text.
+void EntryClick(Vary& v);
+
+// The box got or lost the keyboard focus.
+void EntryGotFocus(Vary& v);
+void EntryLostFocus(Vary& v);
+
+// The box's text changed (by the user or by the program): in Place Text and Text Edit the
+// text is shown live in the drawing area.
+void EntryChange(Vary& v);
+
+}  // namespace vantrel

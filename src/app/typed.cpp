@@ -1,0 +1,232 @@
+#include "app/typed.h"
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "core/numeric.h"
+
+namespace vantrel {
+
+namespace {
+
+bool IsDigit(int c) { return c >= '0' && c <= '9'; }
+
+// A number in plain notation (no exponent) with up to 15 decimals, trailing zeros dropped,
+// in the locale's notation.
+std::string FractionNumberText(double x, int decimalMode) {
+    if (!std::isfinite(x)) x = 0;
+    char buf[400];
+    std::snprintf(buf, sizeof buf, "%.15f", x);
+    std::string s = buf;
+    auto dot = s.find('.');
+    if (dot != std::string::npos) {
+        while (!s.empty() && s.back() == '0') s.pop_back();
+        if (!s.empty() && s.back() == '.') s.pop_back();
+    }
+    if (s == "-0") s = "0";
+    for (char& c : s)
+        if (c == '.') c = DecimalSeparator(decimalMode);
+    return s;
+}
+
+// A part of a length that does not convert counts as 0.
+float NumberOrZero(const std::string& text, int decimalMode) {
+    auto n = ReadLocaleNumber(text, decimalMode);
+    return n ? static_cast<float>(*n) : 0.0f;
+}
+
+}  // namespace
+
+bool IsImperialUnit(const std::string& unitCode) {
+    return unitCode == "us" || unitCode == "2f" || unitCode == "3i";
+}
+
+int FilterTypedKey(int key, KeyClass keyClass, const std::string& unitCode, int decimalMode) {
+    if (key == kKeyEnter) return kKeyEnter;
+    if (key == kKeyBackspace) return key;
+    if (keyClass == KeyClass::FreeText) return key;
+    if (IsDigit(key)) return key;
+    if (keyClass == KeyClass::DigitKeys) return kNoKey;
+    if (key == '.' || key == ',') return DecimalSeparator(decimalMode);
+    if (key == '+' || key == '-') return key;
+    if (keyClass == KeyClass::NumberKeys) return kNoKey;
+    if (key == '/' && (unitCode == "us" || unitCode == "3i")) return key;
+    if (key == '\'' && IsImperialUnit(unitCode)) return key;
+    return kNoKey;
+}
+
+std::string NormalizeSeparators(const std::string& text, int decimalMode) {
+    std::string out;
+    out.reserve(text.size());
+    int separators = 0;
+    for (char c : text) {
+        if (c == '.' || c == ',') {
+            if (++separators == 1) out.push_back(DecimalSeparator(decimalMode));
+        } else {
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
+std::optional<double> ReadLocaleNumber(const std::string& text, int decimalMode) {
+    const char sep = DecimalSeparator(decimalMode);
+    size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    bool digits = false, point = false;
+    for (; i < text.size(); ++i) {
+        char c = text[i];
+        if (IsDigit(c)) {
+            digits = true;
+        } else if (c == sep && !point) {
+            point = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!digits) return std::nullopt;
+    return ParseNumber(text);
+}
+
+FractionResult EvaluateFraction(const std::string& inchText, int decimalMode) {
+    enum { Whole, Numerator, Denominator } mode = Whole;
+    std::string whole = "0", numerator, denominator;
+    bool separatorMet = false;
+    FractionResult r;
+    for (char c : inchText) {
+        if (c == '.' || c == ',') {
+            mode = Numerator;
+            separatorMet = true;
+        } else if (c == '/') {
+            if (!separatorMet) {
+                r.refusal.message = decimalMode == 2 ? typedtext::kSlashWithoutComma
+                                                     : typedtext::kSlashWithoutPoint;
+                r.refusal.clearBox = false;
+                return r;
+            }
+            mode = Denominator;
+        } else if (mode == Whole) {
+            whole.push_back(c);
+        } else if (mode == Numerator) {
+            numerator.push_back(c);
+        } else {
+            denominator.push_back(c);
+        }
+    }
+    double fraction = 0;
+    if (inchText.find('/') != std::string::npos) {
+        double num = NumberOrZero(numerator, decimalMode);
+        double den = NumberOrZero(denominator, decimalMode);
+        // A fraction over nothing or over zero has no value: refuse it rather than divide.
+        if (den == 0) {
+            r.refusal.message = typedtext::kInvalidEntry;
+            r.refusal.clearBox = true;
+            return r;
+        }
+        fraction = num / den;
+    }
+    auto w = ReadLocaleNumber(whole, decimalMode);
+    r.text = FractionNumberText(fraction + (w ? *w : 0.0), decimalMode);
+    return r;
+}
+
+LengthResult ParseTypedLength(const std::string& text, const std::string& unitCode,
+                              int decimalMode) {
+    LengthResult r;
+    if (unitCode == "br" || unitCode == "cm" || unitCode == "mm") {
+        float value = NumberOrZero(text, decimalMode);
+        double factor = unitCode == "br" ? 39.3700787 : unitCode == "cm" ? 0.393700787 : 0.0393700787;
+        float inches = static_cast<float>(value * factor);
+        r.length = static_cast<double>(inches * 12.0f);
+        return r;
+    }
+    // Feet, inches and fractions; every other code reads as the imperial units do.
+    float sign = 1.0f, feet = 0.0f;
+    bool apostrophe = false, slash = false;
+    std::string inchText;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '\'' && i == 0) {
+            r.refusal.message = typedtext::kInvalidEntry;
+            r.refusal.clearBox = true;
+            return r;
+        }
+        if (c == '/') slash = true;
+        if (c == '-') {
+            if (i == 0) sign = -1.0f;
+            continue;
+        }
+        if (c == '\'') {
+            if (!apostrophe) {
+                feet = NumberOrZero(inchText, decimalMode) * 12.0f;
+                inchText.clear();
+                apostrophe = true;
+            }
+            continue;
+        }
+        inchText.push_back(c);
+    }
+    if (slash) {
+        FractionResult f = EvaluateFraction(inchText, decimalMode);
+        if (!f.text) {
+            r.refusal = f.refusal;
+            return r;
+        }
+        inchText = *f.text;
+    }
+    float inches = inchText.empty() ? 0.0f : NumberOrZero(inchText, decimalMode);
+    float length = sign * (inches + feet) * 12.0f;
+    r.length = static_cast<double>(length);
+    return r;
+}
+
+// A whole number typed with digits only (a leading sign allowed).
+std::optional<double> ReadWholeNumber(const std::string& text) {
+    size_t i = (!text.empty() && (text[0] == '+' || text[0] == '-')) ? 1 : 0;
+    if (i == text.size()) return std::nullopt;
+    for (; i < text.size(); ++i)
+        if (!IsDigit(text[i])) return std::nullopt;
+    return ParseNumber(text);
+}
+
+std::optional<std::int16_t> ReadPolygonSides(const std::string& text) {
+    auto n = ReadWholeNumber(text);
+    if (!n) return std::nullopt;
+    auto sides = RoundHalfEven16(*n);
+    if (!sides || *sides < 3 || *sides > 16) return std::nullopt;
+    return sides;
+}
+
+std::optional<std::int16_t> ReadCopyCount(const std::string& text) {
+    auto n = ReadWholeNumber(text);
+    if (!n) return std::nullopt;
+    auto count = RoundHalfEven16(*n);
+    return count ? *count : std::int16_t{0};
+}
+
+std::optional<std::int64_t> ReadRadialCopies(const std::string& text, int decimalMode) {
+    auto n = ReadLocaleNumber(text.empty() ? std::string("2") : text, decimalMode);
+    if (!n) return std::nullopt;
+    std::int64_t count = RoundHalfEven(*n);
+    if (count > std::numeric_limits<std::int32_t>::max() ||
+        count < std::numeric_limits<std::int32_t>::min())
+        return std::nullopt;
+    return count;
+}
+
+std::optional<double> ReadTypedAngle(const std::string& text, int decimalMode) {
+    auto n = ReadLocaleNumber(text, decimalMode);
+    if (!n) return std::nullopt;
+    if (*n > 360) return 360.0;
+    if (*n < -360) return -360.0;
+    return *n;
+}
+
+std::optional<float> ReadTypedFactor(const std::string& text, int decimalMode) {
+    auto n = ReadLocaleNumber(text, decimalMode);
+    if (!n) return std::nullopt;
+    return static_cast<float>(*n);
+}
+
+}  // namespace vantrel
