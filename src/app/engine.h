@@ -1,0 +1,80 @@
+#pragma once
+// The command engine: the table of functions, the click and mouse-move handling of the
+// drawing area, the ortho projection and the cancel sequence.
+#include <string>
+#include <string_view>
+
+#include "core/vary.h"
+
+namespace vantrel {
+
+using CommandProc = void (*)(Vary&);
+
+// Whether a click or a move is turned onto the ortho axis.
+enum class OrthoRule {
+    No,
+    Yes,            // while Ortho is on
+    Always,         // also while Ortho is off
+    StretchClick,   // while Ortho is on, except at CurStep 3
+    StretchMove,    // while Ortho is on, from CurStep 3 on
+};
+
+struct CommandRow {
+    std::string_view name;
+    bool persistent;      // choosing it sets ReturnFunction too
+    CommandProc click;    // nullptr: nothing is called
+    CommandProc preview;  // nullptr: no preview
+    OrthoRule orthoOnClick;
+    OrthoRule orthoOnMove;
+    bool anchorClickCancels;
+};
+
+// The functions in dispatch order. Rows 46 to 49 take their own paths through the mouse-down
+// handling.
+extern const CommandRow CommandTable[49];
+
+// The row of a function name; nullptr when there is none.
+const CommandRow* FindCommand(std::string_view name);
+
+// Where a cancel came from; it decides only where the keyboard focus goes afterwards.
+enum class CancelOrigin { AnchorClick, EntryEscape, PicEscape, FormEscape };
+
+enum class MouseButton { Left, Right, Middle };
+
+// Mouse events of the drawing area, in drawing units.
+void PicMouseDown(Vary& v, MouseButton button, int shift, float x, float y);
+void PicMouseMove(Vary& v, int buttons, int shift, float x, float y);
+void PicMouseUp(Vary& v, MouseButton button, int shift, float x, float y);
+
+// Calls the click procedure of the current function (one procedure per click).
+void DispatchClick(Vary& v);
+// Calls the preview procedure of the current function.
+void DispatchPreview(Vary& v);
+// Turns CurX/CurY onto the ortho axis of OrthoSector at their distance from the anchor.
+void OrthoProject(Vary& v);
+// CursorAngle := direction from LastX/LastY to CurX/CurY (unchanged when they coincide).
+void DirectionAngle(Vary& v);
+// OrthoSector from CursorOrthoAngle.
+void ClassifySector(Vary& v);
+// Ends the current step sequence and returns to ReturnFunction.
+void CancelCommand(Vary& v, CancelOrigin origin);
+
+// True when Ortho is on (the Ortho button does not read "Ortho/Off").
+bool OrthoOn(const Vary& v);
+// True when the rule turns a point at this step onto the ortho axis.
+bool OrthoApplies(const Vary& v, OrthoRule rule, int step);
+
+// Gives the keyboard focus to a control ("pic1", "entry", ...); the window mirrors it.
+void SetFocus(Vary& v, const std::string& control);
+// Puts the caret of the entry box after its last character and gives it the focus.
+void FocusEntryAtEnd(Vary& v);
+
+// Requests the window makes of the engine: pop up the Edits menu at (MouseX, MouseY) in
+// the main window's units; show the filter dialog.
+struct WindowRequests {
+    bool popupEdits = false;
+    bool showFilter = false;
+    bool hideFilter = false;
+};
+
+}  // namespace vantrel
