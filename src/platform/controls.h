@@ -64,6 +64,8 @@ struct ComboBox {
     std::string Text;
     std::vector<std::string> Items;
     int ListIndex = -1;
+    Colour BackColor = kWhite;
+    Colour ForeColor = kBlack;
 };
 
 }  // namespace vantrel

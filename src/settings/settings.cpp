@@ -1,0 +1,550 @@
+// The settings file vxset.db: reading it into the settings table at start-up, interpreting
+// the table into the current settings and controls, and gathering and writing it at exit.
+#include "settings/settings.h"
+
+#include <unistd.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <optional>
+#include <system_error>
+
+#include "core/binio.h"
+#include "core/cp1252.h"
+#include "core/numeric.h"
+
+namespace vantrel {
+
+namespace {
+
+constexpr const char* kSettingsFileName = "vxset.db";
+constexpr const char* kSaveFailed = "The settings could not be saved. ";
+constexpr int kLastSlot = kSettingSlots - 1;  // 50
+
+// Built-in values a setting falls back to when the file holds something unusable.
+constexpr float kDefaultTextSize = 48;
+constexpr float kDefaultArrowSize = 48;
+constexpr float kDefaultTolerance = 0.125f;
+constexpr std::int16_t kDefaultArrowStyle = 1;
+constexpr std::int16_t kDefaultJustify = 0;
+constexpr std::int16_t kDefaultDecimalPlaces = 2;
+constexpr const char* kDefaultDxfAspect = "1.0";
+constexpr Colour kDefaultMainColour = 0x808080;
+constexpr Colour kDefaultBoxBack = 0x000000;
+constexpr Colour kDefaultBoxText = 0x00FFFF;
+
+// ---- text forms of values ----
+
+// A 32-bit float in the locale's general number form: the shortest text of at most seven
+// significant digits that reads back as the value; exponent form ("1E+08", "1E-05") outside
+// 0.0001 .. 9999999.
+std::string FormatSettingNumber(float x, int decimalMode) {
+    if (!std::isfinite(x)) return "0";
+    if (x == 0) return "0";
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific);
+    std::string sci(buf, res.ptr);
+    size_t epos = sci.find('e');
+    std::string mant = sci.substr(0, epos);
+    size_t significant = 0;
+    for (char c : mant) significant += (c >= '0' && c <= '9');
+    if (significant > 7) {
+        // More than seven significant digits: round to seven.
+        res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 6);
+        sci.assign(buf, res.ptr);
+        epos = sci.find('e');
+        mant = sci.substr(0, epos);
+    }
+    int exp = std::atoi(sci.c_str() + epos + 1);
+    bool negative = mant[0] == '-';
+    std::string digits;
+    for (char c : mant)
+        if (c >= '0' && c <= '9') digits.push_back(c);
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    const char sep = DecimalSeparator(decimalMode);
+
+    std::string out = negative ? "-" : "";
+    if (exp < -4 || exp >= 7) {
+        out += digits[0];
+        if (digits.size() > 1) out += sep + digits.substr(1);
+        int a = exp < 0 ? -exp : exp;
+        out += exp < 0 ? "E-" : "E+";
+        if (a < 10) out += '0';
+        out += std::to_string(a);
+    } else if (exp >= 0) {
+        std::string ip = digits.substr(0, std::min<size_t>(digits.size(), exp + 1));
+        while (static_cast<int>(ip.size()) < exp + 1) ip += '0';
+        out += ip;
+        if (static_cast<int>(digits.size()) > exp + 1) out += sep + digits.substr(exp + 1);
+    } else {
+        out += "0";
+        out += sep;
+        out += std::string(static_cast<size_t>(-exp - 1), '0') + digits;
+    }
+    return out;
+}
+
+// A number text as stored: either separator is taken as the decimal separator.
+std::optional<float> ReadSettingFloat(const std::string& text) {
+    auto d = ParseNumber(text);
+    if (!d) return std::nullopt;
+    if (std::fabs(*d) > std::numeric_limits<float>::max()) return std::nullopt;
+    return static_cast<float>(*d);
+}
+
+// A whole number as stored: rounded to the nearest, halves to even.
+std::optional<std::int64_t> ReadSettingWhole(const std::string& text) {
+    auto d = ParseNumber(text);
+    if (!d || std::fabs(*d) > 2147483647.0) return std::nullopt;
+    return RoundHalfEven(*d);
+}
+
+std::optional<float> ReadPositive(const std::string& text) {
+    auto f = ReadSettingFloat(text);
+    if (!f || !std::isfinite(*f) || !(*f > 0)) return std::nullopt;
+    return f;
+}
+
+std::int16_t ReadWholeInRange(const std::string& text, int lo, int hi, std::int16_t fallback) {
+    auto n = ReadSettingWhole(text);
+    if (!n || *n < lo || *n > hi) return fallback;
+    return static_cast<std::int16_t>(*n);
+}
+
+Colour ReadColour(const std::string& text, Colour fallback) {
+    auto n = ReadSettingWhole(text);
+    if (!n || *n < 0 || *n > 0xFFFFFF) return fallback;
+    return static_cast<Colour>(*n);
+}
+
+// Every "." and "," becomes the locale's decimal separator.
+std::string ToLocaleSeparator(std::string s, int decimalMode) {
+    const char sep = DecimalSeparator(decimalMode);
+    for (char& c : s)
+        if (c == '.' || c == ',') c = sep;
+    return s;
+}
+
+std::string PrintWeightWord(const Vary& v) {
+    // The items are examined in order; a later tick overrides an earlier one. With no item
+    // ticked the default weight is written, so the next start ticks Normal.
+    std::string w = "normal";
+    if (v.frm.prtwt2.Checked) w = "normal";
+    if (v.frm.prtwt3.Checked) w = "medium";
+    if (v.frm.prtwt4.Checked) w = "large";
+    return w;
+}
+
+void ApplyPrintWeight(Vary& v, const std::string& value) {
+    v.frm.prtwt2.Checked = value == "normal";
+    v.frm.prtwt3.Checked = value == "medium";
+    v.frm.prtwt4.Checked = value == "large";
+}
+
+// ---- the table of settings, in file order ----
+
+struct SettingField {
+    const char* key;
+    std::string (*gather)(const Vary&);
+    void (*apply)(Vary&, const std::string&);
+};
+
+#define TEXT_FIELD(key, member)                                              \
+    {key, [](const Vary& v) -> std::string { return v.member; },            \
+     [](Vary& v, const std::string& s) { v.member = s; }}
+
+const SettingField kFields[] = {
+    TEXT_FIELD("assfont", frm.ass36.Caption),
+    TEXT_FIELD("txtstil", FontStyle),
+    {"prtwt", PrintWeightWord, ApplyPrintWeight},
+    TEXT_FIELD("assdrag", frm.ass32.Caption),
+    TEXT_FIELD("dxfway", frm.dxfloset.Caption),
+    TEXT_FIELD("tnamxa", frm.settsFont.name),
+    {"tsizexa", [](const Vary& v) { return FormatSettingNumber(v.TextSize, v.DecimalMode); },
+     [](Vary& v, const std::string& s) { v.TextSize = ReadPositive(s).value_or(kDefaultTextSize); }},
+    {"asizexa", [](const Vary& v) { return FormatSettingNumber(v.ArrowSize, v.DecimalMode); },
+     [](Vary& v, const std::string& s) { v.ArrowSize = ReadPositive(s).value_or(kDefaultArrowSize); }},
+    {"dstylexa", [](const Vary& v) { return std::to_string(v.ArrowStyle); },
+     [](Vary& v, const std::string& s) { v.ArrowStyle = ReadWholeInRange(s, 1, 3, kDefaultArrowStyle); }},
+    {"tjustxa", [](const Vary& v) { return std::to_string(v.TextJustify); },
+     [](Vary& v, const std::string& s) { v.TextJustify = ReadWholeInRange(s, 0, 2, kDefaultJustify); }},
+    {"ntolxa",
+     [](const Vary& v) { return FormatSettingNumber(static_cast<float>(v.InchTolerance), v.DecimalMode); },
+     [](Vary& v, const std::string& s) { v.InchTolerance = ReadPositive(s).value_or(kDefaultTolerance); }},
+    {"acomxa", [](const Vary& v) { return std::to_string(v.AngleDisplay); },
+     [](Vary& v, const std::string& s) {
+         // Any 16-bit value is kept; one other than 0 or 1 ticks no Angular Display item.
+         auto n = ReadSettingWhole(s);
+         if (n && *n >= -32768 && *n <= 32767) v.AngleDisplay = static_cast<std::int16_t>(*n);
+     }},
+    {"metplace", [](const Vary& v) { return std::to_string(v.DecimalPlaces); },
+     [](Vary& v, const std::string& s) { v.DecimalPlaces = ReadWholeInRange(s, 0, 4, kDefaultDecimalPlaces); }},
+    TEXT_FIELD("retradtag", frm.retrad.Caption),
+    TEXT_FIELD("retrad1tag", frm.retrad1.Caption),
+    TEXT_FIELD("nstylexa", UnitCode),
+    TEXT_FIELD("wkdxa", DrawingDrive),
+    TEXT_FIELD("wkvxadxa", AssociateDrive),
+    TEXT_FIELD("wkvxhdxa", HatchDrive),
+    TEXT_FIELD("wkvxmdxa", MultiLineDrive),
+    TEXT_FIELD("wkdxfdxa", DxfDrive),
+    TEXT_FIELD("wkpxa", DrawingFolder),
+    TEXT_FIELD("wkpxaold", OldDrawingFolder),
+    TEXT_FIELD("wkvxapxa", AssociateFolder),
+    TEXT_FIELD("wkvxhpxa", HatchFolder),
+    TEXT_FIELD("wkvxmpxa", MultiLineFolder),
+    TEXT_FIELD("wkdxfpxa", DxfFolder),
+    TEXT_FIELD("wktxtpxa", TextFileFolder),
+    {"wkdxfasp", [](const Vary& v) { return v.DxfTextAspect; },
+     [](Vary& v, const std::string& s) {
+         // A width factor: a positive number, else the built-in 1.0.
+         v.DxfTextAspect = ReadPositive(s) ? ToLocaleSeparator(s, v.DecimalMode) : kDefaultDxfAspect;
+     }},
+    TEXT_FIELD("wkdxfnxa", DxfPath),
+    TEXT_FIELD("lstdxfname", LastDxfName),
+    TEXT_FIELD("lstvx9name", LastDrawingName),
+    {"maincul", [](const Vary& v) { return std::to_string(v.frm.BackColor); },
+     [](Vary& v, const std::string& s) { v.frm.BackColor = ReadColour(s, kDefaultMainColour); }},
+    {"backcul", [](const Vary& v) { return std::to_string(v.frm.entry.BackColor); },
+     [](Vary& v, const std::string& s) { v.frm.entry.BackColor = ReadColour(s, kDefaultBoxBack); }},
+    {"forecul", [](const Vary& v) { return std::to_string(v.frm.entry.ForeColor); },
+     [](Vary& v, const std::string& s) { v.frm.entry.ForeColor = ReadColour(s, kDefaultBoxText); }},
+};
+
+#undef TEXT_FIELD
+
+constexpr int kFieldCount = static_cast<int>(sizeof kFields / sizeof kFields[0]);
+static_assert(kFieldCount == 35);
+
+// One text field of a record: an unsigned 16-bit byte count and that many Windows-1252 bytes.
+// False, with `pos` unchanged, when the bytes left do not hold the whole field.
+bool ReadField(const std::uint8_t* data, std::size_t size, std::size_t& pos, std::string* out) {
+    if (size - pos < 2) return false;
+    std::size_t len = static_cast<std::size_t>(data[pos]) | (static_cast<std::size_t>(data[pos + 1]) << 8);
+    if (size - pos - 2 < len) return false;
+    if (out) *out = Cp1252ToUtf8(std::string(reinterpret_cast<const char*>(data + pos + 2), len));
+    pos += 2 + len;
+    return true;
+}
+
+void WriteField(ByteWriter& w, const std::string& utf8) {
+    std::string bytes = Utf8ToCp1252(utf8);
+    if (bytes.size() > 0xFFFF) bytes.resize(0xFFFF);
+    w.I16(static_cast<std::int16_t>(static_cast<std::uint16_t>(bytes.size())));
+    w.Bytes().insert(w.Bytes().end(), bytes.begin(), bytes.end());
+}
+
+}  // namespace
+
+// ---- the program's folder ----
+
+std::string ChooseProgramFolder(const std::string& exeFolder, const std::string& userDataFolder) {
+    namespace fs = std::filesystem;
+    if (!exeFolder.empty()) {
+        // Writable means a file can really be made there (access() says yes to root even on
+        // a read-only mount).
+        fs::path probe = fs::path(exeFolder) / (".vantrel-write-test-" + std::to_string(getpid()));
+        bool writable = false;
+        {
+            std::ofstream f(probe, std::ios::binary);
+            writable = static_cast<bool>(f);
+        }
+        std::error_code ec;
+        if (writable) {
+            fs::remove(probe, ec);
+            return exeFolder;
+        }
+    }
+    std::error_code ec;
+    fs::create_directories(userDataFolder, ec);
+    return userDataFolder;
+}
+
+std::string SettingsFilePath(const Vary& v) {
+    if (v.ProgramFolder.empty()) return kSettingsFileName;
+    if (v.ProgramFolder.back() == '/') return v.ProgramFolder + kSettingsFileName;
+    return v.ProgramFolder + "/" + kSettingsFileName;
+}
+
+// ---- reading ----
+
+std::int32_t ParseSettings(Vary& v, const std::uint8_t* data, std::size_t size) {
+    for (auto& k : v.SettingKey) k.clear();
+    for (auto& s : v.SettingValue) s.clear();
+    // Slot 0 is not filled by reading: records go to slots 1 .. 50, the rest are read and
+    // dropped. Reading ends at the first record that the bytes left cannot hold whole; its
+    // partial fields are dropped and its slot left empty.
+    std::int64_t count = 1;
+    std::size_t pos = 0;
+    while (true) {
+        std::size_t start = pos;
+        bool keep = count <= kLastSlot;
+        std::string key, value;
+        if (!ReadField(data, size, pos, keep ? &key : nullptr) ||
+            !ReadField(data, size, pos, keep ? &value : nullptr)) {
+            pos = start;
+            break;
+        }
+        if (keep) {
+            v.SettingKey[count] = std::move(key);
+            v.SettingValue[count] = std::move(value);
+        }
+        if (count < std::numeric_limits<std::int32_t>::max() - 1) ++count;
+    }
+    v.SettingCount = static_cast<std::int32_t>(count);
+    return v.SettingCount;
+}
+
+void LoadSettingsFile(Vary& v) {
+    namespace fs = std::filesystem;
+    const std::string path = SettingsFilePath(v);
+    std::error_code ec;
+    if (!fs::exists(path, ec) && !ec) {
+        // First start: the file is made, empty, so it is there from now on.
+        std::ofstream create(path, std::ios::binary);
+    }
+    auto bytes = ReadWholeFile(path);
+    if (!bytes) {
+        // Unreadable: no record, every setting keeps its default.
+        ParseSettings(v, nullptr, 0);
+        return;
+    }
+    ParseSettings(v, bytes->data(), bytes->size());
+}
+
+void ApplyLoadedSettings(Vary& v) {
+    const int last = std::min<std::int32_t>(v.SettingCount, kLastSlot);
+    for (int slot = 0; slot <= last; ++slot) {
+        for (const SettingField& f : kFields) {
+            if (v.SettingKey[slot] == f.key) {
+                f.apply(v, v.SettingValue[slot]);
+                break;
+            }
+        }
+    }
+}
+
+// ---- writing ----
+
+std::vector<std::uint8_t> SettingsToBytes(const Vary& v) {
+    ByteWriter w;
+    const int last = std::min<std::int32_t>(v.SettingCount, kLastSlot);
+    for (int slot = 0; slot <= last; ++slot) {
+        WriteField(w, v.SettingKey[slot]);
+        WriteField(w, v.SettingValue[slot]);
+    }
+    return w.Bytes();
+}
+
+bool WriteSettingsFile(Vary& v) {
+    std::string err = WriteFileAtomically(SettingsFilePath(v), SettingsToBytes(v));
+    if (!err.empty()) {
+        v.dialogs->Message(kSaveFailed + err, MsgButtons::Ok);
+        return false;
+    }
+    return true;
+}
+
+void SaveSettings(Vary& v) {
+    for (int i = 0; i < kFieldCount; ++i) {
+        v.SettingKey[i] = kFields[i].key;
+        v.SettingValue[i] = kFields[i].gather(v);
+    }
+    for (int i = kFieldCount; i < kSettingSlots; ++i) {
+        v.SettingKey[i].clear();
+        v.SettingValue[i].clear();
+    }
+    v.SettingCount = kFieldCount - 1;
+    WriteSettingsFile(v);
+}
+
+// ---- showing the settings ----
+
+void RefreshNumberBoxes(Vary& v) {
+    for (TextBox* b : {&v.frm.angle, &v.frm.textrot, &v.frm.assrot, &v.frm.hatrot, &v.frm.snapper})
+        b->Set(b->Text);
+}
+
+namespace {
+
+void TickUnits(Vary& v, bool allSix) {
+    MenuItem* items[] = {&v.frm.num1, &v.frm.num2, &v.frm.num3, &v.frm.num4, &v.frm.num4a, &v.frm.num4b};
+    const char* codes[] = {"us", "2f", "3i", "br", "cm", "mm"};
+    const int n = allSix ? 6 : 4;
+    for (int i = 0; i < n; ++i) items[i]->Checked = false;
+    for (int i = 0; i < n; ++i)
+        if (v.UnitCode == codes[i]) items[i]->Checked = true;
+}
+
+void TickArrowStyle(Vary& v) {
+    v.frm.dim3.Checked = v.ArrowStyle == 3;
+    v.frm.dim4.Checked = v.ArrowStyle == 2;
+    v.frm.dim5.Checked = v.ArrowStyle == 1;
+}
+
+void TickTolerance(Vary& v, int items) {
+    MenuItem* tick[] = {&v.frm.dtol2, &v.frm.dtol3, &v.frm.dtol4, &v.frm.dtol5, &v.frm.dtol6};
+    const float values[] = {0.25f, 0.125f, 0.0625f, 0.03125f, 0.015625f};
+    const float tol = static_cast<float>(v.InchTolerance);
+    for (int i = 0; i < items; ++i) tick[i]->Checked = tol == values[i];
+}
+
+void TickAngleAndJustify(Vary& v) {
+    v.frm.ang1.Checked = v.AngleDisplay == 0;
+    v.frm.ang2.Checked = v.AngleDisplay == 1;
+    v.frm.tk7.Checked = v.TextJustify == 0;
+    v.frm.tk8.Checked = v.TextJustify == 2;
+    v.frm.tk9.Checked = v.TextJustify == 1;
+}
+
+void SetPic1Italic(Vary& v) {
+    FontSpec f = v.surface->Font();
+    f.italic = true;
+    v.surface->SetFont(f);
+}
+
+// Pen status words by colour and by line style.
+struct ColourWord {
+    Colour colour;
+    const char* word;
+};
+constexpr ColourWord kColourWords[] = {
+    {0xFF0000, "Blue: "},   {0x00FF00, "Green: "}, {0xFFFF00, "Aqua: "},  {0x0000FF, "Red: "},
+    {0xFF00FF, "Purple: "}, {0x0080FF, "Brown: "}, {0x00FFFF, "Yellow: "}, {0xFFFFFF, "White: "},
+};
+constexpr const char* kOtherColourWord = "3:";
+constexpr const char* kStyleWords[] = {"Solid", "Dash", "Dot", "Dash-Dot", "Dash-Dot-Dot"};
+
+}  // namespace
+
+void ShowPenSettings(Vary& v) {
+    v.LineColorName = kOtherColourWord;
+    for (const ColourWord& c : kColourWords)
+        if (v.CurColor == c.colour) v.LineColorName = c.word;
+    v.LineStyleName = kStyleWords[0];
+    if (v.CurLineStyle >= 0 && v.CurLineStyle <= 4) v.LineStyleName = kStyleWords[v.CurLineStyle];
+    v.frm.setts.Set(v.LineColorName + v.LineStyleName);
+}
+
+void SyncMenusToSettings(Vary& v) {
+    v.frm.settsFont.name = v.FontName;
+    FontSpec f = v.surface->Font();
+    f.name = v.FontName;
+    v.surface->SetFont(f);
+    TickUnits(v, false);
+    TickArrowStyle(v);
+    TickTolerance(v, 3);
+    TickAngleAndJustify(v);
+    ShowPenSettings(v);
+}
+
+namespace {
+
+// The main form colour on every window.
+void SpreadMainColour(Vary& v, Colour c) {
+    v.frm.BackColor = c;
+    v.settup.BackColor = c;
+}
+
+// The box back colour on the boxes and lists that carry it.
+void SpreadBoxBack(Vary& v, Colour c) {
+    v.settup.Text1.BackColor = c;
+    for (TextBox* b : {&v.frm.entry, &v.frm.setts, &v.frm.snapper, &v.frm.hatrot, &v.frm.assrot,
+                       &v.frm.textrot, &v.frm.angle})
+        b->BackColor = c;
+    v.frm.List1.BackColor = c;
+    v.frm.Combo3.BackColor = c;
+}
+
+// The box text colour on the boxes, lists, labels and the main window itself.
+void SpreadBoxText(Vary& v, Colour c) {
+    v.settup.Text1.ForeColor = c;
+    v.settup.Label1.ForeColor = c;
+    for (TextBox* b : {&v.frm.entry, &v.frm.snapper, &v.frm.hatrot, &v.frm.assrot, &v.frm.textrot,
+                       &v.frm.angle, &v.frm.setts})
+        b->ForeColor = c;
+    for (Label* l : {&v.frm.Label2, &v.frm.Label13, &v.frm.Label5, &v.frm.Label6, &v.frm.Label17,
+                     &v.frm.Label4, &v.frm.Label3, &v.frm.Label7, &v.frm.Label1, &v.frm.snaplab})
+        l->ForeColor = c;
+    v.frm.ForeColor = c;
+    v.frm.List1.ForeColor = c;
+    v.frm.Combo3.ForeColor = c;
+}
+
+}  // namespace
+
+void ApplySettingsToInterface(Vary& v) {
+    v.frm.num4c.Caption = "Decimal Places (" + std::to_string(v.DecimalPlaces) + ")";
+    if (v.frm.ass36.Caption.empty()) v.frm.ass36.Caption = "Place Associate Font";
+    if (v.FontStyle.empty()) v.FontStyle = "Regular";
+    if (v.FontStyle == "Italic") {
+        SetPic1Italic(v);
+        v.frm.settsFont.italic = true;
+    }
+    if (v.frm.dxfloset.Caption.empty()) v.frm.dxfloset.Caption = "No Dimensions";
+    if (v.frm.ass32.Caption.empty()) v.frm.ass32.Caption = "Drag/On";
+    v.frm.setts.Set(v.LineColorName + v.LineStyleName);
+    TickUnits(v, true);
+    TickArrowStyle(v);
+    TickTolerance(v, 5);
+    TickAngleAndJustify(v);
+    if (v.frm.retrad1.Caption == "Diameter Entry") v.frm.funkc2.BackColor = 0x0000FF;
+
+    const Colour main = v.frm.BackColor;
+    const Colour back = v.frm.entry.BackColor;
+    const Colour text = v.frm.entry.ForeColor;
+    v.settup.Loaded = true;  // created hidden when its colours are first set
+    SpreadMainColour(v, main);
+    SpreadBoxBack(v, back);
+    SpreadBoxText(v, text);
+    RefreshNumberBoxes(v);
+}
+
+// ---- the Interface Color Scheme window ----
+
+void ShowSettup(Vary& v) {
+    v.settup.Loaded = true;
+    v.settup.BackColor = v.frm.BackColor;
+    v.settup.Text1.BackColor = v.frm.entry.BackColor;
+    v.settup.Text1.ForeColor = v.frm.entry.ForeColor;
+    v.settup.Label1.ForeColor = v.frm.entry.ForeColor;
+    v.settup.Visible = true;
+}
+
+namespace {
+
+// The standard colour dialog, with no colour preset; nothing on Cancel.
+std::optional<Colour> AskColour(Vary& v) { return v.dialogs->ChooseColour(kBlack); }
+
+}  // namespace
+
+void SettupLabel2Click(Vary& v) {
+    if (auto c = AskColour(v)) SpreadMainColour(v, *c);
+}
+
+void SettupLabel3Click(Vary& v) {
+    if (auto c = AskColour(v)) SpreadBoxBack(v, *c);
+}
+
+void SettupLabel4Click(Vary& v) {
+    if (auto c = AskColour(v)) SpreadBoxText(v, *c);
+}
+
+void SettupText1KeyDown(Vary& v, int keyCode) {
+    if (keyCode != 27) return;
+    v.settup.Visible = false;
+    v.frm.FocusControl = "pic1";
+}
+
+bool SettingsMenuClick(Vary& v, const std::string& control) {
+    if (control == "incol") {
+        ShowSettup(v);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace vantrel
