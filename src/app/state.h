@@ -1,6 +1,7 @@
 #pragma once
 // Command state and the current settings of the main window and command engine.
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "platform/forms.h"
@@ -8,8 +9,23 @@
 
 namespace vantrel {
 
+// Place and size of a control of the main window, in twips.
+struct ControlBox {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
 struct AppState {
     MainForm frm;
+
+    // The control holding the keyboard focus ("pic1", "entry", ...): another name for
+    // frm.FocusControl, so both always agree.
+    std::string& Focus = frm.FocusControl;
+
+    // Where the layout placed each control of the main window, by control name (twips).
+    std::map<std::string, ControlBox> Layout;
+    // Requests to the window, carried out and cleared by it after each event.
+    bool PopupEditsMenu = false;  // pop up the Edits menu at (MouseX, MouseY), window twips
+    bool EndProgram = false;      // close every window and end the program
 
     // Command state.
     std::string CurFunction = "Line";
