@@ -17,4 +17,7 @@ void SnapPerpendicular(Vary& v);
 void SnapTangent(Vary& v);
 void SnapMidpoint(Vary& v);
 
+// Every hatch run with a selected member becomes selected as a whole.
+void SelectWholeHatches(Vary& v);
+
 }  // namespace vantrel

@@ -1,0 +1,118 @@
+#pragma once
+// Plane geometry shared by picking and the snaps. Points are 32-bit floats in drawing units
+// with y growing downward; directions are taken with y upward: the direction from A to B is
+// (Bx - Ax, Ay - By), and A moved by t along the unit direction u is (Ax + t*ux, Ay - t*uy).
+#include <cmath>
+#include <optional>
+
+#include "core/numeric.h"
+
+namespace vantrel::geom {
+
+struct Pt {
+    float x = 0, y = 0;
+};
+inline bool operator==(Pt a, Pt b) { return a.x == b.x && a.y == b.y; }
+
+// A unit direction, y upward.
+struct Dir {
+    float x = 0, y = 0;
+};
+
+inline bool Finite(Pt p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+inline float Dist(Pt a, Pt b) {
+    float dx = b.x - a.x, dy = b.y - a.y;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+// Unit direction from A to B. A component is 0 where the two coordinates are equal, and the
+// whole direction is 0 when A and B coincide, so a zero length gives a zero direction.
+inline Dir UnitDir(Pt a, Pt b) {
+    float dx = b.x - a.x, dy = a.y - b.y;
+    float len = std::sqrt(dx * dx + dy * dy);
+    Dir u;
+    if (len == 0 || !std::isfinite(len)) return u;
+    if (dx != 0) u.x = dx / len;
+    if (dy != 0) u.y = dy / len;
+    return u;
+}
+
+// A moved by t along u.
+inline Pt Along(Pt a, float t, Dir u) { return {a.x + t * u.x, a.y - t * u.y}; }
+
+// Foot of the perpendicular from Q onto the line through A with unit direction u, on either
+// side of A: with d = |Q - A| and P = A + d*u, the foot is P - (|Q - P|^2 / (2d))*u. It is A
+// when Q coincides with A (and when u is zero).
+inline Pt Foot(Pt q, Pt a, Dir u) {
+    float d = Dist(q, a);
+    if (d == 0) return a;
+    Pt p = Along(a, d, u);
+    float qp = Dist(q, p);
+    float k = qp * qp / (2 * d);
+    return Along(p, -k, u);
+}
+
+// The point of the circle (centre M, radius r) on the ray from the centre through C; the
+// centre itself when C is the centre.
+inline Pt NearestOnCircle(Pt c, Pt m, float r) { return Along(m, r, UnitDir(m, c)); }
+
+// Angle of C about the centre M, counter-clockwise on screen in [0, 2*pi); exact on the four
+// axis directions; nothing when C is the centre.
+inline std::optional<double> AngleAbout(Pt m, Pt c) {
+    float fdx = c.x - m.x, fdy = m.y - c.y;
+    double dx = fdx, dy = fdy;
+    if (dx == 0 && dy == 0) return std::nullopt;
+    if (dy == 0) return dx > 0 ? 0.0 : kPi;
+    if (dx == 0) return dy > 0 ? kHalfPi : kThreeHalfPi;
+    double t = std::atan(std::fabs(dy) / std::fabs(dx));
+    if (dx > 0 && dy > 0) return t;
+    if (dx < 0 && dy > 0) return kPi - t;
+    if (dx < 0) return kPi + t;
+    return kTwoPi - t;
+}
+
+// Whether the angle lies within the arc from start s to end e (counter-clockwise), allowing
+// `margin` (a share of the sweep). `wrapZeroSweep`: a sweep of exactly 0 counts as a full turn.
+inline bool WithinSweep(double angle, double s, double e, double margin, bool wrapZeroSweep) {
+    double sweep = e - s;
+    if (sweep < 0 || (wrapZeroSweep && sweep == 0)) sweep += kTwoPi;
+    double a = angle - s;
+    if (a < 0) a += kTwoPi;
+    double b = e - angle;
+    if (b < 0) b += kTwoPi;
+    return sweep + sweep * margin >= a + b;
+}
+
+// The point at angle t of the circle (centre M, radius r), exact at the four axis angles.
+inline Pt PointOnCircle(Pt m, float r, double t) {
+    while (t >= kTwoPi) t -= kTwoPi;
+    while (t < 0) t += kTwoPi;
+    if (t == 0) return {m.x + r, m.y};
+    if (t == kHalfPi) return {m.x, m.y - r};
+    if (t == kPi) return {m.x - r, m.y};
+    if (t == kThreeHalfPi) return {m.x, m.y + r};
+    return {static_cast<float>(m.x + r * std::cos(t)), static_cast<float>(m.y - r * std::sin(t))};
+}
+
+// An ellipse by its centre M, first-axis end A and axis ratio k: the point at parameter
+// theta runs counter-clockwise on screen from A.
+struct Ellipse {
+    Pt m, end;
+    float a = 0, b = 0, c = 0, s = 0;  // half-axes; first-axis direction (y upward)
+    Ellipse(Pt centre, Pt axisEnd, float ratio) : m(centre), end(axisEnd) {
+        a = Dist(axisEnd, centre);
+        Dir u = UnitDir(centre, axisEnd);
+        c = u.x;
+        s = u.y;
+        b = a * ratio;
+    }
+    Pt At(double theta) const {
+        if (theta == 0) return end;  // the stored axis end itself
+        double ct = std::cos(theta), st = std::sin(theta);
+        return {static_cast<float>(m.x + a * ct * c - b * st * s),
+                static_cast<float>(m.y - a * ct * s - b * st * c)};
+    }
+};
+
+}  // namespace vantrel::geom

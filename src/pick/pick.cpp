@@ -1,0 +1,220 @@
+// Picking one object by a click, and extending a selection to whole hatch runs.
+#include "pick/pick.h"
+
+#include <cmath>
+
+#include "core/redraw.h"
+#include "pick/geometry.h"
+#include "pick/hatchrun.h"
+#include "pick/names.h"
+
+namespace vantrel {
+
+using geom::Dir;
+using geom::Dist;
+using geom::Pt;
+
+namespace {
+
+constexpr float kTwipsPerInch = 1440.0f;
+constexpr float kTwipsPerPixel = 15.0f;  // the drawing area's outer width in twips per pixel
+
+bool IsHatchTag(const std::string& tag) {
+    return tag == pk::kTagBeginHatch || tag == pk::kTagHatch || tag == pk::kTagEndHatch;
+}
+
+// Only shown entities change state in a run walk: an erased ("out") member or one on a
+// hidden layer ("off") keeps its state.
+void GiveState(Vary& v, int slot, EntStateCode s) {
+    EntStateCode& st = v.ent.EntState[slot];
+    if (st == EntStateCode::On || st == EntStateCode::Sel) st = s;
+}
+
+Pt P1(const Vary& v, int i) { return {v.ent.EntX1[i], v.ent.EntY1[i]}; }
+Pt P2(const Vary& v, int i) { return {v.ent.EntX2[i], v.ent.EntY2[i]}; }
+Pt P3(const Vary& v, int i) { return {v.ent.EntX3[i], v.ent.EntY3[i]}; }
+Pt P4(const Vary& v, int i) { return {v.ent.EntX4[i], v.ent.EntY4[i]}; }
+Pt P5(const Vary& v, int i) { return {v.ent.EntX5[i], v.ent.EntY5[i]}; }
+
+// The segment measure: the foot of the perpendicular from C, when it lies on the segment.
+bool SegmentMeasure(Pt c, Pt a, Pt b, float& d, Pt& k) {
+    float len = Dist(a, b);
+    Dir u = geom::UnitDir(a, b);
+    Pt f = geom::Foot(c, a, u);
+    if (!(Dist(f, a) <= len && Dist(f, b) <= len)) return false;
+    d = Dist(f, c);
+    k = f;
+    return true;
+}
+
+}  // namespace
+
+int HatchRunWalk(Vary& v, int member, EntStateCode s) {
+    auto& tag = v.ent.EntTag;
+    int head = member;
+    if (tag[member] != pk::kTagBeginHatch) {
+        int j = member - 1;
+        while (j >= 1 && tag[j] == pk::kTagHatch) --j;  // never below slot 1
+        if (j >= 1 && tag[j] == pk::kTagBeginHatch) {
+            head = j;
+        } else {
+            head = j + 1;
+            tag[head] = pk::kTagBeginHatch;
+        }
+    }
+    int k = head;
+    while (k < v.EntityCount) {
+        const std::string& t = tag[k];
+        if (t == pk::kTagBeginHatch || t == pk::kTagHatch) {
+            GiveState(v, k, s);
+            ++k;
+        } else if (t == pk::kTagEndHatch) {
+            GiveState(v, k, s);
+            return k;
+        } else {
+            tag[k - 1] = pk::kTagEndHatch;
+            GiveState(v, k - 1, s);
+            return k - 1;
+        }
+    }
+    return v.EntityCount;
+}
+
+void SelectWholeHatches(Vary& v) {
+    int i = 1;
+    while (i < v.EntityCount) {
+        if (v.ent.EntState[i] == EntStateCode::Sel && IsHatchTag(v.ent.EntTag[i])) {
+            int stop = HatchRunWalk(v, i, EntStateCode::Sel);
+            if (stop >= v.EntityCount) return;
+            i = stop + 1;
+        } else {
+            ++i;
+        }
+    }
+}
+
+void PickObject(Vary& v) {
+    const WorldWindow world = v.surface->GetWorldWindow();
+    v.PickedEntity = -1;
+    const float outerTwips = static_cast<float>(v.surface->PixelWidth()) * kTwipsPerPixel;
+    v.PickDistance = world.width / (outerTwips / kTwipsPerInch);
+
+    const bool textEdit = v.CurFunction == pk::kFnTextEdit;
+    const bool tangent = v.CurFunction == pk::kFnTangentLine;
+    const Pt c{v.ClickX, v.ClickY};
+    const float unitsPerPixelX = world.width / static_cast<float>(v.surface->PixelWidth());
+    const float pixelsPerUnitY = static_cast<float>(v.surface->PixelHeight()) / world.height;
+    const FontSpec savedFont = v.surface->Font();
+    bool fontChanged = false;
+
+    auto take = [&](float d, int slot, const Pt* k, bool strict) {
+        if (strict ? !(d < v.PickDistance) : !(d <= v.PickDistance)) return;
+        v.PickDistance = d;
+        v.PickedEntity = slot;
+        if (k) {
+            v.CurX = k->x;
+            v.CurY = k->y;
+        }
+    };
+    auto measureSegment = [&](int slot, Pt a, Pt b, bool withPoint) {
+        float d;
+        Pt k;
+        if (SegmentMeasure(c, a, b, d, k)) take(d, slot, withPoint ? &k : nullptr, false);
+    };
+
+    for (int i = 1; i < v.EntityCount; ++i) {
+        const int kind = v.ent.EntType[i];
+        if (textEdit && (kind < kText || kind == kAngularDim)) continue;
+        if (tangent && kind != kCircle && kind != kArc) continue;
+        const EntStateCode st = v.ent.EntState[i];
+        if (st != EntStateCode::On && st != EntStateCode::Sel) continue;
+
+        switch (kind) {
+            case kLine:
+                measureSegment(i, P1(v, i), P2(v, i), true);
+                break;
+            case kCircle: {
+                Pt k = geom::NearestOnCircle(c, P1(v, i), v.ent.EntS3[i]);
+                take(Dist(k, c), i, &k, false);
+                break;
+            }
+            case kArc: {
+                auto angle = geom::AngleAbout(P1(v, i), c);
+                if (!angle || !geom::WithinSweep(*angle, v.ent.EntD1[i], v.ent.EntD2[i], 0.01, true))
+                    break;
+                Pt k = geom::NearestOnCircle(c, P1(v, i), v.ent.EntS3[i]);
+                take(Dist(k, c), i, &k, false);
+                break;
+            }
+            case kEllipse: {
+                geom::Ellipse e(P2(v, i), P1(v, i), v.ent.EntX3[i]);
+                for (int deg = 0; deg < 360; deg += 10) {
+                    float theta = static_cast<float>(deg * kRadPerDeg);
+                    Pt k = e.At(theta);
+                    take(Dist(k, c), i, &k, true);
+                }
+                break;
+            }
+            case kPoint:
+                take(Dist(P1(v, i), c), i, nullptr, false);
+                break;
+            case kText: {
+                Pt p1 = P1(v, i);
+                take(Dist(p1, c), i, nullptr, false);
+                FontSpec f = savedFont;
+                f.name = v.ent.EntFont[i];
+                f.size = v.ent.EntX2[i] * pixelsPerUnitY;
+                v.surface->SetFont(f);
+                fontChanged = true;
+                float w = static_cast<float>(v.surface->TextWidthPixels(v.ent.EntText[i])) *
+                          unitsPerPixelX;
+                double beta = v.ent.EntD1[i] * kRadPerDeg;
+                Pt e{static_cast<float>(p1.x + w * std::cos(beta)),
+                     static_cast<float>(p1.y - w * std::sin(beta))};
+                measureSegment(i, p1, e, false);
+                break;
+            }
+            case kOrthoDim:
+                take(Dist(P5(v, i), c), i, nullptr, false);
+                measureSegment(i, P3(v, i), P4(v, i), false);
+                break;
+            case kRadialDim:
+                take(Dist(P5(v, i), c), i, nullptr, false);
+                measureSegment(i, P1(v, i), P2(v, i), false);
+                break;
+            case kLeader:
+                take(Dist(P2(v, i), c), i, nullptr, false);
+                measureSegment(i, P1(v, i), P2(v, i), false);
+                break;
+            case kAngularDim: {
+                take(Dist(P5(v, i), c), i, nullptr, false);
+                auto angle = geom::AngleAbout(P1(v, i), c);
+                if (!angle || !geom::WithinSweep(*angle, v.ent.EntD1[i], v.ent.EntD2[i], 0.01, false))
+                    break;
+                Pt k = geom::NearestOnCircle(c, P1(v, i), v.ent.EntS3[i]);
+                take(Dist(k, c), i, nullptr, false);
+                break;
+            }
+            default:
+                break;
+        }
+    }
+    if (fontChanged) v.surface->SetFont(savedFont);
+
+    if (v.CurFunction == pk::kFnRadialDimension || v.PickedEntity == -1) return;
+
+    const int p = v.PickedEntity;
+    const EntStateCode s =
+        v.ent.EntState[p] == EntStateCode::Sel ? EntStateCode::On : EntStateCode::Sel;
+    const int kind = v.ent.EntType[p];
+    if (kind == kLine || kind == kCircle || kind == kArc) {
+        v.ent.EntX5[p] = v.CurX;
+        v.ent.EntY5[p] = v.CurY;
+        if (IsHatchTag(v.ent.EntTag[p])) HatchRunWalk(v, p, s);
+    }
+    v.ent.EntState[p] = s;
+    if (!tangent) v.CurStep = 0;
+    RedrawAll(v);
+}
+
+}  // namespace vantrel

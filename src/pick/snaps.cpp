@@ -1,0 +1,735 @@
+// The seven one-shot snaps and the frame they share: arming is used up by the click, the
+// search runs over the shown entities, and the result is routed into the point being entered.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "pick/geometry.h"
+#include "pick/names.h"
+#include "pick/pick.h"
+
+namespace vantrel {
+
+using geom::Dir;
+using geom::Dist;
+using geom::Pt;
+
+namespace {
+
+// Functions in which a snapped point is not projected onto the ortho line afterwards.
+constexpr std::array<const char*, 16> kProjectionExempt = {
+    "Ortho Dimension", "3pt. Circle",  "3pt. Arc",          "Curve",
+    "Radial Dimension", "Angular Dimension", "Place Associate", "Break",
+    "Measure Area",    "Leader",       "Create Associate",  "Ortho Angle Match",
+    "Insert Text",     "3pt. Rotate",  "3pt. Radial Copy",  "Measure Angle"};
+// Snap to Point also leaves these alone.
+constexpr std::array<const char*, 2> kPointSnapAlsoExempt = {"Create Hatch", "Create Multiple Lines"};
+
+// Functions in which Snap to Object gives the nearest point, not the rubber-band crossing.
+constexpr std::array<const char*, 10> kObjectSnapPlainA = {
+    "3pt. Arc",          "3pt. Circle", "Curve",  "Point",      "Ortho Dimension",
+    "Radial Dimension",  "Angular Dimension", "Leader", "Place Text", "Break"};
+constexpr std::array<const char*, 6> kObjectSnapPlainB = {
+    "Create Associate", "Place Associate", "Insert Text", "3pt. Rotate", "3pt. Radial Copy",
+    "Measure Angle"};
+
+template <std::size_t N>
+bool OneOf(const std::string& s, const std::array<const char*, N>& names) {
+    return std::any_of(names.begin(), names.end(), [&](const char* n) { return s == n; });
+}
+
+enum class Projection { PointSnap, PercentOrMidpoint };
+
+bool Shown(const Vary& v, int i) {
+    const EntStateCode s = v.ent.EntState[i];
+    return s == EntStateCode::On || s == EntStateCode::Sel;
+}
+
+float ViewWidth(const Vary& v) { return v.surface->GetWorldWindow().width; }
+
+Pt Click(const Vary& v) { return {v.ClickX, v.ClickY}; }
+Pt P1(const Vary& v, int i) { return {v.ent.EntX1[i], v.ent.EntY1[i]}; }
+Pt P2(const Vary& v, int i) { return {v.ent.EntX2[i], v.ent.EntY2[i]}; }
+Pt P3(const Vary& v, int i) { return {v.ent.EntX3[i], v.ent.EntY3[i]}; }
+Pt P4(const Vary& v, int i) { return {v.ent.EntX4[i], v.ent.EntY4[i]}; }
+Pt P5(const Vary& v, int i) { return {v.ent.EntX5[i], v.ent.EntY5[i]}; }
+
+bool InBlankLine(const Vary& v) { return v.CurFunction == pk::kFnBlankLine; }
+
+int BoundarySegments(const Vary& v) {
+    return std::clamp(v.BoundaryCount, 0, static_cast<std::int32_t>(kBoundarySegments));
+}
+
+// The first steps of every snap but SN and ST.
+void BeginSnap(Vary& v) {
+    v.PointSnapped = 1;
+    v.frm.snapbox.Set("");
+    v.PickDistance = ViewWidth(v);
+}
+
+void Store(float& x, float& y, Pt p) {
+    if (!geom::Finite(p)) return;  // a snap never stores an undefined coordinate
+    x = p.x;
+    y = p.y;
+}
+
+// The foot of p on the line from `from` through `to`; p itself when that line has no direction.
+Pt ProjectOnto(Pt p, Pt from, Pt to) {
+    Dir u = geom::UnitDir(from, to);
+    if (u.x == 0 && u.y == 0) return p;
+    return geom::Foot(p, from, u);
+}
+
+// Stores a point that came straight from the search (not projected): the last point at step 1,
+// the current point later; in Blank Line the blank point at its first step, else the next point.
+void StoreUnprojected(Vary& v, Pt p) {
+    if (InBlankLine(v)) {
+        if (v.BlankStep == 1)
+            Store(v.BlankX, v.BlankY, p);
+        else
+            Store(v.BlankNextX, v.BlankNextY, p);
+        return;
+    }
+    if (v.CurStep == 1)
+        Store(v.LastX, v.LastY, p);
+    else if (v.CurStep > 1)
+        Store(v.CurX, v.CurY, p);
+}
+
+// Routing of Snap to Point, Snap Percent and Snap Midpoint: projected onto the rubber band
+// where ortho is on and the function allows it; in Blank Line onto the current blank direction.
+void StoreProjected(Vary& v, Pt p, Projection list) {
+    if (InBlankLine(v)) {
+        if (v.BlankStep == 1)
+            Store(v.BlankX, v.BlankY, p);
+        else
+            Store(v.BlankNextX, v.BlankNextY,
+                  ProjectOnto(p, {v.BlankX, v.BlankY}, {v.BlankNextX, v.BlankNextY}));
+        return;
+    }
+    const std::string& fn = v.CurFunction;
+    bool exempt = OneOf(fn, kProjectionExempt) || (fn == pk::kFnStretch && v.CurStep < 4) ||
+                  (list == Projection::PointSnap && OneOf(fn, kPointSnapAlsoExempt));
+    if (v.frm.Command8.Caption != pk::kOrthoOff && v.CurStep != 1 && !exempt) {
+        Store(v.CurX, v.CurY, ProjectOnto(p, {v.LastX, v.LastY}, {v.CurX, v.CurY}));
+        return;
+    }
+    StoreUnprojected(v, p);
+}
+
+// Nearest point of a segment to C: the foot of the perpendicular, when it lies on the segment
+// (ends included). A segment of length 0 counts as its start.
+bool SegmentFoot(Pt c, Pt a, Pt b, Pt& foot) {
+    float len = Dist(a, b);
+    Pt f = geom::Foot(c, a, geom::UnitDir(a, b));
+    if (!(Dist(f, a) <= len && Dist(f, b) <= len)) return false;
+    foot = f;
+    return true;
+}
+
+// The nearest point K of a line, circle or arc to the click, with the arc's sweep test
+// (`margin` is the share of the sweep allowed beyond its ends). False when the entity does
+// not count.
+bool NearestOfLineCircleArc(const Vary& v, int i, Pt c, double margin, Pt& k) {
+    switch (v.ent.EntType[i]) {
+        case kLine: return SegmentFoot(c, P1(v, i), P2(v, i), k);
+        case kCircle: k = geom::NearestOnCircle(c, P1(v, i), v.ent.EntS3[i]); return true;
+        case kArc: {
+            auto angle = geom::AngleAbout(P1(v, i), c);
+            if (!angle || !geom::WithinSweep(*angle, v.ent.EntD1[i], v.ent.EntD2[i], margin, false))
+                return false;
+            k = geom::NearestOnCircle(c, P1(v, i), v.ent.EntS3[i]);
+            return true;
+        }
+        default: return false;
+    }
+}
+
+double Sweep(double s, double e) {
+    double sweep = e - s;
+    if (sweep < 0) sweep += kTwoPi;
+    return sweep;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- Snap to Point
+
+void SnapToPoint(Vary& v) {
+    BeginSnap(v);
+    const Pt c = Click(v);
+    bool found = false;
+    Pt best;
+    auto offer = [&](Pt p) {
+        float d = Dist(c, p);
+        if (d < v.PickDistance) {  // the first of equally near points stays
+            v.PickDistance = d;
+            best = p;
+            found = true;
+        }
+    };
+    for (int i = 1; i < v.EntityCount; ++i) {
+        if (!Shown(v, i)) continue;
+        switch (v.ent.EntType[i]) {
+            case kLine: offer(P1(v, i)); offer(P2(v, i)); break;
+            case kCircle: offer(P1(v, i)); break;
+            case kArc: offer(P1(v, i)); offer(P2(v, i)); offer(P3(v, i)); break;
+            case kEllipse: {
+                const Pt m = P2(v, i), a = P1(v, i);
+                const float k = v.ent.EntX3[i];
+                const float len = Dist(a, m);
+                float cs = 0, sn = 0;
+                if (len != 0) {
+                    cs = (a.x - m.x) / len;
+                    sn = (m.y - a.y) / len;
+                }
+                const float b = len * k;
+                offer(a);
+                offer({m.x - len * cs, m.y + len * sn});
+                offer({m.x + b * sn, m.y + b * cs});
+                offer({m.x - b * sn, m.y - b * cs});
+                if (k <= 1) {
+                    const float f2 = len * len - b * b;
+                    if (f2 >= 0) {
+                        const float f = std::sqrt(f2);
+                        offer({m.x + f * cs, m.y - f * sn});
+                        offer({m.x - f * cs, m.y + f * sn});
+                    }
+                } else {
+                    const float f = std::sqrt(b * b - len * len);
+                    offer({m.x - f * sn, m.y - f * cs});
+                    offer({m.x + f * sn, m.y + f * cs});
+                }
+                break;
+            }
+            case kPoint: offer(P1(v, i)); break;
+            case kText: offer(P1(v, i)); offer(P4(v, i)); break;
+            case kOrthoDim:
+                offer(P1(v, i)); offer(P2(v, i)); offer(P3(v, i)); offer(P4(v, i));
+                break;
+            case kLeader: offer(P5(v, i)); offer(P1(v, i)); offer(P2(v, i)); break;
+            case kAngularDim: offer(P1(v, i)); break;
+            default: break;  // radial dimensions offer no point
+        }
+    }
+    if ((v.CurFunction == pk::kFnPlaceHatch || v.CurFunction == pk::kFnMeasureArea) &&
+        v.BoundaryCount != 0) {
+        for (int i = 0; i < BoundarySegments(v); ++i) {
+            offer({v.BoundaryX1[i], v.BoundaryY1[i]});
+            offer({v.BoundaryX2[i], v.BoundaryY2[i]});
+        }
+    }
+    if (!found) return;
+    StoreProjected(v, best, Projection::PointSnap);
+}
+
+// ---------------------------------------------------------------- Snap Midpoint
+
+void SnapMidpoint(Vary& v) {
+    BeginSnap(v);
+    v.PickedEntity = -1;
+    const Pt c = Click(v);
+    for (int i = 1; i < v.EntityCount; ++i) {
+        if (!Shown(v, i)) continue;
+        Pt k;
+        if (!NearestOfLineCircleArc(v, i, c, 0.01, k)) continue;
+        float d = Dist(c, k);
+        if (d <= v.PickDistance) {  // the last of equally near objects wins
+            v.PickDistance = d;
+            v.PickedEntity = i;
+        }
+    }
+    if (v.PickedEntity == -1) return;
+
+    const int p = v.PickedEntity;
+    const Pt m = P1(v, p);
+    const float r = v.ent.EntS3[p];
+    Pt point;
+    switch (v.ent.EntType[p]) {
+        case kLine: point = {(v.ent.EntX1[p] + v.ent.EntX2[p]) / 2, (v.ent.EntY1[p] + v.ent.EntY2[p]) / 2}; break;
+        case kCircle: point = {m.x - r, m.y}; break;
+        default: {
+            double mid = v.ent.EntD1[p] + Sweep(v.ent.EntD1[p], v.ent.EntD2[p]) / 2;
+            if (mid > kTwoPi) mid -= kTwoPi;
+            point = geom::PointOnCircle(m, r, mid);
+            break;
+        }
+    }
+    if (v.CurFunction == pk::kFnPlaceHatch && v.BoundaryCount != 0) {
+        for (int i = 0; i < BoundarySegments(v); ++i) {
+            for (Pt corner : {Pt{v.BoundaryX1[i], v.BoundaryY1[i]}, Pt{v.BoundaryX2[i], v.BoundaryY2[i]}}) {
+                float d = Dist(c, corner);
+                if (d < v.PickDistance) {  // the first of equally near corners stays
+                    v.PickDistance = d;
+                    point = corner;
+                }
+            }
+        }
+    }
+    StoreProjected(v, point, Projection::PercentOrMidpoint);
+}
+
+// ---------------------------------------------------------------- Snap Percent
+
+void SnapPercent(Vary& v) {
+    BeginSnap(v);
+    const float start = v.PickDistance;
+    const Pt c = Click(v);
+    for (int i = 1; i < v.EntityCount; ++i) {
+        if (!Shown(v, i)) continue;
+        Pt k;
+        if (!NearestOfLineCircleArc(v, i, c, 0.01, k)) continue;
+        float d = Dist(c, k);
+        if (d <= v.PickDistance) {
+            v.PickDistance = d;
+            v.PickedEntity = i;
+        }
+    }
+    if (v.PickDistance == start) return;
+
+    const int p = v.PickedEntity;
+    const double f = v.SnapFraction;
+    Pt point;
+    switch (v.ent.EntType[p]) {
+        case kLine: {
+            const Pt s = P1(v, p), e = P2(v, p);
+            const float len = Dist(s, e);
+            const Dir u = geom::UnitDir(s, e);
+            const float t = static_cast<float>(f * len);
+            point = Dist(c, s) <= Dist(c, e) ? geom::Along(s, t, u) : geom::Along(e, -t, u);
+            break;
+        }
+        case kCircle: {
+            const Pt m = P1(v, p);
+            const float r = v.ent.EntS3[p];
+            const Pt top{m.x, m.y - r}, bottom{m.x, m.y + r};
+            const double theta = Dist(c, top) <= Dist(c, bottom) ? f * kTwoPi : kTwoPi - f * kTwoPi;
+            point = geom::PointOnCircle(m, r, theta);
+            break;
+        }
+        default: {
+            const double sweep = Sweep(v.ent.EntD1[p], v.ent.EntD2[p]);
+            double theta;
+            if (Dist(c, P2(v, p)) <= Dist(c, P3(v, p))) {
+                theta = v.ent.EntD1[p] + f * sweep;
+                if (theta > kTwoPi) theta -= kTwoPi;
+            } else {
+                theta = v.ent.EntD2[p] - f * sweep;
+                if (theta < 0) theta += kTwoPi;
+            }
+            point = geom::PointOnCircle(P1(v, p), v.ent.EntS3[p], theta);
+            break;
+        }
+    }
+    StoreProjected(v, point, Projection::PercentOrMidpoint);
+}
+
+// ---------------------------------------------------------------- Snap to Object
+
+namespace {
+
+bool ObjectSnapIsPlain(const Vary& v) {
+    if (InBlankLine(v)) return v.BlankStep == 1;
+    const std::string& fn = v.CurFunction;
+    if (v.CurStep == 1) return true;
+    if (fn == pk::kFn2ptArc && v.CurStep == 3) return true;
+    if (OneOf(fn, kObjectSnapPlainA)) return true;
+    if (fn == pk::kFnStretch && v.CurStep < 4) return true;
+    return OneOf(fn, kObjectSnapPlainB);
+}
+
+// Where the ray from r0 through r1 meets the infinite line through s and e. Where the ray's
+// line crosses between r0 and the ray's midpoint the true crossing is taken; a ray parallel
+// to the line (or lying on it), or a line of no length, gives nothing.
+bool RayCrossesLine(Pt r0, Pt r1, Pt s, Pt e, Pt& out) {
+    const Dir ue = geom::UnitDir(s, e);
+    const Dir ur = geom::UnitDir(r0, r1);
+    if ((ue.x == 0 && ue.y == 0) || (ur.x == 0 && ur.y == 0)) return false;
+    const float half = Dist(r0, r1) / 2;
+    const Pt h = geom::Along(r0, half, ur);
+    const Pt f0 = geom::Foot(r0, s, ue), f1 = geom::Foot(h, s, ue);
+    const float h1 = Dist(r0, f0), h2 = Dist(h, f1);
+    // Which side of the line r0 and h lie on (y upward).
+    auto side = [&](Pt p) { return ue.x * (s.y - p.y) - ue.y * (p.x - s.x); };
+    const float side0 = side(r0), sideH = side(h);
+    float t;
+    if ((side0 > 0 && sideH < 0) || (side0 < 0 && sideH > 0)) {
+        t = half * h1 / (h1 + h2);
+    } else {
+        if (h1 == h2) return false;
+        t = half * h1 / (h1 - h2);
+    }
+    out = geom::Along(r0, t, ur);
+    return geom::Finite(out);
+}
+
+// Where the ray from r0 through r1 meets the circle: the crossing nearer r1. Nothing when the
+// ray's line misses the circle, has no direction, or both crossings are equally near r1.
+bool RayCrossesCircle(Pt r0, Pt r1, Pt m, float r, Pt& out) {
+    const Dir u = geom::UnitDir(r0, r1);
+    if (u.x == 0 && u.y == 0) return false;
+    if (r0 == m) {
+        out = geom::Along(m, r, u);
+        return true;
+    }
+    const Pt f = geom::Foot(m, r0, u);
+    const float h = Dist(m, f);
+    const float w2 = r * r - h * h;
+    if (!(w2 >= 0)) return false;
+    const float w = std::sqrt(w2);
+    const Pt q1 = geom::Along(f, -w, u), q2 = geom::Along(f, w, u);
+    const float d1 = Dist(r1, q1), d2 = Dist(r1, q2);
+    if (d1 < d2) out = q1;
+    else if (d1 > d2) out = q2;
+    else return false;
+    return geom::Finite(out);
+}
+
+// Where the ray from r0 through r1 meets the ellipse, from 1800 samples: the two samples best
+// aligned with the ray (at least a twentieth of the first half-axis apart), the one nearer the
+// click. `plain` is the fallback when no sample lines up.
+Pt RayCrossesEllipse(const geom::Ellipse& el, Pt r0, Pt r1, Pt c, Pt plain, float viewWidth) {
+    const double step = kTwoPi / 1800;
+    const float chord = Dist(r0, r1);
+    auto defect = [&](Pt q) {
+        const float p = Dist(q, r0), qq = Dist(q, r1);
+        return std::fabs(std::max(p, chord) - std::min(p, chord) - qq);
+    };
+    Pt x1 = plain;
+    float best = viewWidth;
+    double theta = 0;
+    for (int k = 1; k <= 1800; ++k) {
+        theta += step;
+        const Pt q = el.At(theta);
+        const float d = defect(q);
+        if (d <= best) {
+            best = d;
+            x1 = q;
+        }
+    }
+    const float apart = el.a / 20;
+    bool second = false;
+    Pt x2;
+    best = viewWidth;
+    theta = 0;
+    for (int k = 1; k <= 1800; ++k) {
+        theta += step;
+        const Pt q = el.At(theta);
+        if (!(Dist(q, x1) >= apart)) continue;
+        const float d = defect(q);
+        if (d <= best) {
+            best = d;
+            x2 = q;
+            second = true;
+        }
+    }
+    if (!second) return x1;
+    return Dist(c, x2) <= Dist(c, x1) ? x2 : x1;
+}
+
+}  // namespace
+
+void SnapToObject(Vary& v) {
+    BeginSnap(v);
+    const float start = v.PickDistance;
+    const Pt c = Click(v);
+    Pt plain;
+    for (int i = 1; i < v.EntityCount; ++i) {
+        if (!Shown(v, i)) continue;
+        auto take = [&](Pt k) {
+            float d = Dist(k, c);
+            if (d <= v.PickDistance) {
+                v.PickDistance = d;
+                v.PickedEntity = i;
+                plain = k;
+            }
+        };
+        switch (v.ent.EntType[i]) {
+            case kLine: {
+                Pt k;
+                if (SegmentFoot(c, P1(v, i), P2(v, i), k)) take(k);
+                break;
+            }
+            case kCircle:
+            case kArc: take(geom::NearestOnCircle(c, P1(v, i), v.ent.EntS3[i])); break;
+            case kEllipse: {
+                geom::Ellipse el(P2(v, i), P1(v, i), v.ent.EntX3[i]);
+                const double step = kTwoPi / 180;
+                double theta = 0;
+                for (int k = 0; k < 180; ++k, theta += step) take(el.At(theta));
+                break;
+            }
+            case kPoint: take(P1(v, i)); break;
+            default: break;
+        }
+    }
+    if (v.PickDistance == start) return;
+
+    if (ObjectSnapIsPlain(v)) {
+        StoreUnprojected(v, plain);
+        return;
+    }
+    const bool blank = InBlankLine(v);
+    const Pt r0 = blank ? Pt{v.BlankX, v.BlankY} : Pt{v.LastX, v.LastY};
+    const Pt r1 = blank ? Pt{v.BlankNextX, v.BlankNextY} : Pt{v.CurX, v.CurY};
+    const int p = v.PickedEntity;
+    Pt result = plain;  // where the rubber band has no crossing, the nearest point stays
+    switch (v.ent.EntType[p]) {
+        case kLine: RayCrossesLine(r0, r1, P1(v, p), P2(v, p), result); break;
+        case kCircle:
+        case kArc: RayCrossesCircle(r0, r1, P1(v, p), v.ent.EntS3[p], result); break;
+        case kEllipse: {
+            geom::Ellipse el(P2(v, p), P1(v, p), v.ent.EntX3[p]);
+            if (!(r0 == r1)) result = RayCrossesEllipse(el, r0, r1, c, plain, ViewWidth(v));
+            break;
+        }
+        default: return;  // a point entity gives no crossing: the point entered stays
+    }
+    if (blank)
+        Store(v.BlankNextX, v.BlankNextY, result);
+    else
+        StoreUnprojected(v, result);
+}
+
+// ---------------------------------------------------------------- Snap Intersection
+
+namespace {
+
+// Crossing of two lines (first a-b, second d-e), as the snap defines it: the second line's
+// ends are dropped onto the first and the feet are divided in the ratio of the distances.
+bool CrossLines(Pt a, Pt b, Pt d, Pt e, Pt& out) {
+    if (a.x == b.x && d.y == e.y) {
+        out = {a.x, d.y};
+        return true;
+    }
+    if (d.x == e.x && a.y == b.y) {
+        out = {d.x, a.y};
+        return true;
+    }
+    const Dir u = geom::UnitDir(a, b);
+    const Pt h1 = geom::Foot(d, a, u), h2 = geom::Foot(e, a, u);
+    if (Dist(h1, h2) < 0.001f) {
+        out = h1;
+        return true;
+    }
+    const float d1 = Dist(d, h1), d2 = Dist(e, h2);
+    if (d1 + d2 == 0) return false;  // the second line lies on the first: no single crossing
+    const float t = d1 / (d1 + d2);
+    out = {h1.x + t * (h2.x - h1.x), h1.y + t * (h2.y - h1.y)};
+    return geom::Finite(out);
+}
+
+// The two crossings of a circle (centre m, radius r) with the line a-b.
+bool CrossCircleLine(Pt m, float r, Pt a, Pt b, Pt& w1, Pt& w2) {
+    const Dir u = geom::UnitDir(a, b);
+    if (r * 0.01f > Dist(a, m)) {
+        w1 = geom::Along(m, r, u);
+        w2 = geom::Along(m, -r, u);
+        return true;
+    }
+    const Pt h = geom::Foot(m, a, u);
+    const float e = Dist(m, h);
+    const float q = r * r - e * e;
+    if (!(q >= 0)) return false;  // the line passes the circle
+    const float s = std::sqrt(q);
+    w1 = geom::Along(h, s, u);
+    w2 = geom::Along(h, -s, u);
+    return true;
+}
+
+// The two crossings of two circles.
+bool CrossCircles(Pt c1, float r1, Pt c2, float r2, Pt& w1, Pt& w2) {
+    const float d = Dist(c1, c2);
+    if (d == 0 || r1 == 0) return false;  // one centre: no crossing to choose
+    const Dir u = geom::UnitDir(c1, c2);
+    const float a = r1 * (r1 * r1 + d * d - r2 * r2) / (2 * r1 * d);
+    const float q = r1 * r1 - a * a;
+    if (!(q >= 0)) return false;  // the circles do not meet
+    const float h = std::sqrt(q);
+    const Pt m = geom::Along(c1, a, u);
+    const Dir n{-u.y, u.x};
+    w1 = geom::Along(m, -h, n);
+    w2 = geom::Along(m, h, n);
+    return true;
+}
+
+// Of two candidates the one nearer the click; the first when both are equally near.
+Pt NearerOf(Pt w1, Pt w2, Pt k) { return Dist(w2, k) < Dist(w1, k) ? w2 : w1; }
+
+}  // namespace
+
+void SnapIntersection(Vary& v) {
+    BeginSnap(v);
+    const float start = v.PickDistance;
+    const Pt k = Click(v);
+    auto search = [&](double margin, int skip, std::int32_t& picked) {
+        for (int i = 1; i < v.EntityCount; ++i) {
+            if (i == skip || !Shown(v, i)) continue;
+            Pt n;
+            if (!NearestOfLineCircleArc(v, i, k, margin, n)) continue;
+            float d = Dist(n, k);
+            if (d <= v.PickDistance) {
+                v.PickDistance = d;
+                picked = i;
+            }
+        }
+    };
+    search(0.01, -1, v.PickedEntity);
+    if (v.PickDistance == start) return;
+    v.PickDistance = start;
+    search(0.0, v.PickedEntity, v.PickedEntity2);
+    if (v.PickDistance == start) return;
+
+    const int e1 = v.PickedEntity, e2 = v.PickedEntity2;
+    const bool line1 = v.ent.EntType[e1] == kLine, line2 = v.ent.EntType[e2] == kLine;
+    Pt point, w1, w2;
+    bool ok;
+    if (line1 && line2) {
+        ok = CrossLines(P1(v, e1), P2(v, e1), P1(v, e2), P2(v, e2), point);
+    } else {
+        if (line1)
+            ok = CrossCircleLine(P1(v, e2), v.ent.EntS3[e2], P1(v, e1), P2(v, e1), w1, w2);
+        else if (line2)
+            ok = CrossCircleLine(P1(v, e1), v.ent.EntS3[e1], P1(v, e2), P2(v, e2), w1, w2);
+        else
+            ok = CrossCircles(P1(v, e1), v.ent.EntS3[e1], P1(v, e2), v.ent.EntS3[e2], w1, w2);
+        if (ok) point = NearerOf(w1, w2, k);
+    }
+    if (!ok) return;  // no crossing: the point stays where it was entered
+
+    if (InBlankLine(v)) {
+        if (v.BlankStep == 1)
+            Store(v.BlankX, v.BlankY, point);
+        else if (v.BlankStep == 2)
+            Store(v.BlankNextX, v.BlankNextY, point);
+        return;
+    }
+    StoreUnprojected(v, point);
+}
+
+// ---------------------------------------------------------------- Snap Perpendicular
+
+void SnapPerpendicular(Vary& v) {
+    v.frm.snapbox.Set("");
+    if (v.CurStep != 2 || v.CurFunction != pk::kFnLine) return;
+    v.PickDistance = ViewWidth(v);
+    const float start = v.PickDistance;
+    const Pt k = Click(v);
+    for (int i = 1; i < v.EntityCount; ++i) {
+        if (!Shown(v, i)) continue;
+        Pt n;
+        const int kind = v.ent.EntType[i];
+        if (kind == kLine) {
+            if (!SegmentFoot(k, P1(v, i), P2(v, i), n)) continue;
+        } else if (kind == kCircle || kind == kArc) {
+            n = geom::NearestOnCircle(k, P1(v, i), v.ent.EntS3[i]);
+        } else {
+            continue;
+        }
+        float d = Dist(n, k);
+        if (d <= v.PickDistance) {
+            v.PickDistance = d;
+            v.PickedEntity = i;
+        }
+    }
+    if (v.PickDistance == start) return;
+
+    const int p = v.PickedEntity;
+    const Pt s{v.LastX, v.LastY};
+    Pt point;
+    if (v.ent.EntType[p] == kLine) {
+        point = geom::Foot(s, P1(v, p), geom::UnitDir(P1(v, p), P2(v, p)));
+    } else {
+        const Pt c = P1(v, p);
+        const float r = v.ent.EntS3[p];
+        if (s == c) {
+            point = geom::Along(c, r, geom::UnitDir(s, {v.CurX, v.CurY}));
+        } else {
+            const Dir w = geom::UnitDir(c, s);
+            point = NearerOf(geom::Along(c, r, w), geom::Along(c, -r, w), k);
+        }
+    }
+    Store(v.CurX, v.CurY, point);
+}
+
+// ---------------------------------------------------------------- Snap Tangent
+
+void SnapTangent(Vary& v) {
+    v.frm.snapbox.Set("");
+    if (v.CurFunction != pk::kFnLine) return;
+    v.PickDistance = ViewWidth(v);
+    const float start = v.PickDistance;
+    const Pt k = Click(v);
+    Pt lastSample;
+    for (int i = 1; i < v.EntityCount; ++i) {
+        if (!Shown(v, i)) continue;
+        const int kind = v.ent.EntType[i];
+        auto take = [&](Pt n) {
+            float d = Dist(n, k);
+            if (d <= v.PickDistance) {
+                v.PickDistance = d;
+                v.PickedEntity = i;
+                return true;
+            }
+            return false;
+        };
+        if (kind == kCircle || kind == kArc) {
+            take(geom::NearestOnCircle(k, P1(v, i), v.ent.EntS3[i]));
+        } else if (kind == kEllipse) {
+            geom::Ellipse el(P2(v, i), P1(v, i), v.ent.EntX3[i]);
+            const double step = kTwoPi / 180;
+            double phi = 0;
+            for (int n = 0; n < 180; ++n, phi += step) {
+                Pt q = el.At(phi);
+                if (take(q)) lastSample = q;
+            }
+        }
+    }
+    if (v.PickDistance == start) return;
+
+    const int p = v.PickedEntity;
+    const Pt s{v.LastX, v.LastY};
+    Pt point;
+    if (v.ent.EntType[p] != kEllipse) {
+        const Pt c = P1(v, p);
+        const float r = v.ent.EntS3[p];
+        const float d = Dist(s, c);
+        const float t2 = d * d - r * r;
+        if (d == 0 || r == 0 || !(t2 >= 0)) return;  // from inside the circle no line touches it
+        const Dir w = geom::UnitDir(c, s);
+        const float pl = r * (r * r + d * d - t2) / (2 * r * d);
+        const float g = std::sqrt(std::max(0.0f, r * r - pl * pl));
+        const Pt b = geom::Along(c, pl, w);
+        const Dir n{-w.y, w.x};
+        point = NearerOf(geom::Along(b, -g, n), geom::Along(b, g, n), k);
+    } else {
+        geom::Ellipse el(P2(v, p), P1(v, p), v.ent.EntX3[p]);
+        std::array<Pt, 181> samples;
+        const double step = kTwoPi / 180;
+        double phi = 0;
+        for (int n = 0; n <= 180; ++n, phi += step) samples[n] = el.At(phi);
+        const float startBest = Dist(s, el.m);
+        auto pass = [&](Pt initial, const Pt* awayFrom) {
+            float best = startBest;
+            Pt chosen = initial;
+            for (int n = 1; n <= 180; ++n) {
+                if (awayFrom && !(Dist(samples[n], *awayFrom) >= el.a / 20)) continue;
+                const float chord = Dist(samples[n], samples[n - 1]);
+                const float delta = std::fabs(Dist(samples[n], s) - Dist(samples[n - 1], s));
+                const float m = std::fabs(chord - delta);
+                if (m <= best) {
+                    best = m;
+                    chosen = samples[n];
+                }
+            }
+            return chosen;
+        };
+        const Pt t1 = pass(lastSample, nullptr);
+        const Pt t2 = pass(t1, &t1);
+        point = Dist(t1, k) <= Dist(t2, k) ? t1 : t2;
+    }
+    Store(v.CurX, v.CurY, point);
+}
+
+}  // namespace vantrel

@@ -1,0 +1,151 @@
+// Window selection (plain and filtered) and the end of Zoom Window.
+#include <algorithm>
+#include <cmath>
+
+#include "core/redraw.h"
+#include "pick/geometry.h"
+#include "pick/names.h"
+#include "pick/pick.h"
+
+namespace vantrel {
+
+using geom::Pt;
+
+namespace {
+
+constexpr float kMinZoomWidth = 24;  // two inches
+constexpr int kZoomRing = 98;        // history slots 0..97 form the ring
+
+struct Rect {
+    float left, top, right, bottom;
+    bool Holds(Pt p) const { return left <= p.x && p.x <= right && top <= p.y && p.y <= bottom; }
+};
+
+bool PassesFilter(const Vary& v, int i, Colour background) {
+    const int kind = v.ent.EntType[i];
+    if (v.FilterLayer != -1 && v.ent.EntLayer[i] != v.FilterLayer) return false;
+    if (!(v.FilterKind == -1 || v.FilterKind == 12 || kind == v.FilterKind ||
+          (v.FilterKind == 7 && kind > 6)))
+        return false;
+    if (v.FilterKind == 12) {
+        const std::string& t = v.ent.EntTag[i];
+        if (t != pk::kTagBeginHatch && t != pk::kTagHatch && t != pk::kTagEndHatch) return false;
+    }
+    if (v.FilterColor != background && v.ent.EntColor[i] != v.FilterColor) return false;
+    if (v.FilterStyle != -1 && v.ent.EntStyle[i] != v.FilterStyle) return false;
+    return true;
+}
+
+bool Inside(const Vary& v, int i, const Rect& r) {
+    const auto& e = v.ent;
+    Pt p1{e.EntX1[i], e.EntY1[i]}, p2{e.EntX2[i], e.EntY2[i]}, p3{e.EntX3[i], e.EntY3[i]},
+        p4{e.EntX4[i], e.EntY4[i]}, p5{e.EntX5[i], e.EntY5[i]};
+    switch (e.EntType[i]) {
+        case kLine: return r.Holds(p1) && r.Holds(p2);
+        case kCircle: {
+            float rad = e.EntS3[i];
+            float x0 = p1.x - rad, x1 = p1.x + rad, y0 = p1.y - rad, y1 = p1.y + rad;
+            return r.Holds({x0, y0}) && r.Holds({x1, y1});
+        }
+        case kArc: return r.Holds(p2) && r.Holds(p3) && r.Holds(p4);
+        case kEllipse: {
+            geom::Ellipse el(p2, p1, e.EntX3[i]);
+            Pt a1 = p1;
+            Pt a2{el.m.x - el.a * el.c, el.m.y + el.a * el.s};
+            Pt b1{el.m.x - el.b * el.s, el.m.y - el.b * el.c};
+            Pt b2{el.m.x + el.b * el.s, el.m.y + el.b * el.c};
+            return r.Holds(a1) && r.Holds(a2) && r.Holds(b1) && r.Holds(b2);
+        }
+        case kPoint: return r.Holds(p1);
+        case kText: return r.Holds(p1);
+        case kOrthoDim: return r.Holds(p3) && r.Holds(p4) && r.Holds(p5);
+        case kRadialDim: return r.Holds(p2) && r.Holds(p5);
+        case kLeader: return r.Holds(p2) && r.Holds(p3);
+        case kAngularDim: return r.Holds(p4) && r.Holds(p5);
+        default: return false;
+    }
+}
+
+void ZoomToWindow(Vary& v, Rect r) {
+    v.frm.snaplab.Caption = "";
+    const WorldWindow old = v.surface->GetWorldWindow();
+    const float shape = old.width / old.height;
+    const float w = r.right - r.left, h = r.bottom - r.top;
+    // A window of no height but some width is fitted by its width.
+    if (h != 0 && w / h <= shape) {
+        const float wide = h * shape;
+        r.left = r.left + w / 2 - wide / 2;
+        r.right = r.left + wide;
+    } else if (shape != 0 && std::isfinite(shape)) {
+        const float high = w / shape;
+        r.top = r.top + h / 2 - high / 2;
+        r.bottom = r.top + high;
+    }
+    WorldWindow nw;
+    if (r.right - r.left < kMinZoomWidth) {
+        nw = {r.left, r.top, kMinZoomWidth, kMinZoomWidth / shape};
+    } else {
+        nw = {r.left, r.top, r.right - r.left, r.bottom - r.top};
+    }
+    if (!(std::isfinite(nw.left) && std::isfinite(nw.top) && std::isfinite(nw.width) &&
+          std::isfinite(nw.height) && nw.width > 0 && nw.height > 0))
+        return;  // a broken view is never set
+    v.surface->SetWorldWindow(nw);
+    v.ViewLeft = nw.left;
+    v.ViewTop = nw.top;
+    v.ViewRight = nw.left + nw.width;
+    v.ViewBottom = nw.top + nw.height;
+    RedrawAll(v);
+
+    v.ZoomHistoryCurrent = v.ZoomHistoryNext;
+    ZoomView& z = v.ZoomViews[static_cast<std::size_t>(v.ZoomHistoryNext)];
+    z.left = nw.left;
+    z.top = nw.top;
+    z.width = nw.width;
+    z.height = nw.height;
+    v.ZoomHistoryNext += 1;
+    if (v.ZoomHistoryNext >= kZoomRing) v.ZoomHistoryNext = 0;
+}
+
+void SelectInWindow(Vary& v, const Rect& r) {
+    v.WindowX1 = r.left;
+    v.WindowY1 = r.top;
+    v.WindowX2 = r.right;
+    v.WindowY2 = r.bottom;
+    v.WindowClicks = 0;
+    const bool filtered = v.CurFunction == pk::kFnWindowSelectFiltered;
+    const Colour background = v.surface->Background();
+    for (int i = 1; i < v.EntityCount; ++i) {
+        if (v.ent.EntState[i] != EntStateCode::On) continue;
+        if (filtered && !PassesFilter(v, i, background)) continue;
+        if (Inside(v, i, r)) v.ent.EntState[i] = EntStateCode::Sel;
+    }
+    SelectWholeHatches(v);
+    RedrawAll(v);
+}
+
+}  // namespace
+
+void WindowClick(Vary& v) {
+    v.surface->RestoreCopy();
+    v.WindowClicks = 0;
+    Rect r{std::min(v.WindowX1, v.WindowX2), std::min(v.WindowY1, v.WindowY2),
+           std::max(v.WindowX1, v.WindowX2), std::max(v.WindowY1, v.WindowY2)};
+    const bool zoom = v.frm.snaplab.Caption == pk::kZoomWindowOn ||
+                      (v.CurFunction != pk::kFnWindowSelect && v.CurFunction != pk::kFnWindowSelectFiltered);
+    if (zoom)
+        ZoomToWindow(v, r);
+    else
+        SelectInWindow(v, r);
+}
+
+void WindowPreview(Vary& v) {
+    v.surface->RestoreCopy();
+    v.surface->Line(v.WindowX1, v.WindowY1, v.WindowX1, v.WindowY2);
+    v.surface->Line(v.WindowX1, v.WindowY2, v.WindowX2, v.WindowY2);
+    v.surface->Line(v.WindowX2, v.WindowY2, v.WindowX2, v.WindowY1);
+    v.surface->Line(v.WindowX2, v.WindowY1, v.WindowX1, v.WindowY1);
+    v.surface->Flush();
+}
+
+}  // namespace vantrel
