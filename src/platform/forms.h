@@ -72,8 +72,6 @@ struct MainForm {
         ht11{"Remove"}, ht22{"Explode Selected"};
     MenuItem ass1{"Associates"}, ass3{"Place"}, ass5{"Scale"}, ass7{"Create"}, ass10{"Open"},
         ass9{"Save"}, ass21{"Remove"};
-    MenuItem ml1{"Multiple Lines"}, mla1{"Place"}, ml3{"Create"}, ml6{"Open"}, ml5{"Save"},
-        ml9{"Remove"};
     MenuItem lw1{"Line Width"}, lw3{"1:Blue"}, lw4{"2:Green"}, lw5{"3:Aqua"}, lw6{"4:Red"},
         lw7{"5:Purple"}, lw8{"6:Brown"}, lw9{"7:Yellow"}, lw10{"8:White"};
     MenuItem ls1{"Line Style"}, ls3{"Solid"}, ls4{"Dash"}, ls5{"Dot"}, ls6{"Dash-Dot"},
@@ -93,6 +91,7 @@ struct MainForm {
         editsintersectiontrim{"Intersection Trim"};
 
     // ---- controls added by the tools module ----
+    MenuItem ml1{"Multiple Lines"}, mla1{"Place"}, ml3{"Create"}, ml6{"Open"}, ml5{"Save"}, ml9{"Remove"};
 
     // ---- controls added by the pick module ----
 
