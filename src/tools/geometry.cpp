@@ -1,0 +1,114 @@
+#include "tools/geometry.h"
+
+#include <cmath>
+
+#include "core/numeric.h"
+
+namespace vantrel {
+
+double Distance(PointF a, PointF b) {
+    double dx = double(b.x) - double(a.x);
+    double dy = double(b.y) - double(a.y);
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+void UnitVector(PointF a, PointF b, double& ux, double& uy) {
+    ux = 0;
+    uy = 0;
+    double len = Distance(a, b);
+    if (len > 0) {
+        ux = (double(b.x) - double(a.x)) / len;
+        uy = (double(b.y) - double(a.y)) / len;
+    }
+}
+
+void BisectorSidePoints(PointF p1, PointF p2, double dist, PointF& right, PointF& left) {
+    double ux, uy;
+    UnitVector(p1, p2, ux, uy);
+    double mx = (double(p1.x) + double(p2.x)) / 2;
+    double my = (double(p1.y) + double(p2.y)) / 2;
+    // Right of u on the screen (y downward) is u turned a quarter turn clockwise: (-uy, ux).
+    right = {float(mx - dist * uy), float(my + dist * ux)};
+    left = {float(mx + dist * uy), float(my - dist * ux)};
+}
+
+std::optional<double> AngleAboutCentre(PointF c, PointF p) {
+    float dx = p.x - c.x;
+    float dy = c.y - p.y;
+    if (dx > 0 && dy > 0) return std::atan(double(dy) / double(dx));
+    if (dx == 0 && dy > 0) return kHalfPi;
+    if (dx < 0 && dy > 0) return kPi - std::atan(double(dy) / -double(dx));
+    if (dx < 0 && dy == 0) return kPi;
+    if (dx < 0 && dy < 0) return kPi + std::atan(double(dy) / double(dx));
+    if (dx == 0 && dy < 0) return kThreeHalfPi;
+    if (dx > 0 && dy < 0) return kTwoPi - std::atan(-double(dy) / double(dx));
+    if (dx > 0 && dy == 0) return 0.0;
+    return std::nullopt;
+}
+
+PointF PointOnCircleAt(PointF c, float r, double a) {
+    double cx = c.x, cy = c.y, rr = r;
+    if (a == 0.0) return {float(cx + rr), c.y};
+    if (a == kHalfPi) return {c.x, float(cy - rr)};
+    if (a == kPi) return {float(cx - rr), c.y};
+    if (a == kThreeHalfPi) return {c.x, float(cy + rr)};
+    if (a < kHalfPi) return {float(cx + rr * std::cos(a)), float(cy - rr * std::sin(a))};
+    if (a < kPi) {
+        double b = kPi - a;
+        return {float(cx - rr * std::cos(b)), float(cy - rr * std::sin(b))};
+    }
+    if (a < kThreeHalfPi) {
+        double b = a - kPi;
+        return {float(cx - rr * std::cos(b)), float(cy + rr * std::sin(b))};
+    }
+    double b = kTwoPi - a;
+    return {float(cx + rr * std::cos(b)), float(cy + rr * std::sin(b))};
+}
+
+std::optional<PointF> ThreePointCentre(PointF p1, PointF p2, PointF p3, PointF right, PointF left,
+                                       ThreePointParts* parts) {
+    double a = Distance(p1, p2);
+    double b = Distance(p1, p3);
+    double vx, vy;
+    UnitVector(p1, p3, vx, vy);
+    PointF mid{float((double(p1.x) + double(p2.x)) / 2), float((double(p1.y) + double(p2.y)) / 2)};
+    if (parts) parts->mid = mid;
+
+    // Foot of the perpendicular from p2 on the line p1p3, by way of the point at distance a
+    // from p1 towards p3.
+    double qx = p1.x + a * vx, qy = p1.y + a * vy;
+    double qp2 = std::hypot(double(p2.x) - qx, double(p2.y) - qy);
+    double back = a > 0 ? qp2 * qp2 / (2 * a) : 0;
+    PointF foot{float(qx - back * vx), float(qy - back * vy)};
+    if (parts) parts->foot = foot;
+
+    double dRight = Distance(p3, right), dLeft = Distance(p3, left);
+    if (dRight == dLeft) return std::nullopt;  // p3 on the line p1p2: no circle
+
+    double h = Distance(foot, p2);
+    if (!(a > 0) || !(b > 0) || !(h > 0)) return std::nullopt;
+    double d2 = (a / 2) * (a / 2) - (h / 2) * (h / 2);
+    double d = d2 > 0 ? std::sqrt(d2) : 0;
+    double dot = (double(p2.x) - p1.x) * (double(p3.x) - p1.x) +
+                 (double(p2.y) - p1.y) * (double(p3.y) - p1.y);
+    if (dot < 0) d = -d;
+    double k = (b / 2 - d) * ((a / 2) / (h / 2));
+
+    double ux, uy;
+    UnitVector(p1, p2, ux, uy);
+    double nx = -uy, ny = ux;  // right of p1 -> p2 on the screen
+    double sign = dRight < dLeft ? 1.0 : -1.0;
+    PointF c{float(mid.x + sign * k * nx), float(mid.y + sign * k * ny)};
+    if (!std::isfinite(c.x) || !std::isfinite(c.y)) return std::nullopt;
+    return c;
+}
+
+double MidArcAngle(double start, double end) {
+    double m = end - start;
+    if (m < 0) m += kTwoPi;
+    m = m / 2 + start;
+    if (m > kTwoPi) m -= kTwoPi;
+    return m;
+}
+
+}  // namespace vantrel
