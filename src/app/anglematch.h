@@ -7,7 +7,7 @@ namespace vantrel {
 
 // Direction from (x1, y1) to (x2, y2), radians counter-clockwise on screen (y grows
 // downward), 0 to 2 pi; `keep` when the points coincide.
-double ScreenDirection(double x1, double y1, double x2, double y2, double keep);
+double ScreenDirection(float x1, float y1, float x2, float y2, double keep);
 
 // Click procedure of "Ortho Angle Match", "Text Rotation Match" and "Associate Rotation
 // Match"; also called directly at CurStep 2 with a line's ends to take the ortho angle.

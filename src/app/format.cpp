@@ -5,6 +5,7 @@
 #include <numeric>
 #include <string>
 
+#include "app/engine.h"
 #include "app/typed.h"
 #include "core/numeric.h"
 
@@ -137,7 +138,7 @@ void FormatDistance(Vary& v) {
         v.LastLengthText = text;
         v.frm.entry.Set(std::string(typedtext::kDistanceIs) + text);
         v.CurStep = 0;
-        v.frm.FocusControl = "pic1";
+        SetFocus(v, "pic1");
     }
 }
 

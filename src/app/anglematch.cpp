@@ -1,0 +1,81 @@
+#include "app/anglematch.h"
+
+#include <cmath>
+#include <string>
+
+#include "app/engine.h"
+#include "app/prompt.h"
+#include "core/drawmod.h"
+#include "core/numeric.h"
+
+namespace vantrel {
+
+namespace {
+
+constexpr const char* kTextRotationMatch = "Text Rotation Match";
+constexpr const char* kAssociateRotationMatch = "Associate Rotation Match";
+constexpr const char* kBoxPattern = "000.000";
+
+// An angle in degrees folded onto the ortho directions, which repeat every quarter turn.
+double FoldOrtho(double d) {
+    if (d <= 45) return d;
+    if (d <= 135) return d - 90;
+    if (d <= 225) return d - 180;
+    return d - 270;
+}
+
+}  // namespace
+
+double ScreenDirection(float x1, float y1, float x2, float y2, double keep) {
+    const double dx = static_cast<double>(x2) - x1;
+    const double dy = static_cast<double>(y1) - y2;
+    if (dx > 0 && dy > 0) return std::atan(dy / dx);
+    if (dx == 0 && dy > 0) return kHalfPi;
+    if (dx < 0 && dy > 0) return kPi - std::atan(dy / -dx);
+    if (dx < 0 && dy == 0) return kPi;
+    if (dx < 0 && dy < 0) return std::atan(dy / dx) + kPi;
+    if (dx == 0 && dy < 0) return kThreeHalfPi;
+    if (dx > 0 && dy < 0) return kTwoPi - std::atan(-dy / dx);
+    if (dx > 0 && dy == 0) return 0;
+    return keep;
+}
+
+void AngleMatchClick(Vary& v) {
+    if (v.CurStep == 1) {
+        ShowPrompt(v);
+        v.WorkX[1] = v.WorkX[2] = v.LastX;
+        v.WorkY[1] = v.WorkY[2] = v.LastY;
+        return;
+    }
+    if (v.CurStep != 2) return;
+    v.CursorAngle = ScreenDirection(v.LastX, v.LastY, v.CurX, v.CurY, v.CursorAngle);
+    const double f = 360 / kTwoPi;
+    const double d = v.CursorAngle * f;
+    if (v.CurFunction == kTextRotationMatch) {
+        v.TextRotation = d;
+        v.frm.textrot.Set(FormatPattern(d, kBoxPattern, v.DecimalMode));
+    } else if (v.CurFunction == kAssociateRotationMatch) {
+        v.AssociateRotation = d / f;
+        v.frm.assrot.Set(FormatPattern(d, kBoxPattern, v.DecimalMode));
+    } else {
+        const double folded = FoldOrtho(d);
+        v.frm.angle.Set(FormatPattern(folded, kBoxPattern, v.DecimalMode));
+        v.OrthoAngle = folded / f;
+        v.SavedOrthoAngle = v.OrthoAngle;
+    }
+    v.CurFunction = v.ReturnFunction;
+    v.CurStep = 0;
+    ShowPrompt(v);
+    v.surface->RestoreCopy();
+    SetFocus(v, "pic1");
+}
+
+void AngleMatchPreview(Vary& v) {
+    if (v.CurStep < 1) return;
+    v.WorkX[2] = v.CurX;
+    v.WorkY[2] = v.CurY;
+    v.surface->RestoreCopy();
+    DrawLine(v, v.WorkX[1], v.WorkY[1], v.WorkX[2], v.WorkY[2]);
+}
+
+}  // namespace vantrel

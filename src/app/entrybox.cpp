@@ -1,0 +1,364 @@
+#include "app/entrybox.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "app/blank.h"
+#include "app/engine.h"
+#include "app/prompt.h"
+#include "app/textentry.h"
+#include "app/typed.h"
+#include "core/numeric.h"
+#include "core/redraw.h"
+
+namespace vantrel {
+
+namespace {
+
+// Function names the entry box tells apart.
+constexpr const char* kFnCopy = "Copy";
+constexpr const char* kFnPolygon = "Polygon";
+constexpr const char* kFnRadialCopy = "Radial Copy";
+constexpr const char* kFn3ptRadialCopy = "3pt. Radial Copy";
+constexpr const char* kFnRotate = "Rotate";
+constexpr const char* kFnScale = "Scale";
+constexpr const char* kFnBlankLine = "Blank Line";
+constexpr const char* kFnFillet = "Fillet";
+constexpr const char* kFnCircle2 = "2pt. Circle";
+constexpr const char* kDiameterEntry = "Diameter Entry";
+
+// The functions that take a typed point, handed to their click procedure as a click would be.
+constexpr const char* kTypedPointCommands[] = {
+    "Line", "Measure Distance", "2pt. Circle", "2pt. Arc", "Ellipse",  "Polygon",
+    "Multiple Lines", "Ortho Dimension", "Copy", "Move", "Stretch",
+};
+
+bool TakesTypedPoint(const std::string& function) {
+    return std::any_of(std::begin(kTypedPointCommands), std::end(kTypedPointCommands),
+                       [&](const char* name) { return function == name; });
+}
+
+// What Enter does with the box's text, by function and step.
+enum class EnterAction {
+    Nothing,
+    FurtherCopies,
+    PolygonSides,
+    TotalAngle,
+    RadialCopies,
+    RotationAngle,
+    ScaleX,
+    ScaleY,
+    TypedLength,
+};
+
+struct Expectation {
+    KeyClass keys;
+    EnterAction action;
+};
+
+Expectation Expected(const Vary& v) {
+    const std::string& f = v.CurFunction;
+    const int step = v.CurStep;
+    if (f == kFnCopy && step >= 2) return {KeyClass::DigitKeys, EnterAction::FurtherCopies};
+    if (f == kFnPolygon && step == 0) return {KeyClass::DigitKeys, EnterAction::PolygonSides};
+    if (f == kFnRadialCopy) {
+        if (step == 1) return {KeyClass::NumberKeys, EnterAction::TotalAngle};
+        if (step == 2) return {KeyClass::LengthKeys, EnterAction::RadialCopies};
+        return {KeyClass::FreeText, EnterAction::Nothing};
+    }
+    if (f == kFn3ptRadialCopy) return {KeyClass::LengthKeys, EnterAction::RadialCopies};
+    if (f == kFnRotate) return {KeyClass::NumberKeys, EnterAction::RotationAngle};
+    if (f == kFnScale) {
+        if (step == 1) return {KeyClass::NumberKeys, EnterAction::ScaleX};
+        if (step == 2) return {KeyClass::NumberKeys, EnterAction::ScaleY};
+        return {KeyClass::FreeText, EnterAction::Nothing};
+    }
+    const int counter = f == kFnBlankLine ? v.BlankStep : v.CurStep;
+    if (counter < 1) return {KeyClass::FreeText, EnterAction::Nothing};
+    return {KeyClass::LengthKeys, EnterAction::TypedLength};
+}
+
+void ClearBox(Vary& v) { v.frm.entry.Set(""); }
+
+// A refused value: the message, then the box cleared or kept for correction; the box keeps
+// the focus either way.
+void Refuse(Vary& v, const TypedRefusal& refusal) {
+    v.dialogs->Message(refusal.message, MsgButtons::Ok);
+    if (refusal.clearBox) ClearBox(v);
+    SetFocus(v, "entry");
+}
+
+void RefuseInvalid(Vary& v) { Refuse(v, {typedtext::kInvalidEntry, true}); }
+
+void SelectedBackOn(Vary& v) {
+    for (std::int32_t s = 1; s < v.EntityCount; ++s)
+        if (v.ent.EntState[s] == EntStateCode::Sel) v.ent.EntState[s] = EntStateCode::On;
+}
+
+double ClampAngle(double degrees) { return std::clamp(degrees, -360.0, 360.0); }
+
+// The typed point at WorkDistance from the anchor: along the ortho axis of the cursor's
+// sector while Ortho is on, else towards the cursor.
+void PlaceTypedPoint(Vary& v) {
+    const double d = v.WorkDistance;
+    if (OrthoOn(v)) {
+        const double c = std::cos(v.OrthoAngle), sn = std::sin(v.OrthoAngle);
+        double x = v.LastX, y = v.LastY;
+        switch (v.OrthoSector) {
+            case 2: x -= d * sn, y -= d * c; break;
+            case 3: x -= d * c, y += d * sn; break;
+            case 4: x += d * sn, y += d * c; break;
+            default: x += d * c, y -= d * sn; break;
+        }
+        v.CurX = static_cast<float>(x);
+        v.CurY = static_cast<float>(y);
+        return;
+    }
+    const double dx = static_cast<double>(v.CurX) - v.LastX;
+    const double dy = static_cast<double>(v.LastY) - v.CurY;
+    const double length = std::sqrt(dx * dx + dy * dy);
+    double ux = 0, uy = 0;
+    if (length > 0) {
+        ux = dx / length;
+        uy = dy / length;
+    }
+    v.CurX = static_cast<float>(v.LastX + d * ux);
+    v.CurY = static_cast<float>(v.LastY - d * uy);
+}
+
+void EnterTypedLength(Vary& v) {
+    const std::string text = NormalizeSeparators(v.frm.entry.Text, v.DecimalMode);
+    v.frm.entry.Set(text);
+    const LengthResult r = ParseTypedLength(text, v.UnitCode, v.DecimalMode);
+    if (!r.length) {
+        Refuse(v, r.refusal);
+        return;
+    }
+    ClearBox(v);
+    v.WorkDistance = *r.length;
+    if (v.CurFunction == kFnCircle2 && v.frm.retrad1.Caption == kDiameterEntry) v.WorkDistance /= 2;
+
+    if (v.CurFunction == kFnBlankLine) {
+        PlaceBlankNext(v, v.WorkDistance, v.OrthoSector);
+        v.BlankStep = static_cast<std::int16_t>(v.BlankStep + 1);
+        BlankLineClick(v);
+        SetFocus(v, "pic1");
+        return;
+    }
+    if (v.CurFunction == kFnFillet) {
+        v.FilletRadius = static_cast<float>(v.WorkDistance);
+        ShowPrompt(v);
+        SetFocus(v, "pic1");
+        return;
+    }
+    // A function that takes no typed point keeps its step: the value is dropped, as is a
+    // length below 0.012 in an empty drawing.
+    if (!TakesTypedPoint(v.CurFunction) || (v.EntityCount == 1 && v.WorkDistance < 0.012)) {
+        ShowPrompt(v);
+        SetFocus(v, "pic1");
+        return;
+    }
+    PlaceTypedPoint(v);
+    v.CurStep = static_cast<std::int16_t>(v.CurStep + 1);
+    DispatchClick(v);
+    SetFocus(v, "pic1");
+}
+
+void EnterFurtherCopies(Vary& v) {
+    const std::string text = v.frm.entry.Text;
+    if (text.empty()) return;
+    auto n = ReadCopyCount(text);
+    if (!n) {
+        RefuseInvalid(v);
+        return;
+    }
+    for (int i = 0; i < *n; ++i) {
+        v.CurStep = static_cast<std::int16_t>(v.CurStep + 1);
+        DispatchClick(v);
+    }
+    SelectedBackOn(v);
+    CancelCommand(v, CancelOrigin::EntryEscape);
+}
+
+void EnterPolygonSides(Vary& v) {
+    auto sides = ReadPolygonSides(v.frm.entry.Text);
+    if (sides) v.PolygonSides = *sides;
+    else v.dialogs->Message(typedtext::kPolygonRange, MsgButtons::Ok);
+    ClearBox(v);
+    ShowPrompt(v);
+    SetFocus(v, "pic1");
+}
+
+void EnterTotalAngle(Vary& v) {
+    if (v.frm.entry.Text.empty()) return;
+    auto angle = ReadTypedAngle(v.frm.entry.Text, v.DecimalMode);
+    if (!angle) {
+        RefuseInvalid(v);
+        return;
+    }
+    v.WorkAngle5 = *angle;
+    v.CurStep = static_cast<std::int16_t>(v.CurStep + 1);
+    ShowPrompt(v);
+    ClearBox(v);
+    SetFocus(v, "entry");
+}
+
+void EnterRadialCopies(Vary& v) {
+    if (v.frm.entry.Text.empty()) v.frm.entry.Set("2");
+    auto typed = ReadRadialCopies(v.frm.entry.Text, v.DecimalMode);
+    if (!typed) {
+        RefuseInvalid(v);
+        return;
+    }
+    std::int64_t n = *typed;
+    // Room for the copies, on the count as typed; wide enough that no count overflows.
+    const std::int64_t needed = (n - 2) * static_cast<std::int64_t>(v.SelectedCount);
+    const std::int64_t room = static_cast<std::int64_t>(v.FreeEntitySlots) - needed;
+    constexpr std::int64_t lo = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t hi = std::numeric_limits<std::int32_t>::max();
+    v.SelectedCount = static_cast<std::int32_t>(std::clamp(needed, lo, hi));
+    v.FreeEntitySlots = static_cast<std::int32_t>(std::clamp(room, lo, hi));
+    if (room < 0) {
+        v.dialogs->Message(typedtext::kTooBig, MsgButtons::OkCancel);
+        SelectedBackOn(v);
+        ClearBox(v);
+        v.CurFunction = v.ReturnFunction;
+        v.CurStep = 0;
+        RedrawAll(v);
+        ShowPrompt(v);
+        SetFocus(v, "pic1");
+        return;
+    }
+    n = std::clamp<std::int64_t>(n, 2, 64);
+    v.PickedEntity = static_cast<std::int32_t>(n);
+    if (v.CurFunction == kFn3ptRadialCopy) v.WorkAngle5 *= static_cast<double>(n - 1);
+    v.WorkAngle5 = ClampAngle(v.WorkAngle5);
+    v.CurStep = static_cast<std::int16_t>(v.CurStep + 1);
+    ClearBox(v);
+    v.EditActive = 0;
+    // Both radial copies end in the rotate edit's click procedure.
+    const CommandRow* rotate = FindCommand(kFnRadialCopy);
+    if (rotate && rotate->click) rotate->click(v);
+}
+
+void EnterRotationAngle(Vary& v) {
+    if (v.frm.entry.Text.empty()) return;
+    auto angle = ReadTypedAngle(v.frm.entry.Text, v.DecimalMode);
+    if (!angle) {
+        RefuseInvalid(v);
+        return;
+    }
+    v.WorkAngle5 = *angle;
+    v.CurStep = static_cast<std::int16_t>(v.CurStep + 2);
+    ClearBox(v);
+    v.EditActive = 0;
+    DispatchClick(v);
+}
+
+void EnterScale(Vary& v, bool xFactor) {
+    if (v.frm.entry.Text.empty()) return;
+    auto factor = ReadTypedFactor(v.frm.entry.Text, v.DecimalMode);
+    if (!factor) {
+        RefuseInvalid(v);
+        return;
+    }
+    v.CurStep = static_cast<std::int16_t>(v.CurStep + 1);
+    ClearBox(v);
+    if (xFactor) {
+        v.EditDX = *factor;
+        ShowPrompt(v);
+        SetFocus(v, "entry");
+        return;
+    }
+    v.EditDY = *factor;
+    v.EditActive = 0;
+    DispatchClick(v);
+}
+
+}  // namespace
+
+void EntryKeyDown(Vary&, int, int) {}
+void EntryKeyUp(Vary&, int, int) {}
+
+int EntryKeyPress(Vary& v, int key) {
+    if (key == kKeyEscape) {
+        CancelCommand(v, CancelOrigin::EntryEscape);
+        return kNoKey;
+    }
+    if (IsTextEntryFunction(v.CurFunction)) {
+        if (key == kKeyEnter) {
+            TextEntryEnter(v);
+            return kNoKey;
+        }
+        return key;
+    }
+    if (key == '.' || key == ',') key = DecimalSeparator(v.DecimalMode);
+    const Expectation e = Expected(v);
+    key = FilterTypedKey(key, e.keys, v.UnitCode, v.DecimalMode);
+    if (key == kKeyEnter) {
+        EntryEnter(v);
+        return kNoKey;
+    }
+    return key;
+}
+
+void EntryEnter(Vary& v) {
+    if (IsTextEntryFunction(v.CurFunction)) {
+        TextEntryEnter(v);
+        return;
+    }
+    const Expectation e = Expected(v);
+    const bool empty = v.frm.entry.Text.empty();
+    switch (e.action) {
+        case EnterAction::Nothing:
+            return;
+        case EnterAction::FurtherCopies:
+            EnterFurtherCopies(v);
+            return;
+        case EnterAction::PolygonSides:
+            EnterPolygonSides(v);
+            return;
+        case EnterAction::TotalAngle:
+            EnterTotalAngle(v);
+            return;
+        case EnterAction::RadialCopies:
+            EnterRadialCopies(v);
+            return;
+        case EnterAction::RotationAngle:
+            EnterRotationAngle(v);
+            return;
+        case EnterAction::ScaleX:
+            EnterScale(v, true);
+            return;
+        case EnterAction::ScaleY:
+            EnterScale(v, false);
+            return;
+        case EnterAction::TypedLength:
+            if (empty) {
+                ClearBox(v);
+                ShowPrompt(v);
+                SetFocus(v, "pic1");
+                return;
+            }
+            EnterTypedLength(v);
+            return;
+    }
+}
+
+void EntryClick(Vary& v) {
+    if (v.CurFunction != "Text Edit" || v.frm.entry.Text.empty()) SetFocus(v, "pic1");
+}
+
+void EntryGotFocus(Vary& v) {
+    // The clipboard stays the user's: only the measuring commands put a value there.
+    v.Focus = "entry";
+}
+
+void EntryLostFocus(Vary&) {}
+
+void EntryChange(Vary& v) { TextEntryChange(v); }
+
+}  // namespace vantrel
