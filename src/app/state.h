@@ -58,6 +58,7 @@ struct AppState {
     std::int16_t AngleDisplay = 0;
     std::int16_t DecimalPlaces = 2;
     std::int16_t DecimalMode = 1;  // 1 point, 2 comma
+    std::string LocaleDecimalSample = "2.5";  // 2.5 as the machine's locale writes it
     double OrthoAngle = 0, SavedOrthoAngle = 0;
     std::string SavedOrthoCaption = "Ortho/On";
     double SnapFraction = 0.25;

@@ -1,0 +1,338 @@
+// The buttons of the main window: the twenty function buttons, the seven snap buttons, the
+// Ortho and Blank toggles and the zoom buttons.
+#include <limits>
+#include <string>
+#include <string_view>
+
+#include "app/engine.h"
+#include "app/events.h"
+#include "app/prompt.h"
+#include "app/texts.h"
+#include "core/redraw.h"
+#include "files/files.h"
+
+namespace vantrel {
+namespace {
+
+// What a function button does besides choosing its function.
+enum class Extra { None, TextPlace, TextEdit, Dimension, DimensionSnapReset, Leader, Select,
+                   SelectFiltered, SelectLast };
+
+struct FunctionButton {
+    std::string_view control;
+    std::string_view function;
+    const char* refusal;  // shown when the drawing is empty; nullptr: never refused
+    Extra extra;
+};
+
+constexpr FunctionButton kFunctionButtons[] = {
+    {"funkli", fn::kLine, nullptr, Extra::None},
+    {"funkc2", fn::kCircle2, nullptr, Extra::None},
+    {"funkc3", fn::kCircle3, nullptr, Extra::None},
+    {"funka2", fn::kArc2, nullptr, Extra::None},
+    {"funka3", fn::kArc3, nullptr, Extra::None},
+    {"funkcv", fn::kCurve, nullptr, Extra::None},
+    {"funkel", fn::kEllipse, nullptr, Extra::None},
+    {"funkpt", fn::kPoint, nullptr, Extra::None},
+    {"funkpo", fn::kPolygon, nullptr, Extra::None},
+    {"funkta", fn::kTangentLine, nullptr, Extra::None},
+    {"funktp", fn::kPlaceText, nullptr, Extra::TextPlace},
+    {"funkte", fn::kTextEdit, text::kNoTextToEdit, Extra::TextEdit},
+    {"funkdo", fn::kOrthoDimension, text::kNothingToDimension, Extra::DimensionSnapReset},
+    {"funkdr", fn::kRadialDimension, text::kNothingToDimension, Extra::Dimension},
+    {"funkda", fn::kAngularDimension, text::kNothingToDimension, Extra::DimensionSnapReset},
+    {"funkdl", fn::kLeader, nullptr, Extra::Leader},
+    {"funkos", fn::kObjectSelect, text::kNothingToSelect, Extra::Select},
+    {"funkws", fn::kWindowSelect, text::kNothingToSelect, Extra::Select},
+    {"funkwf", fn::kWindowSelectFiltered, text::kNothingToSelect, Extra::SelectFiltered},
+    {"funksl", fn::kObjectSelect, text::kNothingToSelect, Extra::SelectLast},
+};
+
+// The refusal tests of a snap button, in the order they are made.
+enum class SnapTest { EmptyDrawing, FewerThanTwo, NoLineBegun, BlankLineRuns, NoCurveOn };
+
+struct SnapButton {
+    std::string_view control;
+    std::string_view code;
+    const char* indicator;
+    bool clearsIndicatorFirst;
+    SnapTest tests[4];
+    int testCount;
+};
+
+constexpr SnapButton kSnapButtons[] = {
+    {"Command7", snapcode::kPoint, text::kSnapPointOn, true, {SnapTest::EmptyDrawing}, 1},
+    {"Command6", snapcode::kObject, text::kSnapObjectOn, true, {SnapTest::EmptyDrawing}, 1},
+    {"Command5", snapcode::kMidpoint, text::kSnapMidpointOn, true, {SnapTest::EmptyDrawing}, 1},
+    {"Command4", snapcode::kIntersection, text::kSnapIntersectionOn, true,
+     {SnapTest::FewerThanTwo}, 1},
+    {"Command1", snapcode::kPercent, text::kSnapPercentOn, false, {SnapTest::EmptyDrawing}, 1},
+    {"Command3", snapcode::kPerpendicular, text::kSnapPerpendicularOn, true,
+     {SnapTest::NoLineBegun, SnapTest::EmptyDrawing, SnapTest::BlankLineRuns}, 3},
+    {"Command2", snapcode::kTangent, text::kSnapTangentOn, true,
+     {SnapTest::NoLineBegun, SnapTest::EmptyDrawing, SnapTest::BlankLineRuns,
+      SnapTest::NoCurveOn},
+     4},
+};
+
+void DeselectAll(Vary& v) {
+    for (std::int32_t i = 1; i < v.EntityCount; ++i)
+        if (v.ent.EntState[i] == EntStateCode::Sel) v.ent.EntState[i] = EntStateCode::On;
+}
+
+// Choosing a persistent function: step 0, the preview wiped, the prompt shown.
+void CommonSequence(Vary& v, std::string_view function) {
+    v.CurStep = 0;
+    v.CurFunction = std::string(function);
+    v.ReturnFunction = v.CurFunction;
+    v.surface->Clear();
+    v.surface->RestoreCopy();
+    ShowPrompt(v);
+}
+
+void SelectionPreamble(Vary& v) {
+    v.PickedEntity = -1;
+    if (v.CurFunction == fn::kIntersection || v.CurFunction == fn::kTextEdit) {
+        DeselectAll(v);
+        RedrawAll(v);
+    }
+    v.frm.entry.Set(text::kRightClickForEdits);
+}
+
+void ResetFilter(Vary& v) {
+    v.FilterLayer = -1;
+    v.FilterKind = -1;
+    v.FilterStyle = -1;
+    v.FilterColor = v.surface->Background();
+    FilterForm& f = v.frmfilter;
+    f.Text1.Text = f.Text2.Text = f.Text3.Text = f.Text4.Text = text::kFilterAll;
+    f.BackColor = v.frm.BackColor;
+    f.Text3.ForeColor = f.List1.ForeColor;
+    ++f.Revision;
+}
+
+void ShowFilterDialog(Vary& v) {
+    FilterForm& f = v.frmfilter;
+    f.Caption = text::kFilterSettings;
+    f.List1.Items.clear();
+    for (int i = 0; i < v.LayerCount; ++i) f.List1.Items.push_back(LayerLine(v, i));
+    f.Visible = true;
+    f.FocusControl = "List1";
+    ++f.Revision;
+    SetFocus(v, control::kFilterList);
+}
+
+void SelectLastGroup(Vary& v) {
+    const std::int32_t g = v.NextUndoGroup - 1;
+    for (std::int32_t j = 1; j < v.UndoCount; ++j) {
+        if (v.UndoGroup[j] != g) continue;
+        const std::int32_t e = v.UndoEntity[j];
+        if (e <= 0 || e >= v.EntityCount) continue;
+        if (v.ent.EntState[e] == EntStateCode::On) v.ent.EntState[e] = EntStateCode::Sel;
+    }
+    RedrawAll(v);
+}
+
+void PlaceTextButton(Vary& v) {
+    std::int32_t s = 0;
+    for (std::int32_t i = 1; i < v.EntityCount; ++i)
+        if (v.ent.EntState[i] == EntStateCode::Sel) {
+            s = i;
+            break;
+        }
+    if (s == 0) {
+        CommonSequence(v, fn::kPlaceText);
+        SetFocus(v, control::kPic1);
+        return;
+    }
+    v.ent.EntState[s] = EntStateCode::On;
+    RedrawAll(v);
+    CommonSequence(v, fn::kPlaceText);
+    v.CurStep = 2;
+    v.frm.entry.Set(v.ent.EntText[s]);
+    FocusEntryAtEnd(v);
+}
+
+void FunctionButtonClick(Vary& v, const FunctionButton& b) {
+    if (b.refusal && v.EntityCount == 1) {
+        v.dialogs->Message(b.refusal, MsgButtons::Ok);
+        return;
+    }
+    switch (b.extra) {
+        case Extra::None:
+        case Extra::Dimension:
+            CommonSequence(v, b.function);
+            SetFocus(v, control::kPic1);
+            return;
+        case Extra::DimensionSnapReset:
+            v.CurStep = 0;
+            v.CurFunction = std::string(b.function);
+            v.ReturnFunction = v.CurFunction;
+            v.PointSnapped = 0;
+            CommonSequence(v, b.function);
+            SetFocus(v, control::kPic1);
+            return;
+        case Extra::TextPlace: PlaceTextButton(v); return;
+        case Extra::TextEdit:
+            v.CurStep = 0;
+            v.PickedEntity = -1;
+            RedrawAll(v);
+            CommonSequence(v, b.function);
+            SetFocus(v, control::kPic1);
+            return;
+        case Extra::Leader:
+            v.frm.Text1.Set("");
+            CommonSequence(v, b.function);
+            v.frm.entry.Set("");
+            FocusEntryAtEnd(v);
+            return;
+        case Extra::Select:
+            SelectionPreamble(v);
+            CommonSequence(v, b.function);
+            SetFocus(v, control::kPic1);
+            return;
+        case Extra::SelectFiltered:
+            v.PickedEntity = -1;
+            ResetFilter(v);
+            if (v.CurFunction == fn::kIntersection || v.CurFunction == fn::kTextEdit) {
+                DeselectAll(v);
+                RedrawAll(v);
+            }
+            v.frm.entry.Set(text::kRightClickForEdits);
+            CommonSequence(v, b.function);
+            ShowFilterDialog(v);
+            return;
+        case Extra::SelectLast:
+            SelectionPreamble(v);
+            SelectLastGroup(v);
+            CommonSequence(v, b.function);
+            SetFocus(v, control::kPic1);
+            return;
+    }
+}
+
+bool Refused(const Vary& v, SnapTest t) {
+    switch (t) {
+        case SnapTest::EmptyDrawing: return v.EntityCount == 1;
+        case SnapTest::FewerThanTwo: return v.EntityCount < 3;
+        case SnapTest::NoLineBegun: return v.CurStep == 0;
+        case SnapTest::BlankLineRuns: return v.CurFunction == fn::kBlankLine;
+        case SnapTest::NoCurveOn:
+            for (std::int32_t i = 1; i < v.EntityCount; ++i) {
+                const auto kind = v.ent.EntType[i];
+                if ((kind == 2 || kind == 3 || kind == 4) && v.ent.EntState[i] == EntStateCode::On)
+                    return false;
+            }
+            return true;
+    }
+    return false;
+}
+
+const char* RefusalMessage(SnapTest t) {
+    switch (t) {
+        case SnapTest::NoLineBegun: return text::kBeginLineFirst;
+        case SnapTest::BlankLineRuns: return nullptr;
+        default: return text::kNothingToSnap;
+    }
+}
+
+void SnapButtonClick(Vary& v, const SnapButton& b) {
+    if (b.clearsIndicatorFirst) v.frm.snaplab.Caption.clear();
+    for (int i = 0; i < b.testCount; ++i) {
+        if (!Refused(v, b.tests[i])) continue;
+        if (const char* msg = RefusalMessage(b.tests[i])) v.dialogs->Message(msg, MsgButtons::Ok);
+        SetFocus(v, control::kPic1);
+        return;
+    }
+    v.frm.snapbox.Set(std::string(b.code));
+    v.frm.snaplab.Caption = b.indicator;
+    SetFocus(v, control::kPic1);
+}
+
+void OrthoClick(Vary& v) {
+    Button& b = v.frm.Command8;
+    b.Caption = b.Caption == text::kOrthoOn ? text::kOrthoOff : text::kOrthoOn;
+    v.SavedOrthoCaption = b.Caption;
+    SetFocus(v, control::kPic1);
+}
+
+// The Blank button's hand-over: the functions that take the blank point as a click.
+constexpr std::string_view kHandOver[] = {
+    fn::kInsertText, fn::kLine, fn::kMeasureDistance, fn::kCircle2, fn::kCircle3, fn::kArc2,
+    fn::kArc3, fn::kEllipse, fn::kCurve, fn::kPoint, fn::kOrthoAngleMatch,
+    fn::kTextRotationMatch, fn::kPolygon, fn::kMultipleLines, fn::kCreateMultipleLines,
+    fn::kOrthoDimension, fn::kPlaceText, fn::kRadialDimension, fn::kLeader,
+    fn::kAngularDimension, fn::kTextEdit, fn::kCreateHatch, fn::kPlaceHatch,
+    fn::kPlaceAssociate, fn::kCreateAssociate, fn::kCopy, fn::kMove, fn::kBreak, fn::kTrim,
+    fn::kStretch, fn::kMirrorCopy, fn::kRadialCopy, fn::kRotate, fn::kScale, fn::kFillet,
+    fn::kMeasureArea, fn::kThreePointRotate, fn::kThreePointRadialCopy, fn::kMeasureAngle,
+};
+
+void HandOverBlankPoint(Vary& v) {
+    // As with a click, the blank point reaches one click procedure only.
+    for (std::string_view name : kHandOver) {
+        if (name != v.CurFunction) continue;
+        const CommandRow* row = FindCommand(name);
+        if (name == fn::kOrthoDimension || name == fn::kAngularDimension) v.PointSnapped = 1;
+        if (name == fn::kPlaceText) {
+            v.CurStep = 4;
+            if (row && row->click) row->click(v);
+            return;  // Place Text leaves the focus in the entry box
+        }
+        if (row && row->click) row->click(v);
+        break;
+    }
+    SetFocus(v, control::kPic1);
+}
+
+void BlankClick(Vary& v) {
+    Button& b = v.frm.Command9;
+    b.Caption = b.Caption == text::kBlankOff ? text::kBlankOn : text::kBlankOff;
+    if (b.Caption == text::kBlankOn) {
+        v.BlankStep = 0;
+        v.surface->RestoreCopy();
+        v.BlankSavedFunction = v.CurFunction;
+        v.CurFunction = std::string(fn::kBlankLine);
+        SetFocus(v, control::kPic1);
+        return;
+    }
+    v.surface->RestoreCopy();
+    if (v.CurStep < std::numeric_limits<std::int16_t>::max()) ++v.CurStep;
+    if (v.CurStep == 1) {
+        v.LastX = v.BlankX;
+        v.LastY = v.BlankY;
+    } else if (v.CurStep > 1) {
+        v.CurX = v.BlankX;
+        v.CurY = v.BlankY;
+    }
+    v.ClickX = v.BlankX;
+    v.ClickY = v.BlankY;
+    v.CurFunction = v.BlankSavedFunction;
+    HandOverBlankPoint(v);
+}
+
+}  // namespace
+
+bool ButtonClick(Vary& v, const std::string& control) {
+    for (const FunctionButton& b : kFunctionButtons)
+        if (b.control == control) {
+            FunctionButtonClick(v, b);
+            return true;
+        }
+    for (const SnapButton& b : kSnapButtons)
+        if (b.control == control) {
+            SnapButtonClick(v, b);
+            return true;
+        }
+    if (control == "Command8") {
+        OrthoClick(v);
+        return true;
+    }
+    if (control == "Command9") {
+        BlankClick(v);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace vantrel
