@@ -7,6 +7,11 @@
 
 namespace vantrel {
 
+// Before a command appends `needed` entities one after the other: true, after showing
+// "Operation is too big for memory!", when the table has not that many free slots. The
+// appenders themselves store nothing once EntityCount has passed the table's last slot.
+bool RefuseWhenTableFull(Vary& v, int needed = 1);
+
 void AppendLine(Vary& v, float x1, float y1, float x2, float y2, std::int16_t layer, Colour colour,
                 std::int16_t style);
 void AppendWorkLine(Vary& v);

@@ -54,6 +54,22 @@ struct CoreState {
 
     // Cursor direction (radians); 25.0 is the repaint's "do not draw the selection" marker.
     double CursorAngle = 0;
+
+    // The main window's caption as it stood when the Zoom Window button armed the window;
+    // the second window corner puts it back.
+    std::string SavedCaption;
+
+    // Redo history: the groups that Undo wrote and that Redo has not yet reversed, most
+    // recent last. It holds only while no other command has written the journal since the
+    // last Undo or Redo (checked against NextUndoGroup and UndoCount as they left them).
+    std::vector<std::int32_t> RedoGroups;
+    std::int32_t RedoCheckGroup = -1;
+    std::int32_t RedoCheckCount = -1;
+
+    // The font as the repaint last set it on the drawing area, so that texts can change
+    // size, name and style without fetching the surface's font for every entity.
+    FontSpec PenFont;
+    bool PenFontValid = false;
 };
 
 }  // namespace vantrel

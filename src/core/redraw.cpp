@@ -1,0 +1,291 @@
+// The whole-drawing repaint, and the repaint of stored texts and dimensions.
+#include "core/redraw.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/prompt.h"
+#include "core/drawmod.h"
+#include "core/messages.h"
+#include "core/view.h"
+#include "dims/dimdraw.h"
+
+namespace vantrel {
+
+namespace {
+
+// The drawing area's font as the repaint keeps it; outside a repaint it is read afresh.
+FontSpec& PenFont(Vary& v) {
+    if (!v.PenFontValid) v.PenFont = v.surface->Font();
+    return v.PenFont;
+}
+
+bool Valid(int slot) { return slot >= 1 && slot < kEntitySlots; }
+
+bool IsItalic(const Vary& v, int slot) { return v.ent.EntTag[slot] == kItalic; }
+
+// The entity whose text Text Edit is working on is drawn without its text.
+bool TextBeingEdited(const Vary& v, int slot) {
+    return slot == v.PickedEntity && v.CurFunction == kFnTextEdit;
+}
+
+DimPoint P(const Vary& v, int slot, int point) {
+    const auto& e = v.ent;
+    switch (point) {
+        case 1: return {e.EntX1[slot], e.EntY1[slot]};
+        case 2: return {e.EntX2[slot], e.EntY2[slot]};
+        case 3: return {e.EntX3[slot], e.EntY3[slot]};
+        case 4: return {e.EntX4[slot], e.EntY4[slot]};
+        default: return {e.EntX5[slot], e.EntY5[slot]};
+    }
+}
+
+// The square of half-side `half` about (cx, cy) lies wholly beyond one side of the view.
+bool SquareCulled(const Vary& v, float cx, float cy, float half) {
+    return cx + half < v.ViewLeft || cx - half > v.ViewRight || cy - half > v.ViewBottom ||
+           cy + half < v.ViewTop;
+}
+
+bool Culled(const Vary& v, int slot, int kind) {
+    const auto& e = v.ent;
+    switch (kind) {
+        case kLine:
+            return SegmentCulled(v, e.EntX1[slot], e.EntY1[slot], e.EntX2[slot], e.EntY2[slot]);
+        case kCircle:
+        case kArc:
+            return SquareCulled(v, e.EntX1[slot], e.EntY1[slot], e.EntS3[slot]);
+        case kEllipse: {
+            // By the longer half-axis, so that no visible part of the ellipse is lost.
+            const float dx = e.EntX1[slot] - e.EntX2[slot], dy = e.EntY1[slot] - e.EntY2[slot];
+            const float a = std::sqrt(dx * dx + dy * dy);
+            const float half = a * std::max(1.0f, std::fabs(e.EntX3[slot]));
+            return SquareCulled(v, e.EntX2[slot], e.EntY2[slot], half);
+        }
+        case kText:
+            // By the stored width and the height together: a short or turned text reaches
+            // further from its start than its width alone.
+            return SquareCulled(v, e.EntX1[slot], e.EntY1[slot],
+                                std::fabs(e.EntS3[slot]) + std::fabs(e.EntX2[slot]));
+        case kOrthoDim: {
+            const float xs[5] = {e.EntX1[slot], e.EntX2[slot], e.EntX3[slot], e.EntX4[slot],
+                                 e.EntX5[slot]};
+            const float ys[5] = {e.EntY1[slot], e.EntY2[slot], e.EntY3[slot], e.EntY4[slot],
+                                 e.EntY5[slot]};
+            bool left = true, right = true, above = true, below = true;
+            for (int i = 0; i < 5; ++i) {
+                left = left && xs[i] < v.ViewLeft;
+                right = right && xs[i] > v.ViewRight;
+                above = above && ys[i] < v.ViewTop;
+                below = below && ys[i] > v.ViewBottom;
+            }
+            return left || right || above || below;
+        }
+        default:
+            return false;  // points, radial and angular dimensions and leaders
+    }
+}
+
+}  // namespace
+
+void SetTextItalic(Vary& v, bool on) {
+    FontSpec& f = PenFont(v);
+    if (v.PenFontValid && f.italic == on) return;
+    f.italic = on;
+    v.surface->SetFont(f);
+}
+
+void SetTextUnderline(Vary& v, bool on) {
+    FontSpec& f = PenFont(v);
+    if (v.PenFontValid && f.underline == on) return;
+    f.underline = on;
+    v.surface->SetFont(f);
+}
+
+void RedrawEntityText(Vary& v, int slot, float x, float y, float height, double angle,
+                      bool shift) {
+    if (!Valid(slot)) return;
+    Surface& s = *v.surface;
+    const WorldWindow saved = s.GetWorldWindow();
+    if (!(saved.width > 0) || !(saved.height > 0)) return;
+    const double fx = (x - saved.left) / static_cast<double>(saved.width);
+    const double fy = (y - saved.top) / static_cast<double>(saved.height);
+    s.SetPixelScale(true);
+    const double ph = s.PixelHeight();
+    float px = static_cast<float>(fx * s.PixelWidth());
+    float py = static_cast<float>(fy * ph);
+    FontSpec& f = PenFont(v);
+    f.size = height / static_cast<double>(saved.height) * ph * v.FontScale;
+    const std::string& font = v.ent.EntFont[slot];
+    if (f.name != font) f.name = font;
+    s.SetFont(f);
+    const std::string& text = v.ent.EntText[slot];
+    const int kind = v.ent.EntType[slot];
+    if (kind == kText || kind == kRadialDim || kind == kLeader)
+        v.WorkDistance = s.TextWidthPixels(text);
+    if (shift) {
+        v.WorkX[18] = px;
+        v.WorkY[18] = py;
+        ShiftTextAnchor(v, slot);
+        px = v.WorkX[18];
+        py = v.WorkY[18];
+    }
+    DrawRotatedText(v, text, px, py, angle, s.Ink());
+    s.SetPixelScale(false);
+    s.SetWorldWindow(saved);
+}
+
+void RedrawText(Vary& v, int slot) {
+    if (!Valid(slot)) return;
+    const auto& e = v.ent;
+    SetTextItalic(v, IsItalic(v, slot));
+    SetTextUnderline(v, e.EntX3[slot] == 1);
+    const bool right = e.EntY2[slot] == 1;  // right-justified: drawn to end at the insertion point
+    const DimPoint anchor = P(v, slot, right ? 4 : 1);
+    RedrawEntityText(v, slot, anchor.x, anchor.y, e.EntX2[slot], e.EntD1[slot], right);
+    SetTextUnderline(v, false);
+}
+
+void RedrawOrthoDim(Vary& v, int slot) {
+    if (!Valid(slot)) return;
+    SetTextItalic(v, IsItalic(v, slot));
+    DrawStoredOrthoDim(v, slot, P(v, slot, 1), P(v, slot, 2), P(v, slot, 3), P(v, slot, 4),
+                       P(v, slot, 5), !TextBeingEdited(v, slot));
+}
+
+void RedrawRadialDim(Vary& v, int slot) {
+    if (!Valid(slot)) return;
+    SetTextItalic(v, IsItalic(v, slot));
+    DrawStoredRadialDim(v, slot, P(v, slot, 1), P(v, slot, 2), P(v, slot, 3), P(v, slot, 5),
+                        !TextBeingEdited(v, slot));
+}
+
+void RedrawLeader(Vary& v, int slot) {
+    if (!Valid(slot)) return;
+    SetTextItalic(v, IsItalic(v, slot));
+    DrawStoredLeader(v, slot, P(v, slot, 1), P(v, slot, 2), P(v, slot, 3), P(v, slot, 5),
+                     !TextBeingEdited(v, slot));
+}
+
+void RedrawAngularDim(Vary& v, int slot) {
+    if (!Valid(slot)) return;
+    SetTextItalic(v, IsItalic(v, slot));
+    DrawStoredAngularDim(v, slot, 0, 0, !TextBeingEdited(v, slot));
+}
+
+void RedrawAll(Vary& v) {
+    Surface& s = *v.surface;
+    const bool bitmap = v.frm.fil9a.Checked;
+
+    // Clear: black, or white with black ink while the drawing is saved as a bitmap.
+    s.SetBackground(bitmap ? kWhite : kBlack);
+    s.Clear();
+    if (bitmap) s.SetInk(kBlack);
+
+    Colour ink = s.Ink();
+    DashStyle dash = s.Dash();
+    auto setInk = [&](Colour c) {
+        if (c != ink) {
+            s.SetInk(c);
+            ink = c;
+        }
+    };
+    auto setDash = [&](int d) {
+        if (d < 0 || d > 4) return;  // not a dash style: the one in force stays
+        const auto ds = static_cast<DashStyle>(d);
+        if (ds != dash) {
+            s.SetDash(ds);
+            dash = ds;
+        }
+    };
+
+    v.PenFont = s.Font();
+    v.PenFontValid = true;
+    const bool hideSelection = v.CursorAngle == 25.0;
+    const bool unclipped = v.UnclippedDrawing == 1;
+    const auto& e = v.ent;
+    const int last = std::min(v.EntityCount, kEntitySlots) - 1;
+    v.SelectedCount = 0;
+    for (int slot = 1; slot <= last; ++slot) {
+        const EntStateCode state = e.EntState[slot];
+        const bool selected = state == EntStateCode::Sel;
+        if (selected) {
+            ++v.SelectedCount;
+            if (hideSelection) continue;
+        } else if (state != EntStateCode::On) {
+            continue;
+        }
+        const int kind = e.EntType[slot];
+        if (kind < kLine || kind > kAngularDim) continue;
+        if (kind == kText && TextBeingEdited(v, slot)) continue;
+        if (Culled(v, slot, kind)) continue;
+
+        const bool plain = kind <= kPoint;
+        if (bitmap) {
+            setDash(plain ? e.EntStyle[slot] : 0);
+        } else if (selected) {
+            setInk(kWhite);
+            if (kind != kText) setDash(static_cast<int>(DashStyle::Dot));
+        } else {
+            setInk(e.EntColor[slot]);
+            setDash(kind <= kText ? e.EntStyle[slot] : 0);
+        }
+
+        switch (kind) {
+            case kLine:
+                if (unclipped)
+                    s.Line(e.EntX1[slot], e.EntY1[slot], e.EntX2[slot], e.EntY2[slot]);
+                else
+                    DrawLine(v, e.EntX1[slot], e.EntY1[slot], e.EntX2[slot], e.EntY2[slot]);
+                break;
+            case kCircle:
+                if (unclipped)
+                    s.Circle(e.EntX1[slot], e.EntY1[slot], e.EntS3[slot]);
+                else
+                    DrawCircle(v, e.EntX1[slot], e.EntY1[slot], e.EntS3[slot]);
+                break;
+            case kArc:
+                DrawArc(v, e.EntX1[slot], e.EntY1[slot], e.EntX2[slot], e.EntY2[slot],
+                        e.EntS3[slot], e.EntD1[slot], e.EntD2[slot]);
+                break;
+            case kEllipse:
+                v.WorkX[12] = e.EntX1[slot];
+                v.WorkY[12] = e.EntY1[slot];
+                v.WorkX[13] = e.EntX2[slot];
+                v.WorkY[13] = e.EntY2[slot];
+                v.WorkX[16] = e.EntX3[slot];
+                RedrawEllipse(v);
+                break;
+            case kPoint:
+                v.WorkX[11] = e.EntX1[slot];
+                v.WorkY[11] = e.EntY1[slot];
+                RedrawPoint(v);
+                break;
+            case kText: RedrawText(v, slot); break;
+            case kOrthoDim: RedrawOrthoDim(v, slot); break;
+            case kRadialDim: RedrawRadialDim(v, slot); break;
+            case kLeader: RedrawLeader(v, slot); break;
+            case kAngularDim: RedrawAngularDim(v, slot); break;
+            default: break;
+        }
+    }
+    v.PenFontValid = false;
+
+    // Closing steps. The prompt may repaint once more, nested, when the function to return
+    // to has changed; the counters below then use the count that repaint made.
+    ShowPrompt(v);
+    FontSpec font = s.Font();
+    font.italic = v.FontStyle == kItalic;
+    s.SetFont(font);
+    if (v.ViewRecorded < 1) {
+        RecordView(v);
+        v.ViewRecorded = 1;
+    }
+    v.FontName = v.frm.settsFont.name;
+    s.SaveCopy();
+    s.SetInk(kWhite);
+    s.SetDash(DashStyle::Dot);
+    v.FreeEntitySlots = kEntityReserveLimit - v.EntityCount - v.SelectedCount;
+    v.UndoRoom = (kUndoRecords - 1) - v.UndoCount - v.SelectedCount;
+}
+
+}  // namespace vantrel

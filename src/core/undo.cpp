@@ -1,0 +1,126 @@
+// The undo journal: LogUndo, and Undo and Redo, which reverse one group of records by
+// appending its inverse as a new group.
+#include "core/undo.h"
+
+#include <algorithm>
+
+#include "core/messages.h"
+#include "core/redraw.h"
+
+namespace vantrel {
+
+namespace {
+
+constexpr std::int32_t kJournalLimit = 399999;  // LogUndo, Undo and Redo stop here
+constexpr std::int32_t kJournalLast = 400000;
+
+int LastSlot(const Vary& v) { return std::min(v.EntityCount, kEntitySlots) - 1; }
+
+void DeselectAll(Vary& v) {
+    auto& st = v.ent.EntState;
+    const int last = LastSlot(v);
+    for (int s = 1; s <= last; ++s)
+        if (st[s] == EntStateCode::Sel) st[s] = EntStateCode::On;
+}
+
+// The redo history stays valid only while nothing but Undo and Redo has written the journal.
+bool RedoHistoryHolds(const Vary& v) {
+    return v.NextUndoGroup == v.RedoCheckGroup && v.UndoCount == v.RedoCheckCount;
+}
+
+void MarkJournal(Vary& v) {
+    v.RedoCheckGroup = v.NextUndoGroup;
+    v.RedoCheckCount = v.UndoCount;
+}
+
+// An entity that comes back by Undo or Redo is shown.
+EntStateCode RevivedState(const Vary&, int) { return EntStateCode::On; }
+
+// Appends the inverse of group g as group NextUndoGroup and gives each entity its new state.
+// False, after the message, when the journal cannot take the whole group.
+bool ReverseGroup(Vary& v, std::int32_t g) {
+    const std::int32_t end = std::min(v.UndoCount, kUndoRecords);
+    std::int64_t count = 0;
+    for (std::int32_t i = 1; i < end; ++i)
+        if (v.UndoGroup[i] == g) ++count;
+    if (count + v.UndoCount > kJournalLast) {
+        v.dialogs->Message(kMsgOutOfUndo);
+        return false;
+    }
+    for (std::int32_t i = 1; i < end; ++i) {
+        if (v.UndoGroup[i] != g) continue;
+        const std::int32_t slot = v.UndoEntity[i];
+        const EntStateCode change =
+            v.UndoState[i] == EntStateCode::On ? EntStateCode::Out : EntStateCode::On;
+        const std::int32_t r = v.UndoCount;
+        v.UndoEntity[r] = slot;
+        v.UndoGroup[r] = v.NextUndoGroup;
+        v.UndoState[r] = change;
+        ++v.UndoCount;
+        if (slot >= 1 && slot < kEntitySlots)
+            v.ent.EntState[slot] =
+                change == EntStateCode::On ? RevivedState(v, slot) : EntStateCode::Out;
+    }
+    ++v.NextUndoGroup;
+    return true;
+}
+
+}  // namespace
+
+void LogUndo(Vary& v, std::int32_t entity, std::int32_t group, EntStateCode state) {
+    if (v.UndoCount < 1 || v.UndoCount >= kJournalLimit) return;
+    v.UndoEntity[v.UndoCount] = entity;
+    v.UndoGroup[v.UndoCount] = group;
+    v.UndoState[v.UndoCount] = state;
+    ++v.UndoCount;
+}
+
+void UndoClick(Vary& v) {
+    if (v.UndoCount >= kJournalLimit) {
+        v.dialogs->Message(kMsgOutOfUndo);
+        return;
+    }
+    const bool redoHolds = RedoHistoryHolds(v);
+    DeselectAll(v);
+    RedrawAll(v);
+    v.Focus = "pic1";
+    if (v.UndoPoint <= 0) return;
+    if (!redoHolds) v.RedoGroups.clear();
+    const std::int32_t g = v.UndoPoint - 1;
+    if (!ReverseGroup(v, g)) return;
+    v.UndoPoint = g;
+    v.RedoGroups.push_back(v.NextUndoGroup - 1);
+    v.RedoPoint = v.NextUndoGroup;
+    MarkJournal(v);
+    RedrawAll(v);
+    v.Focus = "pic1";
+}
+
+void RedoClick(Vary& v) {
+    if (v.UndoCount >= kJournalLimit) {
+        v.dialogs->Message(kMsgOutOfUndo);
+        return;
+    }
+    if (!RedoHistoryHolds(v)) {
+        // Work done since the last Undo ends what can be redone.
+        v.RedoGroups.clear();
+        v.RedoPoint = 0;
+    }
+    DeselectAll(v);
+    RedrawAll(v);
+    v.Focus = "pic1";
+    if (v.RedoGroups.empty()) {
+        v.RedoPoint = 0;
+        return;
+    }
+    const std::int32_t h = v.RedoGroups.back();
+    if (!ReverseGroup(v, h)) return;
+    v.RedoGroups.pop_back();
+    v.UndoPoint = v.NextUndoGroup;
+    v.RedoPoint = v.RedoGroups.empty() ? 0 : v.RedoGroups.back() + 1;
+    MarkJournal(v);
+    RedrawAll(v);
+    v.Focus = "pic1";
+}
+
+}  // namespace vantrel

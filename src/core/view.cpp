@@ -1,0 +1,284 @@
+// The view rectangle, the zoom history and the zoom commands.
+#include "core/view.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/messages.h"
+#include "core/numeric.h"
+#include "core/redraw.h"
+#include "dims/dimdraw.h"
+
+namespace vantrel {
+
+namespace {
+
+constexpr int kZoomRing = 98;  // records cycle through slots 0..97; 98 and 99 keep the start view
+constexpr int kZoomSlots = 100;
+
+void SetWorld(Vary& v, float left, float top, float width, float height) {
+    v.surface->SetWorldWindow(WorldWindow{left, top, width, height});
+    SetViewFromWorld(v);
+}
+
+// Measures a stored text's width in drawing units with its own font at the current zoom.
+float MeasuredTextWidth(Vary& v, int slot) {
+    Surface& s = *v.surface;
+    const WorldWindow noted = s.GetWorldWindow();
+    if (!(noted.width > 0) || !(noted.height > 0)) return 0;
+    s.SetPixelScale(true);
+    v.PenFont = s.Font();
+    v.PenFont.size = v.ent.EntX2[slot] / static_cast<double>(noted.height) * s.PixelHeight() *
+                     v.FontScale;
+    v.PenFont.name = v.ent.EntFont[slot];
+    s.SetFont(v.PenFont);
+    const double px = s.TextWidthPixels(v.ent.EntText[slot]);
+    const double pw = s.PixelWidth();
+    s.SetPixelScale(false);
+    s.SetWorldWindow(noted);
+    return pw > 0 ? static_cast<float>(noted.width / pw * px) : 0.0f;
+}
+
+// Gathers the extents of every shown entity into the view rectangle. Zoom All rounds each
+// point to whole drawing units and takes the far corner of texts too.
+void GatherExtents(Vary& v, bool zoomAll) {
+    bool first = true;
+    auto take = [&](double x, double y) {
+        float fx = static_cast<float>(x), fy = static_cast<float>(y);
+        if (zoomAll) {
+            fx = static_cast<float>(RoundHalfEven(x));
+            fy = static_cast<float>(RoundHalfEven(y));
+        }
+        if (first) {
+            v.ViewLeft = v.ViewRight = fx;
+            v.ViewTop = v.ViewBottom = fy;
+            first = false;
+            return;
+        }
+        if (fx < v.ViewLeft) v.ViewLeft = fx;
+        if (fx > v.ViewRight) v.ViewRight = fx;
+        if (fy < v.ViewTop) v.ViewTop = fy;
+        if (fy > v.ViewBottom) v.ViewBottom = fy;
+    };
+    auto round = [&](double x) { return zoomAll ? static_cast<double>(RoundHalfEven(x)) : x; };
+
+    const auto& e = v.ent;
+    const int last = std::min(v.EntityCount, kEntitySlots) - 1;
+    for (int s = 1; s <= last; ++s) {
+        const EntStateCode st = e.EntState[s];
+        if (st != EntStateCode::On && st != EntStateCode::Sel) continue;
+        switch (e.EntType[s]) {
+            case kLine:
+                take(e.EntX1[s], e.EntY1[s]);
+                take(e.EntX2[s], e.EntY2[s]);
+                break;
+            case kCircle: {
+                const float r = e.EntS3[s];
+                take(e.EntX1[s] + r, e.EntY1[s] + r);
+                take(e.EntX1[s] - r, e.EntY1[s] - r);
+                break;
+            }
+            case kArc:
+                take(e.EntX2[s], e.EntY2[s]);
+                take(e.EntX3[s], e.EntY3[s]);
+                take(e.EntX4[s], e.EntY4[s]);
+                break;
+            case kEllipse: {
+                const double cx = e.EntX2[s], cy = e.EntY2[s];
+                const double dx = e.EntX1[s] - cx, dy = e.EntY1[s] - cy;
+                const double k = e.EntX3[s];
+                take(e.EntX1[s], e.EntY1[s]);
+                take(2 * cx - e.EntX1[s], 2 * cy - e.EntY1[s]);
+                take(cx + k * -dy, cy + k * dx);
+                take(cx - k * -dy, cy - k * dx);
+                break;
+            }
+            case kPoint:
+                take(e.EntX1[s], e.EntY1[s]);
+                break;
+            case kText: {
+                const double h = e.EntX2[s];
+                const double a = e.EntD1[s] * kRadPerDeg;
+                const double w = MeasuredTextWidth(v, s);
+                const double sx = round(e.EntX1[s]), sy = round(e.EntY1[s]);
+                const double ex = round(sx + w * std::cos(a)), ey = round(sy - w * std::sin(a));
+                take(sx, sy);
+                take(ex, ey);
+                take(sx + h * std::sin(a), sy + h * std::cos(a));
+                if (zoomAll) take(ex + h * std::sin(a), ey + h * std::cos(a));
+                break;
+            }
+            case kOrthoDim:
+                take(e.EntX1[s], e.EntY1[s]);
+                take(e.EntX2[s], e.EntY2[s]);
+                take(e.EntX3[s], e.EntY3[s]);
+                take(e.EntX5[s], e.EntY5[s]);
+                break;
+            case kRadialDim:
+                take(e.EntX1[s], e.EntY1[s]);
+                take(e.EntX5[s], e.EntY5[s]);
+                break;
+            case kLeader:
+                take(e.EntX1[s], e.EntY1[s]);
+                take(e.EntX3[s], e.EntY3[s]);
+                break;
+            case kAngularDim:
+                take(e.EntX5[s], e.EntY5[s]);
+                take(e.EntX1[s], e.EntY1[s]);
+                take(e.EntX2[s], e.EntY2[s]);
+                take(e.EntX3[s], e.EntY3[s]);
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+double AspectRatio(const Vary& v) {
+    const double w = v.surface->PixelWidth(), h = v.surface->PixelHeight();
+    return (w > 0 && h > 0) ? w / h : 1.0;
+}
+
+// Sets the world window around the gathered extents with 2.5 % on every side. A window of
+// no width or height is never set: it then keeps its size and only moves to the extents.
+void FitWindow(Vary& v, double width, double height) {
+    const float left = v.ViewLeft, top = v.ViewTop;
+    if (!(width > 0) || !(height > 0) || !std::isfinite(width) || !std::isfinite(height)) {
+        const WorldWindow w = v.surface->GetWorldWindow();
+        SetWorld(v, left, top, w.width, w.height);
+        return;
+    }
+    SetWorld(v, static_cast<float>(left - width * 0.025), static_cast<float>(top - height * 0.025),
+             static_cast<float>(width * 1.05), static_cast<float>(height * 1.05));
+}
+
+void FitZoomAll(Vary& v) {
+    double w = static_cast<double>(v.ViewRight) - v.ViewLeft;
+    double h = static_cast<double>(v.ViewBottom) - v.ViewTop;
+    const double r = AspectRatio(v);
+    if (h * r >= w) w = h * r;
+    if (h * r <= w) h = w / r;
+    FitWindow(v, w, h);
+}
+
+void FitExtents(Vary& v) {
+    // Here the width is a whole number of drawing units and the rest 32-bit floats.
+    std::int32_t w = static_cast<std::int32_t>(RoundHalfEven(v.ViewRight - v.ViewLeft));
+    float h = v.ViewBottom - v.ViewTop;
+    const float r = static_cast<float>(AspectRatio(v));
+    if (h * r >= static_cast<float>(w)) w = static_cast<std::int32_t>(RoundHalfEven(h * r));
+    if (h * r <= static_cast<float>(w)) h = static_cast<float>(w) / r;
+    FitWindow(v, w, h);
+}
+
+// The leader's text shown again after Zoom All: where the Leader command draws it once the
+// shoulder is known, unturned beside the shoulder; the work values it uses are kept.
+void ShowLeaderText(Vary& v) {
+    if (v.CurFunction != kFnLeader || v.CurStep != 3 || v.frm.Text1.Text.empty()) return;
+    const float x1 = v.WorkX[1], y1 = v.WorkY[1];
+    const double angle = v.WorkAngle1, width = v.TextLineWidth;
+    const float a = v.ArrowSize;
+    v.WorkX[1] = v.WorkX[2] + 1.2f * a;
+    v.WorkY[1] = v.WorkY[2] - a / 1.6f;
+    v.WorkAngle1 = 0;
+    DrawDimensionText(v);
+    v.WorkX[1] = x1;
+    v.WorkY[1] = y1;
+    v.WorkAngle1 = angle;
+    v.TextLineWidth = width;
+}
+
+}  // namespace
+
+void SetViewFromWorld(Vary& v) {
+    const WorldWindow w = v.surface->GetWorldWindow();
+    v.ViewLeft = w.left;
+    v.ViewTop = w.top;
+    v.ViewRight = w.left + w.width;
+    v.ViewBottom = w.top + w.height;
+}
+
+void RecordView(Vary& v) {
+    if (v.ZoomHistoryNext < 0 || v.ZoomHistoryNext >= kZoomRing) v.ZoomHistoryNext = 0;
+    const WorldWindow w = v.surface->GetWorldWindow();
+    v.ZoomHistoryCurrent = v.ZoomHistoryNext;
+    v.ZoomViews[v.ZoomHistoryNext] = ZoomView{w.left, w.top, w.width, w.height};
+    ++v.ZoomHistoryNext;
+    if (v.ZoomHistoryNext >= kZoomRing) v.ZoomHistoryNext = 0;
+}
+
+void ResetZoomHistory(Vary& v) {
+    const WorldWindow w = v.surface->GetWorldWindow();
+    v.ZoomViews.fill(ZoomView{w.left, w.top, w.width, w.height});
+    v.ZoomHistoryNext = 0;
+    v.ZoomHistoryCurrent = 0;
+    v.ViewRecorded = 0;
+    v.UnclippedDrawing = 0;
+    SetViewFromWorld(v);
+}
+
+void FocusAfterZoom(Vary& v) {
+    const bool typing = (v.CurFunction == kFnPlaceText && v.CurStep == 1) ||
+                        (v.CurFunction == kFnLeader && v.CurStep == 0) ||
+                        (v.CurFunction == kFnTextEdit && v.CurStep == 0);
+    if (typing) {
+        v.Focus = "entry";
+        v.frm.entry.SelStart = static_cast<int>(v.frm.entry.Text.size());
+    } else {
+        v.Focus = "pic1";
+    }
+}
+
+void AfterZoom(Vary& v) {
+    RedrawAll(v);
+    RecordView(v);
+    FocusAfterZoom(v);
+}
+
+void ZoomLastClick(Vary& v) {
+    v.ZoomHistoryCurrent -= 1;
+    if (v.ZoomHistoryCurrent < 0 || v.ZoomHistoryCurrent >= kZoomSlots) v.ZoomHistoryCurrent = 99;
+    const ZoomView z = v.ZoomViews[v.ZoomHistoryCurrent];
+    SetWorld(v, z.left, z.top, z.width, z.height);
+    AfterZoom(v);
+}
+
+void ZoomOutClick(Vary& v) {
+    const WorldWindow w = v.surface->GetWorldWindow();
+    SetWorld(v, static_cast<float>(w.left - 0.2 * w.width), static_cast<float>(w.top - 0.2 * w.height),
+             static_cast<float>(w.width * 1.4), static_cast<float>(w.height * 1.4));
+    AfterZoom(v);
+}
+
+void ZoomWindowClick(Vary& v) {
+    if (v.surface->Background() != kBlack) RedrawAll(v);
+    v.WindowClicks = 0;
+    v.UnclippedDrawing = 0;
+    v.SavedCaption = v.frm.Caption;
+    v.frm.snaplab.Caption = kZoomWindowIndicator;
+    v.frm.Caption = std::string(kZoomWindowCaptionHead) + v.DrawingName + kZoomWindowCaptionTail;
+    v.surface->RestoreCopy();
+    v.Focus = "pic1";
+}
+
+void ZoomAllClick(Vary& v) {
+    if (v.EntityCount < 2) {
+        FocusAfterZoom(v);
+        return;
+    }
+    v.UnclippedDrawing = 1;
+    GatherExtents(v, true);
+    FitZoomAll(v);
+    RedrawAll(v);
+    ShowLeaderText(v);
+    RecordView(v);
+    FocusAfterZoom(v);
+}
+
+void ZoomExtents(Vary& v) {
+    GatherExtents(v, false);
+    FitExtents(v);
+    RedrawAll(v);
+}
+
+}  // namespace vantrel

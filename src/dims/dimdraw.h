@@ -1,0 +1,45 @@
+#pragma once
+// Drawing of dimensions and leaders: the figures of the dimension tools from the work values
+// and current settings, and stored dimensions from their own columns. Every segment goes
+// through DrawLine; all draw with the pen the caller has set.
+#include "core/vary.h"
+
+namespace vantrel {
+
+struct DimPoint {
+    float x = 0, y = 0;
+};
+
+// Text of Text1 as dimension text: anchor WorkX1/WorkY1, ArrowSize high, in FontName, at
+// WorkAngle1 degrees, not underlined, in the current ink. Leaves the world window as it found
+// it, the anchor in drawing units and the text's width (drawing units) in TextLineWidth.
+void DrawDimensionText(Vary& v);
+
+// Direction of q seen from the vertex, counter-clockwise on screen, in [0, 2 pi), exact on
+// the axes. Undefined (0) when q is the vertex.
+double DirectionFrom(double vx, double vy, double qx, double qy);
+
+// Linear dimensions (kind 7).
+void DrawOrthoDimTool(Vary& v);  // P1..P4 in work points 5..8, length in WorkDistance
+void DrawOrthoDimLines(Vary& v, int slot, DimPoint p1, DimPoint p2, DimPoint p3, DimPoint p4);
+void DrawStoredOrthoDim(Vary& v, int slot, DimPoint p1, DimPoint p2, DimPoint p3, DimPoint p4,
+                        DimPoint p5, bool withText);
+
+// Radial dimensions (kind 8).
+void DrawRadialDimTool(Vary& v);  // centre WorkX1/Y1, shoulder WorkX2/Y2, radius WorkRadius
+void DrawRadialDimLines(Vary& v, int slot, DimPoint c, DimPoint s, DimPoint e, float r);
+void DrawStoredRadialDim(Vary& v, int slot, DimPoint c, DimPoint s, DimPoint e, DimPoint p,
+                         bool withText);
+
+// Leaders (kind 9).
+void DrawLeaderTool(Vary& v);  // tip WorkX18/Y18, shoulder WorkX19/Y19, shoulder end WorkX20/Y20
+void DrawLeaderLines(Vary& v, int slot, DimPoint t, DimPoint s, DimPoint e);
+void DrawStoredLeader(Vary& v, int slot, DimPoint t, DimPoint s, DimPoint e, DimPoint p,
+                      bool withText);
+
+// Angular dimensions (kind 10).
+void DrawAngularDimTool(Vary& v);  // vertex WorkX1/Y1, legs WorkX7/Y7 and WorkX8/Y8
+void DrawAngularDimLines(Vary& v, int slot, DimPoint vertex, DimPoint p1, DimPoint p2);
+void DrawStoredAngularDim(Vary& v, int slot, float dx, float dy, bool withText);
+
+}  // namespace vantrel
