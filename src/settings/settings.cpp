@@ -11,6 +11,7 @@
 #include <fstream>
 #include <limits>
 #include <optional>
+#include <stdexcept>
 #include <system_error>
 
 #include "core/binio.h"
@@ -306,7 +307,15 @@ void LoadSettingsFile(Vary& v) {
         // First start: the file is made, empty, so it is there from now on.
         std::ofstream create(path, std::ios::binary);
     }
-    auto bytes = ReadWholeFile(path);
+    // Only a plain file is read; anything else (a folder, a device) reads as no record.
+    std::optional<std::vector<std::uint8_t>> bytes;
+    if (fs::is_regular_file(path, ec)) {
+        try {
+            bytes = ReadWholeFile(path);
+        } catch (const std::exception&) {
+            bytes.reset();
+        }
+    }
     if (!bytes) {
         // Unreadable: no record, every setting keeps its default.
         ParseSettings(v, nullptr, 0);
@@ -486,7 +495,13 @@ void ApplySettingsToInterface(Vary& v) {
     }
     if (v.frm.dxfloset.Caption.empty()) v.frm.dxfloset.Caption = "No Dimensions";
     if (v.frm.ass32.Caption.empty()) v.frm.ass32.Caption = "Drag/On";
-    v.frm.setts.Set(v.LineColorName + v.LineStyleName);
+    // The box's change event settles FontStyle from the box's font; it runs here even when
+    // the box already shows these words.
+    const std::string pen = v.LineColorName + v.LineStyleName;
+    if (v.frm.setts.Text == pen && v.frm.setts.OnChange)
+        v.frm.setts.OnChange();
+    else
+        v.frm.setts.Set(pen);
     TickUnits(v, true);
     TickArrowStyle(v);
     TickTolerance(v, 5);
