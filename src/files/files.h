@@ -10,4 +10,53 @@ void OpenStartupDrawing(Vary& v);  // path in frm.calc
 // Menu items of the files module (File and Layers menus); true when `control` was one of them.
 bool FilesMenuClick(Vary& v, const std::string& control);
 
+// ---- The Selection List and the layer box (events of List1 and Combo3) ----
+
+// A click on a line of List1 (its ListIndex is the clicked line); acts by the mode in
+// Label3's caption. True when the caption named a mode.
+bool FilesListClick(Vary& v);
+void Combo3Click(Vary& v);
+// A key typed into the layer box; `key` is the character code (13 for Enter).
+void Combo3KeyPress(Vary& v, int key);
+void Combo3LostFocus(Vary& v);
+
+// ---- The layer table ----
+
+// The default table of 16 layers with layer 1 working, listed in List1 and shown in Combo3.
+void ResetLayers(Vary& v);
+// The line of layer i: flag, state and name ("No :Wk :1").
+std::string LayerLine(const Vary& v, int layer);
+// List1 := the lines of layers 0 .. LayerCount - 1.
+void ListLayers(Vary& v);
+// Combo3 := List1's line at WorkingLayer (empty when the list is shorter).
+void ShowWorkingLayer(Vary& v);
+// Focus to the entry box while it expects typed text, else to the drawing area.
+void RestoreInputFocus(Vary& v);
+
+// ---- Writing and reading drawing files ----
+
+// True when the drawing changed since it was last saved, opened or closed: new entities,
+// deletions, undos and redos, layer names given or given back.
+bool DrawingChanged(const Vary& v);
+
+// Writes cdlOne.FileName; the mode comes from cdlOne.DialogTitle ("Save Layer",
+// "Save Selected", anything else the whole drawing). The old file is replaced only when the
+// new one is complete. False (after a message) when the file could not be written.
+bool SaveDrawing(Vary& v);
+void BuildDrawingHeader(Vary& v);
+// The copy of the whole drawing in the program's folder, named after DrawingName.
+bool SaveDrawingBackup(Vary& v);
+std::string BackupFileName(const std::string& drawingName);
+// Shows the "Save Drawing" dialog for the current drawing and saves it (no backup copy).
+// True when the drawing was saved; false on Cancel or when the file could not be written.
+// Used by the "Save Changes to " question of the File menu and of shut-down.
+bool SaveDrawingAs(Vary& v);
+
+// Reads cdlOne.FileName: the normal open, or with the title "Load Layer" into layer
+// PickedEntity. The drawing is replaced only when the file could be read; false (after a
+// message) otherwise.
+bool OpenDrawing(Vary& v);
+// Reads the old drawing file cdlOne.FileName and replaces the drawing with it.
+bool OpenOldDrawing(Vary& v);
+
 }  // namespace vantrel

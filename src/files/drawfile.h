@@ -1,0 +1,44 @@
+#pragma once
+// The drawing file record: an 86-byte numeric block, little-endian and unpadded, followed by
+// the texts Text and Font and, in the current format (.vx9), Tag; each text a 16-bit length
+// and that many Windows-1252 bytes. The old format (.vxd) has no Tag. Files are nothing but
+// records, one after another.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/binio.h"
+#include "core/entity.h"
+
+namespace vantrel {
+
+constexpr std::size_t kRecordNumericBytes = 86;
+constexpr int kMaxRecordsRead = 80000;  // no reader loads more records than this
+
+struct DrawingRecord {
+    float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0, X3 = 0, Y3 = 0, X4 = 0, Y4 = 0, X5 = 0, Y5 = 0;
+    float S1 = 0, S2 = 0, S3 = 0;
+    double D1 = 0, D2 = 0, D3 = 0;
+    std::int32_t Color = 0;
+    std::int16_t Layer = 0, Style = 0, Type = 0;
+    std::string Text, Font, Tag;
+};
+
+// Appends slot `slot` of the table as one record (with Tag when `withTag`).
+void WriteDrawingRecord(ByteWriter& w, const EntityTable& t, int slot, bool withTag = true);
+void WriteDrawingRecord(ByteWriter& w, const DrawingRecord& r, bool withTag = true);
+
+// Reads one whole record; false, with the reader where it was, when the bytes left do not
+// hold a whole record (the file ends in it or before it).
+bool ReadDrawingRecord(ByteReader& in, DrawingRecord& r, bool withTag);
+
+// The whole records of a file, at most `maxRecords` of them, into a staging list.
+struct DrawingRecords {
+    std::vector<DrawingRecord> records;
+    bool cutShort = false;  // bytes of an incomplete record follow the last whole record read
+};
+DrawingRecords ReadDrawingRecords(const std::uint8_t* data, std::size_t size, bool withTag,
+                                  int maxRecords = kMaxRecordsRead);
+
+}  // namespace vantrel

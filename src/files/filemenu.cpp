@@ -1,0 +1,282 @@
+// The File menu: open, open old, close, save, save selected, save bitmap, and the DXF items;
+// and the routing of the File and Layers menu items.
+#include <string>
+
+#include "app/prompt.h"
+#include "core/redraw.h"
+#include "files/files.h"
+#include "files/files_internal.h"
+#include "files/texts.h"
+
+namespace vantrel {
+
+using namespace filetext;
+
+std::string FolderOf(const std::string& path) {
+    auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+std::string TitleOf(const std::string& path) {
+    auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::optional<std::string> ShowFileDialog(Vary& v, const FileDialogRequest& r, bool save, int flags) {
+    v.cdlOne.DialogTitle = r.title;
+    v.cdlOne.Filter = r.filter;
+    v.cdlOne.InitDir = r.folder;
+    v.cdlOne.Flags = flags;
+    auto chosen = save ? v.dialogs->SaveFile(r) : v.dialogs->OpenFile(r);
+    if (!chosen || chosen->empty()) return std::nullopt;
+    v.cdlOne.FileName = *chosen;
+    v.cdlOne.FileTitle = TitleOf(*chosen);
+    return chosen;
+}
+
+bool DrawingChanged(const Vary& v) {
+    return v.SavedEntityCount < v.EntityCount || v.SavedUndoCount < v.UndoCount || v.LayerNamesChanged;
+}
+
+namespace {
+
+enum class Question { NotAsked, Asked, Stop };
+
+// "Save Changes to " and the drawing's name, when the drawing changed since its last save.
+// Stop when the user chose to save but the drawing was not saved (Cancel in the save dialog,
+// or a file that could not be written): nothing may then replace or close the drawing.
+Question AskToSaveChanges(Vary& v) {
+    if (!DrawingChanged(v)) return Question::NotAsked;
+    MsgResult answer = v.dialogs->Message(std::string(kSaveChangesTo) + v.DrawingName, MsgButtons::YesNo);
+    if (answer == MsgResult::Yes && !SaveDrawingAs(v)) return Question::Stop;
+    return Question::Asked;
+}
+
+bool SomethingSelected(const Vary& v) {
+    for (int s = 1; s < v.EntityCount; ++s)
+        if (v.ent.EntState[s] == EntStateCode::Sel) return true;
+    return false;
+}
+
+void DropSelection(Vary& v) {
+    for (int s = 1; s < v.EntityCount; ++s)
+        if (v.ent.EntState[s] == EntStateCode::Sel) v.ent.EntState[s] = EntStateCode::On;
+}
+
+bool EndsWith(const std::string& s, const std::string& end) {
+    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+// The title less its last four characters, followed by ".vx9" (old.vxd gives old.vx9).
+std::string AsDrawingName(const std::string& title) {
+    std::string base = title.size() > 4 ? title.substr(0, title.size() - 4) : std::string();
+    return base + kDrawingExtension;
+}
+
+void OpenDrawingClick(Vary& v) {
+    Question q = AskToSaveChanges(v);
+    if (q == Question::Stop) {
+        v.Focus = "pic1";
+        return;
+    }
+    FileDialogRequest r;
+    r.title = kTitleOpenDrawing;
+    r.folder = v.DrawingFolder;
+    r.name = q == Question::Asked ? std::string() : v.LastDrawingName;
+    r.filter = kFilterVx9;
+    auto chosen = ShowFileDialog(v, r, false, q == Question::Asked ? kOptionsOpen : kOptionsOpenExisting);
+    if (!chosen) {
+        v.Focus = "pic1";
+        return;
+    }
+    const std::string title = v.cdlOne.FileTitle;
+    const bool backup = EndsWith(title, kBackupEnding);
+    const std::string name = backup ? title.substr(0, title.size() - 7) + kDrawingExtension : title;
+
+    v.dialogs->SetBusy(true);
+    bool opened = OpenDrawing(v);
+    v.dialogs->SetBusy(false);
+    if (opened) {
+        // The names change only with the drawing: a file that could not be read leaves the
+        // drawing in memory under its own name.
+        v.DrawingName = name;
+        if (!backup) v.DrawingFolder = FolderOf(*chosen);
+        v.LastDrawingName = v.DrawingName;
+        if (q == Question::Asked)
+            for (int s = v.EntityCount; s < kEntitySlots; ++s) v.ent.EntAssociate[s] = kNoName;
+        v.LayerNamesChanged = false;
+    }
+    ShowPrompt(v);
+    v.Focus = "pic1";
+}
+
+void OpenOldDrawingClick(Vary& v) {
+    Question q = AskToSaveChanges(v);
+    if (q == Question::Stop) {
+        v.Focus = "pic1";
+        return;
+    }
+    FileDialogRequest r;
+    r.title = kTitleOpenDrawing;
+    r.folder = v.OldDrawingFolder;
+    r.name = "";
+    r.filter = kFilterVxd;
+    auto chosen = ShowFileDialog(v, r, false, q == Question::Asked ? kOptionsOpen : kOptionsOpenExisting);
+    if (!chosen) {
+        v.Focus = "pic1";
+        return;
+    }
+    v.dialogs->SetBusy(true);
+    bool opened = OpenOldDrawing(v);
+    v.dialogs->SetBusy(false);
+    if (opened) {
+        v.DrawingName = AsDrawingName(v.cdlOne.FileTitle);
+        v.OldDrawingFolder = FolderOf(*chosen);
+        v.LayerNamesChanged = false;
+    }
+    ShowPrompt(v);
+    v.Focus = "pic1";
+}
+
+void CloseClick(Vary& v) {
+    if (v.EntityCount == 1) {
+        v.dialogs->Message(kNoDrawingToClose);
+        return;
+    }
+    if (AskToSaveChanges(v) == Question::Stop) {
+        v.Focus = "pic1";
+        return;
+    }
+    v.surface->Clear();
+    v.surface->SaveCopy();
+    v.SavedEntityCount = 1;
+    v.EntityCount = 1;
+    v.SavedUndoCount = 1;
+    v.UndoCount = 1;
+    v.DrawingName = kUntitledDrawing;
+    v.LayerNamesChanged = false;
+    ShowPrompt(v);
+    ResetLayers(v);
+    for (int s = 0; s < kEntitySlots; ++s) {
+        v.ent.EntAssociate[s] = kNoName;
+        v.ent.EntText[s] = kNoName;
+        v.ent.EntTag[s].clear();
+        v.ent.EntGroup[s].clear();
+    }
+    v.Focus = "pic1";
+}
+
+bool TypingText(const Vary& v) {
+    return v.CurFunction == kFnTextEdit || (v.CurFunction == kFnPlaceText && v.CurStep == 1) ||
+           (v.CurFunction == kFnLeader && v.CurStep == 0);
+}
+
+void SaveDrawingClick(Vary& v) {
+    if (v.EntityCount == 1) {
+        v.dialogs->Message(kNoDrawingToSave);
+        return;
+    }
+    FileDialogRequest r;
+    r.title = kTitleSaveDrawing;
+    r.folder = v.DrawingFolder;
+    r.name = v.DrawingName;
+    r.filter = kFilterVx9;
+    r.confirmOverwrite = true;
+    auto chosen = ShowFileDialog(v, r, true, kOptionsSave);
+    if (chosen) {
+        v.dialogs->SetBusy(true);
+        // A save that fails leaves the name, the folder and the unsaved status as they were.
+        if (SaveDrawing(v)) {
+            v.DrawingFolder = FolderOf(*chosen);
+            v.LastDrawingName = v.DrawingName;
+            SaveDrawingBackup(v);
+        }
+        v.dialogs->SetBusy(false);
+        ShowPrompt(v);
+    }
+    if (TypingText(v)) {
+        RestoreInputFocus(v);
+    } else {
+        RedrawAll(v);
+        v.Focus = "pic1";
+    }
+}
+
+void SaveSelectedClick(Vary& v) {
+    if (v.EntityCount == 1) {
+        v.dialogs->Message(kNothingToSave);
+        return;
+    }
+    if (!SomethingSelected(v)) {
+        v.dialogs->Message(kNothingSelected);
+        v.Focus = "pic1";
+        return;
+    }
+    FileDialogRequest r;
+    r.title = kTitleSaveSelected;
+    r.folder = v.DrawingFolder;
+    r.name = kSelectedName;
+    r.filter = kFilterVx9;
+    r.confirmOverwrite = true;
+    if (ShowFileDialog(v, r, true, kOptionsSave)) SaveDrawing(v);
+    DropSelection(v);
+    RedrawAll(v);
+    v.Focus = "pic1";
+}
+
+void SaveBitmapClick(Vary& v) {
+    if (v.EntityCount == 1) {
+        v.dialogs->Message(kNoImageToSave);
+        return;
+    }
+    if (SomethingSelected(v)) {
+        DropSelection(v);
+        v.dialogs->Message(kNoSelectedObjects);
+        RedrawAll(v);
+        return;
+    }
+    FileDialogRequest r;
+    r.title = kTitleSaveBitmap;
+    r.folder = v.DrawingFolder;
+    r.name = kUntitledBitmap;
+    r.filter = kFilterBmp;
+    r.confirmOverwrite = true;
+    auto chosen = ShowFileDialog(v, r, true, kOptionsSave);
+    bool busy = false;
+    if (chosen) {
+        v.dialogs->SetBusy(true);
+        busy = true;
+        // The drawing is painted black on white while the check mark is set.
+        v.frm.fil9a.Checked = true;
+        RedrawAll(v);
+        if (!v.surface->SaveBitmap(*chosen)) v.dialogs->Message(std::string(kCannotWriteBitmap) + *chosen);
+    }
+    if (busy) v.dialogs->SetBusy(false);
+    v.frm.fil9a.Checked = false;
+    RedrawAll(v);
+}
+
+}  // namespace
+
+bool FilesMenuClick(Vary& v, const std::string& control) {
+    if (control == "fil4") {
+        OpenDrawingClick(v);
+    } else if (control == "fil4a") {
+        OpenOldDrawingClick(v);
+    } else if (control == "fil5") {
+        CloseClick(v);
+    } else if (control == "fil7") {
+        SaveDrawingClick(v);
+    } else if (control == "fil9") {
+        SaveSelectedClick(v);
+    } else if (control == "fil9a") {
+        SaveBitmapClick(v);
+    } else if (control == "fildxf1" || control == "fildxf2") {
+        // Open DXF and Save DXF: the DXF reader and writer are not part of the program yet.
+    } else {
+        return LayersMenuClick(v, control);
+    }
+    return true;
+}
+
+}  // namespace vantrel

@@ -1,0 +1,24 @@
+#pragma once
+// Steps shared by the files module's own sources.
+#include <optional>
+#include <string>
+
+#include "core/vary.h"
+#include "platform/dialogs.h"
+
+namespace vantrel {
+
+// Shows the shared file dialog cdlOne with the request's title, filter, folder and name.
+// After a choice cdlOne holds the title, the full path and the file title, and the path is
+// returned; Cancel returns nothing and leaves the chosen names as they were.
+std::optional<std::string> ShowFileDialog(Vary& v, const FileDialogRequest& r, bool save, int flags);
+
+// The folder of a full path, without its closing separator ("" when there is none).
+std::string FolderOf(const std::string& path);
+// The file name of a full path, without its folder.
+std::string TitleOf(const std::string& path);
+
+bool LayersMenuClick(Vary& v, const std::string& control);
+bool LayerListClick(Vary& v, const std::string& mode, int index);
+
+}  // namespace vantrel

@@ -1,0 +1,320 @@
+// The layer table, the Layers menu, the layer box and the layer modes of the Selection List.
+#include <string>
+
+#include "app/prompt.h"
+#include "core/redraw.h"
+#include "files/files.h"
+#include "files/files_internal.h"
+#include "files/texts.h"
+
+namespace vantrel {
+
+using namespace filetext;
+
+namespace {
+
+bool InUse(const Vary& v, int layer) { return layer >= 0 && layer < v.LayerCount; }
+
+// Rewrites characters 5 to 8 (the state) of a list line, keeping the flag and the name.
+void RewriteLineState(Vary& v, int index, const char* state) {
+    auto& items = v.frm.List1.Items;
+    if (index < 0 || index >= static_cast<int>(items.size())) return;
+    std::string& line = items[index];
+    if (line.size() < 8) line.resize(8, ' ');
+    line.replace(4, 4, state);
+}
+
+// Gives every entity on `layer` (or, with layer -1, on every layer but the working one)
+// whose state is one of `from` the state `to`.
+template <typename Pred>
+void SetEntityStates(Vary& v, Pred onLayer, std::initializer_list<EntStateCode> from, EntStateCode to) {
+    for (int s = 1; s < v.EntityCount; ++s) {
+        if (!onLayer(v.ent.EntLayer[s])) continue;
+        EntStateCode st = v.ent.EntState[s];
+        for (EntStateCode f : from) {
+            if (st == f) {
+                v.ent.EntState[s] = to;
+                break;
+            }
+        }
+    }
+}
+
+void ShowLayerMode(Vary& v, const char* mode) {
+    v.frm.Label3.Caption = mode;
+    ListLayers(v);
+    ShowWorkingLayer(v);
+}
+
+void HideOrDisplayAll(Vary& v, bool hide) {
+    v.frm.Label3.Caption = kModeHideDisplay;
+    for (int i = 0; i < v.LayerCount; ++i)
+        if (i != v.WorkingLayer) v.LayerState[i] = hide ? kStateOff : kStateOn;
+    int wk = v.WorkingLayer;
+    auto notWorking = [wk](std::int16_t layer) { return layer != wk; };
+    if (hide)
+        SetEntityStates(v, notWorking, {EntStateCode::On, EntStateCode::Sel}, EntStateCode::Off);
+    else
+        SetEntityStates(v, notWorking, {EntStateCode::Off}, EntStateCode::On);
+    ListLayers(v);
+    ShowWorkingLayer(v);
+    RedrawAll(v);
+    v.Focus = "pic1";
+}
+
+void StartNamingInBox(Vary& v) {
+    v.frm.Combo3.Text.clear();
+    v.Focus = "Combo3";
+}
+
+}  // namespace
+
+std::string LayerLine(const Vary& v, int layer) {
+    if (layer < 0 || layer >= kLayerSlots) return "";
+    return v.LayerUsed[layer] + v.LayerState[layer] + v.LayerName[layer];
+}
+
+void ListLayers(Vary& v) {
+    auto& items = v.frm.List1.Items;
+    items.clear();
+    items.reserve(v.LayerCount);
+    for (int i = 0; i < v.LayerCount && i < kLayerSlots; ++i) items.push_back(LayerLine(v, i));
+    v.frm.List1.ListIndex = -1;
+}
+
+void ShowWorkingLayer(Vary& v) {
+    const auto& items = v.frm.List1.Items;
+    int wk = v.WorkingLayer;
+    v.frm.Combo3.Text = (wk >= 0 && wk < static_cast<int>(items.size())) ? items[wk] : std::string();
+}
+
+void RestoreInputFocus(Vary& v) {
+    bool typing = v.CurFunction == kFnTextEdit || (v.CurFunction == kFnPlaceText && v.CurStep == 1) ||
+                  (v.CurFunction == kFnLeader && v.CurStep == 0);
+    bool leavingBox = v.frm.FocusControl == "Combo3";
+    if (typing) {
+        v.Focus = "entry";
+        v.frm.entry.SelStart = static_cast<int>(v.frm.entry.Text.size());
+    } else {
+        v.Focus = "pic1";
+    }
+    if (leavingBox) Combo3LostFocus(v);
+}
+
+void ResetLayers(Vary& v) {
+    v.frm.List1.Items.clear();
+    v.WorkingLayer = 1;
+    for (int i = 0; i < kDefaultLayerCount; ++i) {
+        v.LayerState[i] = kStateOn;
+        v.LayerName[i] = std::to_string(i);
+        v.LayerUsed[i] = kUsedNo;
+        v.LayerNumber[i] = static_cast<std::int16_t>(i);
+    }
+    v.LayerState[1] = kStateWorking;
+    v.LayerCount = kDefaultLayerCount;
+    ListLayers(v);
+    ShowWorkingLayer(v);
+    v.frm.Label3.Caption = kModeSetWorking;
+}
+
+bool LayersMenuClick(Vary& v, const std::string& control) {
+    if (control == "ly3") {
+        ShowLayerMode(v, kModeSetWorking);
+    } else if (control == "ly7") {
+        ShowLayerMode(v, kModeHideDisplay);
+    } else if (control == "ly9") {
+        ShowLayerMode(v, kModeName);
+    } else if (control == "ly9a") {
+        ShowLayerMode(v, kModeUnname);
+    } else if (control == "ly13") {
+        ShowLayerMode(v, kModeLoad);
+    } else if (control == "ly15") {
+        if (v.EntityCount == 1) {
+            v.dialogs->Message(kNoLayerToSave);
+            return true;
+        }
+        ShowLayerMode(v, kModeSave);
+    } else if (control == "ly11") {
+        v.frm.Label3.Caption = kModeAdd;
+        StartNamingInBox(v);
+    } else if (control == "ly5") {
+        HideOrDisplayAll(v, true);
+    } else if (control == "ly6") {
+        HideOrDisplayAll(v, false);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// ---- The layer box ----
+
+void Combo3Click(Vary& v) { v.Focus = "pic1"; }
+
+void Combo3LostFocus(Vary& v) { ShowWorkingLayer(v); }
+
+namespace {
+
+// Appends a layer-name record for `layer`; false when the entity table has no free slot.
+bool AppendLayerNameRecord(Vary& v, int layer, const std::string& name) {
+    int s = v.EntityCount;
+    if (s < 1 || s >= kEntitySlots) return false;
+    v.ent.EntX1[s] = static_cast<float>(layer + 2);
+    v.ent.EntText[s] = name;
+    v.ent.EntState[s] = EntStateCode::On;
+    v.ent.EntType[s] = kLayerNameRecord;
+    v.EntityCount += 1;
+    return true;
+}
+
+bool EntityTableFull(const Vary& v) { return v.EntityCount < 1 || v.EntityCount >= kEntitySlots; }
+
+}  // namespace
+
+void Combo3KeyPress(Vary& v, int key) {
+    const std::string& mode = v.frm.Label3.Caption;
+    if (mode == kModeName) {
+        if (key != 13) return;
+        std::string name = v.frm.Combo3.Text;
+        if (!name.empty() && InUse(v, v.NamingLayer)) {
+            if (EntityTableFull(v)) {
+                v.dialogs->Message(kTooBig);
+            } else {
+                v.LayerName[v.NamingLayer] = name;
+                AppendLayerNameRecord(v, v.NamingLayer, name);
+            }
+        }
+        ListLayers(v);
+        RestoreInputFocus(v);
+    } else if (mode == kModeAdd) {
+        if (key != 13) return;
+        std::string name = v.frm.Combo3.Text;
+        if (!name.empty()) {
+            if (v.LayerCount >= kLayerSlots) {
+                v.dialogs->Message(kTooManyLayers);
+            } else if (EntityTableFull(v)) {
+                v.dialogs->Message(kTooBig);
+            } else {
+                int layer = v.LayerCount;
+                v.LayerState[layer] = kStateOn;
+                v.LayerName[layer] = name;
+                v.LayerUsed[layer] = kUsedNo;
+                v.LayerNumber[layer] = static_cast<std::int16_t>(layer);
+                v.LayerCount += 1;
+                AppendLayerNameRecord(v, layer, name);
+                v.frm.Label3.Caption = kModeSetWorking;
+            }
+        }
+        ListLayers(v);
+        RestoreInputFocus(v);
+    } else {
+        RestoreInputFocus(v);
+    }
+}
+
+// ---- Layer modes of the Selection List ----
+
+bool LayerListClick(Vary& v, const std::string& mode, int i) {
+    if (mode == kModeSetWorking) {
+        if (!InUse(v, i)) return true;
+        int former = v.WorkingLayer;
+        if (InUse(v, former)) v.LayerState[former] = kStateOn;
+        bool shown = v.LayerState[i] == kStateOn;
+        v.LayerState[i] = kStateWorking;
+        RewriteLineState(v, former, kStateOn);
+        RewriteLineState(v, i, kStateWorking);
+        v.WorkingLayer = static_cast<std::int16_t>(i);
+        ShowWorkingLayer(v);
+        if (!shown) {
+            SetEntityStates(v, [i](std::int16_t l) { return l == i; },
+                            {EntStateCode::On, EntStateCode::Sel, EntStateCode::Off, EntStateCode::Empty},
+                            EntStateCode::On);
+            RedrawAll(v);
+        }
+        RestoreInputFocus(v);
+    } else if (mode == kModeHideDisplay) {
+        if (!InUse(v, i)) return true;
+        if (i == v.WorkingLayer) {
+            RestoreInputFocus(v);
+            return true;
+        }
+        auto onLayer = [i](std::int16_t l) { return l == i; };
+        const std::initializer_list<EntStateCode> notOut = {EntStateCode::On, EntStateCode::Sel,
+                                                            EntStateCode::Off, EntStateCode::Empty};
+        if (v.LayerState[i] == kStateOn) {
+            v.LayerState[i] = kStateOff;
+            SetEntityStates(v, onLayer, notOut, EntStateCode::Off);
+        } else {
+            v.LayerState[i] = kStateOn;
+            SetEntityStates(v, onLayer, notOut, EntStateCode::On);
+        }
+        ListLayers(v);
+        ShowWorkingLayer(v);
+        RedrawAll(v);
+        RestoreInputFocus(v);
+    } else if (mode == kModeName) {
+        if (!InUse(v, i)) return true;
+        v.NamingLayer = static_cast<std::int16_t>(i);
+        StartNamingInBox(v);
+    } else if (mode == kModeUnname) {
+        if (!InUse(v, i)) return true;
+        v.LayerName[i] = std::to_string(i);
+        const float key = static_cast<float>(i + 2);
+        for (int s = 1; s < v.EntityCount; ++s)
+            if (v.ent.EntType[s] == kLayerNameRecord && v.ent.EntX1[s] == key) {
+                v.ent.EntState[s] = EntStateCode::Out;
+                v.LayerNamesChanged = true;
+            }
+        ListLayers(v);
+        ShowWorkingLayer(v);
+        RestoreInputFocus(v);
+    } else if (mode == kModeLoad) {
+        if (!InUse(v, i)) return true;
+        v.PickedEntity = i;
+        v.frm.Label3.Caption = kModeSetWorking;
+        FileDialogRequest r;
+        r.title = kTitleLoadLayer;
+        r.filter = kFilterVx9;
+        r.folder = v.DrawingFolder;
+        r.name = "";
+        auto chosen = ShowFileDialog(v, r, false, kOptionsOpen);
+        if (!chosen) {
+            RestoreInputFocus(v);
+            return true;
+        }
+        v.dialogs->SetBusy(true);
+        OpenDrawing(v);
+        v.dialogs->SetBusy(false);
+        RedrawAll(v);
+        ShowPrompt(v);
+        RestoreInputFocus(v);
+    } else if (mode == kModeSave) {
+        if (!InUse(v, i)) return true;
+        bool any = false;
+        for (int s = 1; s < v.EntityCount && !any; ++s) any = v.ent.EntLayer[s] == i;
+        if (!any) return true;
+        v.PickedEntity = i;
+        v.frm.Label3.Caption = kModeSetWorking;
+        FileDialogRequest r;
+        r.title = kTitleSaveLayer;
+        r.filter = kFilterVx9;
+        r.folder = v.DrawingFolder;
+        r.name = v.LayerName[i] + kDrawingExtension;
+        r.confirmOverwrite = true;
+        auto chosen = ShowFileDialog(v, r, true, kOptionsSave);
+        if (!chosen) {
+            RestoreInputFocus(v);
+            return true;
+        }
+        v.DrawingFolder = FolderOf(*chosen);
+        v.dialogs->SetBusy(true);
+        SaveDrawing(v);
+        v.dialogs->SetBusy(false);
+        RestoreInputFocus(v);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace vantrel

@@ -1,0 +1,65 @@
+// The Selection List: a click on a line acts by the list's mode, the caption of Label3.
+#include <string>
+
+#include "app/prompt.h"
+#include "files/files.h"
+#include "files/files_internal.h"
+#include "files/texts.h"
+#include "tools/tools.h"
+
+namespace vantrel {
+
+using namespace filetext;
+
+namespace {
+
+std::string ClickedText(const Vary& v) {
+    const auto& list = v.frm.List1;
+    if (list.ListIndex < 0 || list.ListIndex >= static_cast<int>(list.Items.size())) return "";
+    return list.Items[list.ListIndex];
+}
+
+void SelectAssociate(Vary& v, const std::string& name) {
+    v.CurStep = 1;  // the next click in the drawing area places the associate
+    v.CurAssociate = name;
+    v.CurFunction = kFnPlaceAssociate;
+    v.ReturnFunction = v.CurFunction;
+    v.surface->RestoreCopy();
+    ShowPrompt(v);
+    v.Focus = "pic1";
+}
+
+void RemoveAssociate(Vary& v, const std::string& name) {
+    if (name.empty()) return;
+    for (int s = 1; s < v.EntityCount; ++s)
+        if (v.ent.EntAssociate[s] == name) v.ent.EntAssociate[s] = kNoName;
+    auto& list = v.frm.List1;
+    list.Items.erase(list.Items.begin() + list.ListIndex);
+    list.ListIndex = -1;
+}
+
+}  // namespace
+
+bool FilesListClick(Vary& v) {
+    const std::string mode = v.frm.Label3.Caption;
+    const int index = v.frm.List1.ListIndex;
+    if (mode == kModeSetWorking || mode == kModeHideDisplay || mode == kModeName || mode == kModeUnname ||
+        mode == kModeLoad || mode == kModeSave) {
+        LayerListClick(v, mode, index);
+        return true;
+    }
+    if (mode == kModeSelectMultiLines || mode == kModeRemoveMultiLines || mode == kModeSaveMultiLines)
+        return ToolsListClick(v, mode);
+    if (mode == kModeSelectAssociate) {
+        if (index >= 0 && index < static_cast<int>(v.frm.List1.Items.size())) SelectAssociate(v, ClickedText(v));
+        return true;
+    }
+    if (mode == kModeRemoveAssociate) {
+        if (index >= 0 && index < static_cast<int>(v.frm.List1.Items.size())) RemoveAssociate(v, ClickedText(v));
+        return true;
+    }
+    // Any other caption ("Selection List", "Add Layer") makes a click do nothing.
+    return false;
+}
+
+}  // namespace vantrel
