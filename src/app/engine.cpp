@@ -7,6 +7,7 @@
 
 #include "app/anglematch.h"
 #include "app/blank.h"
+#include "app/events.h"
 #include "app/prompt.h"
 #include "app/texts.h"
 #include "core/numeric.h"
@@ -138,7 +139,16 @@ bool OrthoApplies(const Vary& v, OrthoRule rule, int step) {
     return false;
 }
 
-void SetFocus(Vary& v, const std::string& control) { v.Focus = control; }
+void SetFocus(Vary& v, const std::string& target) {
+    const std::string previous = v.Focus;
+    v.Focus = target;
+    // A status box that loses the focus shows its stored value again.
+    if (previous != target &&
+        (previous == control::kAngle || previous == control::kTextrot ||
+         previous == control::kAssrot || previous == control::kHatrot ||
+         previous == control::kSnapper))
+        StatusBoxLostFocus(v, previous);
+}
 
 void FocusEntryAtEnd(Vary& v) {
     v.frm.entry.SelStart = static_cast<int>(v.frm.entry.Text.size());
