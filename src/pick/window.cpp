@@ -2,7 +2,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/engine.h"
 #include "core/redraw.h"
+#include "dims/dimdraw.h"
 #include "pick/geometry.h"
 #include "pick/names.h"
 #include "pick/pick.h"
@@ -96,6 +98,11 @@ void ZoomToWindow(Vary& v, Rect r) {
     v.ViewRight = nw.left + nw.width;
     v.ViewBottom = nw.top + nw.height;
     RedrawAll(v);
+    v.frm.Caption = v.SavedCaption;
+
+    // The text in progress is drawn again over the new view.
+    const std::string& fn = v.CurFunction;
+    if (fn == pk::kFnLeader && v.CurStep == 0) DrawDimensionText(v);
 
     v.ZoomHistoryCurrent = v.ZoomHistoryNext;
     ZoomView& z = v.ZoomViews[static_cast<std::size_t>(v.ZoomHistoryNext)];
@@ -105,6 +112,12 @@ void ZoomToWindow(Vary& v, Rect r) {
     z.height = nw.height;
     v.ZoomHistoryNext += 1;
     if (v.ZoomHistoryNext >= kZoomRing) v.ZoomHistoryNext = 0;
+
+    if ((fn == pk::kFnPlaceText && v.CurStep == 1) || (fn == pk::kFnLeader && v.CurStep == 0) ||
+        (fn == pk::kFnTextEdit && v.CurStep == 0))
+        FocusEntryAtEnd(v);
+    else
+        SetFocus(v, "pic1");
 }
 
 void SelectInWindow(Vary& v, const Rect& r) {
@@ -122,6 +135,7 @@ void SelectInWindow(Vary& v, const Rect& r) {
     }
     SelectWholeHatches(v);
     RedrawAll(v);
+    SetFocus(v, "pic1");
 }
 
 }  // namespace
