@@ -137,9 +137,14 @@ void FormatDistance(Vary& v) {
     if (v.CurFunction == kMeasureDistance) {
         v.LastLengthText = text;
         v.frm.entry.Set(std::string(typedtext::kDistanceIs) + text);
+        CopyMeasureToClipboard(v);
         v.CurStep = 0;
         SetFocus(v, "pic1");
     }
+}
+
+void CopyMeasureToClipboard(Vary& v) {
+    v.dialogs->SetClipboardText(v.LastAngleText + typedtext::kClipboardGap + v.LastLengthText);
 }
 
 void FormatSize(Vary& v, double& size) {

@@ -12,6 +12,10 @@ void FormatDistance(Vary& v);
 // unit shown (inches, or metres, centimetres, millimetres).
 void FormatSize(Vary& v, double& size);
 
+// Puts the last measured angle and length on the clipboard ("No Angle    6'-3 1/2\"").
+// Called where a measuring command has produced a value; nothing else writes the clipboard.
+void CopyMeasureToClipboard(Vary& v);
+
 // A number as plain text: no exponent, no trailing zeros, the locale's separator.
 std::string PlainNumberText(double x, int decimals, int decimalMode);
 
