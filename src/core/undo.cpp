@@ -33,8 +33,14 @@ void MarkJournal(Vary& v) {
     v.RedoCheckCount = v.UndoCount;
 }
 
-// An entity that comes back by Undo or Redo is shown.
-EntStateCode RevivedState(const Vary&, int) { return EntStateCode::On; }
+// An entity that comes back on a hidden layer stays hidden.
+EntStateCode RevivedState(const Vary& v, int slot) {
+    const int layer = v.ent.EntLayer[slot];
+    if (layer >= 0 && layer < static_cast<int>(v.LayerState.size()) &&
+        v.LayerState[layer] == kLayerHidden)
+        return EntStateCode::Off;
+    return EntStateCode::On;
+}
 
 // Appends the inverse of group g as group NextUndoGroup and gives each entity its new state.
 // False, after the message, when the journal cannot take the whole group.
