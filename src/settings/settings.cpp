@@ -554,6 +554,12 @@ void SettupText1KeyDown(Vary& v, int keyCode) {
     v.frm.FocusControl = "pic1";
 }
 
+void SettupUnload(Vary& v) {
+    // Closing the window destroys it; the next showing creates it again.
+    v.settup.Visible = false;
+    v.settup.Loaded = false;
+}
+
 bool SettingsMenuClick(Vary& v, const std::string& control) {
     if (control == "incol") {
         ShowSettup(v);

@@ -43,5 +43,6 @@ void SettupLabel2Click(Vary& v);                // Change Main Form Color
 void SettupLabel3Click(Vary& v);                // Change Text Boxes and Labels Back Color
 void SettupLabel4Click(Vary& v);                // Change Text Boxes and Labels Text Color
 void SettupText1KeyDown(Vary& v, int keyCode);  // Esc hides the window
+void SettupUnload(Vary& v);                     // closed with its close box
 
 }  // namespace vantrel
