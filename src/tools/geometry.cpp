@@ -96,9 +96,11 @@ std::optional<PointF> ThreePointCentre(PointF p1, PointF p2, PointF p3, PointF r
 
     double ux, uy;
     UnitVector(p1, p2, ux, uy);
-    double nx = -uy, ny = ux;  // right of p1 -> p2 on the screen
-    double sign = dRight < dLeft ? 1.0 : -1.0;
-    PointF c{float(mid.x + sign * k * nx), float(mid.y + sign * k * ny)};
+    // The last step runs in 32-bit arithmetic on the stored values, so that a centre on an
+    // axis through a given point comes out exactly on it.
+    float nx = float(-uy), ny = float(ux);  // right of p1 -> p2 on the screen
+    float kk = float(dRight < dLeft ? k : -k);
+    PointF c{mid.x + kk * nx, mid.y + kk * ny};
     if (!std::isfinite(c.x) || !std::isfinite(c.y)) return std::nullopt;
     return c;
 }
