@@ -1,0 +1,131 @@
+#include "tools_fixture.h"
+
+#include "core/numeric.h"
+
+namespace vantrel::test {
+namespace {
+
+class EllipseTest : public ToolsTest {
+protected:
+    void SetUp() override {
+        ToolsTest::SetUp();
+        v.OrthoAngle = v.SavedOrthoAngle = 0.5;
+    }
+};
+
+TEST_F(EllipseTest, ThirdPickRunsAcrossTheAxisAndGivesTheRatio) {
+    Choose("Ellipse");
+    Click(0, 0);
+    Move(150, 0);
+    Click(200, 0);
+    // The third pick runs with Ortho forced on along the axis, from the centre.
+    EXPECT_EQ(v.frm.Command8.Caption, "Ortho/On");
+    EXPECT_EQ(v.OrthoAngle, 0.0);
+    EXPECT_EQ(v.LastX, 100);
+    EXPECT_EQ(v.LastY, 0);
+    Move(120, -90);
+    Click(120, -90);
+    ASSERT_EQ(Entities(), 1);
+    EXPECT_EQ(v.ent.EntType[1], kEllipse);
+    EXPECT_POINT_NEAR(P1(1), 200, 0, 0);
+    EXPECT_POINT_NEAR(P2(1), 100, 0, 0);
+    EXPECT_NEAR(v.ent.EntX3[1], 0.92195, 1e-4);
+    EXPECT_EQ(JournalGroups(), (std::vector<int>{0}));
+    // The user's ortho setting is back.
+    EXPECT_EQ(v.frm.Command8.Caption, "Ortho/Off");
+    EXPECT_EQ(v.OrthoAngle, 0.5);
+    EXPECT_EQ(v.CurStep, 0);
+}
+
+TEST_F(EllipseTest, AxisAngleIsExactForAxisParallelAxes) {
+    struct Case {
+        PointF a1, a2;
+        double angle;
+    } cases[] = {
+        {{0, 0}, {200, 0}, 0.0},
+        {{200, 0}, {0, 0}, kPi},
+        {{0, 0}, {0, -50}, kHalfPi},
+        {{0, 0}, {0, 50}, kThreeHalfPi},
+    };
+    for (const Case& k : cases) {
+        Choose("Ellipse");
+        Click(k.a1.x, k.a1.y);
+        Click(k.a2.x, k.a2.y);
+        EXPECT_EQ(v.OrthoAngle, k.angle);
+        Escape();
+    }
+}
+
+TEST_F(EllipseTest, EveryWayOutOfTheThirdPickRestoresTheOrthoState) {
+    // Escape, and leaving by a function button (which calls RestoreEllipseOrtho).
+    for (int way = 0; way < 2; ++way) {
+        Choose("Ellipse");
+        Click(0, 0);
+        Click(100, 30);
+        ASSERT_EQ(v.frm.Command8.Caption, "Ortho/On");
+        if (way == 0) {
+            Escape();
+        } else {
+            RestoreEllipseOrtho(v);
+            Choose("Line");
+        }
+        EXPECT_EQ(v.frm.Command8.Caption, "Ortho/Off") << way;
+        EXPECT_EQ(v.OrthoAngle, 0.5) << way;
+        EXPECT_EQ(Entities(), 0);
+    }
+    // Nothing to put back when the Ellipse did not force the ortho state.
+    v.OrthoAngle = 1.25;
+    RestoreEllipseOrtho(v);
+    EXPECT_EQ(v.OrthoAngle, 1.25);
+}
+
+TEST_F(EllipseTest, FirstAxisOfLengthZeroIsRefused) {
+    Choose("Ellipse");
+    Click(10, 10);
+    v.CurStep = 2;  // as a typed length of 0 brings it: the second end on the first
+    v.CurX = 10;
+    v.CurY = 10;
+    EllipseToolClick(v);
+    EXPECT_EQ(v.CurStep, 1);
+    EXPECT_EQ(v.frm.Command8.Caption, "Ortho/Off");
+    EXPECT_EQ(Entities(), 0);
+}
+
+TEST_F(EllipseTest, PreviewShowsTheAxesNotTheEllipse) {
+    Choose("Ellipse");
+    Click(0, 0);
+    Click(200, 0);
+    p.surface.Reset();
+    Move(100, -40);
+    EXPECT_EQ(p.surface.lineCount, 3);
+    EXPECT_EQ(p.surface.circleCount + p.surface.arcCount, 0);
+    auto lines = p.surface.Of(SurfaceCall::Line);
+    // The mirror of the cursor through the centre.
+    EXPECT_NEAR(lines[2].c, 100, 1e-4);
+    EXPECT_NEAR(lines[2].d, 40, 1e-4);
+}
+
+using PointTest = ToolsTest;
+
+TEST_F(PointTest, EachClickIsAPointInItsOwnUndoGroup) {
+    v.CurLineStyle = 1;
+    Choose("Point");
+    Click(5, 6);
+    Click(5, 6);
+    ASSERT_EQ(Entities(), 2);
+    for (int s : {1, 2}) {
+        EXPECT_EQ(v.ent.EntType[s], kPoint);
+        EXPECT_POINT_NEAR(P1(s), 5, 6, 0);
+        EXPECT_EQ(v.ent.EntStyle[s], 1);
+    }
+    EXPECT_EQ(JournalGroups(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(v.CurStep, 0);
+    // Drawn dotted in the current colour whatever the style.
+    auto pts = p.surface.Of(SurfaceCall::Point);
+    ASSERT_FALSE(pts.empty());
+    EXPECT_EQ(pts.back().dash, DashStyle::Dot);
+    EXPECT_EQ(pts.back().ink, v.CurColor);
+}
+
+}  // namespace
+}  // namespace vantrel::test
