@@ -1,5 +1,7 @@
 #pragma once
 // Steps shared by the files module's own sources.
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -17,6 +19,12 @@ std::optional<std::string> ShowFileDialog(Vary& v, const FileDialogRequest& r, b
 std::string FolderOf(const std::string& path);
 // The file name of a full path, without its folder.
 std::string TitleOf(const std::string& path);
+
+// How a drawing file is read: File > Open Drawing, the drawing named at start-up, Load
+// Layer into one layer, and the old drawing format.
+enum class ReadProfile { Normal, Startup, LoadLayer, Old };
+// Opens a drawing from the bytes of a file named `name` (for messages).
+bool OpenDrawingData(Vary& v, const std::uint8_t* data, std::size_t size, ReadProfile p, const std::string& name);
 
 bool LayersMenuClick(Vary& v, const std::string& control);
 bool LayerListClick(Vary& v, const std::string& mode, int index);

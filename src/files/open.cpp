@@ -23,9 +23,7 @@ namespace {
 
 constexpr int kRecordLimit = 79900;  // slots a drawing open fills at most, unless its header says more
 
-// How a file is read: the normal open (File > Open Drawing), its start-up variant, Load
-// Layer into one layer, and the old drawing format.
-enum class Profile { Normal, Startup, LoadLayer, Old };
+using Profile = ReadProfile;
 
 void ResetDrawingForOpen(Vary& v, Profile p) {
     v.EntityCount = 0;
@@ -121,14 +119,9 @@ void LoadRecords(Vary& v, const std::vector<DrawingRecord>& recs, Profile p) {
     }
 }
 
-bool ReadFileRecords(Vary& v, const std::string& path, bool withTag, std::vector<DrawingRecord>& out,
-                     bool& cutShort) {
-    auto bytes = ReadWholeFile(path);
-    if (!bytes) {
-        v.dialogs->Message(std::string(kCannotRead) + path);
-        return false;
-    }
-    DrawingRecords recs = ReadDrawingRecords(bytes->data(), bytes->size(), withTag);
+bool ParseRecords(Vary& v, const std::uint8_t* data, std::size_t size, const std::string& path, bool withTag,
+                  std::vector<DrawingRecord>& out, bool& cutShort) {
+    DrawingRecords recs = ReadDrawingRecords(data, size, withTag);
     if (recs.records.empty()) {
         v.dialogs->Message(std::string(kNotADrawing) + path);
         return false;
@@ -138,10 +131,10 @@ bool ReadFileRecords(Vary& v, const std::string& path, bool withTag, std::vector
     return true;
 }
 
-bool OpenVx9(Vary& v, const std::string& path, Profile p) {
+bool OpenVx9(Vary& v, const std::uint8_t* data, std::size_t size, const std::string& path, Profile p) {
     std::vector<DrawingRecord> recs;
     bool cutShort = false;
-    if (!ReadFileRecords(v, path, true, recs, cutShort)) return false;
+    if (!ParseRecords(v, data, size, path, true, recs, cutShort)) return false;
 
     v.ViewRecorded = 0;
     LoadRecords(v, recs, p);
@@ -170,20 +163,10 @@ bool OpenVx9(Vary& v, const std::string& path, Profile p) {
     return true;
 }
 
-}  // namespace
-
-bool OpenDrawing(Vary& v) {
-    Profile p = v.cdlOne.DialogTitle == kTitleLoadLayer ? Profile::LoadLayer : Profile::Normal;
-    return OpenVx9(v, v.cdlOne.FileName, p);
-}
-
-void OpenStartupDrawing(Vary& v) { OpenVx9(v, v.frm.calc.Text, Profile::Startup); }
-
-bool OpenOldDrawing(Vary& v) {
-    const std::string path = v.cdlOne.FileName;
+bool OpenOld(Vary& v, const std::uint8_t* data, std::size_t size, const std::string& path) {
     std::vector<DrawingRecord> recs;
     bool cutShort = false;
-    if (!ReadFileRecords(v, path, false, recs, cutShort)) return false;
+    if (!ParseRecords(v, data, size, path, false, recs, cutShort)) return false;
 
     v.ViewRecorded = 0;
     ResetDrawingForOpen(v, Profile::Old);
@@ -216,5 +199,30 @@ bool OpenOldDrawing(Vary& v) {
     if (cutShort && s < kMaxRecordsRead) v.dialogs->Message(std::string(kCutShort) + path);
     return true;
 }
+
+bool OpenFile(Vary& v, const std::string& path, Profile p) {
+    auto bytes = ReadWholeFile(path);
+    if (!bytes) {
+        v.dialogs->Message(std::string(kCannotRead) + path);
+        return false;
+    }
+    return OpenDrawingData(v, bytes->data(), bytes->size(), p, path);
+}
+
+}  // namespace
+
+bool OpenDrawingData(Vary& v, const std::uint8_t* data, std::size_t size, ReadProfile p, const std::string& name) {
+    if (p == ReadProfile::Old) return OpenOld(v, data, size, name);
+    return OpenVx9(v, data, size, name, p);
+}
+
+bool OpenDrawing(Vary& v) {
+    Profile p = v.cdlOne.DialogTitle == kTitleLoadLayer ? Profile::LoadLayer : Profile::Normal;
+    return OpenFile(v, v.cdlOne.FileName, p);
+}
+
+void OpenStartupDrawing(Vary& v) { OpenFile(v, v.frm.calc.Text, Profile::Startup); }
+
+bool OpenOldDrawing(Vary& v) { return OpenFile(v, v.cdlOne.FileName, Profile::Old); }
 
 }  // namespace vantrel
