@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "app/events.h"
 #include "core/binio.h"
 #include "core/cp1252.h"
 #include "core/numeric.h"
@@ -122,12 +123,16 @@ Colour ReadColour(const std::string& text, Colour fallback) {
     return static_cast<Colour>(*n);
 }
 
-// Every "." and "," becomes the locale's decimal separator.
-std::string ToLocaleSeparator(std::string s, int decimalMode) {
-    const char sep = DecimalSeparator(decimalMode);
-    for (char& c : s)
-        if (c == '.' || c == ',') c = sep;
-    return s;
+// A number text passed through the hidden box Text1 and NumberTextToLocale, which gives it
+// the locale's decimal separator.
+std::string ToLocaleNumberText(Vary& v, const std::string& s) {
+    v.frm.Text1.Set(s);
+    NumberTextToLocale(v);
+    return v.frm.Text1.Text;
+}
+
+std::optional<float> ReadLocalePositive(Vary& v, const std::string& s) {
+    return ReadPositive(ToLocaleNumberText(v, s));
 }
 
 std::string PrintWeightWord(const Vary& v) {
@@ -166,16 +171,16 @@ const SettingField kFields[] = {
     TEXT_FIELD("dxfway", frm.dxfloset.Caption),
     TEXT_FIELD("tnamxa", frm.settsFont.name),
     {"tsizexa", [](const Vary& v) { return FormatSettingNumber(v.TextSize, v.DecimalMode); },
-     [](Vary& v, const std::string& s) { v.TextSize = ReadPositive(s).value_or(kDefaultTextSize); }},
+     [](Vary& v, const std::string& s) { v.TextSize = ReadLocalePositive(v, s).value_or(kDefaultTextSize); }},
     {"asizexa", [](const Vary& v) { return FormatSettingNumber(v.ArrowSize, v.DecimalMode); },
-     [](Vary& v, const std::string& s) { v.ArrowSize = ReadPositive(s).value_or(kDefaultArrowSize); }},
+     [](Vary& v, const std::string& s) { v.ArrowSize = ReadLocalePositive(v, s).value_or(kDefaultArrowSize); }},
     {"dstylexa", [](const Vary& v) { return std::to_string(v.ArrowStyle); },
      [](Vary& v, const std::string& s) { v.ArrowStyle = ReadWholeInRange(s, 1, 3, kDefaultArrowStyle); }},
     {"tjustxa", [](const Vary& v) { return std::to_string(v.TextJustify); },
      [](Vary& v, const std::string& s) { v.TextJustify = ReadWholeInRange(s, 0, 2, kDefaultJustify); }},
     {"ntolxa",
      [](const Vary& v) { return FormatSettingNumber(static_cast<float>(v.InchTolerance), v.DecimalMode); },
-     [](Vary& v, const std::string& s) { v.InchTolerance = ReadPositive(s).value_or(kDefaultTolerance); }},
+     [](Vary& v, const std::string& s) { v.InchTolerance = ReadLocalePositive(v, s).value_or(kDefaultTolerance); }},
     {"acomxa", [](const Vary& v) { return std::to_string(v.AngleDisplay); },
      [](Vary& v, const std::string& s) {
          // Any 16-bit value is kept; one other than 0 or 1 ticks no Angular Display item.
@@ -202,7 +207,8 @@ const SettingField kFields[] = {
     {"wkdxfasp", [](const Vary& v) { return v.DxfTextAspect; },
      [](Vary& v, const std::string& s) {
          // A width factor: a positive number, else the built-in 1.0.
-         v.DxfTextAspect = ReadPositive(s) ? ToLocaleSeparator(s, v.DecimalMode) : kDefaultDxfAspect;
+         const std::string text = ToLocaleNumberText(v, s);
+         v.DxfTextAspect = ReadPositive(text) ? text : kDefaultDxfAspect;
      }},
     TEXT_FIELD("wkdxfnxa", DxfPath),
     TEXT_FIELD("lstdxfname", LastDxfName),
@@ -456,6 +462,24 @@ namespace {
 void SpreadMainColour(Vary& v, Colour c) {
     v.frm.BackColor = c;
     v.settup.BackColor = c;
+    v.frmfilter.BackColor = c;
+    ++v.frmfilter.Revision;
+}
+
+// The filter dialog's list and boxes take the box colours only from the colour window; at
+// start-up they keep their own.
+void FilterBoxBack(Vary& v, Colour c) {
+    FilterForm& f = v.frmfilter;
+    f.List1.BackColor = c;
+    for (TextBox* b : {&f.Text1, &f.Text2, &f.Text3, &f.Text4}) b->BackColor = c;
+    ++f.Revision;
+}
+
+void FilterBoxText(Vary& v, Colour c) {
+    FilterForm& f = v.frmfilter;
+    f.List1.ForeColor = c;
+    for (TextBox* b : {&f.Text1, &f.Text2, &f.Text3, &f.Text4}) b->ForeColor = c;
+    ++f.Revision;
 }
 
 // The box back colour on the boxes and lists that carry it.
@@ -541,11 +565,17 @@ void SettupLabel2Click(Vary& v) {
 }
 
 void SettupLabel3Click(Vary& v) {
-    if (auto c = AskColour(v)) SpreadBoxBack(v, *c);
+    if (auto c = AskColour(v)) {
+        FilterBoxBack(v, *c);
+        SpreadBoxBack(v, *c);
+    }
 }
 
 void SettupLabel4Click(Vary& v) {
-    if (auto c = AskColour(v)) SpreadBoxText(v, *c);
+    if (auto c = AskColour(v)) {
+        FilterBoxText(v, *c);
+        SpreadBoxText(v, *c);
+    }
 }
 
 void SettupText1KeyDown(Vary& v, int keyCode) {

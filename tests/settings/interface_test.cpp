@@ -46,6 +46,7 @@ TEST(ApplySettingsToInterface, DefaultStartShowsTheDefaults) {
     // Grey windows, black boxes with yellow text.
     EXPECT_EQ(v.frm.BackColor, 0x808080);
     EXPECT_EQ(v.settup.BackColor, 0x808080);
+    EXPECT_EQ(v.frmfilter.BackColor, 0x808080);
     EXPECT_TRUE(v.settup.Loaded);
     EXPECT_FALSE(v.settup.Visible);
     for (const TextBox* b : {&v.frm.entry, &v.frm.setts, &v.frm.angle, &v.frm.textrot, &v.frm.assrot,
@@ -242,6 +243,7 @@ TEST_F(SettupTest, EachLabelRecoloursItsTargets) {
     SettupLabel2Click(v);
     EXPECT_EQ(v.frm.BackColor, 0x0000FF);
     EXPECT_EQ(v.settup.BackColor, 0x0000FF);
+    EXPECT_EQ(v.frmfilter.BackColor, 0x0000FF);
     EXPECT_EQ(v.frm.entry.BackColor, 0);  // box colours untouched by the main colour
 
     SettupLabel3Click(v);
@@ -250,6 +252,9 @@ TEST_F(SettupTest, EachLabelRecoloursItsTargets) {
         EXPECT_EQ(b->BackColor, 0xFF0000);
     EXPECT_EQ(v.frm.List1.BackColor, 0xFF0000);
     EXPECT_EQ(v.frm.Combo3.BackColor, 0xFF0000);
+    EXPECT_EQ(v.frmfilter.List1.BackColor, 0xFF0000);
+    for (const TextBox* b : {&v.frmfilter.Text1, &v.frmfilter.Text2, &v.frmfilter.Text3, &v.frmfilter.Text4})
+        EXPECT_EQ(b->BackColor, 0xFF0000);
     EXPECT_EQ(v.frm.entry.ForeColor, 0x00FFFF);
 
     SettupLabel4Click(v);
@@ -263,6 +268,10 @@ TEST_F(SettupTest, EachLabelRecoloursItsTargets) {
     EXPECT_EQ(v.frm.ForeColor, 0x00FF00);
     EXPECT_EQ(v.frm.List1.ForeColor, 0x00FF00);
     EXPECT_EQ(v.frm.Combo3.ForeColor, 0x00FF00);
+    EXPECT_EQ(v.frmfilter.List1.ForeColor, 0x00FF00);
+    for (const TextBox* b : {&v.frmfilter.Text1, &v.frmfilter.Text2, &v.frmfilter.Text3, &v.frmfilter.Text4})
+        EXPECT_EQ(b->ForeColor, 0x00FF00);
+    EXPECT_EQ(v.frmfilter.Label1.ForeColor, FilterForm{}.Label1.ForeColor);  // its labels keep theirs
     EXPECT_EQ(v.frm.BackColor, 0x0000FF);
     EXPECT_EQ(v.frm.Text1.ForeColor, kBlack);  // hidden work boxes keep theirs
 }
@@ -277,6 +286,8 @@ TEST_F(SettupTest, CancelChangesNothingAndTheNextChoiceStillWorks) {
     EXPECT_EQ(v.settup.BackColor, 0x808080);
     EXPECT_EQ(v.frm.entry.BackColor, 0);
     EXPECT_EQ(v.frm.entry.ForeColor, 0x00FFFF);
+    EXPECT_EQ(v.frmfilter.List1.BackColor, kBlack);
+    EXPECT_EQ(v.frmfilter.Text1.ForeColor, 0xC0FFFF);
     SettupLabel2Click(v);
     EXPECT_EQ(v.frm.BackColor, 0x0000FF);
 }

@@ -286,6 +286,7 @@ TEST(SettingsFileInterpret, CommaLocaleReadsEitherSeparator) {
         LoadRecords(*p.v, {{"tsizexa", text}, {"wkdxfasp", "0.75"}});
         EXPECT_FLOAT_EQ(p.v->TextSize, 2.5f);
         EXPECT_EQ(p.v->DxfTextAspect, "0,75");
+        EXPECT_EQ(p.v->frm.Text1.Text, "0,75");  // numbers pass through the scratch box
     }
 }
 
@@ -522,6 +523,36 @@ TEST(SettingsFileRoundTrip, EverySettingComesBackAfterARestart) {
     EXPECT_EQ(v.settup.BackColor, 0x123456);
     EXPECT_EQ(v.frm.List1.BackColor, 0x654321);
     EXPECT_EQ(v.frm.Label7.ForeColor, 0xABCDEF);
+}
+
+TEST(SettingsFileRoundTrip, ColoursChosenInTheColourWindowComeBack) {
+    TempFolder dir;
+    {
+        Program first;
+        Vary& v = *first.v;
+        v.ProgramFolder = dir.str();
+        LoadSettingsFile(v);
+        ApplyLoadedSettings(v);
+        ApplySettingsToInterface(v);
+        SettingsMenuClick(v, "incol");
+        first.dialogs.colourAnswers = {0x0000FF, 0xFF0000};
+        SettupLabel2Click(v);  // red windows
+        SettupLabel3Click(v);  // blue boxes
+        ASSERT_EQ(v.frmfilter.List1.BackColor, 0xFF0000);
+        SaveSettings(v);
+    }
+    Program next;
+    Vary& v = *next.v;
+    v.ProgramFolder = dir.str();
+    LoadSettingsFile(v);
+    ApplyLoadedSettings(v);
+    ApplySettingsToInterface(v);
+    for (Colour c : {v.frm.BackColor, v.settup.BackColor, v.frmfilter.BackColor}) EXPECT_EQ(c, 0x0000FF);
+    for (Colour c : {v.frm.entry.BackColor, v.frm.setts.BackColor, v.frm.List1.BackColor, v.settup.Text1.BackColor})
+        EXPECT_EQ(c, 0xFF0000);
+    // The filter dialog's list and boxes are black again after a restart.
+    EXPECT_EQ(v.frmfilter.List1.BackColor, kBlack);
+    EXPECT_EQ(v.frmfilter.Text1.BackColor, kBlack);
 }
 
 TEST(SettingsFileRoundTrip, KeysOutsideTheTableAreGoneAfterTheNextSave) {
