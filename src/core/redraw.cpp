@@ -129,7 +129,7 @@ void RedrawEntityText(Vary& v, int slot, float x, float y, float height, double 
         px = v.WorkX[18];
         py = v.WorkY[18];
     }
-    DrawRotatedText(v, text, px, py, angle, s.Ink());
+    if (!text.empty()) DrawRotatedText(v, text, px, py, angle, s.Ink());
     s.SetPixelScale(false);
     s.SetWorldWindow(saved);
 }
