@@ -1,0 +1,223 @@
+#include "tools_fixture.h"
+
+#include "app/entrybox.h"
+#include "core/undo.h"
+
+namespace vantrel::test {
+namespace {
+
+class MultiLineTest : public ToolsTest {
+protected:
+    struct Member {
+        float offset;
+        Colour colour;
+        std::int16_t style;
+    };
+    void AddStyle(const std::string& name, std::initializer_list<Member> members) {
+        for (const Member& m : members) {
+            int row = v.MultiLineCount++;
+            v.MultiLineOffset[row] = m.offset;
+            v.MultiLineColor[row] = m.colour;
+            v.MultiLineLineStyle[row] = m.style;
+            v.MultiLineStyleName[row] = name;
+        }
+    }
+    void Segment(int slot, float x1, float y1, float x2, float y2) {
+        EXPECT_POINT_NEAR(P1(slot), x1, y1, 1e-3);
+        EXPECT_POINT_NEAR(P2(slot), x2, y2, 1e-3);
+    }
+    void StartWall() {
+        AddStyle("other", {{50, 0xFF, 0}});
+        AddStyle("wall", {{6, 0xFF00, 1}, {-6, 0xFF0000, 3}});
+        v.CurMultiLine = "wall";
+        Choose("Multiple Lines");
+    }
+};
+
+TEST_F(MultiLineTest, MembersMeetInAMitreAtEveryCorner) {
+    StartWall();
+    Click(0, 0);
+    Move(60, 0);
+    Click(100, 0);
+    Move(100, -50);
+    EXPECT_EQ(Entities(), 0);  // a segment is stored only when the next point fixes its mitre
+    Click(100, -100);
+    ASSERT_EQ(Entities(), 2);
+    Segment(1, 0, 6, 106, 6);
+    Segment(2, 0, -6, 94, -6);
+    EXPECT_EQ(v.ent.EntColor[1], 0xFF00);
+    EXPECT_EQ(v.ent.EntStyle[1], 1);
+    EXPECT_EQ(v.ent.EntColor[2], 0xFF0000);
+    EXPECT_EQ(v.ent.EntStyle[2], 3);
+    Click(150, -100);
+    ASSERT_EQ(Entities(), 4);
+    Segment(3, 106, 6, 106, -94);
+    Segment(4, 94, -6, 94, -106);
+    // All members of one click are one undo group.
+    EXPECT_EQ(JournalGroups(), (std::vector<int>{0, 0, 1, 1}));
+    UndoClick(v);
+    EXPECT_EQ(v.ent.EntState[3], EntStateCode::Out);
+    EXPECT_EQ(v.ent.EntState[4], EntStateCode::Out);
+    EXPECT_EQ(v.ent.EntState[2], EntStateCode::On);
+    EXPECT_EQ(p.surface.Ink(), kWhite);
+    EXPECT_EQ(p.surface.Dash(), DashStyle::Dot);
+}
+
+TEST_F(MultiLineTest, TypedLengthRightAfterTheSecondPointStartsTheMembersSquare) {
+    StartWall();
+    Click(0, 0);
+    Click(100, 0);
+    // No mouse move since the second click: the starts must still be the square ones.
+    v.CurX = 100;
+    v.CurY = -100;
+    v.CurStep = 3;
+    MultiLineToolClick(v);
+    ASSERT_EQ(Entities(), 2);
+    Segment(1, 0, 6, 106, 6);
+}
+
+TEST_F(MultiLineTest, EscapeDropsThePendingSegment) {
+    StartWall();
+    Click(0, 0);
+    Click(100, 0);
+    Click(100, -100);
+    Escape();
+    EXPECT_EQ(Entities(), 2);
+    EXPECT_EQ(v.CurStep, 0);
+}
+
+TEST_F(MultiLineTest, OrthoReversalGivesSquareCorners) {
+    v.frm.Command8.Caption = v.SavedOrthoCaption = "Ortho/On";
+    v.OrthoAngle = v.SavedOrthoAngle = 0;
+    StartWall();
+    Click(0, 0);
+    Move(100, 1);
+    Click(100, 0);
+    Move(20, 1);
+    Click(20, 0);
+    Move(20, 50);
+    Click(20, 50);
+    ASSERT_GE(Entities(), 2);
+    Segment(1, 0, 6, 100, 6);
+    Segment(2, 0, -6, 100, -6);
+}
+
+TEST_F(MultiLineTest, WithoutAStyleNothingIsStored) {
+    AddStyle("wall", {{6, 0xFF, 0}});
+    Choose("Multiple Lines");  // CurMultiLine is still "??????"
+    Click(0, 0);
+    Click(100, 0);
+    int group = v.NextUndoGroup;
+    Click(100, -100);
+    EXPECT_EQ(Entities(), 0);
+    EXPECT_EQ(v.NextUndoGroup, group + 1);
+}
+
+TEST_F(MultiLineTest, NoRoomForAllMembersRefusesTheClick) {
+    StartWall();
+    Click(0, 0);
+    Click(100, 0);
+    v.EntityCount = kEntitySlots - 1;  // one slot left, two members
+    Click(100, -100);
+    EXPECT_TRUE(p.dialogs.Shown("Operation is too big for memory!"));
+    EXPECT_EQ(v.EntityCount, kEntitySlots - 1);
+    EXPECT_EQ(v.UndoCount, 1);
+}
+
+class CreateMultiLineTest : public MultiLineTest {
+protected:
+    void Line(float x1, float y1, float x2, float y2, Colour colour, std::int16_t style) {
+        v.CurColor = colour;
+        v.CurLineStyle = style;
+        Choose("Line");
+        Click(x1, y1);
+        Click(x2, y2);
+        Escape();
+    }
+    void SelectAll() {
+        for (int s = 1; s < v.EntityCount; ++s) v.ent.EntState[s] = EntStateCode::Sel;
+    }
+    void TypeName(const std::string& name) {
+        v.frm.entry.Set(name);
+        EntryEnter(v);
+    }
+};
+
+TEST_F(CreateMultiLineTest, SelectedLinesBecomeMembersMeasuredFromTheReferencePoint) {
+    Line(0, 0, 100, 0, 0xFF, 0);      // the reference direction: to the right on screen
+    Line(10, 12, 60, 40, 0xFF00, 1);  // starts 12 to the right of it
+    Line(30, -24, 0, -90, 0xFF0000, 4);  // starts 24 to the left
+    Choose("Point");
+    SelectAll();
+    ASSERT_TRUE(ToolsMenuClick(v, "ml3"));
+    EXPECT_EQ(v.CurFunction, "Create Multiple Lines");
+    EXPECT_EQ(v.ReturnFunction, "Point");
+    TypeName("wall");
+    EXPECT_EQ(v.CurStep, 1);
+    Click(50, 0);
+    ASSERT_EQ(v.MultiLineCount, 3);
+    const float offsets[3] = {0, 12, -24};
+    const Colour colours[3] = {0xFF, 0xFF00, 0xFF0000};
+    const std::int16_t styles[3] = {0, 1, 4};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(v.MultiLineOffset[i], offsets[i], 1e-3) << i;
+        EXPECT_EQ(v.MultiLineColor[i], colours[i]);
+        EXPECT_EQ(v.MultiLineLineStyle[i], styles[i]);
+        EXPECT_EQ(v.MultiLineStyleName[i], "wall");
+    }
+    for (int s = 1; s < v.EntityCount; ++s) EXPECT_EQ(v.ent.EntState[s], EntStateCode::On);
+    EXPECT_EQ(v.CurFunction, "Point");
+    EXPECT_EQ(v.frm.Label3.Caption, "Select Multiple Lines");
+    EXPECT_EQ(v.frm.List1.Items, (std::vector<std::string>{"wall"}));
+    EXPECT_EQ(v.CurMultiLine, "wall");
+}
+
+TEST_F(CreateMultiLineTest, NameAlreadyInTheLibraryIsRefusedBeforeAnyRow) {
+    AddStyle("wall", {{6, 0xFF, 0}});
+    Line(0, 0, 100, 0, 0xFF, 0);
+    SelectAll();
+    ToolsMenuClick(v, "ml3");
+    TypeName("wall");
+    EXPECT_EQ(v.frm.entry.Text, "Name already exists!");
+    EXPECT_EQ(v.CurStep, 0);
+    EXPECT_EQ(v.MultiLineCount, 1);
+    EXPECT_TRUE(MultiLineNameTaken(v, "wall"));
+    EXPECT_FALSE(MultiLineNameTaken(v, "door"));
+}
+
+TEST_F(CreateMultiLineTest, NothingSelectedIsRefused) {
+    Line(0, 0, 100, 0, 0xFF, 0);
+    Choose("Line");
+    ToolsMenuClick(v, "ml3");
+    EXPECT_TRUE(p.dialogs.Shown("Nothing selected!"));
+    EXPECT_EQ(v.CurFunction, "Line");
+}
+
+TEST_F(CreateMultiLineTest, FullLibraryIsRefusedAndTheFunctionReturns) {
+    Line(0, 0, 100, 0, 0xFF, 0);
+    Line(0, 10, 100, 10, 0xFF, 0);
+    Choose("Line");
+    SelectAll();
+    // Room for one row only: the style of two members is refused whole.
+    for (int i = 0; i < kMultiLineRows - 1; ++i) v.MultiLineStyleName[i] = "filler";
+    v.MultiLineCount = kMultiLineRows - 1;
+    ToolsMenuClick(v, "ml3");
+    TypeName("wall");
+    Click(0, 0);
+    EXPECT_TRUE(p.dialogs.Shown("Operation is too big for memory!"));
+    EXPECT_EQ(v.MultiLineCount, kMultiLineRows - 1);
+    EXPECT_EQ(v.CurFunction, "Line");
+    EXPECT_EQ(v.CurStep, 0);
+    EXPECT_EQ(v.ent.EntState[1], EntStateCode::On);
+
+    // A library with no row left refuses the menu item at once.
+    v.MultiLineCount = kMultiLineRows;
+    SelectAll();
+    p.dialogs.messages.clear();
+    ToolsMenuClick(v, "ml3");
+    EXPECT_TRUE(p.dialogs.Shown("Operation is too big for memory!"));
+    EXPECT_EQ(v.CurFunction, "Line");
+}
+
+}  // namespace
+}  // namespace vantrel::test
