@@ -1,0 +1,299 @@
+// The filter / Change Properties window: its settings, Window Select Filtered after it, and
+// the property change of the selection.
+#include <gtest/gtest.h>
+
+#include "core/redraw.h"
+#include "core/undo.h"
+#include "pick/drawing.h"
+#include "pick/filter.h"
+#include "pick/pick.h"
+
+namespace vantrel::test {
+namespace {
+
+struct FilterDrawing : Drawing {
+    FilterForm& F() { return v->frmfilter; }
+    void Select(std::initializer_list<int> slots) {
+        for (int i : slots) v->ent.EntState[i] = EntStateCode::Sel;
+        RedrawAll(*v);  // counts the selection as the program does before Edits > Change
+    }
+    void OpenChange() {
+        Use("Object Select");
+        EditsChangeClick(*v);
+    }
+};
+
+TEST(FilterDialog, OpensResetWithOneLinePerLayer) {
+    FilterDrawing d;
+    d.Use("Window Select Filtered");
+    d.v->FilterKind = 3;
+    d.F().Text2.Text = "Arc";
+    d.v->LayerUsed[0] = "Yes:";
+    d.v->frm.BackColor = 0x123456;
+    OpenFilterSettings(*d.v);
+    EXPECT_TRUE(d.F().Visible);
+    EXPECT_EQ(d.F().Caption, "Filter Settings");
+    EXPECT_EQ(d.F().BackColor, 0x123456);
+    EXPECT_EQ(d.F().FocusControl, "List1");
+    EXPECT_EQ(d.v->FilterKind, -1);
+    EXPECT_EQ(d.v->FilterColor, d.surface.Background());
+    for (auto* box : {&d.F().Text1, &d.F().Text2, &d.F().Text3, &d.F().Text4}) EXPECT_EQ(box->Text, "All");
+    ASSERT_EQ(d.F().List1.Items.size(), static_cast<std::size_t>(d.v->LayerCount));
+    EXPECT_EQ(d.F().List1.Items[0], "Yes:On :0");
+    EXPECT_EQ(d.F().List1.Items[1], "No :Wk :1");
+}
+
+TEST(FilterDialog, ChoicesShowInTheBoxesAndABoxClickedGoesBackToAll) {
+    FilterDrawing d;
+    OpenFilterSettings(*d.v);
+    FilterListClick(*d.v, 0);
+    EXPECT_EQ(d.F().Text1.Text, "Layer:0");
+    FilterListClick(*d.v, 3);
+    EXPECT_EQ(d.F().Text1.Text, "Layer:3");
+    EXPECT_EQ(d.F().Text5.Text, "3");
+    EXPECT_EQ(d.v->FilterLayer, 3);
+
+    struct Choice { const char* control; const TextBox* box; const char* text; } choices[] = {
+        {"ob11", &d.F().Text2, "Dimension"}, {"ob12", &d.F().Text2, "Hatch"},
+        {"cu8", &d.F().Text3, "4:Red"},      {"st9", &d.F().Text4, "Dash-Dot-Dot"},
+    };
+    for (const auto& c : choices) {
+        EXPECT_TRUE(FilterMenuClick(*d.v, c.control));
+        EXPECT_EQ(c.box->Text, c.text);
+    }
+    EXPECT_EQ(d.v->FilterKind, 12);
+    EXPECT_EQ(d.v->FilterColor, 0xFF);
+    EXPECT_EQ(d.F().Text3.ForeColor, 0xFF);
+    EXPECT_EQ(d.v->FilterStyle, 4);
+    EXPECT_FALSE(FilterMenuClick(*d.v, "fil1"));
+
+    FilterTextClick(*d.v, 3);
+    EXPECT_EQ(d.F().Text3.Text, "All");
+    EXPECT_EQ(d.F().Text3.ForeColor, d.F().List1.ForeColor);
+    EXPECT_EQ(d.v->FilterColor, d.surface.Background());
+    FilterTextClick(*d.v, 1);
+    EXPECT_EQ(d.v->FilterLayer, -1);
+    EXPECT_EQ(d.F().FocusControl, "List1");
+
+    EXPECT_TRUE(FilterMenuClick(*d.v, "rst1"));
+    EXPECT_EQ(d.v->FilterKind, -1);
+    EXPECT_EQ(d.v->FilterStyle, -1);
+    EXPECT_EQ(d.F().Text4.Text, "All");
+}
+
+TEST(FilterDialog, AcceptKeepsTheFilterForTheNextWindowAndCancelDropsIt) {
+    for (bool accept : {true, false}) {
+        SCOPED_TRACE(accept ? "Accept" : "Cancel");
+        FilterDrawing d;
+        int circle = d.Circle(200, 200, 10);
+        int line = d.Line(150, 150, 160, 160);
+        d.Use("Window Select Filtered");
+        OpenFilterSettings(*d.v);
+        FilterMenuClick(*d.v, "ob6");  // circles
+        if (accept)
+            FilterAcceptClick(*d.v);
+        else
+            FilterCancelClick(*d.v);
+        EXPECT_FALSE(d.F().Visible);
+        EXPECT_EQ(d.v->Focus, "pic1");
+        EXPECT_EQ(d.v->CurFunction, "Window Select Filtered");
+        d.v->WindowX1 = 100; d.v->WindowY1 = 100; d.v->WindowX2 = 300; d.v->WindowY2 = 300;
+        WindowClick(*d.v);
+        EXPECT_EQ(d.State(circle), EntStateCode::Sel);
+        EXPECT_EQ(d.State(line), accept ? EntStateCode::On : EntStateCode::Sel);
+    }
+}
+
+TEST(ChangeProperties, AColourAloneReplacesEverySelectedEntityInOneUndoGroup) {
+    FilterDrawing d;
+    Vary& v = d.V();
+    int line = d.Line(10, 10, 50, 10);
+    v.ent.EntStyle[line] = 3;
+    v.ent.EntLayer[line] = 4;
+    int text = d.Text(100, 100, 20, "words");
+    int other = d.Point(300, 300);
+    d.Select({line, text});
+    d.OpenChange();
+    EXPECT_EQ(v.CurFunction, "Change");
+    EXPECT_EQ(v.EditActive, 1);
+    EXPECT_EQ(d.F().Caption, "Change Properties");
+    const int firstNew = v.EntityCount;
+    const int undoBefore = v.UndoCount;
+    const int group = v.NextUndoGroup;
+    FilterMenuClick(v, "cu9");  // 5:Purple
+    FilterAcceptClick(v);
+
+    ASSERT_EQ(v.EntityCount, firstNew + 2);
+    const int newLine = firstNew, newText = firstNew + 1;
+    EXPECT_EQ(v.ent.EntType[newLine], kLine);
+    EXPECT_EQ(v.ent.EntColor[newLine], 0xFF00FF);
+    EXPECT_EQ(v.ent.EntLayer[newLine], 4);
+    EXPECT_EQ(v.ent.EntStyle[newLine], 3);
+    EXPECT_EQ(v.ent.EntX2[newLine], 50);
+    EXPECT_EQ(v.ent.EntType[newText], kText);
+    EXPECT_EQ(v.ent.EntColor[newText], 0xFF00FF);
+    EXPECT_EQ(v.ent.EntText[newText], "words");
+    EXPECT_EQ(d.State(newLine), EntStateCode::On);
+    EXPECT_EQ(d.State(line), EntStateCode::Out);
+    EXPECT_EQ(d.State(text), EntStateCode::Out);
+    EXPECT_EQ(d.State(other), EntStateCode::On);
+    // Two copies and two originals, all in one group.
+    ASSERT_EQ(v.UndoCount, undoBefore + 4);
+    for (int r = undoBefore; r < v.UndoCount; ++r) EXPECT_EQ(v.UndoGroup[r], group);
+    EXPECT_EQ(v.NextUndoGroup, group + 1);
+    EXPECT_EQ(v.UndoPoint, group + 1);
+    EXPECT_EQ(v.CurFunction, "Object Select");
+    EXPECT_EQ(v.EditActive, 0);
+    EXPECT_FALSE(d.F().Visible);
+    EXPECT_EQ(d.F().Text3.Text, "All");
+
+    UndoClick(v);
+    EXPECT_EQ(d.State(line), EntStateCode::On);
+    EXPECT_EQ(d.State(text), EntStateCode::On);
+    EXPECT_EQ(d.State(newLine), EntStateCode::Out);
+    EXPECT_EQ(d.State(newText), EntStateCode::Out);
+}
+
+TEST(ChangeProperties, AStyleGoesToLinesCirclesArcsAndEllipsesOnly) {
+    FilterDrawing d;
+    Vary& v = d.V();
+    int line = d.Line(10, 10, 50, 10);
+    int circle = d.Circle(100, 100, 5);
+    int arc = d.Arc(200, 200, 10, 0, 1);
+    int ellipse = d.Ellipse(300, 300, 320, 300, 0.5f);
+    int point = d.Point(400, 400);
+    v.ent.EntStyle[point] = 3;
+    int text = d.Text(10, 100, 10, "t");
+    int angular = d.Dim(kAngularDim, 50, 50, 0, 0, 0, 0, 60, 50, 70, 40);
+    v.ent.EntStyle[angular] = 2;
+    v.ent.EntD3[angular] = 1.25;
+    d.Select({line, circle, arc, ellipse, point, text, angular});
+    d.OpenChange();
+    const int first = v.EntityCount;
+    FilterMenuClick(v, "st7");  // Dot
+    FilterAcceptClick(v);
+    const int expected[] = {2, 2, 2, 2, 0, 0, 2};
+    for (int k = 0; k < 7; ++k) EXPECT_EQ(v.ent.EntStyle[first + k], expected[k]) << "copy " << k;
+    EXPECT_EQ(v.ent.EntD3[first + 6], 1.25);
+    EXPECT_EQ(v.ent.EntX3[first + 3], 0.5f);
+}
+
+TEST(ChangeProperties, ALayerIsMarkedUsedAndHatchTagsStay) {
+    FilterDrawing d;
+    Vary& v = d.V();
+    int a = d.Line(10, 10, 20, 10, "Beginhatch");
+    int b = d.Line(10, 20, 20, 20, "Endhatch");
+    d.Select({a, b});
+    d.OpenChange();
+    const int first = v.EntityCount;
+    EXPECT_EQ(v.LayerUsed[7], "No :");
+    FilterListClick(v, 7);
+    FilterAcceptClick(v);
+    EXPECT_EQ(v.LayerUsed[7], "Yes:");
+    EXPECT_EQ(v.ent.EntLayer[first], 7);
+    EXPECT_EQ(v.ent.EntTag[first], "Beginhatch");
+    EXPECT_EQ(v.ent.EntTag[first + 1], "Endhatch");
+}
+
+TEST(ChangeProperties, EveryBoxAllStillMakesIdenticalCopiesInANewGroup) {
+    FilterDrawing d;
+    Vary& v = d.V();
+    int line = d.Line(10, 10, 20, 10);
+    v.ent.EntColor[line] = 0xFF;
+    d.Select({line});
+    d.OpenChange();
+    const int group = v.NextUndoGroup;
+    FilterAcceptClick(v);
+    EXPECT_EQ(v.ent.EntColor[line + 1], 0xFF);
+    EXPECT_EQ(v.ent.EntLayer[line + 1], 1);
+    EXPECT_EQ(v.NextUndoGroup, group + 1);
+}
+
+TEST(ChangeProperties, AcceptRefusesASelectionThatGrewPastTheRoom) {
+    // Edits > Change found room; then, with the window still open, more was selected.
+    FilterDrawing d;
+    Vary& v = d.V();
+    for (int i = 0; i < 10; ++i) d.Point(10.0f * i, 10);
+    d.Select({1});
+    v.EntityCount = 79890;  // a full drawing (slots past the points are empty)
+    RedrawAll(v);
+    d.OpenChange();
+    ASSERT_TRUE(d.F().Visible);
+    // Ten selected copies just fit below the reserve of 79,900 slots; an eleventh does not.
+    for (int i = 2; i <= 10; ++i) v.ent.EntState[i] = EntStateCode::Sel;
+    v.ent.EntState[11] = EntStateCode::Sel;
+    v.ent.EntType[11] = kPoint;
+    const int undoBefore = v.UndoCount;
+    FilterMenuClick(v, "cu5");
+    FilterAcceptClick(v);
+    EXPECT_TRUE(d.dialogs.Shown("Operation is too big for memory!"));
+    EXPECT_EQ(v.EntityCount, 79890);
+    EXPECT_EQ(v.UndoCount, undoBefore);
+    EXPECT_EQ(d.State(1), EntStateCode::Sel);
+    EXPECT_TRUE(d.F().Visible);  // the user can deselect some and accept again
+
+    v.ent.EntState[11] = EntStateCode::On;
+    FilterAcceptClick(v);
+    EXPECT_EQ(v.EntityCount, 79900);
+    EXPECT_EQ(d.State(1), EntStateCode::Out);
+}
+
+TEST(ChangeProperties, CancelDeselectsAndLogsNothing) {
+    FilterDrawing d;
+    Vary& v = d.V();
+    int line = d.Line(10, 10, 20, 10);
+    d.Select({line});
+    d.OpenChange();
+    const int count = v.EntityCount, undo = v.UndoCount;
+    FilterMenuClick(v, "cu5");
+    FilterCancelClick(v);
+    EXPECT_EQ(d.State(line), EntStateCode::On);
+    EXPECT_EQ(v.EntityCount, count);
+    EXPECT_EQ(v.UndoCount, undo);
+    EXPECT_EQ(v.CurFunction, "Object Select");
+    EXPECT_EQ(v.EditActive, 0);
+    EXPECT_EQ(v.FilterColor, d.surface.Background());
+    EXPECT_FALSE(d.F().Visible);
+}
+
+TEST(ChangeProperties, EscapeInTheLayerListLeavesForWindowSelectKeepingTheSelection) {
+    FilterDrawing d;
+    Vary& v = d.V();
+    int line = d.Line(10, 10, 20, 10);
+    d.Select({line});
+    d.OpenChange();
+    FilterListKeyDown(v, 65);  // another key does nothing
+    EXPECT_TRUE(d.F().Visible);
+    FilterListKeyDown(v, 27);
+    EXPECT_FALSE(d.F().Visible);
+    EXPECT_EQ(v.CurFunction, "Window Select");
+    EXPECT_EQ(v.ReturnFunction, "Window Select");
+    EXPECT_EQ(d.State(line), EntStateCode::Sel);
+    EXPECT_EQ(v.frm.entry.Text, "Right click drawing area to display edit functions:");
+    EXPECT_EQ(v.EditActive, 1);
+}
+
+TEST(EditsChange, RefusesAnEmptySelectionAndAsksWhenTheJournalIsFull) {
+    {
+        FilterDrawing d;
+        d.Line(10, 10, 20, 10);
+        RedrawAll(d.V());
+        d.OpenChange();
+        EXPECT_TRUE(d.dialogs.Shown("Nothing selected!"));
+        EXPECT_FALSE(d.F().Visible);
+    }
+    for (MsgResult answer : {MsgResult::Ok, MsgResult::Cancel}) {
+        FilterDrawing d;
+        int line = d.Line(10, 10, 20, 10);
+        d.Select({line});
+        d.V().UndoRoom = -1;
+        d.dialogs.messageAnswers.push_back(answer);
+        EditsChangeClick(d.V());
+        EXPECT_TRUE(d.dialogs.Shown("Cannot be undone!"));
+        EXPECT_EQ(d.F().Visible, answer == MsgResult::Ok);
+        EXPECT_EQ(d.State(line), answer == MsgResult::Ok ? EntStateCode::Sel : EntStateCode::On);
+    }
+}
+
+}  // namespace
+}  // namespace vantrel::test
