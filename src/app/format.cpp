@@ -68,7 +68,8 @@ std::string FractionText(double q) {
 }
 
 std::string FeetAndInches(double d, double tolerance) {
-    const double h = 6.0 * tolerance;
+    if (!std::isfinite(d)) d = 0;
+    const double h = tolerance > 0 ? 6.0 * tolerance : 0.0;
     const double feet = std::floor((d + h) / 144.0);
     const double r = d - 144.0 * feet;
     const double inches = r < h ? 0.0 : std::floor((r + h) / 12.0);
@@ -79,8 +80,8 @@ std::string FeetAndInches(double d, double tolerance) {
         if (tolerance * n > 1) n -= 1;
         fraction = FractionText(tolerance * n);
     }
-    const std::string feetText = std::to_string(static_cast<long long>(feet));
-    const std::string inchText = std::to_string(static_cast<long long>(inches));
+    const std::string feetText = FormatPattern(feet, "0", 1);
+    const std::string inchText = FormatPattern(inches, "0", 1);
     if (feet != 0) {
         return feetText + "'-" + inchText + (fraction.empty() ? "" : " " + fraction) +
                typedtext::kInchMark;

@@ -61,6 +61,8 @@ TEST(FormatDistance, WritesLengthsInEveryUnit) {
         {18, "2f", 0.125, 2, "0.12'"},  // 0.125 ft
         {54, "2f", 0.125, 2, "0.38'"},  // 0.375 ft
         {144, "2f", 0.125, 4, "1'"},
+        // Lengths far beyond any drawing still give a whole number of feet.
+        {1.44e17, "us", 0.125, 2, "1000000000000000'-0\""},
         // A code outside the table writes feet and inches.
         {906, "xx", 0.125, 2, "6'-3 1/2\""},
     };
