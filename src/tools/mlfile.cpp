@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "app/engine.h"
 #include "app/prompt.h"
 #include "core/binio.h"
 #include "tools/protocol.h"
@@ -58,9 +59,11 @@ void ListMenuClick(Vary& v, const ListMenu& menu) {
     }
     if (v.MultiLineCount == 0 || count == 0) {
         v.dialogs->Message(menu.refusal, MsgButtons::Ok);
+        SetFocus(v, toolfocus::kPic1);
         return;
     }
     ListInMode(v, menu.mode);
+    SetFocus(v, toolfocus::kList1);
 }
 
 void CreateMenuClick(Vary& v) {
@@ -79,6 +82,7 @@ void CreateMenuClick(Vary& v) {
     v.CurFunction = toolfn::kCreateMultiLines;
     v.surface->RestoreCopy();
     ShowPrompt(v);
+    SetFocus(v, toolfocus::kPic1);
 }
 
 void StartMultiLines(Vary& v) {
@@ -87,6 +91,7 @@ void StartMultiLines(Vary& v) {
     v.ReturnFunction = toolfn::kMultiLines;
     v.surface->RestoreCopy();
     ShowPrompt(v);
+    SetFocus(v, toolfocus::kPic1);
 }
 
 void OpenMenuClick(Vary& v) {
@@ -95,7 +100,10 @@ void OpenMenuClick(Vary& v) {
     r.filter = tooltext::kFilter;
     r.folder = v.MultiLineFolder;
     auto path = v.dialogs->OpenFile(r);
-    if (!path) return;
+    if (!path) {
+        SetFocus(v, toolfocus::kPic1);
+        return;
+    }
     std::string title = FileTitle(*path);
     if (MultiLineNameTaken(v, title)) {
         v.dialogs->Message(tooltext::kAlreadyLoaded, MsgButtons::Ok);
@@ -155,11 +163,13 @@ bool ToolsListClick(Vary& v, const std::string& mode) {
         r.name = item + tooltext::kExtension;
         r.confirmOverwrite = true;
         auto path = v.dialogs->SaveFile(r);
-        if (!path) return true;
-        v.MultiLineFolder = FolderOf(*path);
-        v.dialogs->SetBusy(true);
-        SaveMultiLineFile(v, *path);
-        v.dialogs->SetBusy(false);
+        if (path) {
+            v.MultiLineFolder = FolderOf(*path);
+            v.dialogs->SetBusy(true);
+            SaveMultiLineFile(v, *path);
+            v.dialogs->SetBusy(false);
+        }
+        SetFocus(v, toolfocus::kPic1);
     }
     return true;
 }

@@ -3,6 +3,7 @@
 // selected lines into the members of a new style.
 #include <cmath>
 
+#include "app/engine.h"
 #include "app/prompt.h"
 #include "core/drawmod.h"
 #include "core/enterdat.h"
@@ -205,6 +206,7 @@ void CreateMultiLineClick(Vary& v) {
     if (v.MultiLineCount + lines > kMultiLineRows) {
         v.dialogs->Message(tooltext::kTooBig, MsgButtons::Ok);
         EndCreate(v);
+        SetFocus(v, toolfocus::kPic1);
         return;
     }
     bool first = true;
@@ -235,6 +237,7 @@ void CreateMultiLineClick(Vary& v) {
     }
     EndCreate(v);
     ListMultiLineNames(v);
+    SetFocus(v, toolfocus::kPic1);
 }
 
 }  // namespace vantrel

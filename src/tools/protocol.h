@@ -9,6 +9,12 @@
 
 namespace vantrel {
 
+// Controls that take the keyboard focus after a tool or a library command.
+namespace toolfocus {
+inline constexpr const char* kPic1 = "pic1";
+inline constexpr const char* kList1 = "List1";
+}  // namespace toolfocus
+
 // Fixed texts of the tools and the multiple-line library.
 namespace tooltext {
 inline constexpr const char* kNone = "??????";

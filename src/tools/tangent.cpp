@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "app/engine.h"
 #include "app/prompt.h"
 #include "core/enterdat.h"
 #include "core/redraw.h"
@@ -90,6 +91,7 @@ void FinishTangent(Vary& v, bool made) {
     RedrawAll(v);
     v.CurStep = 0;
     if (!made) v.frm.entry.Set(tooltext::kRequiredObjects);
+    SetFocus(v, toolfocus::kPic1);
 }
 
 }  // namespace

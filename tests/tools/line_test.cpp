@@ -1,5 +1,6 @@
 #include "tools_fixture.h"
 
+#include "app/entrybox.h"
 #include "core/undo.h"
 
 namespace vantrel::test {
@@ -114,6 +115,28 @@ TEST_F(LineTest, MeasureDistanceShowsTheLengthAndStoresNothing) {
     EXPECT_EQ(v.WorkX[1], 36);
     EXPECT_EQ(v.WorkY[1], 48);
     EXPECT_TRUE(v.frm.Text1.Text.empty());
+}
+
+TEST_F(LineTest, TypedLengthEndsTheLineAlongTheCursor) {
+    Choose("Line");
+    Click(0, 0);
+    Move(50, 0);
+    v.frm.entry.Set("10");  // inches
+    EntryEnter(v);
+    ASSERT_EQ(Entities(), 1);
+    EXPECT_POINT_NEAR(P2(1), 120, 0, 1e-3);
+    EXPECT_EQ(v.LastX, v.ent.EntX2[1]);
+    EXPECT_EQ(v.CurStep, 1);
+}
+
+TEST_F(LineTest, FullJournalStillMakesTheLineWithoutARecord) {
+    v.UndoCount = 399999;
+    Choose("Line");
+    Click(0, 0);
+    Click(10, 0);
+    EXPECT_EQ(Entities(), 1);
+    EXPECT_EQ(v.ent.EntState[1], EntStateCode::On);
+    EXPECT_EQ(v.UndoCount, 399999);
 }
 
 TEST_F(LineTest, FullEntityTableRefusesTheLineAndWritesNothing) {

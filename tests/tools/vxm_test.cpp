@@ -268,7 +268,9 @@ TEST_F(VxmTest, PlaceListsEachStyleOnceAndSelectingOneStartsTheTool) {
     ASSERT_TRUE(ToolsMenuClick(v, "mla1"));
     EXPECT_EQ(v.frm.List1.Items, (std::vector<std::string>{"a", "b", "c"}));
     EXPECT_EQ(v.CurMultiLine, "c");
+    EXPECT_EQ(v.Focus, "List1");
     ListClick("b");
+    EXPECT_EQ(v.Focus, "pic1");
     EXPECT_EQ(v.CurMultiLine, "b");
     EXPECT_EQ(v.CurFunction, "Multiple Lines");
     EXPECT_EQ(v.ReturnFunction, "Multiple Lines");
