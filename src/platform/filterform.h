@@ -8,7 +8,23 @@
 
 namespace vantrel {
 
+// Place and size of a control of the window, in twips.
+struct FilterFormRect {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
 struct FilterForm {
+    // Layout, in twips.
+    static constexpr int kWidth = 4350, kHeight = 3675;
+    static constexpr FilterFormRect kList1{120, 360, 2295, 3180};
+    static constexpr FilterFormRect kLabel1{120, 120, 2295, 255};
+    static constexpr FilterFormRect kLabels[4] = {
+        {2520, 120, 1695, 255}, {2520, 720, 1695, 255}, {2520, 1320, 1695, 255}, {2520, 1920, 1695, 255}};
+    static constexpr FilterFormRect kBoxes[4] = {
+        {2520, 360, 1695, 285}, {2520, 960, 1695, 285}, {2520, 1560, 1695, 285}, {2520, 2160, 1695, 285}};
+    static constexpr FilterFormRect kCommand1{2880, 2640, 975, 375};
+    static constexpr FilterFormRect kCommand2{2880, 3120, 975, 375};
+
     std::string Caption = "Filter Settings";
     bool Visible = false;
     Colour BackColor = 0x808080;
