@@ -2,6 +2,7 @@
 // and the routing of the File and Layers menu items.
 #include <string>
 
+#include "app/events.h"
 #include "app/prompt.h"
 #include "core/redraw.h"
 #include "files/files.h"
@@ -34,11 +35,11 @@ std::optional<std::string> ShowFileDialog(Vary& v, const FileDialogRequest& r, b
     return chosen;
 }
 
-bool DrawingChanged(const Vary& v) {
-    return v.SavedEntityCount < v.EntityCount || v.SavedUndoCount < v.UndoCount || v.LayerNamesChanged;
-}
-
 namespace {
+
+// The drawing changed since it was last saved, opened or closed: new entities, deletions,
+// undos and redos, and layer names given back (which no count shows).
+bool UnsavedChanges(const Vary& v) { return DrawingChanged(v) || v.LayerNamesChanged; }
 
 enum class Question { NotAsked, Asked, Stop };
 
@@ -46,7 +47,7 @@ enum class Question { NotAsked, Asked, Stop };
 // Stop when the user chose to save but the drawing was not saved (Cancel in the save dialog,
 // or a file that could not be written): nothing may then replace or close the drawing.
 Question AskToSaveChanges(Vary& v) {
-    if (!DrawingChanged(v)) return Question::NotAsked;
+    if (!UnsavedChanges(v)) return Question::NotAsked;
     MsgResult answer = v.dialogs->Message(std::string(kSaveChangesTo) + v.DrawingName, MsgButtons::YesNo);
     if (answer == MsgResult::Yes && !SaveDrawingAs(v)) return Question::Stop;
     return Question::Asked;

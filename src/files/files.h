@@ -35,10 +35,6 @@ void RestoreInputFocus(Vary& v);
 
 // ---- Writing and reading drawing files ----
 
-// True when the drawing changed since it was last saved, opened or closed: new entities,
-// deletions, undos and redos, layer names given or given back.
-bool DrawingChanged(const Vary& v);
-
 // Writes cdlOne.FileName; the mode comes from cdlOne.DialogTitle ("Save Layer",
 // "Save Selected", anything else the whole drawing). The old file is replaced only when the
 // new one is complete. False (after a message) when the file could not be written.

@@ -2,6 +2,9 @@
 // the old drawing files. One reader: the file is read whole into a staging list of records,
 // and the drawing in memory is replaced only when the file held at least its header record.
 #include <cmath>
+#include <filesystem>
+#include <optional>
+#include <system_error>
 #include <string>
 
 #include "app/prompt.h"
@@ -200,8 +203,19 @@ bool OpenOld(Vary& v, const std::uint8_t* data, std::size_t size, const std::str
     return true;
 }
 
+// The bytes of a regular file; nothing for a missing file, a folder or a read error.
+std::optional<std::vector<std::uint8_t>> ReadDrawingBytes(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec) || ec) return std::nullopt;
+    try {
+        return ReadWholeFile(path);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 bool OpenFile(Vary& v, const std::string& path, Profile p) {
-    auto bytes = ReadWholeFile(path);
+    auto bytes = ReadDrawingBytes(path);
     if (!bytes) {
         v.dialogs->Message(std::string(kCannotRead) + path);
         return false;

@@ -1,0 +1,397 @@
+// Opening drawings: File > Open Drawing, the start-up open, Load Layer and old drawings.
+#include <cmath>
+#include <cstring>
+
+#include "core/undo.h"
+#include "app/events.h"
+#include "files/drawfile.h"
+#include "files/texts.h"
+#include "files_fixture.h"
+
+namespace vantrel::test {
+namespace {
+
+
+DrawingRecord Header(float count) {
+    DrawingRecord h;
+    h.X1 = 48;
+    h.Y1 = 48;
+    h.X2 = 1;
+    h.X3 = 0.125f;
+    h.Y4 = count;
+    h.Color = 0xFFFF00;
+    h.Layer = 1;
+    h.Type = kHeaderRecord;
+    h.Text = "us";
+    h.Font = "Garamond";
+    h.Tag = "Regular";
+    return h;
+}
+
+DrawingRecord Line(float x1, float y1, float x2, float y2, std::int16_t layer = 0) {
+    DrawingRecord r;
+    r.X1 = x1;
+    r.Y1 = y1;
+    r.X2 = x2;
+    r.Y2 = y2;
+    r.Color = 0xFF;
+    r.Layer = layer;
+    r.Type = kLine;
+    return r;
+}
+
+std::vector<std::uint8_t> FileOf(const std::vector<DrawingRecord>& records, bool withTag = true) {
+    ByteWriter w;
+    for (const auto& r : records) WriteDrawingRecord(w, r, withTag);
+    return w.Bytes();
+}
+
+std::vector<std::string> Lines(const Vary& v) { return v.frm.List1.Items; }
+
+TEST_F(FilesTest, OpenDrawingLoadsEntitiesSettingsAndLayers) {
+    v.FontStyle = "Italic";
+    v.UndoPoint = 7;
+    v.RedoPoint = 9;
+    OpenThroughMenu(FixturePath("small.vx9"));
+
+    ASSERT_EQ(v.EntityCount, 4);
+    EXPECT_EQ(v.SavedEntityCount, 4);
+    EXPECT_EQ(v.UndoCount, 1);
+    EXPECT_EQ(v.UndoPoint, 0);
+    EXPECT_EQ(v.RedoPoint, 0);
+    EXPECT_FALSE(DrawingChanged(v));
+    EXPECT_EQ(v.DrawingName, "small.vx9");
+    EXPECT_EQ(v.LastDrawingName, "small.vx9");
+    EXPECT_EQ(v.DrawingFolder, std::string(VANTREL_TEST_DATA) + "/files");
+
+    // Settings of the header record, and their check marks.
+    EXPECT_EQ(v.TextSize, 60);
+    EXPECT_EQ(v.ArrowSize, 30);
+    EXPECT_EQ(v.ArrowStyle, 2);
+    EXPECT_EQ(v.TextJustify, 2);
+    EXPECT_EQ(v.InchTolerance, 0.03125);
+    EXPECT_EQ(v.AngleDisplay, 1);
+    EXPECT_EQ(v.UnitCode, "mm");
+    EXPECT_EQ(v.FontName, "Arial");
+    EXPECT_EQ(v.WorkingLayer, 2);
+    EXPECT_EQ(v.CurColor, 0xFF);
+    EXPECT_EQ(v.CurLineStyle, 1);
+    const auto& f = v.frm;
+    EXPECT_TRUE(f.num4b.Checked && !f.num1.Checked && !f.num2.Checked && !f.num3.Checked && !f.num4.Checked &&
+                !f.num4a.Checked);
+    EXPECT_TRUE(f.dim4.Checked && !f.dim3.Checked && !f.dim5.Checked);
+    EXPECT_TRUE(f.dtol5.Checked && !f.dtol2.Checked && !f.dtol3.Checked && !f.dtol4.Checked && !f.dtol6.Checked);
+    EXPECT_TRUE(f.ang2.Checked && !f.ang1.Checked);
+    EXPECT_TRUE(f.tk8.Checked && !f.tk7.Checked && !f.tk9.Checked);
+    // The only text carried no style: it reads "Regular", and so does the current style.
+    EXPECT_EQ(v.FontStyle, "Regular");
+
+    // The line's hatch marker moved from its text to its tag.
+    EXPECT_EQ(v.ent.EntType[1], kLine);
+    EXPECT_EQ(v.ent.EntTag[1], "Beginhatch");
+    EXPECT_EQ(v.ent.EntText[1], "");
+    EXPECT_EQ(v.ent.EntLayer[1], 3);
+    EXPECT_EQ(v.ent.EntState[1], EntStateCode::On);
+    EXPECT_EQ(v.ent.EntAssociate[1], "??????");
+    // The text: Windows-1252 turned into UTF-8, angle to two decimals.
+    EXPECT_EQ(v.ent.EntText[2], "H\xC3\xA9");
+    EXPECT_EQ(v.ent.EntTag[2], "Regular");
+    EXPECT_DOUBLE_EQ(v.ent.EntD1[2], 30.13);
+
+    // Layer 20 is named by the layer-name record and raises the table to 21 layers.
+    EXPECT_EQ(v.LayerCount, 21);
+    auto lines = Lines(v);
+    ASSERT_EQ(lines.size(), 21u);
+    EXPECT_EQ(lines[0], "No :On :0");
+    EXPECT_EQ(lines[2], "No :Wk :2");
+    EXPECT_EQ(lines[3], "Yes:On :3");
+    EXPECT_EQ(lines[5], "Yes:On :5");
+    EXPECT_EQ(lines[20], "No :On :Walls");
+    EXPECT_EQ(v.frm.Combo3.Text, "No :Wk :2");
+    EXPECT_EQ(v.frm.Label3.Caption, "Set Working Layer");
+
+    // The view holds the drawing, in the drawing area's proportions.
+    WorldWindow w = p.surface.GetWorldWindow();
+    EXPECT_LE(w.left, 0);
+    EXPECT_LE(w.top, 0);
+    EXPECT_GE(w.left + w.width, 120);
+    EXPECT_GE(w.top + w.height, 60);
+    EXPECT_NEAR(w.width / w.height, 1000.0 / 800.0, 1e-3);
+    EXPECT_TRUE(p.dialogs.messages.empty());
+}
+
+TEST_F(FilesTest, HeaderCountBoundsTheNormalOpenButNotTheStartUpOpen) {
+    // bounded.vx9: count 5 and six entity records.
+    OpenThroughMenu(FixturePath("bounded.vx9"));
+    EXPECT_EQ(v.EntityCount, 5);
+
+    Program q;
+    q.v->frm.calc.Text = FixturePath("bounded.vx9");
+    OpenStartupDrawing(*q.v);
+    EXPECT_EQ(q.v->EntityCount, 7);
+    EXPECT_EQ(q.v->SavedEntityCount, 7);
+}
+
+TEST_F(FilesTest, CountsBelowFiveBoundNothing) {
+    for (float count : {0.0f, 1.0f, 4.0f, -3.0f, std::nanf("")}) {
+        WriteBytes(In("c.vx9"), FileOf({Header(count), Line(0, 0, 1, 1), Line(0, 0, 2, 2), Line(0, 0, 3, 3),
+                                        Line(0, 0, 4, 4), Line(0, 0, 5, 5), Line(0, 0, 6, 6)}));
+        OpenThroughMenu(In("c.vx9"));
+        EXPECT_EQ(v.EntityCount, 7) << "count " << count;
+    }
+}
+
+TEST_F(FilesTest, StartUpOpenKeepsTextsAnglesAndStyleAsStored) {
+    v.FontStyle = "Italic";
+    v.frm.calc.Text = FixturePath("small.vx9");
+    OpenStartupDrawing(v);
+    ASSERT_EQ(v.EntityCount, 4);
+    EXPECT_EQ(v.ent.EntText[1], "Beginhatch");
+    EXPECT_EQ(v.ent.EntTag[1], "");
+    EXPECT_DOUBLE_EQ(v.ent.EntD1[2], static_cast<double>(30.128));
+    EXPECT_EQ(v.ent.EntTag[2], "");
+    EXPECT_EQ(v.FontStyle, "Italic");
+    EXPECT_EQ(v.LayerCount, 21);
+    EXPECT_EQ(v.TextSize, 60);
+}
+
+TEST_F(FilesTest, RecordCutShortIsLeftOutAndReported) {
+    OpenThroughMenu(FixturePath("cut_short.vx9"));
+    EXPECT_EQ(v.EntityCount, 4);
+    EXPECT_EQ(v.ent.EntTag[1], "Beginhatch");
+    ASSERT_EQ(p.dialogs.messages.size(), 1u);
+    EXPECT_NE(p.dialogs.messages[0].find("cut_short.vx9"), std::string::npos);
+}
+
+TEST_F(FilesTest, EntitiesThatCannotBeDrawnAreSetAside) {
+    OpenThroughMenu(FixturePath("set_aside.vx9"));
+    ASSERT_EQ(v.EntityCount, 6);
+    struct {
+        int slot;
+        EntStateCode state;
+        Colour colour;
+    } expected[] = {
+        {1, EntStateCode::Out, 0x808080},  // colour outside the palette
+        {2, EntStateCode::Out, 0xFF00},    // X1 never read
+        {3, EntStateCode::Out, 0xFF},      // circle without a radius
+        {4, EntStateCode::On, 0xFF00},     // a line does not use S3
+        {5, EntStateCode::On, 0xFFFFFF},   // stored &HE0E0E0
+    };
+    for (const auto& e : expected) {
+        EXPECT_EQ(v.ent.EntState[e.slot], e.state) << "slot " << e.slot;
+        EXPECT_EQ(v.ent.EntColor[e.slot], e.colour) << "slot " << e.slot;
+    }
+}
+
+TEST_F(FilesTest, NumbersThatAreNoNumbersSetTheEntityAside) {
+    const float inf = std::numeric_limits<float>::infinity();
+    WriteBytes(In("nan.vx9"), FileOf({Header(1), Line(std::nanf(""), 0, 1, 1), Line(0, inf, 1, 1), Line(0, 0, 5, 5)}));
+    OpenThroughMenu(In("nan.vx9"));
+    ASSERT_EQ(v.EntityCount, 4);
+    EXPECT_EQ(v.ent.EntState[1], EntStateCode::Out);
+    EXPECT_EQ(v.ent.EntState[2], EntStateCode::Out);
+    EXPECT_EQ(v.ent.EntState[3], EntStateCode::On);
+    WorldWindow w = p.surface.GetWorldWindow();
+    EXPECT_TRUE(std::isfinite(w.left) && std::isfinite(w.width) && w.width > 0 && w.height > 0);
+}
+
+TEST_F(FilesTest, FailedOpenLeavesTheDrawingAsItWas) {
+    WriteBytes(In("empty.vx9"), {});
+    auto header = Bytes(FixturePath("header_only.vx9"));
+    WriteBytes(In("half_header.vx9"), std::vector<std::uint8_t>(header.begin(), header.begin() + 60));
+    std::filesystem::create_directories(In("folder.vx9"));
+    struct {
+        std::string path;
+        const char* message;
+    } cases[] = {
+        {In("missing.vx9"), filetext::kCannotRead},
+        {In("folder.vx9"), filetext::kCannotRead},
+        {In("empty.vx9"), filetext::kNotADrawing},
+        {In("half_header.vx9"), filetext::kNotADrawing},
+    };
+    AddLine(1, 2, 3, 4);
+    v.SavedEntityCount = v.EntityCount;  // saved: no question before the open
+    v.DrawingName = "mine.vx9";
+    v.TextSize = 33;
+    for (const auto& c : cases) {
+        p.dialogs.messages.clear();
+        OpenThroughMenu(c.path);
+        EXPECT_EQ(v.EntityCount, 2) << c.path;
+        EXPECT_EQ(v.ent.EntX2[1], 3) << c.path;
+        EXPECT_EQ(v.ent.EntState[1], EntStateCode::On) << c.path;
+        EXPECT_EQ(v.DrawingName, "mine.vx9") << c.path;
+        EXPECT_EQ(v.TextSize, 33) << c.path;
+        ASSERT_EQ(p.dialogs.messages.size(), 1u) << c.path;
+        EXPECT_EQ(p.dialogs.messages[0], c.message + c.path);
+    }
+}
+
+TEST_F(FilesTest, LayerNumbersOutsideTheTableStayInsideIt) {
+    DrawingRecord badName;
+    badName.Type = kLayerNameRecord;
+    badName.X1 = 5000;  // would be layer 4998
+    badName.Text = "far";
+    DrawingRecord negativeName = badName;
+    negativeName.X1 = -40;
+    DrawingRecord header = Header(1);
+    header.Layer = 30000;  // working layer outside the table
+    WriteBytes(In("layers.vx9"),
+               FileOf({header, Line(0, 0, 1, 1, -7), Line(0, 0, 1, 1, 1200), Line(0, 0, 1, 1, 40), badName,
+                       negativeName}));
+    OpenThroughMenu(In("layers.vx9"));
+    ASSERT_EQ(v.EntityCount, 6);
+    EXPECT_GE(v.ent.EntLayer[1], 0);
+    EXPECT_LT(v.ent.EntLayer[2], 1000);
+    EXPECT_EQ(v.ent.EntLayer[3], 40);
+    EXPECT_LE(v.LayerCount, 1000);
+    EXPECT_GE(v.LayerCount, 41);
+    EXPECT_GE(v.WorkingLayer, 0);
+    EXPECT_LT(v.WorkingLayer, 1000);
+    EXPECT_EQ(static_cast<int>(v.frm.List1.Items.size()), v.LayerCount);
+}
+
+TEST_F(FilesTest, FileWithOnlyItsHeaderOpensEmptyWithAFittedView) {
+    p.surface.SetWorldWindow({100, 50, 400, 400});
+    v.ViewLeft = 100;
+    v.ViewTop = 50;
+    v.ViewRight = 500;
+    v.ViewBottom = 450;
+    OpenThroughMenu(FixturePath("header_only.vx9"));
+    EXPECT_EQ(v.EntityCount, 1);
+    EXPECT_EQ(v.LayerCount, 16);
+    WorldWindow w = p.surface.GetWorldWindow();
+    // 400 x 400 brought to 1000:800 is 500 x 400, then 5 % larger.
+    EXPECT_NEAR(w.width, 525, 1e-3);
+    EXPECT_NEAR(w.height, 420, 1e-3);
+    EXPECT_NEAR(w.left, 100 - 12.5, 1e-3);
+    EXPECT_NEAR(w.top, 50 - 10, 1e-3);
+}
+
+TEST_F(FilesTest, DrawingThatIsOnePointKeepsTheViewSize) {
+    DrawingRecord point;
+    point.X1 = 100;
+    point.Y1 = 200;
+    point.Color = 0xFF;
+    point.Type = kPoint;
+    for (bool old : {false, true}) {
+        p.surface.SetWorldWindow({0, 0, 1000, 800});
+        auto bytes = FileOf({Header(2), point}, !old);
+        WriteBytes(In(old ? "p.vxd" : "p.vx9"), bytes);
+        p.dialogs.openAnswers.push_back(In(old ? "p.vxd" : "p.vx9"));
+        FilesMenuClick(v, old ? "fil4a" : "fil4");
+        WorldWindow w = p.surface.GetWorldWindow();
+        EXPECT_EQ(w.width, 1000) << old;
+        EXPECT_EQ(w.height, 800) << old;
+        EXPECT_EQ(w.left, 100) << old;
+        EXPECT_EQ(w.top, 200) << old;
+        EXPECT_EQ(v.ViewRight, 1100) << old;
+    }
+}
+
+TEST_F(FilesTest, DimensionTextsTakeTheMachinesSeparatorButLeadersKeepTheirs) {
+    DrawingRecord dim;
+    dim.Type = kOrthoDim;
+    dim.Color = 0xFF;
+    dim.Text = "12.5";
+    dim.Tag = "Italic";
+    DrawingRecord leader = dim;
+    leader.Type = kLeader;
+    leader.Text = "1.5";
+    leader.Tag = "Regular";
+    WriteBytes(In("dims.vx9"), FileOf({Header(3), dim, leader}));
+    v.DecimalMode = 2;
+    OpenThroughMenu(In("dims.vx9"));
+    EXPECT_EQ(v.ent.EntText[1], "12,5");
+    EXPECT_EQ(v.ent.EntText[2], "1.5");
+    EXPECT_EQ(v.ent.EntDimNumber[1], 0);
+    EXPECT_EQ(v.ent.EntDimNumber[2], 1);
+    // The highest text or dimension gives the style.
+    EXPECT_EQ(v.FontStyle, "Regular");
+}
+
+TEST_F(FilesTest, LoadLayerAppendsOnOneLayerAsOneUndoStep) {
+    for (int i = 0; i < 3; ++i) AddLine(0, 0, 10.0f * i, 5);
+    v.NextUndoGroup = 4;
+    v.UndoPoint = 4;
+    const int before = v.EntityCount;
+    FilesMenuClick(v, "ly13");
+    EXPECT_EQ(v.frm.Label3.Caption, "Load Layer");
+    p.dialogs.openAnswers.push_back(FixturePath("small.vx9"));
+    v.frm.List1.Select(3);
+    FilesListClick(v);
+
+    ASSERT_EQ(p.dialogs.openRequests.size(), 1u);
+    EXPECT_EQ(p.dialogs.openRequests[0].title, "Load Layer");
+    EXPECT_EQ(v.frm.Label3.Caption, "Set Working Layer");
+    // The header, the line and the text take slots; the layer-name record does not.
+    ASSERT_EQ(v.EntityCount, before + 3);
+    EXPECT_EQ(v.ent.EntType[before], kHeaderRecord);
+    for (int s = before; s < v.EntityCount; ++s) {
+        EXPECT_EQ(v.ent.EntLayer[s], 3) << s;
+        EXPECT_EQ(v.ent.EntState[s], EntStateCode::On) << s;
+    }
+    EXPECT_EQ(v.LayerUsed[3], "Yes:");
+    // Settings and the saved count stay; the drawing counts as changed.
+    EXPECT_EQ(v.TextSize, 48);
+    EXPECT_EQ(v.WorkingLayer, 1);
+    EXPECT_TRUE(DrawingChanged(v));
+    EXPECT_EQ(v.UndoCount, 4);
+    EXPECT_EQ(v.NextUndoGroup, 5);
+    EXPECT_EQ(v.UndoPoint, 5);
+
+    UndoClick(v);
+    for (int s = before; s < v.EntityCount; ++s) EXPECT_EQ(v.ent.EntState[s], EntStateCode::Out) << s;
+    for (int s = 1; s < before; ++s) EXPECT_EQ(v.ent.EntState[s], EntStateCode::On) << s;
+}
+
+TEST_F(FilesTest, LoadLayerIntoAnEmptyDrawingStartsLikeAnOpen) {
+    FilesMenuClick(v, "ly13");
+    p.dialogs.openAnswers.push_back(FixturePath("small.vx9"));
+    v.frm.List1.Select(7);
+    FilesListClick(v);
+    ASSERT_EQ(v.EntityCount, 3);  // header in slot 0, the line and the text
+    EXPECT_EQ(v.ent.EntLayer[0], 7);
+    EXPECT_EQ(v.ent.EntLayer[1], 7);
+    EXPECT_EQ(v.TextSize, 48);
+    EXPECT_EQ(v.NextUndoGroup, 1);
+    EXPECT_EQ(v.UndoPoint, 1);
+    EXPECT_EQ(v.UndoCount, 4);  // the header record is logged with the rest
+}
+
+TEST_F(FilesTest, LoadLayerCancelledReadsNothing) {
+    AddLine(0, 0, 1, 1);
+    FilesMenuClick(v, "ly13");
+    v.frm.List1.Select(2);
+    FilesListClick(v);
+    EXPECT_EQ(v.EntityCount, 2);
+    EXPECT_EQ(v.PickedEntity, 2);
+    EXPECT_EQ(v.frm.Label3.Caption, "Set Working Layer");
+}
+
+TEST_F(FilesTest, OldDrawingOpensUnderTheNewExtension) {
+    const std::string before = v.DrawingFolder;
+    p.dialogs.openAnswers.push_back(FixturePath("old.vxd"));
+    FilesMenuClick(v, "fil4a");
+    ASSERT_EQ(p.dialogs.openRequests.size(), 1u);
+    EXPECT_EQ(p.dialogs.openRequests[0].title, "Open Drawing");
+    EXPECT_EQ(p.dialogs.openRequests[0].filter, "Vantrel Drawing (*.vxd)|*.vxd");
+    ASSERT_EQ(v.EntityCount, 4);
+    EXPECT_EQ(v.DrawingName, "old.vx9");
+    EXPECT_EQ(v.OldDrawingFolder, std::string(VANTREL_TEST_DATA) + "/files");
+    EXPECT_EQ(v.DrawingFolder, before);
+    EXPECT_EQ(v.NextUndoGroup, 1);
+    EXPECT_EQ(v.SavedEntityCount, 4);
+    // Line stored &HE0E0E0: white; circle without radius: aside; text "Hatch": marker moved,
+    // then marked Regular, its angle rounded.
+    EXPECT_EQ(v.ent.EntColor[1], 0xFFFFFF);
+    EXPECT_EQ(v.ent.EntState[1], EntStateCode::On);
+    EXPECT_EQ(v.ent.EntState[2], EntStateCode::Out);
+    EXPECT_EQ(v.ent.EntText[3], "");
+    EXPECT_EQ(v.ent.EntTag[3], "Regular");
+    EXPECT_DOUBLE_EQ(v.ent.EntD1[3], 12.35);
+    EXPECT_EQ(v.TextSize, 60);
+    EXPECT_EQ(v.UnitCode, "mm");
+}
+
+}  // namespace
+}  // namespace vantrel::test
