@@ -324,6 +324,30 @@ TEST(SettingsFileInterpret, PrintWeightWordsAreExact) {
     }
 }
 
+TEST(SettingsFileWrite, PrintWeightWordFollowsTheTicks) {
+    struct Case {
+        bool normal, medium, large;
+        const char* word;
+    };
+    const Case cases[] = {{true, false, false, "normal"},
+                          {false, true, false, "medium"},
+                          {false, false, true, "large"},
+                          {true, false, true, "large"},   // a later tick overrides an earlier one
+                          {false, false, false, "normal"}};  // none ticked: the default weight
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        TempFolder dir;
+        Program p;
+        p.v->ProgramFolder = dir.str();
+        p.v->frm.prtwt2.Checked = c.normal;
+        p.v->frm.prtwt3.Checked = c.medium;
+        p.v->frm.prtwt4.Checked = c.large;
+        SaveSettings(*p.v);
+        ASSERT_EQ(p.v->SettingKey[2], "prtwt");
+        EXPECT_EQ(p.v->SettingValue[2], c.word);
+    }
+}
+
 TEST(SettingsFileWrite, DefaultsAreWrittenAsTheHandMadeFile) {
     TempFolder dir;
     Program p;
