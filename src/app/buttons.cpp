@@ -9,6 +9,7 @@
 #include "app/prompt.h"
 #include "app/texts.h"
 #include "core/redraw.h"
+#include "core/view.h"
 #include "files/files.h"
 
 namespace vantrel {
@@ -332,6 +333,19 @@ bool ButtonClick(Vary& v, const std::string& control) {
         BlankClick(v);
         return true;
     }
+    struct ZoomButton {
+        const char* control;
+        CommandProc run;
+    };
+    static constexpr ZoomButton kZoomButtons[] = {{"Command22", ZoomLastClick},
+                                                  {"Command42", ZoomAllClick},
+                                                  {"Command43", ZoomWindowClick},
+                                                  {"Command44", ZoomOutClick}};
+    for (const ZoomButton& z : kZoomButtons)
+        if (control == z.control) {
+            z.run(v);
+            return true;
+        }
     return false;
 }
 

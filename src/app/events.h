@@ -57,6 +57,8 @@ bool MenuClick(Vary& v, const std::string& control);
 // places, angular display, radius and diameter options, DXF text aspect).
 bool AppMenuClick(Vary& v, const std::string& control);
 
+// Ties the Change events of the entry box and the pen box to their handlers (start-up does it).
+void BindMainFormEvents(Vary& v);
 // Start-up: the load event. `twipsPerPixel` is the screen's horizontal twips per pixel;
 // `commandLine` the whole argument text.
 void FormLoad(Vary& v, const std::string& commandLine, double twipsPerPixel);

@@ -3,9 +3,11 @@
 #include <string>
 
 #include "app/engine.h"
+#include "app/entrybox.h"
 #include "app/events.h"
 #include "app/prompt.h"
 #include "app/texts.h"
+#include "core/view.h"
 #include "files/files.h"
 #include "settings/settings.h"
 
@@ -126,7 +128,13 @@ bool DrawingChanged(const Vary& v) {
     return v.SavedEntityCount < v.EntityCount || v.SavedUndoCount < v.UndoCount;
 }
 
+void BindMainFormEvents(Vary& v) {
+    v.frm.entry.OnChange = [&v] { EntryChange(v); };
+    v.frm.setts.OnChange = [&v] { SettsChange(v); };
+}
+
 void FormLoad(Vary& v, const std::string& commandLine, double twipsPerPixel) {
+    BindMainFormEvents(v);
     LoadSettingsFile(v);
     v.DecimalMode = 1;
     DetectDecimalSeparator(v);
@@ -206,11 +214,7 @@ void FormResize(Vary& v, int width, int height, int screenWidth) {
     Place(v, "Label7", R, 3000, kColumnWidth, kLabelHeight);
     Place(v, "List1", R, 3840, kColumnWidth, std::max(0, pic.height - (3840 - picTop)));
 
-    const WorldWindow w = v.surface->GetWorldWindow();
-    v.ViewLeft = w.left;
-    v.ViewTop = w.top;
-    v.ViewRight = w.left + w.width;
-    v.ViewBottom = w.top + w.height;
+    SetViewFromWorld(v);
 
     v.Layout["pic2"] = pic;
 
