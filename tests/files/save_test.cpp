@@ -1,0 +1,220 @@
+// Saving drawings: the whole drawing with its backup, the selection, one layer, and what a
+// failed write leaves behind.
+#include "app/events.h"
+#include "files/drawfile.h"
+#include "files/texts.h"
+#include "files_fixture.h"
+
+namespace vantrel::test {
+namespace {
+
+DrawingRecords RecordsOf(const std::string& path) {
+    auto b = Bytes(path);
+    return ReadDrawingRecords(b.data(), b.size(), true);
+}
+
+class SaveTest : public FilesTest {
+protected:
+    // A drawing of four lines: slot 2 deleted, slot 3 selected, slot 4 on hidden layer 6;
+    // a text with an accented letter; and a name for layer 6.
+    void MakeDrawing() {
+        AddLine(0, 0, 100, 0);
+        AddLine(0, 0, 0, 100);
+        AddLine(10, 10, 50, 50);
+        AddLine(5, 5, 6, 6, 0xFF00, 6);
+        v.ent.EntState[2] = EntStateCode::Out;
+        v.ent.EntState[3] = EntStateCode::Sel;
+        v.ent.EntState[4] = EntStateCode::Off;
+        int t = AddLine(20, 30, 24, 0);
+        v.ent.EntType[t] = kText;
+        v.ent.EntText[t] = "caf\xC3\xA9";
+        v.ent.EntFont[t] = "Arial";
+        v.ent.EntTag[t] = "Italic";
+        v.ent.EntD1[t] = 45;
+        int n = v.EntityCount++;
+        v.ent.EntType[n] = kLayerNameRecord;
+        v.ent.EntX1[n] = 8;
+        v.ent.EntText[n] = "Doors";
+        v.ent.EntState[n] = EntStateCode::On;
+    }
+};
+
+TEST_F(SaveTest, SavedDrawingReopensIdenticalWithoutItsDeletedEntities) {
+    MakeDrawing();
+    SaveThroughMenu(In("plan.vx9"));
+
+    ASSERT_EQ(p.dialogs.saveRequests.size(), 1u);
+    const FileDialogRequest& r = p.dialogs.saveRequests[0];
+    EXPECT_EQ(r.title, "Save Drawing");
+    EXPECT_EQ(r.filter, "Vantrel Drawing (*.vx9)|*.vx9");
+    EXPECT_EQ(r.name, "untitled.vx9");
+    EXPECT_EQ(r.folder, dir + "/drawings");
+    EXPECT_TRUE(r.confirmOverwrite);
+    EXPECT_TRUE(p.dialogs.messages.empty());
+
+    EXPECT_EQ(v.DrawingName, "plan.vx9");
+    EXPECT_EQ(v.LastDrawingName, "plan.vx9");
+    EXPECT_FALSE(DrawingChanged(v));
+    EXPECT_EQ(v.ent.EntState[3], EntStateCode::On);  // the selection is dropped by the save
+
+    DrawingRecords saved = RecordsOf(In("plan.vx9"));
+    ASSERT_EQ(saved.records.size(), 6u);  // header and every slot but the deleted one
+    EXPECT_EQ(saved.records[0].Type, kHeaderRecord);
+    EXPECT_EQ(saved.records[0].Y4, 6);
+    // The backup copy lies in the program's folder and holds the same records.
+    EXPECT_EQ(Bytes(dir + "/program/planbak.vx9"), Bytes(In("plan.vx9")));
+
+    // Reopen in a fresh program: the deleted line's gap is closed, the rest in order.
+    Program q;
+    q.dialogs.openAnswers.push_back(In("plan.vx9"));
+    FilesMenuClick(*q.v, "fil4");
+    Vary& w = *q.v;
+    ASSERT_EQ(w.EntityCount, 6);
+    const int from[] = {1, 3, 4, 5, 6};
+    for (int i = 0; i < 5; ++i) {
+        const int a = from[i], b = i + 1;
+        EXPECT_EQ(w.ent.EntType[b], v.ent.EntType[a]) << b;
+        EXPECT_EQ(w.ent.EntX1[b], v.ent.EntX1[a]) << b;
+        EXPECT_EQ(w.ent.EntY2[b], v.ent.EntY2[a]) << b;
+        EXPECT_EQ(w.ent.EntLayer[b], v.ent.EntLayer[a]) << b;
+        EXPECT_EQ(w.ent.EntColor[b], v.ent.EntColor[a]) << b;
+        EXPECT_EQ(w.ent.EntState[b], EntStateCode::On) << b;  // a hidden layer is not stored
+    }
+    EXPECT_EQ(w.ent.EntText[4], "caf\xC3\xA9");
+    EXPECT_EQ(w.ent.EntTag[4], "Italic");
+    EXPECT_EQ(w.FontStyle, "Italic");
+    EXPECT_EQ(w.LayerName[6], "Doors");
+    EXPECT_EQ(w.DrawingName, "plan.vx9");
+}
+
+TEST_F(SaveTest, FailedSaveSaysSoAndKeepsTheDrawingUnsavedUnderItsName) {
+    MakeDrawing();
+    v.DrawingName = "site.vx9";
+    std::filesystem::create_directories(In("taken.vx9"));  // a folder where the file should go
+    for (const std::string& path : {dir + "/no/such/folder/x.vx9", In("taken.vx9")}) {
+        p.dialogs.messages.clear();
+        SaveThroughMenu(path);
+        ASSERT_EQ(p.dialogs.messages.size(), 1u) << path;
+        EXPECT_EQ(p.dialogs.messages[0], filetext::kCannotWrite + path);
+        EXPECT_EQ(v.DrawingName, "site.vx9");
+        EXPECT_EQ(v.DrawingFolder, dir + "/drawings");
+        EXPECT_TRUE(DrawingChanged(v));
+        EXPECT_FALSE(std::filesystem::exists(dir + "/program/sitebak.vx9"));
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(In("taken.vx9")));
+}
+
+TEST_F(SaveTest, SaveReplacesTheOldFileWholeAndTheBackupFollows) {
+    for (int i = 0; i < 20; ++i) AddLine(0, 0, 1.0f * i, 1);
+    SaveThroughMenu(In("long.vx9"));
+    const auto longer = Bytes(In("long.vx9")).size();
+    // A shorter drawing under the same name replaces both files completely.
+    v.EntityCount = 3;
+    SaveThroughMenu(In("long.vx9"));
+    const auto shorter = Bytes(In("long.vx9")).size();
+    EXPECT_LT(shorter, longer);
+    EXPECT_EQ(RecordsOf(In("long.vx9")).records.size(), 3u);
+    EXPECT_EQ(Bytes(dir + "/program/longbak.vx9"), Bytes(In("long.vx9")));
+    // No temporary file is left beside them.
+    int files = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir + "/drawings")) files += e.is_regular_file();
+    EXPECT_EQ(files, 1);
+}
+
+TEST_F(SaveTest, BackupThatCannotBeWrittenIsReported) {
+    AddLine(0, 0, 1, 1);
+    v.ProgramFolder = dir + "/gone";
+    SaveThroughMenu(In("a.vx9"));
+    ASSERT_EQ(p.dialogs.messages.size(), 1u);
+    EXPECT_EQ(p.dialogs.messages[0], filetext::kCannotWriteBackup + (dir + "/gone/abak.vx9"));
+    EXPECT_FALSE(DrawingChanged(v));  // the drawing itself was saved
+    EXPECT_EQ(v.DrawingName, "a.vx9");
+}
+
+TEST(BackupName, IsTheDrawingNameLessFourCharactersAndBak) {
+    struct {
+        const char* drawing;
+        const char* backup;
+    } cases[] = {
+        {"plan.vx9", "planbak.vx9"},  {"untitled.vx9", "untitledbak.vx9"},
+        {".vx9", "bak.vx9"},          {"ab", "bak.vx9"},
+        {"caf\xC3\xA9.vx9", "caf\xC3\xA9" "bak.vx9"},
+        {"../../etc/x.vx9", "xbak.vx9"},  // never out of the program's folder
+    };
+    for (const auto& c : cases) EXPECT_EQ(BackupFileName(c.drawing), c.backup) << c.drawing;
+}
+
+TEST_F(SaveTest, SaveSelectedWritesTheSelectionAndTheLayerNames) {
+    MakeDrawing();
+    const int saved = v.SavedEntityCount;
+    p.dialogs.saveAnswers.push_back(In("part.vx9"));
+    FilesMenuClick(v, "fil9");
+    ASSERT_EQ(p.dialogs.saveRequests.size(), 1u);
+    EXPECT_EQ(p.dialogs.saveRequests[0].title, "Save Selected");
+    EXPECT_EQ(p.dialogs.saveRequests[0].name, "selected.vx9");
+
+    DrawingRecords recs = RecordsOf(In("part.vx9"));
+    ASSERT_EQ(recs.records.size(), 3u);  // header, the selected line, the layer name
+    EXPECT_EQ(recs.records[0].Y4, 3);
+    EXPECT_EQ(recs.records[1].X2, 50);
+    EXPECT_EQ(recs.records[2].Type, kLayerNameRecord);
+    // The name, the folder and the saved count stay; the selection is dropped.
+    EXPECT_EQ(v.DrawingName, "untitled.vx9");
+    EXPECT_EQ(v.SavedEntityCount, saved);
+    EXPECT_EQ(v.ent.EntState[3], EntStateCode::On);
+}
+
+TEST_F(SaveTest, SaveLayerWritesTheLayerAndCountsItsDeletedSlots) {
+    AddLine(0, 0, 1, 1, 0xFF, 2);
+    AddLine(0, 0, 2, 2, 0xFF, 2);
+    AddLine(0, 0, 3, 3, 0xFF, 3);
+    v.ent.EntState[2] = EntStateCode::Out;
+    v.LayerName[2] = "Walls";
+    FilesMenuClick(v, "ly15");
+    ASSERT_EQ(v.frm.Label3.Caption, "Save Layer");
+    p.dialogs.saveAnswers.push_back(In("walls.vx9"));
+    v.frm.List1.Select(2);
+    FilesListClick(v);
+    ASSERT_EQ(p.dialogs.saveRequests.size(), 1u);
+    EXPECT_EQ(p.dialogs.saveRequests[0].title, "Save Layer");
+    EXPECT_EQ(p.dialogs.saveRequests[0].name, "Walls.vx9");
+    EXPECT_EQ(v.frm.Label3.Caption, "Set Working Layer");
+    DrawingRecords recs = RecordsOf(In("walls.vx9"));
+    ASSERT_EQ(recs.records.size(), 2u);
+    EXPECT_EQ(recs.records[0].Y4, 3);  // the deleted slot is counted, not written
+    EXPECT_EQ(recs.records[1].X2, 1);
+    EXPECT_EQ(v.DrawingName, "untitled.vx9");
+
+    // A layer without entities offers nothing to save.
+    p.dialogs.saveRequests.clear();
+    FilesMenuClick(v, "ly15");
+    v.frm.List1.Select(9);
+    FilesListClick(v);
+    EXPECT_TRUE(p.dialogs.saveRequests.empty());
+    EXPECT_EQ(v.frm.Label3.Caption, "Save Layer");
+}
+
+TEST_F(SaveTest, SaveLayerOfAnEmptyDrawingIsRefused) {
+    FilesMenuClick(v, "ly3");
+    FilesMenuClick(v, "ly15");
+    EXPECT_TRUE(p.dialogs.Shown("No layer to save!"));
+    EXPECT_EQ(v.frm.Label3.Caption, "Set Working Layer");
+}
+
+TEST_F(SaveTest, LargeDrawingsAreWrittenUpToTheirSlotLimits) {
+    const int count = 79995;
+    for (int s = 1; s < count; ++s) {
+        v.ent.EntType[s] = kPoint;
+        v.ent.EntColor[s] = 0xFF;
+        v.ent.EntState[s] = EntStateCode::On;
+    }
+    v.EntityCount = count;
+    SaveThroughMenu(In("big.vx9"));
+    DrawingRecords whole = RecordsOf(In("big.vx9"));
+    EXPECT_EQ(whole.records.size(), 79991u);  // slots 0 .. 79,990
+    EXPECT_EQ(whole.records[0].Y4, count);    // the count is an upper bound
+    EXPECT_EQ(RecordsOf(dir + "/program/bigbak.vx9").records.size(), 79901u);
+}
+
+}  // namespace
+}  // namespace vantrel::test
