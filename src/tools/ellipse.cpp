@@ -17,6 +17,8 @@ void RestoreEllipseOrtho(Vary& v) {
 void EllipseToolClick(Vary& v) {
     switch (v.CurStep) {
         case 1:
+            // A new ellipse: an axis forced by an ellipse left unfinished is given up.
+            RestoreEllipseOrtho(v);
             ShowPrompt(v);
             SetWorkPoint(v, 1, LastPoint(v));
             break;

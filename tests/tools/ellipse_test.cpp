@@ -79,6 +79,16 @@ TEST_F(EllipseTest, EveryWayOutOfTheThirdPickRestoresTheOrthoState) {
     EXPECT_EQ(v.OrthoAngle, 1.25);
 }
 
+TEST_F(EllipseTest, NextEllipseGivesUpAnAxisLeftForcedByAnUnfinishedOne) {
+    Choose("Ellipse");
+    Click(0, 0);
+    Click(100, 30);
+    Choose("Ellipse");  // left and chosen again without a cancel
+    Click(50, 50);
+    EXPECT_EQ(v.frm.Command8.Caption, "Ortho/Off");
+    EXPECT_EQ(v.OrthoAngle, 0.5);
+}
+
 TEST_F(EllipseTest, FirstAxisOfLengthZeroIsRefused) {
     Choose("Ellipse");
     Click(10, 10);
