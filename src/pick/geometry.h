@@ -2,10 +2,12 @@
 // Plane geometry shared by picking and the snaps. Points are 32-bit floats in drawing units
 // with y growing downward; directions are taken with y upward: the direction from A to B is
 // (Bx - Ax, Ay - By), and A moved by t along the unit direction u is (Ax + t*ux, Ay - t*uy).
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
 #include "core/numeric.h"
+#include "tools/geometry.h"
 
 namespace vantrel::geom {
 
@@ -59,18 +61,7 @@ inline Pt NearestOnCircle(Pt c, Pt m, float r) { return Along(m, r, UnitDir(m, c
 
 // Angle of C about the centre M, counter-clockwise on screen in [0, 2*pi); exact on the four
 // axis directions; nothing when C is the centre.
-inline std::optional<double> AngleAbout(Pt m, Pt c) {
-    float fdx = c.x - m.x, fdy = m.y - c.y;
-    double dx = fdx, dy = fdy;
-    if (dx == 0 && dy == 0) return std::nullopt;
-    if (dy == 0) return dx > 0 ? 0.0 : kPi;
-    if (dx == 0) return dy > 0 ? kHalfPi : kThreeHalfPi;
-    double t = std::atan(std::fabs(dy) / std::fabs(dx));
-    if (dx > 0 && dy > 0) return t;
-    if (dx < 0 && dy > 0) return kPi - t;
-    if (dx < 0) return kPi + t;
-    return kTwoPi - t;
-}
+inline std::optional<double> AngleAbout(Pt m, Pt c) { return AngleAboutCentre({m.x, m.y}, {c.x, c.y}); }
 
 // Whether the angle lies within the arc from start s to end e (counter-clockwise), allowing
 // `margin` (a share of the sweep). `wrapZeroSweep`: a sweep of exactly 0 counts as a full turn.
@@ -86,13 +77,8 @@ inline bool WithinSweep(double angle, double s, double e, double margin, bool wr
 
 // The point at angle t of the circle (centre M, radius r), exact at the four axis angles.
 inline Pt PointOnCircle(Pt m, float r, double t) {
-    while (t >= kTwoPi) t -= kTwoPi;
-    while (t < 0) t += kTwoPi;
-    if (t == 0) return {m.x + r, m.y};
-    if (t == kHalfPi) return {m.x, m.y - r};
-    if (t == kPi) return {m.x - r, m.y};
-    if (t == kThreeHalfPi) return {m.x, m.y + r};
-    return {static_cast<float>(m.x + r * std::cos(t)), static_cast<float>(m.y - r * std::sin(t))};
+    PointF p = PointOnCircleAt({m.x, m.y}, r, t);
+    return {p.x, p.y};
 }
 
 // An ellipse by its centre M, first-axis end A and axis ratio k: the point at parameter
@@ -106,6 +92,13 @@ struct Ellipse {
         c = u.x;
         s = u.y;
         b = a * ratio;
+    }
+    // Whether a point of the ellipse may lie within `best` of C: false only when C is farther
+    // from the centre than the longer half-axis plus `best`, with room for rounding. Lets a
+    // search pass over far ellipses without sampling them.
+    bool MayComeWithin(Pt c, float best) const {
+        const float reach = std::max(std::fabs(a), std::fabs(b));
+        return !(Dist(c, m) - reach * 1.0001f - 0.001f > best);
     }
     Pt At(double theta) const {
         if (theta == 0) return end;  // the stored axis end itself

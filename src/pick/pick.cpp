@@ -18,6 +18,7 @@ namespace {
 
 constexpr float kTwipsPerInch = 1440.0f;
 constexpr float kTwipsPerPixel = 15.0f;  // the drawing area's outer width in twips per pixel
+constexpr float kMaxEmsPerByte = 2.0f;   // a generous bound on a glyph's width per byte of text
 
 bool IsHatchTag(const std::string& tag) {
     return tag == pk::kTagBeginHatch || tag == pk::kTagHatch || tag == pk::kTagEndHatch;
@@ -148,6 +149,7 @@ void PickObject(Vary& v) {
             }
             case kEllipse: {
                 geom::Ellipse e(P2(v, i), P1(v, i), v.ent.EntX3[i]);
+                if (!e.MayComeWithin(c, v.PickDistance)) break;
                 for (int deg = 0; deg < 360; deg += 10) {
                     float theta = static_cast<float>(deg * kRadPerDeg);
                     Pt k = e.At(theta);
@@ -161,9 +163,15 @@ void PickObject(Vary& v) {
             case kText: {
                 Pt p1 = P1(v, i);
                 take(Dist(p1, c), i, nullptr, false);
+                // The baseline is measured only where it could reach the click: no glyph is
+                // wider than kMaxEmsPerByte of the font's size, so a far text needs no font.
+                const float sizePixels = v.ent.EntX2[i] * pixelsPerUnitY;
+                const float longest = static_cast<float>(v.ent.EntText[i].size()) * kMaxEmsPerByte *
+                                      std::fabs(sizePixels) * std::fabs(unitsPerPixelX);
+                if (Dist(p1, c) - longest > v.PickDistance) break;
                 FontSpec f = savedFont;
                 f.name = v.ent.EntFont[i];
-                f.size = v.ent.EntX2[i] * pixelsPerUnitY;
+                f.size = sizePixels;
                 v.surface->SetFont(f);
                 fontChanged = true;
                 float w = static_cast<float>(v.surface->TextWidthPixels(v.ent.EntText[i])) *

@@ -455,6 +455,7 @@ void SnapToObject(Vary& v) {
             case kArc: take(geom::NearestOnCircle(c, P1(v, i), v.ent.EntS3[i])); break;
             case kEllipse: {
                 geom::Ellipse el(P2(v, i), P1(v, i), v.ent.EntX3[i]);
+                if (!el.MayComeWithin(c, v.PickDistance)) break;
                 const double step = kTwoPi / 180;
                 double theta = 0;
                 for (int k = 0; k < 180; ++k, theta += step) take(el.At(theta));
@@ -678,6 +679,7 @@ void SnapTangent(Vary& v) {
             take(geom::NearestOnCircle(k, P1(v, i), v.ent.EntS3[i]));
         } else if (kind == kEllipse) {
             geom::Ellipse el(P2(v, i), P1(v, i), v.ent.EntX3[i]);
+            if (!el.MayComeWithin(k, v.PickDistance)) continue;
             const double step = kTwoPi / 180;
             double phi = 0;
             for (int n = 0; n < 180; ++n, phi += step) {

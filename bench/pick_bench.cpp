@@ -1,0 +1,137 @@
+// Picking, the snaps and window selection over a full drawing (79,899 entities). Each
+// benchmark reports `frame_share`: its time as a share of one 60 Hz frame, and the baseline
+// (one plain distance pass over the same table) shows what a bare scan costs in the same run.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <memory>
+
+#include "core/numeric.h"
+#include "pick/pick.h"
+#include "support/fixture.h"
+
+namespace vantrel {
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+// A full drawing: lines, circles, arcs, points, ellipses and texts spread over 10,000 x 8,000
+// units, viewed through a 1,000 x 800 window.
+std::unique_ptr<test::Program> FullDrawing() {
+    auto p = std::make_unique<test::Program>();
+    p->surface.record = false;
+    p->surface.SetWorldWindow({0, 0, 1000, 800});
+    Vary& v = *p->v;
+    auto& e = v.ent;
+    for (int i = 1; i < kEntityReserveLimit; ++i) {
+        const float x = static_cast<float>((i * 37) % 10000);
+        const float y = static_cast<float>((i * 53) % 8000);
+        e.EntState[i] = EntStateCode::On;
+        e.EntTag[i] = "??????";
+        e.EntX1[i] = x;
+        e.EntY1[i] = y;
+        switch (i % 6) {
+            case 0: e.EntType[i] = kLine; e.EntX2[i] = x + 40; e.EntY2[i] = y + 25; break;
+            case 1: e.EntType[i] = kCircle; e.EntS3[i] = 15; break;
+            case 2:
+                e.EntType[i] = kArc; e.EntS3[i] = 20; e.EntD1[i] = 0.5; e.EntD2[i] = 2.5;
+                e.EntX2[i] = x + 20 * std::cos(0.5f); e.EntY2[i] = y - 20 * std::sin(0.5f);
+                e.EntX3[i] = x + 20 * std::cos(2.5f); e.EntY3[i] = y - 20 * std::sin(2.5f);
+                break;
+            case 3: e.EntType[i] = kPoint; break;
+            case 4: e.EntType[i] = kEllipse; e.EntX2[i] = x + 30; e.EntY2[i] = y; e.EntX3[i] = 0.5f; break;
+            default:
+                e.EntType[i] = kText; e.EntX2[i] = 12; e.EntText[i] = "label"; e.EntFont[i] = "Garamond";
+                e.EntX4[i] = x; e.EntY4[i] = y;
+                break;
+        }
+    }
+    v.EntityCount = kEntityReserveLimit;
+    v.frm.Command8.Caption = "Ortho/Off";
+    return p;
+}
+
+// Runs `body` once per iteration and reports its mean time as a share of a frame.
+template <class Body>
+void Measure(benchmark::State& state, Body body) {
+    double total = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        body();
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
+    state.counters["frame_share"] = total / static_cast<double>(state.iterations()) / kFrameSeconds;
+}
+
+void BM_BaselineDistancePass(benchmark::State& state) {
+    auto p = FullDrawing();
+    Vary& v = *p->v;
+    Measure(state, [&] {
+        float best = 1e30f;
+        for (int i = 1; i < v.EntityCount; ++i) {
+            if (v.ent.EntState[i] != EntStateCode::On) continue;
+            const float dx = v.ent.EntX1[i] - 500.5f, dy = v.ent.EntY1[i] - 400.5f;
+            best = std::min(best, std::sqrt(dx * dx + dy * dy));
+        }
+        benchmark::DoNotOptimize(best);
+    });
+}
+BENCHMARK(BM_BaselineDistancePass);
+
+// Object Select with a click that finds nothing: the search alone, no repaint.
+void BM_PickObject(benchmark::State& state) {
+    auto p = FullDrawing();
+    Vary& v = *p->v;
+    v.CurFunction = v.ReturnFunction = v.LastReturnFunction = "Object Select";
+    Measure(state, [&] {
+        v.CurStep = 1;
+        v.ClickX = -5000;
+        v.ClickY = -5000;
+        PickObject(v);
+        benchmark::DoNotOptimize(v.PickedEntity);
+    });
+}
+BENCHMARK(BM_PickObject);
+
+// Each snap on the second click of a line, near the middle of the view.
+template <void (*Snap)(Vary&)>
+void BM_Snap(benchmark::State& state) {
+    auto p = FullDrawing();
+    Vary& v = *p->v;
+    v.CurFunction = v.ReturnFunction = v.LastReturnFunction = "Line";
+    Measure(state, [&] {
+        v.CurStep = 2;
+        v.LastX = 100; v.LastY = 100;
+        v.CurX = v.ClickX = 500.5f;
+        v.CurY = v.ClickY = 400.5f;
+        Snap(v);
+        benchmark::DoNotOptimize(v.CurX);
+    });
+}
+BENCHMARK(BM_Snap<SnapToPoint>)->Name("BM_SnapToPoint");
+BENCHMARK(BM_Snap<SnapToObject>)->Name("BM_SnapToObject");
+BENCHMARK(BM_Snap<SnapIntersection>)->Name("BM_SnapIntersection");
+BENCHMARK(BM_Snap<SnapPercent>)->Name("BM_SnapPercent");
+BENCHMARK(BM_Snap<SnapPerpendicular>)->Name("BM_SnapPerpendicular");
+BENCHMARK(BM_Snap<SnapTangent>)->Name("BM_SnapTangent");
+BENCHMARK(BM_Snap<SnapMidpoint>)->Name("BM_SnapMidpoint");
+
+// A window that takes a tenth of the drawing, then the whole-hatch pass and the repaint.
+void BM_WindowSelect(benchmark::State& state) {
+    auto p = FullDrawing();
+    Vary& v = *p->v;
+    v.CurFunction = v.ReturnFunction = v.LastReturnFunction = "Window Select";
+    Measure(state, [&] {
+        state.PauseTiming();
+        for (int i = 1; i < v.EntityCount; ++i) v.ent.EntState[i] = EntStateCode::On;
+        state.ResumeTiming();
+        v.WindowX1 = 0; v.WindowY1 = 0; v.WindowX2 = 1000; v.WindowY2 = 8000;
+        WindowClick(v);
+        benchmark::DoNotOptimize(v.SelectedCount);
+    });
+}
+BENCHMARK(BM_WindowSelect);
+
+}  // namespace
+}  // namespace vantrel
