@@ -16,14 +16,16 @@ void EntryKeyUp(Vary& v, int keyCode, int shift);
 // neither reaches the box.
 int EntryKeyPress(Vary& v, int key);
 
-// Enter in the entry box: what the current function does with the typed text.
+// Enter in the entry box: what the current function does with the typed text. EntryKeyPress
+// runs it for the Enter key; the window sends Enter only through EntryKeyPress.
 void EntryEnter(Vary& v);
 
 // A click into the box: the focus goes back to the drawing area, except in Text Edit while
 // the box holds text.
 void EntryClick(Vary& v);
 
-// The box got or lost the keyboard focus.
+// The box got or lost the keyboard focus. Getting it only records where the focus is: the
+// clipboard is left to the user. Losing it changes nothing.
 void EntryGotFocus(Vary& v);
 void EntryLostFocus(Vary& v);
 
