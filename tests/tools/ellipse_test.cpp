@@ -137,5 +137,15 @@ TEST_F(PointTest, EachClickIsAPointInItsOwnUndoGroup) {
     EXPECT_EQ(pts.back().ink, v.CurColor);
 }
 
+TEST_F(PointTest, ClickAfterATypedLengthPlacesThePointWhereItWasGiven) {
+    Choose("Point");
+    Click(5, 6);
+    v.CurStep = 1;  // a length typed in the entry box raises the step without a point
+    Click(40, 50);
+    ASSERT_EQ(Entities(), 2);
+    EXPECT_POINT_NEAR(P1(2), 40, 50, 0);
+    EXPECT_EQ(v.CurStep, 0);
+}
+
 }  // namespace
 }  // namespace vantrel::test
