@@ -426,3 +426,53 @@ TEST(SnapTangent, OnAnEllipseTakesTheBestAlignedSampleNearTheClick) {
 
 }  // namespace
 }  // namespace vantrel::test
+
+namespace vantrel::test {
+namespace {
+
+// Degenerate and extreme geometry: whatever a snap finds or fails to find, every point it
+// may write stays a finite number.
+TEST(Snaps, NeverStoreAnUndefinedPoint) {
+    auto build = [](Drawing& d) {
+        d.Line(500, 400, 500, 400);               // no length
+        d.Circle(500, 400, 0);                    // no radius
+        d.Circle(500, 400, 50);
+        d.Arc(500, 400, 30, 1.0, 1.0);            // no sweep
+        d.Ellipse(500, 400, 500, 400, 0.5f);      // no axis
+        d.Ellipse(520, 400, 560, 400, -2.0f);     // a negative ratio
+        d.Line(3e38f, 400, -3e38f, 400);          // lengths beyond a float
+        d.Circle(3e38f, 3e38f, 3e38f);
+    };
+    void (*snaps[])(Vary&) = {SnapToPoint, SnapToObject, SnapIntersection, SnapPercent,
+                              SnapPerpendicular, SnapTangent, SnapMidpoint};
+    const P clicks[] = {{500, 400}, {550, 400}, {520, 400}, {501, 401}, {0, 0}};
+    struct State { const char* function; int step; bool ortho; P last, cur; } states[] = {
+        {"Line", 1, false, {0, 0}, {0, 0}},
+        {"Line", 2, true, {500, 400}, {500, 400}},   // the current point on the last
+        {"Line", 2, false, {500, 400}, {600, 400}},  // the rubber band from a centre
+        {"Line", 2, true, {300, 400}, {700, 400}},
+        {"Blank Line", 2, false, {500, 400}, {500, 400}},
+    };
+    for (auto snap : snaps) {
+        for (const auto& s : states) {
+            for (const auto& c : clicks) {
+                Drawing d;
+                build(d);
+                Vary& v = d.V();
+                d.Use(s.function);
+                v.CurStep = static_cast<std::int16_t>(s.step);
+                v.BlankStep = static_cast<std::int16_t>(s.step);
+                v.frm.Command8.Caption = s.ortho ? "Ortho/On" : "Ortho/Off";
+                v.LastX = v.BlankX = s.last.x; v.LastY = v.BlankY = s.last.y;
+                v.CurX = v.BlankNextX = s.cur.x; v.CurY = v.BlankNextY = s.cur.y;
+                d.Click(c.x, c.y);
+                snap(v);
+                for (float value : {v.LastX, v.LastY, v.CurX, v.CurY, v.BlankX, v.BlankY, v.BlankNextX, v.BlankNextY})
+                    ASSERT_TRUE(std::isfinite(value)) << s.function << " step " << s.step << " click " << c.x << "," << c.y;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vantrel::test
