@@ -89,8 +89,8 @@ void EllipseToolPreview(Vary& v) {
 
 void PointToolClick(Vary& v) {
     if (!RoomForEntities(v, 1)) return;
-    // The click just given: a length typed before it may have raised the step, and the click
-    // then arrives in CurX/CurY instead of LastX/LastY.
+    // The click just given: should the step have been raised without a point, the click
+    // arrives in CurX/CurY instead of LastX/LastY.
     SetWorkPoint(v, 1, v.CurStep > 1 ? CurPoint(v) : LastPoint(v));
     EntityPen(v, v.CurColor, 2);
     v.surface->RestoreCopy();

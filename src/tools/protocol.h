@@ -42,7 +42,6 @@ inline constexpr const char* kExtension = ".vxm";
 
 // Function names the tools compare CurFunction with.
 namespace toolfn {
-inline constexpr const char* kLine = "Line";
 inline constexpr const char* kMeasureDistance = "Measure Distance";
 inline constexpr const char* kMultiLines = "Multiple Lines";
 inline constexpr const char* kCreateMultiLines = "Create Multiple Lines";

@@ -140,7 +140,7 @@ TEST_F(PointTest, EachClickIsAPointInItsOwnUndoGroup) {
 TEST_F(PointTest, ClickAfterATypedLengthPlacesThePointWhereItWasGiven) {
     Choose("Point");
     Click(5, 6);
-    v.CurStep = 1;  // a length typed in the entry box raises the step without a point
+    v.CurStep = 1;  // the step raised without a point given
     Click(40, 50);
     ASSERT_EQ(Entities(), 2);
     EXPECT_POINT_NEAR(P1(2), 40, 50, 0);
