@@ -19,7 +19,7 @@ struct FilterDrawing : Drawing {
     }
     void OpenChange() {
         Use("Object Select");
-        EditsChangeClick(*v);
+        ASSERT_TRUE(PickMenuClick(*v, "editschange"));
     }
 };
 
@@ -66,6 +66,7 @@ TEST(FilterDialog, ChoicesShowInTheBoxesAndABoxClickedGoesBackToAll) {
     EXPECT_EQ(d.F().Text3.ForeColor, 0xFF);
     EXPECT_EQ(d.v->FilterStyle, 4);
     EXPECT_FALSE(FilterMenuClick(*d.v, "fil1"));
+    EXPECT_FALSE(PickMenuClick(*d.v, "cu5"));
 
     FilterTextClick(*d.v, 3);
     EXPECT_EQ(d.F().Text3.Text, "All");
