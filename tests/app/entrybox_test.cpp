@@ -6,6 +6,7 @@
 
 #include "app/engine.h"
 #include "app/entrybox.h"
+#include "app/events.h"
 #include "app/typed.h"
 #include "support/fixture.h"
 
@@ -15,6 +16,8 @@ namespace {
 // Types `keys` into the entry box the way the window does: each character goes through the
 // key press handler, and what it returns is what the box takes.
 void Type(Vary& v, const std::string& keys) {
+    // The box's Change event runs for every change, as the window binds it.
+    if (!v.frm.entry.OnChange) v.frm.entry.OnChange = [&v] { EntryChange(v); };
     for (unsigned char c : keys) {
         const int k = EntryKeyPress(v, c);
         if (k == kNoKey) continue;
@@ -23,7 +26,6 @@ void Type(Vary& v, const std::string& keys) {
         } else {
             v.frm.entry.Set(v.frm.entry.Text + static_cast<char>(k));
         }
-        EntryChange(v);
     }
 }
 
@@ -492,6 +494,30 @@ TEST(EntryBox, OwnKeyDownAndUpLeaveAnArmedSnap) {
     EntryKeyDown(v, '1', 0);
     EntryKeyUp(v, '1', 0);
     EXPECT_EQ(v.frm.snapbox.Text, "sp");
+}
+
+}  // namespace
+}  // namespace vantrel
+
+namespace vantrel {
+namespace {
+
+// From start-up, as the window runs it: LI, a click, a move and a typed length.
+TEST(EntryBox, LineOfATypedLengthFromStartUp) {
+    test::Program p;
+    Vary& v = *p.v;
+    FormLoad(v, "", 15);
+    ASSERT_TRUE(ButtonClick(v, "funkli"));
+    PicMouseDown(v, MouseButton::Left, 0, 200, 300);
+    PicMouseMove(v, 0, 0, 250, 100);  // up and a little right: sector 2
+    Type(v, "3'6.1/2");
+    Enter(v);
+    ASSERT_EQ(v.EntityCount, 2);
+    EXPECT_FLOAT_EQ(v.ent.EntX1[1], 200);
+    EXPECT_FLOAT_EQ(v.ent.EntY1[1], 300);
+    EXPECT_NEAR(v.ent.EntX2[1], 200, 1e-3);
+    EXPECT_NEAR(v.ent.EntY2[1], 300 - 510, 1e-3);
+    EXPECT_EQ(v.CurPrompt, "(Enter ending point of line:)");
 }
 
 }  // namespace

@@ -13,11 +13,12 @@ namespace vantrel {
 namespace {
 
 void Type(Vary& v, const std::string& keys) {
+    // The box's Change event runs for every change, as the window binds it.
+    if (!v.frm.entry.OnChange) v.frm.entry.OnChange = [&v] { EntryChange(v); };
     for (unsigned char c : keys) {
         const int k = EntryKeyPress(v, c);
         if (k == kNoKey) continue;
         v.frm.entry.Set(v.frm.entry.Text + static_cast<char>(k));
-        EntryChange(v);
     }
 }
 
@@ -230,8 +231,8 @@ void PickDimension(Vary& v, std::int16_t kind) {
     v.EntityCount = 2;
     v.CurFunction = v.ReturnFunction = "Text Edit";
     v.PickedEntity = 1;
+    v.frm.entry.OnChange = [&v] { EntryChange(v); };
     v.frm.entry.Set(e.EntText[1]);
-    EntryChange(v);
 }
 
 TEST(TextEdit, DimensionKeepsItsGeometryAndTakesTheText) {
@@ -293,8 +294,8 @@ TEST(TextEdit, TextTakesTheStartOfItsLastPreviewAndItsStoredWidth) {
     v.EntityCount = 2;
     v.CurFunction = v.ReturnFunction = "Text Edit";
     v.PickedEntity = 1;
+    v.frm.entry.OnChange = [&v] { EntryChange(v); };
     v.frm.entry.Set("AB");
-    EntryChange(v);
     Type(v, "CD");
     Enter(v);
     ASSERT_EQ(v.EntityCount, 3);
