@@ -52,6 +52,15 @@ TEST_F(TangentTest, FamilyFollowsTheSidesOfThePicks) {
     }
 }
 
+TEST_F(TangentTest, EqualRadiiGiveOuterTangentsParallelToTheCentres) {
+    Circle(0, 0, 10);
+    Circle(50, 0, 10);
+    Tangent({0, -10}, {50, -12});
+    ASSERT_EQ(Entities(), 3);
+    EXPECT_POINT_NEAR(P1(3), 0, -10, 1e-4);
+    EXPECT_POINT_NEAR(P2(3), 50, -10, 1e-4);
+}
+
 TEST_F(TangentTest, CirclesWithoutSuchATangentGiveTheMessageAndNoLine) {
     struct Case {
         PointF c2;
