@@ -16,7 +16,10 @@ namespace vantrel {
 
 namespace {
 
-bool InStyle(const Vary& v, int row) { return v.MultiLineStyleName[row] == v.CurMultiLine; }
+// Rows of the current style; removed rows bear "??????", which is no style.
+bool InStyle(const Vary& v, int row) {
+    return v.CurMultiLine != tooltext::kNone && v.MultiLineStyleName[row] == v.CurMultiLine;
+}
 
 int RowsOfCurrentStyle(const Vary& v) {
     int n = 0;

@@ -104,8 +104,11 @@ TEST_F(MultiLineTest, OrthoReversalGivesSquareCorners) {
 
 TEST_F(MultiLineTest, WithoutAStyleNothingIsStored) {
     AddStyle("wall", {{6, 0xFF, 0}});
+    AddStyle("??????", {{9, 0xFF, 0}});  // a removed style
     Choose("Multiple Lines");  // CurMultiLine is still "??????"
     Click(0, 0);
+    Move(100, 5);
+    EXPECT_EQ(p.surface.lineCount, 0);
     Click(100, 0);
     int group = v.NextUndoGroup;
     Click(100, -100);
