@@ -36,6 +36,17 @@ float NumberOrZero(const std::string& text, int decimalMode) {
     return n ? static_cast<float>(*n) : 0.0f;
 }
 
+// A length too large for the drawing's numbers is refused rather than drawn at infinity.
+LengthResult& Finite(LengthResult& r, float length) {
+    if (std::isfinite(length)) {
+        r.length = static_cast<double>(length);
+    } else {
+        r.refusal.message = typedtext::kInvalidEntry;
+        r.refusal.clearBox = true;
+    }
+    return r;
+}
+
 }  // namespace
 
 bool IsImperialUnit(const std::string& unitCode) {
@@ -127,7 +138,13 @@ FractionResult EvaluateFraction(const std::string& inchText, int decimalMode) {
         fraction = num / den;
     }
     auto w = ReadLocaleNumber(whole, decimalMode);
-    r.text = FractionNumberText(fraction + (w ? *w : 0.0), decimalMode);
+    const double inches = fraction + (w ? *w : 0.0);
+    if (!std::isfinite(inches) || std::fabs(inches) > std::numeric_limits<float>::max()) {
+        r.refusal.message = typedtext::kInvalidEntry;
+        r.refusal.clearBox = true;
+        return r;
+    }
+    r.text = FractionNumberText(inches, decimalMode);
     return r;
 }
 
@@ -138,8 +155,7 @@ LengthResult ParseTypedLength(const std::string& text, const std::string& unitCo
         float value = NumberOrZero(text, decimalMode);
         double factor = unitCode == "br" ? 39.3700787 : unitCode == "cm" ? 0.393700787 : 0.0393700787;
         float inches = static_cast<float>(value * factor);
-        r.length = static_cast<double>(inches * 12.0f);
-        return r;
+        return Finite(r, inches * 12.0f);
     }
     // Feet, inches and fractions; every other code reads as the imperial units do.
     float sign = 1.0f, feet = 0.0f;
@@ -176,9 +192,7 @@ LengthResult ParseTypedLength(const std::string& text, const std::string& unitCo
         inchText = *f.text;
     }
     float inches = inchText.empty() ? 0.0f : NumberOrZero(inchText, decimalMode);
-    float length = sign * (inches + feet) * 12.0f;
-    r.length = static_cast<double>(length);
-    return r;
+    return Finite(r, sign * (inches + feet) * 12.0f);
 }
 
 // A whole number typed with digits only (a leading sign allowed).
@@ -226,7 +240,9 @@ std::optional<double> ReadTypedAngle(const std::string& text, int decimalMode) {
 std::optional<float> ReadTypedFactor(const std::string& text, int decimalMode) {
     auto n = ReadLocaleNumber(text, decimalMode);
     if (!n) return std::nullopt;
-    return static_cast<float>(*n);
+    const float factor = static_cast<float>(*n);
+    if (!std::isfinite(factor)) return std::nullopt;
+    return factor;
 }
 
 }  // namespace vantrel

@@ -66,6 +66,21 @@ TEST(TypedLength, RefusesWithTheRightMessage) {
     }
 }
 
+TEST(TypedLength, RefusesLengthsBeyondTheDrawingsNumbers) {
+    const std::string huge(50, '9');
+    for (const char* unit : {"us", "2f", "br", "mm"}) {
+        for (const std::string& text : {huge, "-" + huge}) {
+            LengthResult r = ParseTypedLength(text, unit, 1);
+            EXPECT_FALSE(r.length.has_value()) << unit << " " << text;
+            EXPECT_EQ(r.refusal.message, "Invalid entry!") << unit << " " << text;
+        }
+    }
+    for (const std::string& text : {huge + "'", "1'" + huge, "1." + huge + "/1", huge + ".1/2"})
+        EXPECT_FALSE(ParseTypedLength(text, "us", 1).length) << text;
+    EXPECT_FALSE(ReadTypedFactor(huge, 1));
+    EXPECT_EQ(ReadTypedAngle(huge, 1), 360);
+}
+
 TEST(TypedLength, FractionTextIsInTheLocaleNotation) {
     FractionResult f = EvaluateFraction("6.3/8", 1);
     ASSERT_TRUE(f.text);
