@@ -1,0 +1,139 @@
+#include "qt/qtdialogs.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPageLayout>
+#include <QPageSetupDialog>
+#include <QPrinter>
+
+namespace vantrel::qt {
+namespace {
+
+constexpr const char* kProgramTitle = "Vantrel";
+
+QString Title(const std::string& title) {
+    return title.empty() ? QString(kProgramTitle) : QString::fromStdString(title);
+}
+
+std::optional<std::string> RunFileDialog(QWidget* parent, const FileDialogRequest& r, bool save) {
+    QFileDialog d(parent, QString::fromStdString(r.title), QString::fromStdString(r.folder),
+                  QString::fromStdString(QtFilter(r.filter)));
+    d.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    d.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (save && !r.confirmOverwrite) d.setOption(QFileDialog::DontConfirmOverwrite, true);
+    if (!r.name.empty()) d.selectFile(QString::fromStdString(r.name));
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
+    return d.selectedFiles().first().toStdString();
+}
+
+}  // namespace
+
+std::string QtFilter(const std::string& filter) {
+    std::string out;
+    std::size_t pos = 0;
+    while (pos < filter.size()) {
+        const auto bar = filter.find('|', pos);
+        const std::string name = filter.substr(pos, bar == std::string::npos ? bar : bar - pos);
+        std::string pattern;
+        if (bar == std::string::npos) {
+            pos = filter.size();
+        } else {
+            const auto next = filter.find('|', bar + 1);
+            pattern = filter.substr(bar + 1, next == std::string::npos ? next : next - bar - 1);
+            pos = next == std::string::npos ? filter.size() : next + 1;
+        }
+        if (!out.empty()) out += ";;";
+        out += name;
+        if (!pattern.empty() && name.find(pattern) == std::string::npos)
+            out += " (" + pattern + ")";
+    }
+    return out;
+}
+
+MsgResult QtDialogs::Message(const std::string& text, MsgButtons buttons, const std::string& title) {
+    QMessageBox box(QMessageBox::NoIcon, Title(title), QString::fromStdString(text),
+                    QMessageBox::NoButton, parent_);
+    switch (buttons) {
+        case MsgButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+        case MsgButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+        case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+        case MsgButtons::YesNoCancel:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            break;
+    }
+    switch (box.exec()) {
+        case QMessageBox::Yes: return MsgResult::Yes;
+        case QMessageBox::No: return MsgResult::No;
+        case QMessageBox::Cancel: return MsgResult::Cancel;
+        case QMessageBox::Ok: return MsgResult::Ok;
+        default:
+            // Closed with Escape or the close box: Cancel where offered, else the only answer.
+            if (buttons == MsgButtons::YesNo) return MsgResult::No;
+            return buttons == MsgButtons::Ok ? MsgResult::Ok : MsgResult::Cancel;
+    }
+}
+
+std::optional<std::string> QtDialogs::Input(const std::string& prompt, const std::string& title,
+                                            const std::string& value) {
+    bool ok = false;
+    const QString s = QInputDialog::getText(parent_, Title(title), QString::fromStdString(prompt),
+                                            QLineEdit::Normal, QString::fromStdString(value), &ok);
+    if (!ok) return std::nullopt;
+    return s.toStdString();
+}
+
+std::optional<std::string> QtDialogs::OpenFile(const FileDialogRequest& r) {
+    return RunFileDialog(parent_, r, false);
+}
+
+std::optional<std::string> QtDialogs::SaveFile(const FileDialogRequest& r) {
+    return RunFileDialog(parent_, r, true);
+}
+
+std::optional<FontSpec> QtDialogs::ChooseFont(const FontSpec& current) {
+    QFont start(QString::fromStdString(current.name));
+    start.setPointSizeF(current.size > 0 ? current.size : 8.25);
+    start.setItalic(current.italic);
+    start.setUnderline(current.underline);
+    bool ok = false;
+    const QFont f = QFontDialog::getFont(&ok, start, parent_);
+    if (!ok) return std::nullopt;
+    FontSpec spec;
+    // The name the user chose, never a substitute the machine would draw with.
+    spec.name = f.family().toStdString();
+    spec.size = f.pointSizeF();
+    spec.italic = f.italic();
+    spec.underline = f.underline();
+    return spec;
+}
+
+std::optional<Colour> QtDialogs::ChooseColour(Colour current) {
+    const QColor c = QColorDialog::getColor(
+        QColor(current & 0xFF, (current >> 8) & 0xFF, (current >> 16) & 0xFF), parent_);
+    if (!c.isValid()) return std::nullopt;
+    return static_cast<Colour>(c.red() | (c.green() << 8) | (c.blue() << 16));
+}
+
+std::optional<bool> QtDialogs::PrintSetup(bool landscape) {
+    QPrinter printer;
+    printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    QPageSetupDialog d(&printer, parent_);
+    if (d.exec() != QDialog::Accepted) return std::nullopt;
+    return printer.pageLayout().orientation() == QPageLayout::Landscape;
+}
+
+void QtDialogs::SetClipboardText(const std::string& text) {
+    if (auto* cb = QApplication::clipboard()) cb->setText(QString::fromStdString(text));
+}
+
+void QtDialogs::SetBusy(bool busy) {
+    if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
+    else QApplication::restoreOverrideCursor();
+}
+
+}  // namespace vantrel::qt

@@ -1,0 +1,137 @@
+// The real main window, offscreen: choose LI, click two points in the drawing area, and watch
+// the caption and the entity table.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "qt/mainwindow.h"
+#include "qt/qtsurface.h"
+#include "qt/widgets.h"
+#include "support/fake_dialogs.h"
+
+namespace vantrel {
+namespace {
+
+QApplication& App() {
+    static int argc = 1;
+    static char name[] = "qt_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    return app;
+}
+
+constexpr const char* kCaptionHead = "Vantrel 10.0    Drawing Name: untitled.vx9      Current Function: ";
+constexpr const char* kCaptionTail = "      % Drawing Memory Used: ";
+
+struct Window {
+    QTemporaryDir folder;
+    test::FakeDialogs dialogs;
+    qt::QtSurface surface{800, 600};
+    std::unique_ptr<Vary> v;
+    std::unique_ptr<qt::MainWindow> w;
+
+    Window() {
+        App();
+        surface.SetWorldWindow(WorldWindow{0, 0, 12000, 9000});
+        v = std::make_unique<Vary>(surface, dialogs);
+        v->ProgramFolder = folder.path().toStdString();
+        w = std::make_unique<qt::MainWindow>(*v, surface);
+        w->Start("");
+        w->resize(1600, 1000);
+        w->show();
+        QApplication::processEvents();
+    }
+
+    void PressAt(QPointF pixel) {
+        QWidget* pic = w->Control("pic1");
+        QMouseEvent move(QEvent::MouseMove, pixel, pic->mapToGlobal(pixel), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(pic, &move);
+        QMouseEvent press(QEvent::MouseButtonPress, pixel, pic->mapToGlobal(pixel), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(pic, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, pixel, pic->mapToGlobal(pixel),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(pic, &release);
+    }
+
+    std::string Title() const { return w->windowTitle().toStdString(); }
+};
+
+TEST(MainWindowEndToEnd, LineButtonAndTwoClicksDrawALine) {
+    Window win;
+    EXPECT_TRUE(win.dialogs.Shown("You must first select a TrueType font!"));
+    EXPECT_EQ(win.Title(), std::string(kCaptionHead) + "Line (Enter beginning point of line:)" +
+                               kCaptionTail + "000.000");
+
+    auto* li = qobject_cast<QPushButton*>(win.w->Control("funkli"));
+    ASSERT_NE(li, nullptr);
+    EXPECT_EQ(li->text(), "LI");
+    EXPECT_EQ(li->toolTip(), "Draw a line.");
+    li->click();
+    EXPECT_EQ(win.v->CurFunction, "Line");
+    EXPECT_EQ(win.Title(), std::string(kCaptionHead) + "Line (Enter beginning point of line:)" +
+                               kCaptionTail + "000.000");
+
+    win.PressAt(QPointF(100, 80));
+    EXPECT_EQ(win.v->CurStep, 1);
+    EXPECT_EQ(win.Title(), std::string(kCaptionHead) + "Line (Enter ending point of line:)" +
+                               kCaptionTail + "000.000");
+
+    // Ortho is on at start: the end point is turned onto the nearest axis (here the x axis).
+    win.PressAt(QPointF(300, 90));
+    ASSERT_EQ(win.v->EntityCount, 2);
+    const Vary& v = *win.v;
+    EXPECT_EQ(v.ent.EntType[1], 1);
+    EXPECT_EQ(v.ent.EntState[1], EntStateCode::On);
+    EXPECT_FLOAT_EQ(v.ent.EntX1[1], static_cast<float>(win.surface.WorldX(100)));
+    EXPECT_FLOAT_EQ(v.ent.EntY1[1], static_cast<float>(win.surface.WorldY(80)));
+    EXPECT_FLOAT_EQ(v.ent.EntY2[1], v.ent.EntY1[1]);
+    EXPECT_GT(v.ent.EntX2[1], v.ent.EntX1[1]);
+    EXPECT_EQ(v.ent.EntColor[1], 0xFFFF00);
+    // The line chains: the caption still asks for an end point, now of the next segment.
+    EXPECT_EQ(win.Title().rfind(std::string(kCaptionHead) + "Line (Enter ending point of line:)" +
+                                    kCaptionTail, 0),
+              0u);
+    // Escape in the drawing area ends the chain; the caption counts the new line.
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, "\x1b");
+    QApplication::sendEvent(win.w->Control("pic1"), &esc);
+    EXPECT_EQ(win.v->CurStep, 0);
+    EXPECT_EQ(win.Title(), std::string(kCaptionHead) + "Line (Enter beginning point of line:)" +
+                               kCaptionTail + "000.003");
+}
+
+TEST(MainWindowEndToEnd, EveryControlAndMenuIsThere) {
+    Window win;
+    for (const char* name :
+         {"pic1", "entry", "angle", "textrot", "assrot", "hatrot", "snapper", "setts", "Combo3",
+          "List1", "Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label13",
+          "Label17", "snaplab", "funkli", "funksl", "Command1", "Command7", "Command8", "Command9",
+          "Command22", "Command42", "Command43", "Command44", "Line1", "Line2"}) {
+        QWidget* c = win.w->Control(name);
+        ASSERT_NE(c, nullptr) << name;
+        EXPECT_TRUE(c->isVisible()) << name;
+    }
+    EXPECT_EQ(qobject_cast<QPushButton*>(win.w->Control("Command8"))->text(), "Ortho/On");
+    EXPECT_EQ(qobject_cast<QLabel*>(win.w->Control("Label13"))->text(), "Snap %");
+    for (const char* name : {"fil14", "undoit", "redoit", "help1", "lw6", "ls4", "num4b", "dtol3",
+                             "editscopy", "editsintersectiontrim", "speca12", "papwiz"}) {
+        EXPECT_NE(win.w->MenuAction(name), nullptr) << name;
+    }
+    EXPECT_EQ(win.w->MenuAction("fil9a")->text(), "Save Bitmap");
+
+    // A setting menu acts on the program and the pen box follows.
+    win.w->ClickMenu("lw6");
+    EXPECT_EQ(win.v->CurColor, 0xFF);
+    EXPECT_EQ(win.v->frm.setts.Text, "Red: Solid");
+}
+
+}  // namespace
+}  // namespace vantrel
