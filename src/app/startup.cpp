@@ -23,6 +23,7 @@ constexpr int kColumnWidth = 2295;
 constexpr int kStatusBoxWidth = 855, kStatusBoxStep = 975;
 constexpr int kSnapButtonWidth = 495, kSnapButtonStep = 615;
 constexpr int kModeButtonWidth = 1095, kZoomButtonWidth = 615, kZoomButtonStep = 735;
+constexpr Colour kStatusLabelInk = 0x00FFFF;
 constexpr int kButtonHeight = 255, kBoxHeight = 285, kLabelHeight = 255;
 
 void StartValues(Vary& v) {
@@ -135,6 +136,9 @@ void BindMainFormEvents(Vary& v) {
 
 void FormLoad(Vary& v, const std::string& commandLine, double twipsPerPixel) {
     BindMainFormEvents(v);
+    // The labels over the status boxes are written in yellow.
+    for (Label* l : {&v.frm.Label4, &v.frm.Label17, &v.frm.Label6, &v.frm.Label5, &v.frm.Label13})
+        l->ForeColor = kStatusLabelInk;
     LoadSettingsFile(v);
     v.DecimalMode = 1;
     DetectDecimalSeparator(v);
