@@ -205,7 +205,8 @@ void ShiftTextAnchor(Vary& v, int slot) {
     const double degrees = v.ent.EntD1[slot];
     const double w = v.WorkDistance;
     if (v.ent.EntType[slot] != kText) {
-        const double size = v.surface->Font().size;
+        // The repaint keeps the drawing area's font at hand; read it only outside a repaint.
+        const double size = v.PenFontValid ? v.PenFont.size : v.surface->Font().size;
         if (size > 0) v.ent.EntS3[slot] = static_cast<float>(w / size);
     }
     if (degrees == 0) {

@@ -22,12 +22,12 @@ void SetWorld(Vary& v, float left, float top, float width, float height) {
 }
 
 // Measures a stored text's width in drawing units with its own font at the current zoom.
+// PenFont holds the drawing area's font on entry (GatherExtents fetches it once).
 float MeasuredTextWidth(Vary& v, int slot) {
     Surface& s = *v.surface;
     const WorldWindow noted = s.GetWorldWindow();
     if (!(noted.width > 0) || !(noted.height > 0)) return 0;
     s.SetPixelScale(true);
-    v.PenFont = s.Font();
     v.PenFont.size = v.ent.EntX2[slot] / static_cast<double>(noted.height) * s.PixelHeight() *
                      v.FontScale;
     v.PenFont.name = v.ent.EntFont[slot];
@@ -64,6 +64,7 @@ void GatherExtents(Vary& v, bool zoomAll) {
 
     const auto& e = v.ent;
     const int last = std::min(v.EntityCount, kEntitySlots) - 1;
+    v.PenFont = v.surface->Font();  // texts are measured in their own font and size
     for (int s = 1; s <= last; ++s) {
         const EntStateCode st = e.EntState[s];
         if (st != EntStateCode::On && st != EntStateCode::Sel) continue;
