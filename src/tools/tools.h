@@ -1,5 +1,6 @@
 #pragma once
 // Click and preview procedures of the drawing tools, called by the command engine.
+#include <cstdint>
 #include <string>
 #include <vector>
 
