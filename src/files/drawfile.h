@@ -14,7 +14,9 @@
 namespace vantrel {
 
 constexpr std::size_t kRecordNumericBytes = 86;
-constexpr int kMaxRecordsRead = 80000;  // no reader loads more records than this
+// No reader loads more records than a save writes back (slots 0 .. 79,990), so that nothing
+// opened is lost at the next save.
+constexpr int kMaxRecordsRead = 79991;
 
 struct DrawingRecord {
     float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0, X3 = 0, Y3 = 0, X4 = 0, Y4 = 0, X5 = 0, Y5 = 0;

@@ -141,6 +141,26 @@ TEST_F(FilesTest, CountsBelowFiveBoundNothing) {
     }
 }
 
+TEST_F(FilesTest, NoOpenLoadsMoreThanASaveWritesBack) {
+    // 80,005 records and a header count that lets them all in: every open stops at slot
+    // 79,990, the last slot a save writes, so a save and reopen loses nothing.
+    std::vector<DrawingRecord> records(80005, Line(0, 0, 1, 1));
+    records[0] = Header(80005);
+    WriteBytes(In("huge.vx9"), FileOf(records));
+    OpenThroughMenu(In("huge.vx9"));
+    EXPECT_EQ(v.EntityCount, 79991);
+    Program q;
+    q.v->frm.calc.Text = In("huge.vx9");
+    OpenStartupDrawing(*q.v);
+    EXPECT_EQ(q.v->EntityCount, 79991);
+
+    SaveThroughMenu(In("again.vx9"));
+    Program r;
+    r.v->frm.calc.Text = In("again.vx9");
+    OpenStartupDrawing(*r.v);
+    EXPECT_EQ(r.v->EntityCount, 79991);
+}
+
 TEST_F(FilesTest, StartUpOpenKeepsTextsAnglesAndStyleAsStored) {
     v.FontStyle = "Italic";
     v.frm.calc.Text = FixturePath("small.vx9");
