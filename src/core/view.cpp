@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/textentry.h"
 #include "core/messages.h"
 #include "core/numeric.h"
 #include "core/redraw.h"
@@ -230,8 +231,14 @@ void FocusAfterZoom(Vary& v) {
     }
 }
 
+void ShowTextInProgress(Vary& v) {
+    if (v.CurFunction == kFnPlaceText) DrawCurrentText(v);
+    else if (v.CurFunction == kFnTextEdit) DrawPickedText(v, v.PickedEntity);
+}
+
 void AfterZoom(Vary& v) {
     RedrawAll(v);
+    ShowTextInProgress(v);
     RecordView(v);
     FocusAfterZoom(v);
 }
@@ -271,6 +278,7 @@ void ZoomAllClick(Vary& v) {
     GatherExtents(v, true);
     FitZoomAll(v);
     RedrawAll(v);
+    ShowTextInProgress(v);
     ShowLeaderText(v);
     RecordView(v);
     FocusAfterZoom(v);

@@ -18,9 +18,11 @@ void ZoomAllClick(Vary& v);
 void ZoomWindowClick(Vary& v);
 void ZoomOutClick(Vary& v);
 
-// The common end of a zoom: repaint, the leader's text shown again where it was being placed,
-// the view recorded, the keyboard focus given back.
+// The common end of Zoom Last and Zoom Out: repaint, the text in progress shown again, the
+// view recorded, the keyboard focus given back.
 void AfterZoom(Vary& v);
+// The text being placed (Place Text) or edited (Text Edit) drawn again over a new picture.
+void ShowTextInProgress(Vary& v);
 // Keyboard focus after a zoom: the entry box while text is being typed, else the drawing area.
 void FocusAfterZoom(Vary& v);
 

@@ -270,6 +270,43 @@ TEST_F(Zoom, FocusAfterAZoomFollowsTheTextBeingTyped) {
     }
 }
 
+TEST_F(Zoom, TheTextInProgressIsDrawnAgainOverTheNewPicture) {
+    const int picked = AddText(v, "stored", 20, 20, 5, 30);
+    struct Case {
+        const char* function;
+        void (*zoom)(Vary&);
+        const char* expected;  // text drawn after the repaint's copy, or "" for none
+    };
+    const Case cases[] = {
+        {"Place Text", ZoomOutClick, "typed"},
+        {"Place Text", ZoomLastClick, "typed"},
+        {"Place Text", ZoomAllClick, "typed"},
+        {"Text Edit", ZoomOutClick, "typed"},
+        {"Line", ZoomOutClick, ""},
+    };
+    for (const auto& c : cases) {
+        v.CurFunction = v.ReturnFunction = v.LastReturnFunction = c.function;
+        v.CurStep = 1;
+        v.PickedEntity = picked;
+        v.frm.Text1.Text = "typed";
+        v.LastX = 30;
+        v.LastY = 30;
+        surface.Reset();
+        c.zoom(v);
+        std::vector<std::string> after;
+        bool copied = false;
+        for (const auto& call : surface.calls) {
+            if (call.kind == SurfaceCall::SaveCopy) copied = true;
+            else if (copied && call.kind == SurfaceCall::Text) after.push_back(call.text);
+        }
+        if (*c.expected) {
+            EXPECT_EQ(after, std::vector<std::string>{c.expected}) << c.function;
+        } else {
+            EXPECT_TRUE(after.empty()) << c.function;
+        }
+    }
+}
+
 TEST_F(Zoom, ZoomAllShowsTheLeaderTextBesideTheShoulder) {
     AddLine(v, 0, 0, 100, 100);
     v.CurFunction = v.ReturnFunction = v.LastReturnFunction = "Leader";
