@@ -4,6 +4,7 @@
 
 #include "app/engine.h"
 #include "core/redraw.h"
+#include "core/view.h"
 #include "dims/dimdraw.h"
 #include "pick/geometry.h"
 #include "pick/names.h"
@@ -16,7 +17,6 @@ using geom::Pt;
 namespace {
 
 constexpr float kMinZoomWidth = 24;  // two inches
-constexpr int kZoomRing = 98;        // history slots 0..97 form the ring
 
 struct Rect {
     float left, top, right, bottom;
@@ -93,31 +93,16 @@ void ZoomToWindow(Vary& v, Rect r) {
           std::isfinite(nw.height) && nw.width > 0 && nw.height > 0))
         return;  // a broken view is never set
     v.surface->SetWorldWindow(nw);
-    v.ViewLeft = nw.left;
-    v.ViewTop = nw.top;
-    v.ViewRight = nw.left + nw.width;
-    v.ViewBottom = nw.top + nw.height;
+    SetViewFromWorld(v);
     RedrawAll(v);
     v.frm.Caption = v.SavedCaption;
 
     // The text in progress is drawn again over the new view.
-    const std::string& fn = v.CurFunction;
-    if (fn == pk::kFnLeader && v.CurStep == 0) DrawDimensionText(v);
+    ShowTextInProgress(v);
+    if (v.CurFunction == pk::kFnLeader && v.CurStep == 0) DrawDimensionText(v);
 
-    v.ZoomHistoryCurrent = v.ZoomHistoryNext;
-    ZoomView& z = v.ZoomViews[static_cast<std::size_t>(v.ZoomHistoryNext)];
-    z.left = nw.left;
-    z.top = nw.top;
-    z.width = nw.width;
-    z.height = nw.height;
-    v.ZoomHistoryNext += 1;
-    if (v.ZoomHistoryNext >= kZoomRing) v.ZoomHistoryNext = 0;
-
-    if ((fn == pk::kFnPlaceText && v.CurStep == 1) || (fn == pk::kFnLeader && v.CurStep == 0) ||
-        (fn == pk::kFnTextEdit && v.CurStep == 0))
-        FocusEntryAtEnd(v);
-    else
-        SetFocus(v, "pic1");
+    RecordView(v);
+    FocusAfterZoom(v);
 }
 
 void SelectInWindow(Vary& v, const Rect& r) {

@@ -213,11 +213,22 @@ TEST(ZoomWindow, TypingGoesOnInTheEntryBoxAfterAZoomDuringPlaceText) {
     d.Use("Place Text");
     v.CurStep = 1;
     v.frm.entry.Text = "abc";
+    v.frm.Text1.Text = "abc";  // the line being typed
+    v.LastX = 100; v.LastY = 100;
     v.frm.snaplab.Caption = "Zoom Window is on:";
     v.WindowX1 = 0; v.WindowY1 = 0; v.WindowX2 = 500; v.WindowY2 = 400;
+    d.surface.Reset();
     WindowClick(v);
     EXPECT_EQ(v.Focus, "entry");
     EXPECT_EQ(v.frm.entry.SelStart, 3);
+    // The typed text is drawn again after the repaint of the new view.
+    std::size_t lastClear = 0;
+    for (std::size_t i = 0; i < d.surface.calls.size(); ++i)
+        if (d.surface.calls[i].kind == SurfaceCall::Clear) lastClear = i;
+    bool redrawn = false;
+    for (std::size_t i = lastClear; i < d.surface.calls.size(); ++i)
+        redrawn = redrawn || (d.surface.calls[i].kind == SurfaceCall::Text && d.surface.calls[i].text == "abc");
+    EXPECT_TRUE(redrawn);
 }
 
 TEST(WindowPreview, DrawsTheRubberWindowFromTheRawCorners) {
