@@ -3,12 +3,16 @@
 // (one plain distance pass over the same table) shows what a bare scan costs in the same run.
 #include <benchmark/benchmark.h>
 
+#include <QGuiApplication>
+
 #include <chrono>
 #include <cmath>
 #include <memory>
 
 #include "core/numeric.h"
 #include "pick/pick.h"
+#include "qt/qtsurface.h"
+#include "support/fake_dialogs.h"
 #include "support/fixture.h"
 
 namespace vantrel {
@@ -132,6 +136,41 @@ void BM_WindowSelect(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_WindowSelect);
+
+// Object Select on the real drawing surface over a drawing of texts seen whole (one screen
+// inch is then about 960 units, so many baselines must be measured with their fonts).
+void BM_PickObjectTextsOnQtSurface(benchmark::State& state) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "vantrel_bench";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication* app = QGuiApplication::instance() ? nullptr : new QGuiApplication(argc, argv);
+    (void)app;
+    qt::QtSurface surface(1000, 800);
+    test::FakeDialogs dialogs;
+    auto v = std::make_unique<Vary>(surface, dialogs);
+    surface.SetWorldWindow({0, 0, 10000, 8000});
+    auto& e = v->ent;
+    for (int i = 1; i < kEntityReserveLimit; ++i) {
+        e.EntState[i] = EntStateCode::On;
+        e.EntType[i] = kText;
+        e.EntX1[i] = static_cast<float>((i * 37) % 10000);
+        e.EntY1[i] = static_cast<float>((i * 53) % 8000);
+        e.EntX2[i] = 12;
+        e.EntText[i] = "label";
+        e.EntFont[i] = "Garamond";
+        e.EntTag[i] = "Regular";
+    }
+    v->EntityCount = kEntityReserveLimit;
+    v->CurFunction = v->ReturnFunction = v->LastReturnFunction = "Radial Dimension";  // no repaint
+    Measure(state, [&] {
+        v->ClickX = 5000.5f;
+        v->ClickY = 4000.5f;
+        PickObject(*v);
+        benchmark::DoNotOptimize(v->PickedEntity);
+    });
+}
+BENCHMARK(BM_PickObjectTextsOnQtSurface);
 
 }  // namespace
 }  // namespace vantrel
