@@ -85,7 +85,8 @@ void DimensionTextToLocale(Vary& v, int s) {
         if (c == from) c = to;
 }
 
-// Load Layer and the .vx9 opens, steps 1 to 5. Returns false when nothing was loaded.
+// Load Layer and the .vx9 opens up to the end of Load Layer: the records into their slots,
+// the undo records of a load, the text style and the dimension texts.
 void LoadRecords(Vary& v, const std::vector<DrawingRecord>& recs, Profile p) {
     const bool load = p == Profile::LoadLayer;
     if (!load || v.EntityCount <= 1) ResetDrawingForOpen(v, p);
