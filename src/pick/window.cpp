@@ -17,6 +17,9 @@ using geom::Pt;
 namespace {
 
 constexpr float kMinZoomWidth = 24;  // two inches
+// Filter kinds beyond the entity kinds.
+constexpr int kFilterAnyDimension = 7;  // linear, radial and angular dimensions and leaders
+constexpr int kFilterHatchMember = 12;  // any member of a hatch run
 
 struct Rect {
     float left, top, right, bottom;
@@ -26,10 +29,10 @@ struct Rect {
 bool PassesFilter(const Vary& v, int i, Colour background) {
     const int kind = v.ent.EntType[i];
     if (v.FilterLayer != -1 && v.ent.EntLayer[i] != v.FilterLayer) return false;
-    if (!(v.FilterKind == -1 || v.FilterKind == 12 || kind == v.FilterKind ||
-          (v.FilterKind == 7 && kind > 6)))
+    if (!(v.FilterKind == -1 || v.FilterKind == kFilterHatchMember || kind == v.FilterKind ||
+          (v.FilterKind == kFilterAnyDimension && kind > kText)))
         return false;
-    if (v.FilterKind == 12) {
+    if (v.FilterKind == kFilterHatchMember) {
         const std::string& t = v.ent.EntTag[i];
         if (t != pk::kTagBeginHatch && t != pk::kTagHatch && t != pk::kTagEndHatch) return false;
     }
