@@ -48,7 +48,7 @@ TEST(WindowSelect, SelectsWhatLiesWhollyInsideByEachKindsTestPoints) {
         {"angular dimension by arc start and text",
          [](Drawing& d) { return d.Dim(kAngularDim, 900, 900, 0, 0, 0, 0, 150, 150, 160, 160); }, true},
         {"rotated ellipse by its axis ends, though it bulges",
-         [](Drawing& d) { return d.Ellipse(200, 200, 270, 130, 0.9f); }, true},
+         [](Drawing& d) { return d.Ellipse(200, 200, 295, 105, 0.9f); }, true},  // reaches x 72 .. 328
         {"ellipse with its second axis outside",
          [](Drawing& d) { return d.Ellipse(200, 200, 290, 200, 1.2f); }, false},
         {"point", [](Drawing& d) { return d.Point(300, 100); }, true},
