@@ -32,9 +32,11 @@ TEST(WindowSelect, SelectsWhatLiesWhollyInsideByEachKindsTestPoints) {
         {"line with an end on the edge", [](Drawing& d) { return d.Line(100, 120, 300, 300); }, true},
         {"circle whose box touches the edges", [](Drawing& d) { return d.Circle(200, 200, 100); }, true},
         {"circle poking out", [](Drawing& d) { return d.Circle(200, 200, 100.5f); }, false},
-        {"arc by its ends and inner point, though it bulges out",
+        {"arc by its ends and its stored inner point",
+         [](Drawing& d) { return d.Arc(200, 400, 150, kHalfPi - 0.5, kHalfPi + 0.5); }, true},
+        {"arc whose stored inner point lies outside",
          [](Drawing& d) { int a = d.Arc(200, 400, 150, kHalfPi - 0.5, kHalfPi + 0.5);
-                          d.V().ent.EntY4[a] = 290; return a; }, true},
+                          d.V().ent.EntY4[a] = 99; return a; }, false},
         {"text by its start alone", [](Drawing& d) { return d.Text(290, 200, 50, "a long text running out"); }, true},
         {"text starting outside", [](Drawing& d) { return d.Text(90, 200, 5, "x"); }, false},
         {"leader by its shoulder line, whatever its tip",
