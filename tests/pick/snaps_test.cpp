@@ -112,23 +112,30 @@ TEST(SnapToPoint, TakesTheNearestCharacteristicPoint) {
     });
 }
 
-TEST(SnapToPoint, InBlankLineGoesToTheBlankPointOrOntoTheBlankDirection) {
-    for (int step : {1, 2}) {
-        SCOPED_TRACE(step);
-        Drawing d;
-        Vary& v = d.V();
-        d.Circle(180, 130, 20);
-        d.Use("Blank Line");
-        v.frm.Command8.Caption = "Ortho/Off";  // the blank direction applies all the same
-        v.BlankStep = static_cast<std::int16_t>(step);
-        v.BlankX = 100; v.BlankY = 100; v.BlankNextX = 200; v.BlankNextY = 100;
-        d.Click(185, 125);
-        SnapToPoint(v);
-        if (step == 1) {
-            EXPECT_EQ(v.BlankX, 180); EXPECT_EQ(v.BlankY, 130);
-        } else {
-            EXPECT_EQ(v.BlankX, 100); EXPECT_EQ(v.BlankY, 100);
-            EXPECT_NEAR(v.BlankNextX, 180, 1e-3); EXPECT_NEAR(v.BlankNextY, 100, 1e-3);
+TEST(ProjectingSnaps, InBlankLineGoToTheBlankPointOrOntoTheBlankDirection) {
+    // A line from (150, 130) to (210, 130): its start for SP, its midpoint for SM, the point a
+    // quarter along from its start for SF; all lie on y = 130, off the blank direction y = 100.
+    struct Case { const char* name; void (*snap)(Vary&); float x; } cases[] = {
+        {"SP", SnapToPoint, 150}, {"SM", SnapMidpoint, 180}, {"SF", SnapPercent, 165}};
+    for (const auto& c : cases) {
+        for (int step : {1, 2}) {
+            SCOPED_TRACE(std::string(c.name) + " at blank step " + std::to_string(step));
+            Drawing d;
+            Vary& v = d.V();
+            d.Line(150, 130, 210, 130);
+            d.Use("Blank Line");
+            v.frm.Command8.Caption = "Ortho/Off";  // the blank direction applies all the same
+            v.BlankStep = static_cast<std::int16_t>(step);
+            v.BlankX = 100; v.BlankY = 100; v.BlankNextX = 200; v.BlankNextY = 100;
+            d.Click(152, 131);
+            c.snap(v);
+            if (step == 1) {
+                EXPECT_NEAR(v.BlankX, c.x, 1e-3); EXPECT_EQ(v.BlankY, 130);
+                EXPECT_EQ(v.BlankNextX, 200);
+            } else {
+                EXPECT_EQ(v.BlankX, 100); EXPECT_EQ(v.BlankY, 100);
+                EXPECT_NEAR(v.BlankNextX, c.x, 1e-3); EXPECT_NEAR(v.BlankNextY, 100, 1e-3);
+            }
         }
     }
 }
