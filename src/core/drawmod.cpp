@@ -21,6 +21,10 @@ constexpr int kMinRoundSegments = 36;
 
 float ViewHeight(const Vary& v) { return v.surface->GetWorldWindow().height; }
 
+bool Finite(double a, double b, double c) {
+    return std::isfinite(a) && std::isfinite(b) && std::isfinite(c);
+}
+
 // Segments of a circle or an ellipse: a 16-bit count, 36 when it does not fit.
 int RoundSegments(double exact) {
     const auto n = RoundHalfEven16(exact);
@@ -102,6 +106,7 @@ void DrawLine(Vary& v, float x1, float y1, float x2, float y2) {
 }
 
 void DrawCircle(Vary& v, float cx, float cy, float r) {
+    if (!Finite(cx, cy, r)) return;  // a broken value draws nothing
     if (cx + r < v.ViewLeft || cx - r > v.ViewRight || cy - r > v.ViewBottom ||
         cy + r < v.ViewTop)
         return;
@@ -123,6 +128,7 @@ void DrawCircle(Vary& v, float cx, float cy, float r) {
 
 void DrawArc(Vary& v, float cx, float cy, float sx, float sy, float r, double startAngle,
              double endAngle) {
+    if (!Finite(cx, cy, r) || !Finite(sx, sy, endAngle - startAngle)) return;
     const double h = ViewHeight(v);
     if (r < h) {
         v.surface->Arc(cx, cy, r, startAngle, endAngle);
@@ -150,6 +156,7 @@ namespace {
 // starts at e and runs counter-clockwise on screen through work points p1 and p2.
 void EllipsePolyline(Vary& v, int p1, int p2, float cx, float cy, float ex, float ey,
                      float ratio) {
+    if (!Finite(cx, cy, ratio) || !Finite(ex, ey, 0)) return;
     const double h = ViewHeight(v);
     const double ax = static_cast<double>(ex) - cx, ay = static_cast<double>(ey) - cy;
     const double a = std::sqrt(ax * ax + ay * ay);

@@ -133,9 +133,16 @@ TEST_F(Drawing, HugeLinesDoNotStallAndHandNoHugeCoordinates) {
     EXPECT_LT(line.a, 0);
     EXPECT_GT(line.c, 1000);
     p.surface.Reset();
-    DrawLine(v, 0, 50, std::nanf(""), 50);
+    const float nan = std::nanf("");
+    DrawLine(v, 0, 50, nan, 50);
     DrawLine(v, 0, 50, INFINITY, 50);
-    EXPECT_EQ(p.surface.lineCount, 0);
+    DrawCircle(v, 10, 10, nan);
+    DrawCircle(v, INFINITY, 10, 100);
+    DrawArc(v, 0, 0, 200, 0, 200, 0, nan);
+    DrawArc(v, 0, 0, 200, 0, INFINITY, 0, 1);
+    v.WorkX[3] = 0; v.WorkY[3] = 0; v.WorkX[2] = nan; v.WorkY[2] = 0; v.WorkX[6] = 1;
+    DrawEllipse(v);
+    EXPECT_TRUE(p.surface.calls.empty()) << "broken values reach the surface as nothing";
 }
 
 TEST_F(Drawing, CirclesAreCulledByTheirSquareAndSegmentedWhenLarge) {
