@@ -271,8 +271,9 @@ void DrawOrthoDimTool(Vary& v) {
 
 void DrawOrthoDimLines(Vary& v, int slot, DimPoint p1, DimPoint p2, DimPoint p3, DimPoint p4) {
     if (!Valid(slot)) return;
+    // The dimension line's length as a 32-bit float, as the arrows' inside test takes it.
+    const float len = Length(From<float>(p3) - From<float>(p4));
     const Vec<double> a = From<double>(p3), b = From<double>(p4);
-    const float len = static_cast<float>(Length(a - b));
     OrthoFigure<double>(v, From<double>(p1), From<double>(p2), a, b, v.ent.EntS2[slot],
                         StyleCode(v.ent.EntS1[slot]), len);
 }
