@@ -29,6 +29,18 @@ void SelectAssociate(Vary& v, const std::string& name) {
     v.Focus = "pic1";
 }
 
+void SelectHatch(Vary& v, const std::string& name) {
+    v.CurStep = 0;
+    v.BoundaryCount = 0;  // no boundary segment collected yet
+    v.CurHatch = name;
+    v.CurFunction = kFnPlaceHatch;
+    v.ReturnFunction = v.CurFunction;
+    v.surface->RestoreCopy();
+    ShowPrompt(v);
+    v.frm.entry.Text = kPressF1;  // after the prompt, so that it stays
+    v.Focus = "pic1";
+}
+
 void RemoveAssociate(Vary& v, const std::string& name) {
     if (name.empty()) return;
     for (int s = 1; s < v.EntityCount; ++s)
@@ -52,6 +64,10 @@ bool FilesListClick(Vary& v) {
         return ToolsListClick(v, mode);
     if (mode == kModeSelectAssociate) {
         if (index >= 0 && index < static_cast<int>(v.frm.List1.Items.size())) SelectAssociate(v, ClickedText(v));
+        return true;
+    }
+    if (mode == kModeSelectHatch) {
+        if (index >= 0 && index < static_cast<int>(v.frm.List1.Items.size())) SelectHatch(v, ClickedText(v));
         return true;
     }
     if (mode == kModeRemoveAssociate) {

@@ -198,5 +198,21 @@ TEST_F(LayersTest, AssociateModesSelectAndRemoveNames) {
     EXPECT_EQ(v.frm.Label3.Caption, "Remove Associate");
 }
 
+TEST_F(LayersTest, SelectHatchStartsPlaceHatchWithAnEmptyBoundary) {
+    v.BoundaryCount = 3;
+    v.CurStep = 2;
+    v.frm.Label3.Caption = "Select Hatch";
+    v.frm.List1.Items = {"Brick", "Grid"};
+    Click(1);
+    EXPECT_EQ(v.CurFunction, "Place Hatch");
+    EXPECT_EQ(v.ReturnFunction, "Place Hatch");
+    EXPECT_EQ(v.CurHatch, "Grid");
+    EXPECT_EQ(v.CurStep, 0);
+    EXPECT_EQ(v.BoundaryCount, 0);
+    EXPECT_EQ(v.frm.entry.Text, "Press F1 to finish.");
+    EXPECT_EQ(v.frm.Label3.Caption, "Select Hatch");
+    EXPECT_EQ(v.frm.List1.Items.size(), 2u);
+}
+
 }  // namespace
 }  // namespace vantrel::test
