@@ -112,8 +112,8 @@ struct MainForm {
     MenuItem num1{"Feet and Inches", true}, num2{"Feet"}, num3{"Inches"}, num4{"Meters"},
         num4a{"Centimeters"}, num4b{"Millimeters"}, num4c{"Decimal Places (2)"};
     MenuItem dim3{"Slash Style"}, dim4{"Open Arrow Style"}, dim5{"Closed Arrow Style", true};
-    MenuItem dtol2{"1/4 inch"}, dtol3{"1/8 inch", true}, dtol4{"1/16 inch"}, dtol5{"1/32 inch"},
-        dtol6{"1/64 inch"};
+    MenuItem dtol2{"1/4\""}, dtol3{"1/8\"", true}, dtol4{"1/16\""}, dtol5{"1/32\""},
+        dtol6{"1/64\""};
     MenuItem ang1{"3 Place Degrees", true}, ang2{"Degrees-Minutes-Seconds"};
     MenuItem tk7{"Left Justification", true}, tk8{"Center Justification"},
         tk9{"Right Justification"};

@@ -320,8 +320,10 @@ void MainWindow::closeEvent(QCloseEvent* e) {
         Sync();
         return;
     }
+    ending_ = true;
+    if (filter_) filter_->hide();
+    if (settup_) settup_->hide();
     e->accept();
-    Sync();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
@@ -385,10 +387,9 @@ void MainWindow::Sync() {
     auto syncBox = [this](const char* name, const TextBox& b) {
         auto* w = static_cast<QLineEdit*>(Control(name));
         const QString t = QString::fromStdString(b.Text);
-        if (w->text() != t) {
-            w->setText(t);
-            w->setCursorPosition(std::min<int>(b.SelStart, static_cast<int>(t.size())));
-        }
+        if (w->text() != t) w->setText(t);
+        const int caret = std::min<int>(b.SelStart, static_cast<int>(t.size()));
+        if (w->cursorPosition() != caret) w->setCursorPosition(caret);
         w->setVisible(b.Visible);
         w->setEnabled(b.Enabled);
         w->setStyleSheet(QString("background: %1; color: %2;").arg(Css(b.BackColor), Css(b.ForeColor)));

@@ -186,6 +186,7 @@ void ProgramBox::keyReleaseEvent(QKeyEvent* e) {
 
 void ProgramBox::mousePressEvent(QMouseEvent* e) {
     QLineEdit::mousePressEvent(e);
+    box_.SelStart = cursorPosition();
     v_.Focus = name_;
     switch (kind_) {
         case Kind::Entry: EntryClick(v_); break;
