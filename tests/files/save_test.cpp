@@ -87,6 +87,86 @@ TEST_F(SaveTest, SavedDrawingReopensIdenticalWithoutItsDeletedEntities) {
     EXPECT_EQ(w.DrawingName, "plan.vx9");
 }
 
+// Every stored column of slot a of one table equals slot b of the other.
+void ExpectSameSlot(const EntityTable& x, int a, const EntityTable& y, int b) {
+    SCOPED_TRACE("slot " + std::to_string(a) + " -> " + std::to_string(b));
+    EXPECT_EQ(x.EntX1[a], y.EntX1[b]);
+    EXPECT_EQ(x.EntY1[a], y.EntY1[b]);
+    EXPECT_EQ(x.EntX2[a], y.EntX2[b]);
+    EXPECT_EQ(x.EntY2[a], y.EntY2[b]);
+    EXPECT_EQ(x.EntX3[a], y.EntX3[b]);
+    EXPECT_EQ(x.EntY3[a], y.EntY3[b]);
+    EXPECT_EQ(x.EntX4[a], y.EntX4[b]);
+    EXPECT_EQ(x.EntY4[a], y.EntY4[b]);
+    EXPECT_EQ(x.EntX5[a], y.EntX5[b]);
+    EXPECT_EQ(x.EntY5[a], y.EntY5[b]);
+    EXPECT_EQ(x.EntS1[a], y.EntS1[b]);
+    EXPECT_EQ(x.EntS2[a], y.EntS2[b]);
+    EXPECT_EQ(x.EntS3[a], y.EntS3[b]);
+    EXPECT_EQ(x.EntD1[a], y.EntD1[b]);
+    EXPECT_EQ(x.EntD2[a], y.EntD2[b]);
+    EXPECT_EQ(x.EntD3[a], y.EntD3[b]);
+    EXPECT_EQ(x.EntColor[a], y.EntColor[b]);
+    EXPECT_EQ(x.EntLayer[a], y.EntLayer[b]);
+    EXPECT_EQ(x.EntStyle[a], y.EntStyle[b]);
+    EXPECT_EQ(x.EntType[a], y.EntType[b]);
+    EXPECT_EQ(x.EntText[a], y.EntText[b]);
+    EXPECT_EQ(x.EntFont[a], y.EntFont[b]);
+    EXPECT_EQ(x.EntTag[a], y.EntTag[b]);
+}
+
+TEST_F(SaveTest, EveryStoredColumnSurvivesSaveAndBothOpens) {
+    // One entity of each drawable kind with every numeric column set, as the program keeps them
+    // after an open (angles to two decimals, texts of kinds 1 to 5 empty).
+    for (std::int16_t kind = kLine; kind <= kAngularDim; ++kind) {
+        int s = AddLine(kind, 2.5f * kind, 3.25f, -4.0f * kind, 0xFF00FF, kind);
+        auto& e = v.ent;
+        e.EntType[s] = kind;
+        e.EntX3[s] = 5;
+        e.EntY3[s] = 6.5f;
+        e.EntX4[s] = -7;
+        e.EntY4[s] = 8;
+        e.EntX5[s] = 9;
+        e.EntY5[s] = -10.75f;
+        e.EntS1[s] = 1;
+        e.EntS2[s] = 48;
+        e.EntS3[s] = 12.5f;
+        e.EntD1[s] = 45.25;
+        e.EntD2[s] = 1.0 / 3;
+        e.EntD3[s] = 270.5;
+        e.EntStyle[s] = kind <= kEllipse ? 3 : 0;
+        if (kind >= kText) {
+            e.EntText[s] = "\xC2\xBD\" = 6.5";
+            e.EntFont[s] = "Courier New";
+            e.EntTag[s] = kind % 2 ? "Italic" : "Regular";
+        } else {
+            e.EntTag[s] = kind == kLine ? "Beginhatch" : "";
+        }
+    }
+    v.UnitCode = "cm";
+    v.TextSize = 30;
+    v.WorkingLayer = 7;
+    SaveThroughMenu(In("all.vx9"));
+
+    Program opened, started;
+    opened.dialogs.openAnswers.push_back(In("all.vx9"));
+    FilesMenuClick(*opened.v, "fil4");
+    started.v->frm.calc.Text = In("all.vx9");
+    OpenStartupDrawing(*started.v);
+    for (Program* q : {&opened, &started}) {
+        Vary& w = *q->v;
+        ASSERT_EQ(w.EntityCount, v.EntityCount);
+        for (int s = 1; s < v.EntityCount; ++s) {
+            ExpectSameSlot(v.ent, s, w.ent, s);
+            EXPECT_EQ(w.ent.EntState[s], EntStateCode::On);
+        }
+        EXPECT_EQ(w.UnitCode, "cm");
+        EXPECT_EQ(w.TextSize, 30);
+        EXPECT_EQ(w.WorkingLayer, 7);
+        EXPECT_TRUE(q->dialogs.messages.empty());
+    }
+}
+
 TEST_F(SaveTest, FailedSaveSaysSoAndKeepsTheDrawingUnsavedUnderItsName) {
     MakeDrawing();
     v.DrawingName = "site.vx9";
