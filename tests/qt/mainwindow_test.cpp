@@ -19,13 +19,22 @@
 namespace vantrel {
 namespace {
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "qt_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
+// One QApplication for the whole test program, made before the first test and destroyed after
+// the last one, while Qt is still whole.
+class QtEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override { app_ = std::make_unique<QApplication>(argc_, argv_); }
+    void TearDown() override { app_.reset(); }
+
+private:
+    int argc_ = 1;
+    char name_[9] = "qt_tests";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<QApplication> app_;
+};
+
+[[maybe_unused]] ::testing::Environment* const kQtEnvironment =
+    ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 constexpr const char* kCaptionHead = "Vantrel 10.0    Drawing Name: untitled.vx9      Current Function: ";
 constexpr const char* kCaptionTail = "      % Drawing Memory Used: ";
@@ -38,7 +47,6 @@ struct Window {
     std::unique_ptr<qt::MainWindow> w;
 
     Window() {
-        App();
         surface.SetWorldWindow(WorldWindow{0, 0, 12000, 9000});
         v = std::make_unique<Vary>(surface, dialogs);
         v->ProgramFolder = folder.path().toStdString();
