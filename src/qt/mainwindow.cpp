@@ -357,7 +357,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* e) {
-    // The window sees a key only while none of its controls has the focus.
+    // The window sees a key only while none of its controls has the focus; keys a control
+    // leaves unhandled are not the window's.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus != this && focus != central_) {
+        QMainWindow::keyPressEvent(e);
+        return;
+    }
     if (const int ch = CharCode(e)) FormKeyPress(v_, ch);
     Sync();
 }

@@ -1,0 +1,92 @@
+// The drawing surface on a QImage: world-to-pixel mapping, the off-screen copy, text placed by
+// its top-left corner, the bitmap file, and a resize that keeps the scale.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "qt/qtsurface.h"
+
+namespace vantrel {
+namespace {
+
+bool Lit(const QImage& img, int x, int y) { return (img.pixel(x, y) & 0xFFFFFF) != 0; }
+
+struct SurfaceTest : ::testing::Test {
+    qt::QtSurface s{200, 100};
+    void SetUp() override {
+        s.SetWorldWindow(WorldWindow{100, 50, 400, 200});  // two drawing units per pixel
+        s.SetBackground(kBlack);
+        s.Clear();
+        s.SetInk(0x0000FF);  // red
+        s.SetDash(DashStyle::Solid);
+    }
+};
+
+TEST_F(SurfaceTest, WorldCoordinatesMapOntoPixels) {
+    s.Line(100, 110, 500, 110);  // y 110 is pixel row 30
+    const QImage& img = s.Image();
+    EXPECT_EQ(img.pixel(50, 30) & 0xFFFFFF, 0xFF0000u) << "stored 0x0000FF is red";
+    EXPECT_FALSE(Lit(img, 50, 20));
+    EXPECT_DOUBLE_EQ(s.WorldX(50), 200);
+    EXPECT_DOUBLE_EQ(s.WorldY(30), 110);
+    s.SetPixelScale(true);
+    s.Line(10, 80, 10, 90);
+    EXPECT_TRUE(Lit(s.Image(), 10, 85)) << "pixel scale takes pixels";
+}
+
+TEST_F(SurfaceTest, RestoreCopyWipesAPreview) {
+    s.Circle(300, 150, 40);
+    s.SaveCopy();
+    s.SetInk(kWhite);
+    s.Line(100, 60, 500, 60);
+    EXPECT_TRUE(Lit(s.Image(), 100, 5));
+    s.RestoreCopy();
+    EXPECT_FALSE(Lit(s.Image(), 100, 5));
+    EXPECT_TRUE(Lit(s.Image(), 120, 50)) << "the circle (radius 20 pixels) stays";
+}
+
+TEST_F(SurfaceTest, TextHangsFromItsTopLeftCorner) {
+    s.SetFont(FontSpec{"Sans", 20, false, false});
+    s.Text("MMMM", 40, 30, 0, kWhite);
+    const QImage& img = s.Image();
+    int top = img.height(), left = img.width();
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (Lit(img, x, y)) {
+                top = std::min(top, y);
+                left = std::min(left, x);
+            }
+    EXPECT_GE(top, 30) << "nothing above the given top";
+    EXPECT_LT(top, 30 + s.TextHeightPixels("M") / 2) << "the capitals start near it";
+    EXPECT_GE(left, 40);
+    EXPECT_GT(s.TextWidthPixels("MMMM"), s.TextWidthPixels("M"));
+}
+
+TEST_F(SurfaceTest, BitmapFileIsARealBmp) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("drawing.bmp");
+    s.Line(100, 110, 500, 110);
+    ASSERT_TRUE(s.SaveBitmap(path.toStdString()));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.read(2), QByteArray("BM"));
+    const QImage back(path);
+    EXPECT_EQ(back.size(), s.Image().size());
+    EXPECT_FALSE(s.SaveBitmap(dir.filePath("missing/drawing.bmp").toStdString()));
+}
+
+TEST_F(SurfaceTest, ResizeKeepsTheScaleAndThePicture) {
+    s.Line(100, 110, 500, 110);
+    s.Resize(300, 150);
+    const WorldWindow w = s.GetWorldWindow();
+    EXPECT_FLOAT_EQ(w.left, 100);
+    EXPECT_FLOAT_EQ(w.width, 600);
+    EXPECT_FLOAT_EQ(w.height, 300);
+    EXPECT_TRUE(Lit(s.Image(), 50, 30));
+}
+
+}  // namespace
+}  // namespace vantrel
