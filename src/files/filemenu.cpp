@@ -154,6 +154,7 @@ void CloseClick(Vary& v) {
     v.EntityCount = 1;
     v.SavedUndoCount = 1;
     v.UndoCount = 1;
+    v.RedoGroups.clear();  // the emptied journal holds nothing to redo
     v.DrawingName = kUntitledDrawing;
     v.LayerNamesChanged = false;
     ShowPrompt(v);

@@ -120,6 +120,32 @@ TEST_F(FilesTest, OpenDrawingLoadsEntitiesSettingsAndLayers) {
     EXPECT_TRUE(p.dialogs.messages.empty());
 }
 
+TEST_F(FilesTest, RedoCannotReachIntoTheNextDrawing) {
+    // A line drawn as a command draws it, one undo group each.
+    auto draw = [this](float x) {
+        int s = AddLine(0, 0, x, 5);
+        LogUndo(v, s, v.NextUndoGroup, EntStateCode::On);
+        v.NextUndoGroup += 1;
+        v.UndoPoint = v.NextUndoGroup;
+        return s;
+    };
+    // Draw and undo: Redo could bring the line back.
+    draw(5);
+    UndoClick(v);
+    // Open another drawing and draw two lines, so that the journal has as many groups and
+    // records again as when the Undo was made.
+    OpenThroughMenu(FixturePath("header_only.vx9"));
+    ASSERT_EQ(v.EntityCount, 1);
+    const int first = draw(10), second = draw(20);
+    RedoClick(v);
+    EXPECT_EQ(v.ent.EntState[first], EntStateCode::On);
+    EXPECT_EQ(v.ent.EntState[second], EntStateCode::On);
+    // Undo takes back the new drawing's own last line.
+    UndoClick(v);
+    EXPECT_EQ(v.ent.EntState[first], EntStateCode::On);
+    EXPECT_EQ(v.ent.EntState[second], EntStateCode::Out);
+}
+
 TEST_F(FilesTest, HeaderCountBoundsTheNormalOpenButNotTheStartUpOpen) {
     // bounded.vx9: count 5 and six entity records.
     OpenThroughMenu(FixturePath("bounded.vx9"));
