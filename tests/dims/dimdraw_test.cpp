@@ -307,6 +307,48 @@ TEST_F(Dims, AngularToolArcMeetsTheClosedArrowheadsAtTheirBases) {
     EXPECT_EQ(v.WorkStartAngle, 9);
 }
 
+TEST_F(Dims, ShortClosedArcRunsTheLongWayRound) {
+    // Legs 20 degrees apart, arrows as long as the radius: each base lies 45 degrees inside
+    // its leg, so the start passes the end and the arc covers all but the gap between them.
+    v.ArrowSize = 10;
+    v.ArrowStyle = 1;
+    v.WorkRadius = 10;
+    v.WorkX[1] = 0;  v.WorkY[1] = 0;
+    v.WorkX[7] = 100; v.WorkY[7] = 0;
+    const double a = 20 * kRadPerDeg;
+    v.WorkX[8] = static_cast<float>(100 * std::cos(a));
+    v.WorkY[8] = static_cast<float>(-100 * std::sin(a));
+    DrawAngularDimTool(v);
+    EXPECT_NEAR(v.WorkStartAngle, std::atan(1.0), 1e-6);
+    EXPECT_NEAR(v.WorkEndAngle, kTwoPi + a - std::atan(1.0), 1e-5);
+    EXPECT_GT(v.WorkStartAngle, v.WorkEndAngle - kTwoPi);
+}
+
+TEST_F(Dims, LeaderTextOnTheLeftEndsAtItsPoint) {
+    FakeSurface surface(1000, 1000);
+    FakeDialogs dialogs;
+    Vary w(surface, dialogs);
+    surface.SetWorldWindow(WorldWindow{0, 0, 1000, 1000});
+    SetViewFromWorld(w);
+    const int s = w.EntityCount++;
+    auto& e = w.ent;
+    e.EntType[s] = kLeader;
+    e.EntS1[s] = 1;
+    e.EntS2[s] = 10;
+    e.EntD2[s] = 10;
+    e.EntText[s] = "NOTE";
+    e.EntX4[s] = 1;
+    DrawStoredLeader(w, s, {500, 500}, {400, 400}, {390, 400}, {388, 393.75f}, true);
+    const auto texts = surface.Of(SurfaceCall::Text);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].a, RoundHalfEven(388 - 0.6 * 10 * 4));
+    EXPECT_FLOAT_EQ(e.EntS3[s], 2.4f) << "its width per point of font size, for printing";
+    surface.Reset();
+    DrawStoredLeader(w, s, {500, 500}, {400, 400}, {390, 400}, {388, 393.75f}, false);
+    EXPECT_EQ(surface.textCount, 0);
+    EXPECT_EQ(surface.lineCount, 5);
+}
+
 TEST_F(Dims, StoredAngularDrawsItsStoredArcDisplacedAndItsText) {
     v.ArrowSize = 10;
     v.ArrowStyle = 3;
