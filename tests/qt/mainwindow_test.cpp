@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -139,6 +141,60 @@ TEST(MainWindowEndToEnd, EveryControlAndMenuIsThere) {
     win.w->ClickMenu("lw6");
     EXPECT_EQ(win.v->CurColor, 0xFF);
     EXPECT_EQ(win.v->frm.setts.Text, "Red: Solid");
+}
+
+void TypeInto(QWidget* w, const QString& text) {
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &release);
+    }
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QApplication::sendEvent(w, &enter);
+}
+
+TEST(MainWindowEndToEnd, TypingIntoTheSnapBoxAndTheEntryBox) {
+    Window win;
+    auto* snapper = qobject_cast<QLineEdit*>(win.w->Control("snapper"));
+    ASSERT_NE(snapper, nullptr);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), snapper->mapToGlobal(QPointF(5, 5)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(snapper, &press);
+    EXPECT_EQ(snapper->text(), "") << "a click empties the box";
+    TypeInto(snapper, "5x0");
+    EXPECT_FLOAT_EQ(win.v->SnapFraction, 0.5f);
+    EXPECT_EQ(snapper->text(), "050.000");
+    EXPECT_EQ(win.v->Focus, "pic1");
+
+    // A digit typed in the drawing area at step 1 moves into the entry box, which takes the
+    // rest; Enter places the end of the line 12 inches away.
+    qobject_cast<QPushButton*>(win.w->Control("funkli"))->click();
+    win.PressAt(QPointF(100, 100));
+    QWidget* pic = win.w->Control("pic1");
+    QKeyEvent one(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, "1");
+    QApplication::sendEvent(pic, &one);
+    auto* entry = qobject_cast<QLineEdit*>(win.w->Control("entry"));
+    EXPECT_EQ(entry->text(), "1");
+    EXPECT_EQ(win.v->Focus, "entry");
+    TypeInto(entry, "2");
+    EXPECT_EQ(win.v->EntityCount, 2);
+}
+
+TEST(MainWindowEndToEnd, RightClickShowsTheEditsPopup) {
+    Window win;
+    QWidget* pic = win.w->Control("pic1");
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(50, 50), pic->mapToGlobal(QPointF(50, 50)),
+                      Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(pic, &press);
+    QAction* copy = win.w->MenuAction("editscopy");
+    ASSERT_NE(copy, nullptr);
+    QMenu* popup = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<QMenu*>(top); m && m->actions().contains(copy)) popup = m;
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->isVisible());
+    popup->hide();
 }
 
 }  // namespace
