@@ -33,7 +33,12 @@ std::string FractionNumberText(double x, int decimalMode) {
 // A part of a length that does not convert counts as 0.
 float NumberOrZero(const std::string& text, int decimalMode) {
     auto n = ReadLocaleNumber(text, decimalMode);
-    return n ? static_cast<float>(*n) : 0.0f;
+    if (!n) return 0.0f;
+    // Beyond the float range the value becomes an infinity the callers refuse (a plain cast
+    // of such a value is undefined).
+    if (std::fabs(*n) > std::numeric_limits<float>::max())
+        return std::copysign(std::numeric_limits<float>::infinity(), static_cast<float>(*n > 0 ? 1 : -1));
+    return static_cast<float>(*n);
 }
 
 // A length too large for the drawing's numbers is refused rather than drawn at infinity.

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <unistd.h>
 
@@ -23,8 +24,9 @@ void ByteWriter::F32(float x) { Raw(&x, 4); }
 void ByteWriter::F64(double x) { Raw(&x, 8); }
 void ByteWriter::Text(const std::string& utf8) {
     std::string bytes = Utf8ToCp1252(utf8);
-    if (bytes.size() > 32767) bytes.resize(32767);
-    I16(static_cast<std::int16_t>(bytes.size()));
+    if (bytes.size() > 65535) bytes.resize(65535);
+    std::uint16_t len = static_cast<std::uint16_t>(bytes.size());
+    Raw(&len, 2);
     Raw(bytes.data(), bytes.size());
 }
 
@@ -40,9 +42,9 @@ bool ByteReader::F32(float& x) { return Raw(&x, 4); }
 bool ByteReader::F64(double& x) { return Raw(&x, 8); }
 bool ByteReader::Text(std::string& utf8) {
     size_t start = pos_;
-    std::int16_t len = 0;
-    if (!I16(len)) return false;
-    if (len < 0 || Left() < static_cast<size_t>(len)) {
+    std::uint16_t len = 0;
+    if (!Raw(&len, 2)) return false;
+    if (Left() < static_cast<size_t>(len)) {
         pos_ = start;
         return false;
     }
@@ -52,6 +54,8 @@ bool ByteReader::Text(std::string& utf8) {
 }
 
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::vector<std::uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -14,7 +14,7 @@ public:
     void I32(std::int32_t x);
     void F32(float x);
     void F64(double x);
-    // 16-bit length and the text's Windows-1252 bytes (longer texts are cut at 32,767 bytes).
+    // Unsigned 16-bit length and the text's Windows-1252 bytes (longer texts are cut at 65,535 bytes).
     void Text(const std::string& utf8);
     const std::vector<std::uint8_t>& Bytes() const { return buf_; }
     std::vector<std::uint8_t>& Bytes() { return buf_; }
@@ -36,7 +36,7 @@ public:
     bool I32(std::int32_t& x);
     bool F32(float& x);
     bool F64(double& x);
-    // A text: 16-bit length (negative is refused) and that many bytes, turned into UTF-8.
+    // A text: unsigned 16-bit length and that many bytes, turned into UTF-8.
     bool Text(std::string& utf8);
 
 private:
@@ -46,7 +46,7 @@ private:
     size_t pos_ = 0;
 };
 
-// Reads a whole file; nothing when it cannot be opened or read.
+// Reads a whole plain file; nothing when it is missing, a folder, or cannot be read.
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path);
 
 // Writes a whole file safely: a temporary file in the same folder, flushed and closed, then

@@ -1,5 +1,6 @@
 #include "core/numeric.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -82,7 +83,9 @@ double RoundDecimalsAwayFromZero(double x, int decimals) {
     int intDigits = 0;
     std::string d = RoundedDigits(x, decimals, intDigits);
     std::string s = (x < 0 ? "-" : "") + d.substr(0, intDigits) + "." + d.substr(intDigits);
-    double r = std::strtod(s.c_str(), nullptr);
+    double r = 0;
+    std::from_chars(s.data() + (s[0] == '-' ? 1 : 0), s.data() + s.size(), r);
+    if (s[0] == '-') r = -r;
     return r == 0 ? 0.0 : r;
 }
 
@@ -122,9 +125,13 @@ std::optional<double> ParseNumber(const std::string& text) {
     for (char& c : s)
         if (c == ',') c = '.';
     if (s.find_first_not_of("+-.0123456789eE") != std::string::npos) return std::nullopt;
-    char* end = nullptr;
-    double r = std::strtod(s.c_str(), &end);
-    if (end != s.c_str() + s.size() || !std::isfinite(r)) return std::nullopt;
+    // from_chars reads the same whatever C locale the window toolkit has switched on.
+    const char* first = s.data();
+    const char* last = s.data() + s.size();
+    if (*first == '+') ++first;
+    double r = 0;
+    auto [ptr, ec] = std::from_chars(first, last, r);
+    if (ec != std::errc() || ptr != last || !std::isfinite(r)) return std::nullopt;
     return r;
 }
 

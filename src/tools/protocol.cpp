@@ -31,21 +31,9 @@ bool RoomForEntities(Vary& v, int slots) {
     return false;
 }
 
-namespace {
-// The layer table belongs to the files module; mark the layer once that table is there.
-template <class V>
-void MarkLayerUsedIn(V& v, std::int16_t layer) {
-    if constexpr (requires { v.LayerUsed[0] = std::string(); v.LayerUsed.size(); }) {
-        if (layer >= 0 && static_cast<size_t>(layer) < v.LayerUsed.size())
-            v.LayerUsed[layer] = tooltext::kYes;
-    } else {
-        (void)v;
-        (void)layer;
-    }
+void MarkLayerUsed(Vary& v, std::int16_t layer) {
+    if (layer >= 0 && static_cast<size_t>(layer) < v.LayerUsed.size()) v.LayerUsed[layer] = tooltext::kYes;
 }
-}  // namespace
-
-void MarkLayerUsed(Vary& v, std::int16_t layer) { MarkLayerUsedIn(v, layer); }
 
 void LogNewEntity(Vary& v) {
     int slot = v.EntityCount;

@@ -21,15 +21,21 @@ TEST(ByteWriter, LittleEndianUnpaddedFields) {
     EXPECT_EQ(w.Bytes(), want);
 }
 
-TEST(ByteReader, RefusesShortAndNegativeLengths) {
+TEST(ByteReader, RefusesShortFieldsAndReadsUnsignedLengths) {
     const std::vector<std::uint8_t> shortText = {0x05, 0x00, 'a', 'b'};
     ByteReader r(shortText);
     std::string s;
     EXPECT_FALSE(r.Text(s));
     EXPECT_EQ(r.Pos(), 0u);
-    const std::vector<std::uint8_t> negative = {0xFF, 0xFF};
-    ByteReader n(negative);
+    // The length is unsigned: 0xFFFF asks for 65,535 bytes, more than are left.
+    std::vector<std::uint8_t> big = {0xFF, 0xFF};
+    ByteReader n(big);
     EXPECT_FALSE(n.Text(s));
+    big.resize(2 + 65535, 'x');
+    ByteReader full(big);
+    ASSERT_TRUE(full.Text(s));
+    EXPECT_EQ(s.size(), 65535u);
+    EXPECT_TRUE(full.AtEnd());
     std::int32_t i = 0;
     const std::vector<std::uint8_t> three = {1, 2, 3};
     ByteReader t(three);
@@ -61,6 +67,7 @@ TEST(WriteFileAtomically, ReplacesWholeOrLeavesOldFile) {
     // A folder that does not exist: an error, and nothing is touched.
     EXPECT_NE(WriteFileAtomically((dir / "no" / "b.bin").string(), {1}), "");
     EXPECT_FALSE(ReadWholeFile((dir / "missing.bin").string()).has_value());
+    EXPECT_FALSE(ReadWholeFile(dir.string()).has_value());  // a folder
     std::filesystem::remove_all(dir);
 }
 

@@ -55,7 +55,8 @@ TEST(ParseNumber, EitherSeparatorAndRefusals) {
     EXPECT_DOUBLE_EQ(ParseNumber("12,5").value(), 12.5);
     EXPECT_DOUBLE_EQ(ParseNumber(" -3 ").value(), -3);
     EXPECT_DOUBLE_EQ(ParseNumber("1e2").value(), 100);
-    for (const char* bad : {"", "  ", "abc", "1.2.3", "12a", "1/2", "inf", "nan"}) {
+    EXPECT_DOUBLE_EQ(ParseNumber("+.5").value(), 0.5);
+    for (const char* bad : {"", "  ", "abc", "1.2.3", "12a", "1/2", "inf", "nan", "--1", "+-1"}) {
         EXPECT_FALSE(ParseNumber(bad).has_value()) << bad;
     }
 }
