@@ -15,6 +15,14 @@ inline TextBox StatusBox(const char* text) {
     return b;
 }
 
+inline TextBox ColouredBox(const char* text, Colour back, Colour ink) {
+    TextBox b;
+    b.Text = text;
+    b.BackColor = back;
+    b.ForeColor = ink;
+    return b;
+}
+
 inline TextBox PlainBox(const char* text) {
     TextBox b;
     b.Text = text;
@@ -25,8 +33,8 @@ struct MainForm {
     std::string Caption;
     Colour BackColor = 0x808080;
 
-    // Drawing area and entry box.
-    TextBox entry;
+    // Drawing area and entry box (black with yellow text, the boxes' designed colours).
+    TextBox entry = ColouredBox("", kBlack, 0x00FFFF);
 
     // Hidden text boxes carrying values between procedures.
     TextBox calc, calc2, Text1, Text2, Text3, dime1, dime2, dime3, snapbox;

@@ -429,6 +429,8 @@ void MainWindow::Sync() {
         combo->clear();
         combo->addItems(items);
     }
+    combo->setStyleSheet(QString("QComboBox, QComboBox QLineEdit { background: %1; color: %2; }")
+                             .arg(Css(f.Combo3.BackColor), Css(f.Combo3.ForeColor)));
     const QString comboText = QString::fromStdString(f.Combo3.Text);
     if (combo->currentText() != comboText) combo->setEditText(comboText);
 
