@@ -380,7 +380,20 @@ void MainWindow::SyncFocus() {
 }
 
 void MainWindow::Sync() {
-    if (syncing_) return;
+    // A handler run while the widgets are being refreshed (a focus change made here) asks for
+    // one more round instead of refreshing inside this one.
+    if (syncing_) {
+        pending_ = true;
+        return;
+    }
+    for (int round = 0; round < 3; ++round) {
+        pending_ = false;
+        SyncOnce();
+        if (!pending_) break;
+    }
+}
+
+void MainWindow::SyncOnce() {
     syncing_ = true;
     const MainForm& f = v_.frm;
     setWindowTitle(QString::fromStdString(f.Caption));

@@ -51,6 +51,7 @@ private:
     void BuildControls();
     void BuildMenus();
     void ApplyLayout();
+    void SyncOnce();
     void SyncFocus();
     double Dpi() const;
 
@@ -65,6 +66,7 @@ private:
     std::unique_ptr<SettupDialog> settup_;
     std::string appliedFocus_;
     bool syncing_ = false;
+    bool pending_ = false;
     bool ending_ = false;
 };
 
