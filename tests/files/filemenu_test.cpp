@@ -114,11 +114,16 @@ TEST_F(FileMenuTest, BackupOpensUnderItsDrawingsName) {
     EXPECT_EQ(v.DrawingFolder, folder);
     EXPECT_EQ(v.EntityCount, 2);
 
-    // Only the exact lower-case ending marks a backup.
+    // Only the exact lower-case ending marks a backup; a short name is no backup either.
     std::filesystem::copy_file(In("plan.vx9"), dir + "/program/PLANBAK.VX9");
     OpenThroughMenu(dir + "/program/PLANBAK.VX9");
     EXPECT_EQ(v.DrawingName, "PLANBAK.VX9");
     EXPECT_EQ(v.DrawingFolder, dir + "/program");
+    std::filesystem::create_directories(dir + "/other");
+    std::filesystem::copy_file(In("plan.vx9"), dir + "/other/a.vx9");
+    OpenThroughMenu(dir + "/other/a.vx9");
+    EXPECT_EQ(v.DrawingName, "a.vx9");
+    EXPECT_EQ(v.DrawingFolder, dir + "/other");
 }
 
 TEST_F(FileMenuTest, RefusalsOfTheSaveItems) {
