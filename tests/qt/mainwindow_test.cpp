@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -179,6 +180,24 @@ TEST(MainWindowEndToEnd, TypingIntoTheSnapBoxAndTheEntryBox) {
     EXPECT_EQ(win.v->Focus, "entry");
     TypeInto(entry, "2");
     EXPECT_EQ(win.v->EntityCount, 2);
+}
+
+TEST(MainWindowEndToEnd, ExitClosesTheWindowOnlyWhenNothingIsLost) {
+    Window win;
+    qobject_cast<QPushButton*>(win.w->Control("funkli"))->click();
+    win.PressAt(QPointF(100, 100));
+    win.PressAt(QPointF(100, 300));
+    ASSERT_EQ(win.v->EntityCount, 2);
+    win.dialogs.messageAnswers.push_back(MsgResult::Yes);
+    win.dialogs.saveAnswers.push_back(std::nullopt);  // Cancel in the save dialog
+    win.w->ClickMenu("fil14");
+    EXPECT_TRUE(win.w->isVisible());
+    EXPECT_TRUE(win.dialogs.Shown("Save Changes to untitled.vx9"));
+
+    win.dialogs.messageAnswers.push_back(MsgResult::No);
+    win.w->ClickMenu("fil14");
+    EXPECT_FALSE(win.w->isVisible());
+    EXPECT_TRUE(QFile::exists(win.folder.filePath("vxset.db")));
 }
 
 TEST(MainWindowEndToEnd, RightClickShowsTheEditsPopup) {
