@@ -243,6 +243,24 @@ TEST_F(EngineTest, MoveAtStepZeroTracksNothing) {
     EXPECT_EQ(p.surface.Dash(), DashStyle::Dot);
 }
 
+TEST_F(EngineTest, MoveRunsThePreviewOfTheCurrentFunctionOnly) {
+    Click(v, 10, 10);
+    p.surface.Reset();
+    Move(v, 60, 20);
+    const auto lines = p.surface.Of(test::SurfaceCall::Line);
+    ASSERT_EQ(lines.size(), 1u) << "the rubber band";
+    EXPECT_EQ(lines[0].ink, kWhite);
+    EXPECT_EQ(lines[0].dash, DashStyle::Dot);
+    EXPECT_EQ(lines[0].c, 60);
+
+    ButtonClick(v, "funkpt");  // Point has no preview
+    Click(v, 10, 10);
+    p.surface.Reset();
+    Move(v, 60, 20);
+    EXPECT_TRUE(p.surface.calls.empty());
+    EXPECT_EQ(v.CurX, 60) << "the cursor is still tracked";
+}
+
 struct SectorCase {
     float x, y;
     double orthoAngle;
