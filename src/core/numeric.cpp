@@ -128,7 +128,10 @@ std::optional<double> ParseNumber(const std::string& text) {
     // from_chars reads the same whatever C locale the window toolkit has switched on.
     const char* first = s.data();
     const char* last = s.data() + s.size();
-    if (*first == '+') ++first;
+    if (*first == '+') {
+        ++first;
+        if (first == last || *first == '-' || *first == '+') return std::nullopt;
+    }
     double r = 0;
     auto [ptr, ec] = std::from_chars(first, last, r);
     if (ec != std::errc() || ptr != last || !std::isfinite(r)) return std::nullopt;
