@@ -40,7 +40,12 @@ double ScreenDirection(float x1, float y1, float x2, float y2, double keep) {
     return keep;
 }
 
-void AngleMatchClick(Vary& v) {
+namespace {
+
+// What the measured direction becomes.
+enum class MatchTarget { ByFunction, Ortho };
+
+void MatchClick(Vary& v, MatchTarget target) {
     if (v.CurStep == 1) {
         ShowPrompt(v);
         v.WorkX[1] = v.WorkX[2] = v.LastX;
@@ -51,10 +56,11 @@ void AngleMatchClick(Vary& v) {
     v.CursorAngle = ScreenDirection(v.LastX, v.LastY, v.CurX, v.CurY, v.CursorAngle);
     const double f = 360 / kTwoPi;
     const double d = v.CursorAngle * f;
-    if (v.CurFunction == kTextRotationMatch) {
+    const bool byFunction = target == MatchTarget::ByFunction;
+    if (byFunction && v.CurFunction == kTextRotationMatch) {
         v.TextRotation = d;
         v.frm.textrot.Set(FormatPattern(d, kBoxPattern, v.DecimalMode));
-    } else if (v.CurFunction == kAssociateRotationMatch) {
+    } else if (byFunction && v.CurFunction == kAssociateRotationMatch) {
         v.AssociateRotation = d / f;
         v.frm.assrot.Set(FormatPattern(d, kBoxPattern, v.DecimalMode));
     } else {
@@ -69,6 +75,12 @@ void AngleMatchClick(Vary& v) {
     v.surface->RestoreCopy();
     SetFocus(v, "pic1");
 }
+
+}  // namespace
+
+void AngleMatchClick(Vary& v) { MatchClick(v, MatchTarget::ByFunction); }
+
+void AngleMatchOrthoClick(Vary& v) { MatchClick(v, MatchTarget::Ortho); }
 
 void AngleMatchPreview(Vary& v) {
     if (v.CurStep < 1) return;

@@ -10,8 +10,12 @@ namespace vantrel {
 double ScreenDirection(float x1, float y1, float x2, float y2, double keep);
 
 // Click procedure of "Ortho Angle Match", "Text Rotation Match" and "Associate Rotation
-// Match"; also called directly at CurStep 2 with a line's ends to take the ortho angle.
+// Match".
 void AngleMatchClick(Vary& v);
+// The ortho angle box's own call, at CurStep 2 with a line's ends in LastX/LastY and
+// CurX/CurY: sets the ortho angle whatever function is current, also during a text or
+// associate rotation match.
+void AngleMatchOrthoClick(Vary& v);
 // Preview of the three matches: the rubber line from the first point to the cursor.
 void AngleMatchPreview(Vary& v);
 

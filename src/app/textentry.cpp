@@ -92,7 +92,12 @@ void MarkUsed(Vary& v, std::int16_t layer) { MarkLayerUsed(v, layer); }
 void PlaceTextEnter(Vary& v) {
     // No insertion point yet: there is nowhere to put a line.
     if (v.CurStep < 1) return;
-    if (!v.frm.Text1.Text.empty() && !RefuseWhenTableFull(v, 1)) {
+    if (!v.frm.Text1.Text.empty()) {
+        // A full table refuses the line; it stays in the box at its place.
+        if (RefuseWhenTableFull(v, 1)) {
+            SetFocus(v, "entry");
+            return;
+        }
         v.surface->SetInk(v.CurColor);
         v.surface->SetDash(DashStyle::Solid);
         DrawCurrentText(v);
@@ -239,6 +244,8 @@ bool NameTaken(const Vary& v, const std::string& name) {
             if (v.MultiLineStyleName[s] == name) return true;
         return false;
     }
+    // Create Hatch: the hatch pattern library is not kept in the program yet, so no pattern
+    // name can be taken.
     return false;
 }
 

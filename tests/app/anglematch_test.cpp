@@ -114,6 +114,32 @@ TEST(AngleMatch, DirectCallTakesTheOrthoPath) {
     EXPECT_EQ(v.CurFunction, "2pt. Circle");
 }
 
+TEST(AngleMatch, OrthoBoxCallSetsTheOrthoAngleDuringARotationMatch) {
+    // The ortho angle box takes a line's direction while a text or associate rotation match
+    // waits for its points: the ortho angle changes, the rotations do not.
+    for (const char* match : {"Text Rotation Match", "Associate Rotation Match"}) {
+        test::Program p;
+        Vary& v = *p.v;
+        v.ReturnFunction = "Line";
+        v.CurFunction = match;
+        v.TextRotation = 15;
+        v.AssociateRotation = 0.5;
+        v.frm.textrot.Set("015.000");
+        v.CurStep = 2;
+        v.LastX = 0, v.LastY = 0;
+        v.CurX = -100, v.CurY = -100;  // up and to the left: 135 degrees
+        AngleMatchOrthoClick(v);
+        EXPECT_NEAR(v.OrthoAngle / kDeg, -45, 1e-3) << match;
+        EXPECT_EQ(v.SavedOrthoAngle, v.OrthoAngle) << match;
+        EXPECT_EQ(v.frm.angle.Text, "-045.000") << match;
+        EXPECT_EQ(v.TextRotation, 15) << match;
+        EXPECT_EQ(v.AssociateRotation, 0.5) << match;
+        EXPECT_EQ(v.frm.textrot.Text, "015.000") << match;
+        EXPECT_EQ(v.CurFunction, "Line") << match;
+        EXPECT_EQ(v.CurStep, 0) << match;
+    }
+}
+
 TEST(AngleMatch, ScreenDirectionCoversEveryQuadrant) {
     struct Case {
         float x, y;

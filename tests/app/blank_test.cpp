@@ -2,9 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "app/blank.h"
 #include "app/engine.h"
+#include "app/entrybox.h"
+#include "app/events.h"
+#include "app/typed.h"
 #include "support/fixture.h"
 
 namespace vantrel {
@@ -121,6 +125,68 @@ TEST(BlankLine, TypedStepPlacesTheNextPointBySector) {
         PlaceBlankNext(v, 12, c.sector);
         EXPECT_NEAR(v.BlankNextX, c.x, 1e-4) << c.sector;
         EXPECT_NEAR(v.BlankNextY, c.y, 1e-4) << c.sector;
+    }
+}
+
+// Types into the entry box the way the window does, then presses Enter.
+void TypeAndEnter(Vary& v, const std::string& keys) {
+    for (unsigned char c : keys) {
+        const int k = EntryKeyPress(v, c);
+        if (k != kNoKey) v.frm.entry.Set(v.frm.entry.Text + static_cast<char>(k));
+    }
+    EXPECT_EQ(EntryKeyPress(v, kKeyEnter), kNoKey);
+}
+
+TEST(BlankLine, TypedOffsetFromAClickedPointEndsTheSuspendedLine) {
+    // LI, a start point, Blank on, a blank point, a typed distance up the screen, Blank off:
+    // the line ends 1'-0" above the blank point.
+    test::Program p;
+    Vary& v = *p.v;
+    ButtonClick(v, "funkli");
+    PicMouseDown(v, MouseButton::Left, 0, 0, 0);
+    ButtonClick(v, "Command9");
+    PicMouseDown(v, MouseButton::Left, 0, 100, 0);
+    ASSERT_EQ(v.BlankStep, 1);
+    PicMouseMove(v, 0, 0, 103, -60);  // sector 2: straight up
+    ASSERT_EQ(v.OrthoSector, 2);
+    TypeAndEnter(v, "1'");
+    EXPECT_EQ(v.BlankStep, 1);
+    EXPECT_NEAR(v.BlankX, 100, 1e-3);
+    EXPECT_NEAR(v.BlankY, -144, 1e-3);
+    EXPECT_EQ(v.CurStep, 1);
+    EXPECT_EQ(v.EntityCount, 1);
+    ButtonClick(v, "Command9");
+    ASSERT_EQ(v.EntityCount, 2);
+    EXPECT_EQ(v.ent.EntType[1], kLine);
+    EXPECT_FLOAT_EQ(v.ent.EntX1[1], 0);
+    EXPECT_FLOAT_EQ(v.ent.EntY1[1], 0);
+    EXPECT_NEAR(v.ent.EntX2[1], 100, 1e-3);
+    EXPECT_NEAR(v.ent.EntY2[1], -144, 1e-3);
+}
+
+TEST(BlankLine, SwitchingOffWithNoBlankPointPlacedHandsNothingOver) {
+    // Blank switched on and straight off again, with the suspended Line at its first step
+    // and before it: no point of an earlier blank line reaches the function.
+    for (int clicksBefore : {0, 1}) {
+        test::Program p;
+        Vary& v = *p.v;
+        v.BlankX = 500;  // left from an earlier use of Blank Line
+        v.BlankY = 600;
+        ButtonClick(v, "funkli");
+        if (clicksBefore == 1) PicMouseDown(v, MouseButton::Left, 0, 10, 20);
+        ButtonClick(v, "Command9");
+        ButtonClick(v, "Command9");
+        EXPECT_EQ(v.frm.Command9.Caption, "Blank/Off") << clicksBefore;
+        EXPECT_EQ(v.CurFunction, "Line") << clicksBefore;
+        EXPECT_EQ(v.CurStep, clicksBefore) << clicksBefore;
+        EXPECT_EQ(v.EntityCount, 1) << clicksBefore;
+        if (clicksBefore == 1) {
+            EXPECT_FLOAT_EQ(v.LastX, 10);
+            EXPECT_FLOAT_EQ(v.LastY, 20);
+        } else {
+            EXPECT_NE(v.LastX, 500);
+        }
+        EXPECT_EQ(v.Focus, "pic1") << clicksBefore;
     }
 }
 

@@ -138,6 +138,12 @@ TEST(PlaceText, FullTableRefusesTheLine) {
     EXPECT_TRUE(p.dialogs.Shown("Operation is too big for memory!"));
     EXPECT_EQ(v.EntityCount, kEntitySlots);
     EXPECT_EQ(v.UndoCount, 1);
+    // The refused line stays typed, at the same place, for the user to keep or cancel.
+    EXPECT_EQ(v.frm.entry.Text, "AB");
+    EXPECT_EQ(v.frm.Text1.Text, "AB");
+    EXPECT_FLOAT_EQ(v.LastX, 0);
+    EXPECT_FLOAT_EQ(v.LastY, 0);
+    EXPECT_EQ(v.Focus, "entry");
 }
 
 TEST(Leader, EnterTakesTheTextEvenWhenEmpty) {
