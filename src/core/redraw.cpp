@@ -114,15 +114,18 @@ void RedrawEntityText(Vary& v, int slot, float x, float y, float height, double 
     float px = static_cast<float>(fx * s.PixelWidth());
     float py = static_cast<float>(fy * ph);
     FontSpec& f = PenFont(v);
-    f.size = height / static_cast<double>(saved.height) * ph * v.FontScale;
+    const double size = height / static_cast<double>(saved.height) * ph * v.FontScale;
     const std::string& font = v.ent.EntFont[slot];
-    if (f.name != font) f.name = font;
-    s.SetFont(f);
+    if (f.size != size || f.name != font) {
+        f.size = size;
+        f.name = font;
+        s.SetFont(f);
+    }
     const std::string& text = v.ent.EntText[slot];
-    const int kind = v.ent.EntType[slot];
-    if (kind == kText || kind == kRadialDim || kind == kLeader)
-        v.WorkDistance = s.TextWidthPixels(text);
     if (shift) {
+        // Only a text that ends at its anchor needs its width; nothing reads the width of
+        // the others after the repaint, and measuring every text would slow it down.
+        v.WorkDistance = s.TextWidthPixels(text);
         v.WorkX[18] = px;
         v.WorkY[18] = py;
         ShiftTextAnchor(v, slot);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "app/engine.h"
+#include "app/texts.h"
 #include "core/messages.h"
 #include "core/redraw.h"
 
@@ -89,7 +91,7 @@ void UndoClick(Vary& v) {
     const bool redoHolds = RedoHistoryHolds(v);
     DeselectAll(v);
     RedrawAll(v);
-    v.Focus = "pic1";
+    SetFocus(v, control::kPic1);
     if (v.UndoPoint <= 0) return;
     if (!redoHolds) v.RedoGroups.clear();
     const std::int32_t g = v.UndoPoint - 1;
@@ -99,7 +101,7 @@ void UndoClick(Vary& v) {
     v.RedoPoint = v.NextUndoGroup;
     MarkJournal(v);
     RedrawAll(v);
-    v.Focus = "pic1";
+    SetFocus(v, control::kPic1);
 }
 
 void RedoClick(Vary& v) {
@@ -114,7 +116,7 @@ void RedoClick(Vary& v) {
     }
     DeselectAll(v);
     RedrawAll(v);
-    v.Focus = "pic1";
+    SetFocus(v, control::kPic1);
     if (v.RedoGroups.empty()) {
         v.RedoPoint = 0;
         return;
@@ -126,7 +128,7 @@ void RedoClick(Vary& v) {
     v.RedoPoint = v.RedoGroups.empty() ? 0 : v.RedoGroups.back() + 1;
     MarkJournal(v);
     RedrawAll(v);
-    v.Focus = "pic1";
+    SetFocus(v, control::kPic1);
 }
 
 }  // namespace vantrel

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/engine.h"
 #include "app/textentry.h"
+#include "app/texts.h"
 #include "core/messages.h"
 #include "core/numeric.h"
 #include "core/redraw.h"
@@ -224,10 +226,10 @@ void FocusAfterZoom(Vary& v) {
                         (v.CurFunction == kFnLeader && v.CurStep == 0) ||
                         (v.CurFunction == kFnTextEdit && v.CurStep == 0);
     if (typing) {
-        v.Focus = "entry";
-        v.frm.entry.SelStart = static_cast<int>(v.frm.entry.Text.size());
+        SetFocus(v, control::kEntry);
+        FocusEntryAtEnd(v);
     } else {
-        v.Focus = "pic1";
+        SetFocus(v, control::kPic1);
     }
 }
 
@@ -266,7 +268,7 @@ void ZoomWindowClick(Vary& v) {
     v.frm.snaplab.Caption = kZoomWindowIndicator;
     v.frm.Caption = std::string(kZoomWindowCaptionHead) + v.DrawingName + kZoomWindowCaptionTail;
     v.surface->RestoreCopy();
-    v.Focus = "pic1";
+    SetFocus(v, control::kPic1);
 }
 
 void ZoomAllClick(Vary& v) {

@@ -99,6 +99,9 @@ void ZoomToWindow(Vary& v, Rect r) {
     SetViewFromWorld(v);
     RedrawAll(v);
     v.frm.Caption = v.SavedCaption;
+    // The second corner is kept as the first corner.
+    v.WindowX1 = v.WindowX2;
+    v.WindowY1 = v.WindowY2;
 
     // The text in progress is drawn again over the new view.
     ShowTextInProgress(v);
