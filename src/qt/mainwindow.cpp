@@ -531,6 +531,8 @@ int RunProgram(int argc, char** argv) {
     dialogs.SetParent(&w);
     w.Start(commandLine);
     if (v.EndProgram) return 0;
+    // Without a window manager showMaximized does nothing; start at the screen's size anyway.
+    if (QScreen* screen = w.screen()) w.resize(screen->availableGeometry().size());
     w.showMaximized();
     return app.exec();
 }
