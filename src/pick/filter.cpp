@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "app/engine.h"
 #include "app/prompt.h"
 #include "core/redraw.h"
 #include "core/undo.h"
@@ -24,6 +25,7 @@ constexpr const char* kMsgCannotUndo = "Cannot be undone!";
 constexpr const char* kEditPrompt = "Right click drawing area to display edit functions:";
 constexpr const char* kPic1 = "pic1";
 constexpr const char* kList1 = "List1";
+constexpr const char* kFilterList = "frmfilter.List1";  // the layer list, as the main window names it
 constexpr int kEscape = 27;
 
 constexpr std::array<FilterMenuEntry, 8> kObjectMenu = {{
@@ -62,7 +64,7 @@ void ResetFilter(Vary& v) {
 void Hide(Vary& v) {
     v.frmfilter.Visible = false;
     v.frmfilter.FocusControl.clear();
-    v.frm.FocusControl = kPic1;
+    SetFocus(v, kPic1);
     Changed(v);
 }
 
@@ -206,6 +208,7 @@ void ShowFilterDialog(Vary& v, const std::string& caption) {
     f.List1.ListIndex = -1;
     f.Visible = true;
     f.FocusControl = kList1;
+    SetFocus(v, kFilterList);
     Changed(v);
 }
 
@@ -217,20 +220,20 @@ void OpenFilterSettings(Vary& v) {
 void EditsChangeClick(Vary& v) {
     if (v.SelectedCount == 0) {
         v.dialogs->Message(kMsgNothingSelected, MsgButtons::OkCancel);
-        v.frm.FocusControl = kPic1;
+        SetFocus(v, kPic1);
         return;
     }
     if (v.FreeEntitySlots < 0) {
         v.dialogs->Message(kMsgTooBig, MsgButtons::OkCancel);
         DeselectAll(v);
         RedrawAll(v);
-        v.frm.FocusControl = kPic1;
+        SetFocus(v, kPic1);
         return;
     }
     if (v.UndoRoom < 0 && v.dialogs->Message(kMsgCannotUndo, MsgButtons::OkCancel) != MsgResult::Ok) {
         DeselectAll(v);
         RedrawAll(v);
-        v.frm.FocusControl = kPic1;
+        SetFocus(v, kPic1);
         return;
     }
     v.CurStep = 0;

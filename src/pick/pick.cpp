@@ -17,7 +17,7 @@ using geom::Pt;
 namespace {
 
 constexpr float kTwipsPerInch = 1440.0f;
-constexpr float kTwipsPerPixel = 15.0f;  // the drawing area's outer width in twips per pixel
+constexpr float kTwipsPerPixelAt96Dpi = 15.0f;
 constexpr float kMaxEmsPerByte = 2.0f;   // a generous bound on a glyph's width per byte of text
 
 bool IsHatchTag(const std::string& tag) {
@@ -36,6 +36,14 @@ Pt P2(const Vary& v, int i) { return {v.ent.EntX2[i], v.ent.EntY2[i]}; }
 Pt P3(const Vary& v, int i) { return {v.ent.EntX3[i], v.ent.EntY3[i]}; }
 Pt P4(const Vary& v, int i) { return {v.ent.EntX4[i], v.ent.EntY4[i]}; }
 Pt P5(const Vary& v, int i) { return {v.ent.EntX5[i], v.ent.EntY5[i]}; }
+
+// The screen's twips per pixel, as the start-up found it (FontScale is twips per pixel / 15),
+// so that the tolerance is one inch of the screen at any resolution.
+float TwipsPerPixel(const Vary& v) {
+    const double scale = v.FontScale;
+    if (!(std::isfinite(scale) && scale > 0)) return kTwipsPerPixelAt96Dpi;
+    return static_cast<float>(kTwipsPerPixelAt96Dpi * scale);
+}
 
 // The segment measure: the foot of the perpendicular from C, when it lies on the segment.
 bool SegmentMeasure(Pt c, Pt a, Pt b, float& d, Pt& k) {
@@ -97,7 +105,7 @@ void SelectWholeHatches(Vary& v) {
 void PickObject(Vary& v) {
     const WorldWindow world = v.surface->GetWorldWindow();
     v.PickedEntity = -1;
-    const float outerTwips = static_cast<float>(v.surface->PixelWidth()) * kTwipsPerPixel;
+    const float outerTwips = static_cast<float>(v.surface->PixelWidth()) * TwipsPerPixel(v);
     v.PickDistance = world.width / (outerTwips / kTwipsPerInch);
 
     const bool textEdit = v.CurFunction == pk::kFnTextEdit;
@@ -105,6 +113,7 @@ void PickObject(Vary& v) {
     const Pt c{v.ClickX, v.ClickY};
     const float unitsPerPixelX = world.width / static_cast<float>(v.surface->PixelWidth());
     const float pixelsPerUnitY = static_cast<float>(v.surface->PixelHeight()) / world.height;
+    const float fontScale = std::isfinite(v.FontScale) && v.FontScale > 0 ? static_cast<float>(v.FontScale) : 1.0f;
     const FontSpec savedFont = v.surface->Font();
     bool fontChanged = false;
 
@@ -165,7 +174,8 @@ void PickObject(Vary& v) {
                 take(Dist(p1, c), i, nullptr, false);
                 // The baseline is measured only where it could reach the click: no glyph is
                 // wider than kMaxEmsPerByte of the font's size, so a far text needs no font.
-                const float sizePixels = v.ent.EntX2[i] * pixelsPerUnitY;
+                // The font size the drawing area renders the text with.
+                const float sizePixels = v.ent.EntX2[i] * pixelsPerUnitY * fontScale;
                 const float longest = static_cast<float>(v.ent.EntText[i].size()) * kMaxEmsPerByte *
                                       std::fabs(sizePixels) * std::fabs(unitsPerPixelX);
                 if (Dist(p1, c) - longest > v.PickDistance) break;

@@ -210,6 +210,55 @@ TEST(ChangeProperties, EveryBoxAllStillMakesIdenticalCopiesInANewGroup) {
     EXPECT_EQ(v.NextUndoGroup, group + 1);
 }
 
+TEST(ChangeProperties, ABoxClickedBackToAllKeepsThatProperty) {
+    FilterDrawing d;
+    Vary& v = d.V();
+    int line = d.Line(10, 10, 20, 10);
+    v.ent.EntColor[line] = 0xFF;
+    v.ent.EntStyle[line] = 1;
+    d.Select({line});
+    d.OpenChange();
+    const int copy = v.EntityCount;
+    FilterListClick(v, 5);
+    FilterMenuClick(v, "cu6");
+    FilterMenuClick(v, "st8");
+    FilterTextClick(v, 1);
+    FilterTextClick(v, 3);  // layer and colour back to "All": kept; the style still applies
+    FilterAcceptClick(v);
+    EXPECT_EQ(v.ent.EntLayer[copy], 1);
+    EXPECT_EQ(v.ent.EntColor[copy], 0xFF);
+    EXPECT_EQ(v.ent.EntStyle[copy], 3);
+}
+
+TEST(ChangeProperties, AcceptWithTheSelectionGoneWritesNoEmptyUndoStep) {
+    // The window is modeless: everything may have been deselected before Accept. Such an
+    // Accept logs nothing, so the next Undo still reverses the change made before it.
+    FilterDrawing d;
+    Vary& v = d.V();
+    int line = d.Line(10, 10, 20, 10);
+    d.Select({line});
+    d.OpenChange();
+    FilterMenuClick(v, "cu8");
+    FilterAcceptClick(v);
+    const int copy = v.EntityCount - 1;
+    ASSERT_EQ(d.State(copy), EntStateCode::On);
+
+    d.Select({copy});
+    d.OpenChange();
+    v.ent.EntState[copy] = EntStateCode::On;  // deselected while the window is open
+    const int group = v.NextUndoGroup, count = v.EntityCount, records = v.UndoCount;
+    FilterMenuClick(v, "cu5");
+    FilterAcceptClick(v);
+    EXPECT_EQ(v.EntityCount, count);
+    EXPECT_EQ(v.UndoCount, records);
+    EXPECT_EQ(v.NextUndoGroup, group);
+    EXPECT_FALSE(d.F().Visible);
+
+    UndoClick(v);
+    EXPECT_EQ(d.State(line), EntStateCode::On);
+    EXPECT_EQ(d.State(copy), EntStateCode::Out);
+}
+
 TEST(ChangeProperties, AcceptRefusesASelectionThatGrewPastTheRoom) {
     // Edits > Change found room; then, with the window still open, more was selected.
     FilterDrawing d;

@@ -78,6 +78,23 @@ TEST(PickObject, FindsTheNearestQualifyingObject) {
     }
 }
 
+TEST(PickObject, TheToleranceIsOneInchOfTheScreenAtAnyResolution) {
+    // FontScale is the screen's twips per pixel / 15: 1 at 96 dots per inch, 0.5 at 192, where
+    // one inch covers twice the pixels and so twice the units (19.2 instead of 9.6).
+    struct Case { double fontScale; float distance; bool found; } cases[] = {
+        {1.0, 9.5f, true}, {1.0, 9.7f, false}, {0.5, 19.1f, true}, {0.5, 19.3f, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.fontScale) + " " + std::to_string(c.distance));
+        PickDrawing d;
+        d.v->FontScale = c.fontScale;
+        int p = d.Point(50, 20);
+        d.Click(50, 20 + c.distance);
+        PickObject(*d.v);
+        EXPECT_EQ(d.v->PickedEntity, c.found ? p : -1);
+    }
+}
+
 TEST(PickObject, KeepsThePointOfTheObjectNearestTheClick) {
     PickDrawing d;
     int line = d.Line(10, 10, 50, 10);

@@ -410,6 +410,27 @@ TEST(SnapTangent, EndsTheLineWhereItTouchesTheNearestCircleArcOrEllipse) {
     }, false);
 }
 
+TEST(SnapPerpendicularAndTangent, OfTwoEquallyNearCirclesTakeTheLaterSlot) {
+    // The click lies 10 units from both circles.
+    struct Case { const char* name; void (*snap)(Vary&); } cases[] = {
+        {"SN", SnapPerpendicular}, {"ST", SnapTangent}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Drawing d;
+        d.Circle(500, 400, 50);
+        int later = d.Circle(500, 520, 50);
+        Vary& v = d.V();
+        v.CurStep = 2;
+        v.LastX = 300; v.LastY = 460;
+        v.CurX = 500; v.CurY = 460;
+        d.Click(500, 460);
+        c.snap(v);
+        EXPECT_EQ(v.PickedEntity, later);
+        // The end lies on the later circle.
+        EXPECT_NEAR(std::hypot(v.CurX - 500, v.CurY - 520), 50, 1e-2);
+    }
+}
+
 TEST(SnapTangent, OnAnEllipseTakesTheBestAlignedSampleNearTheClick) {
     // Half-axes 100 and 50 about (500, 400); from (300, 400) the tangents touch at
     // (450, 400 -/+ 43.3).
