@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "core/numeric.h"
 #include "core/redraw.h"
 #include "helpers.h"
@@ -267,6 +269,57 @@ TEST(RepaintFonts, UnderlineAndItalicFollowEachText) {
     w.FontStyle = "Italic";
     RedrawAll(w);
     EXPECT_TRUE(surface.Font().italic);
+}
+
+TEST(RepaintFonts, EachTextIsDrawnInItsOwnFontAndSize) {
+    // Texts and a dimension one after another, changing face, size or neither: each is
+    // drawn in its own, and a text that ends at its anchor is measured in that font.
+    FontWatch surface;
+    FakeDialogs dialogs;
+    Vary w(surface, dialogs);
+    SetView(w, 0, 0, 1000, 800);  // 800 units on 800 pixels: a height of h units is h points
+    w.FontScale = 1.0;
+    struct Case {
+        const char* font;
+        float height;
+        bool right;
+    };
+    const Case cases[] = {
+        {"Courier", 20, false}, {"Courier", 20, false}, {"Courier", 40, false},
+        {"Garamond", 40, true}, {"Courier", 40, true},  {"Courier", 20, false},
+    };
+    for (const auto& c : cases) {
+        const int t = AddText(w, "abcd", 100, 100, c.height, 50);
+        w.ent.EntFont[t] = c.font;
+        if (c.right) {
+            w.ent.EntY2[t] = 1;
+            w.ent.EntX4[t] = 500;
+            w.ent.EntY4[t] = 100;
+        }
+    }
+    w.frm.Text1.Text = "7'";
+    w.ArrowSize = 30;
+    w.ArrowStyle = 1;
+    w.WorkX[5] = 100; w.WorkY[5] = 300;
+    w.WorkX[6] = 300; w.WorkY[6] = 300;
+    w.WorkX[7] = 300; w.WorkY[7] = 250;
+    w.WorkX[8] = 100; w.WorkY[8] = 250;
+    w.WorkX[1] = 180; w.WorkY[1] = 240;
+    AppendOrthoDim(w);
+    w.ent.EntFont[w.EntityCount] = "Garamond";
+    ++w.EntityCount;
+
+    RedrawAll(w);
+    const auto texts = surface.Of(SurfaceCall::Text);
+    ASSERT_EQ(surface.fonts.size(), std::size(cases) + 1);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(surface.fonts[i].name, cases[i].font) << i;
+        EXPECT_EQ(surface.fonts[i].size, cases[i].height) << i;
+        const double x = cases[i].right ? 500 - 0.6 * cases[i].height * 4 : 100;
+        EXPECT_EQ(texts[i].a, RoundHalfEven(x)) << i;
+    }
+    EXPECT_EQ(surface.fonts.back().name, "Garamond");
+    EXPECT_EQ(surface.fonts.back().size, 30);
 }
 
 TEST_F(Repaint, TextBeingEditedIsLeftOutButADimensionKeepsItsLines) {

@@ -82,6 +82,29 @@ TEST_F(Session, ZoomWindowButtonArmsAndTheSecondCornerZooms) {
     EXPECT_NEAR(surface.GetWorldWindow().width, 600, 1e-3);
     EXPECT_EQ(v.frm.Caption, caption) << "the saved caption is back";
     EXPECT_EQ(v.EntityCount, 2) << "the corners drew nothing";
+    EXPECT_EQ(v.WindowX1, 600) << "the second corner is kept as the first";
+    EXPECT_EQ(v.WindowY1, 400);
+}
+
+TEST_F(Session, AStatusBoxLeftByUndoRedoOrAZoomShowsItsValueAgain) {
+    // A click empties the box for typing; the handler that takes the focus away to the
+    // drawing area must not leave it empty.
+    struct Case {
+        const char* control;
+        bool menu;
+    };
+    const Case cases[] = {{"undoit", true},     {"redoit", true},     {"Command22", false},
+                          {"Command42", false}, {"Command43", false}, {"Command44", false}};
+    for (const auto& c : cases) {
+        v.OrthoAngle = 0.5235988;  // 30 degrees
+        v.Focus = "angle";
+        StatusBoxClick(v, "angle");
+        ASSERT_EQ(v.frm.angle.Text, "") << c.control;
+        ASSERT_TRUE(c.menu ? MenuClick(v, c.control) : ButtonClick(v, c.control)) << c.control;
+        EXPECT_EQ(v.Focus, "pic1") << c.control;
+        EXPECT_EQ(v.frm.angle.Text, "030.000") << c.control;
+        PicKeyDown(v, key::kEscape, 0);  // ends an armed zoom window
+    }
 }
 
 }  // namespace

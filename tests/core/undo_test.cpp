@@ -170,6 +170,45 @@ TEST(Undo, RevivedEntityOnAHiddenLayerStaysHidden) {
     EXPECT_EQ(v.UndoState[v.UndoCount - 2], On) << "the journal records the revival itself";
 }
 
+TEST(Undo, RedoOfWorkOnALayerHiddenSinceBringsItBackHidden) {
+    Program p;
+    Vary& v = *p.v;
+    v.WorkingLayer = 3;
+    const int a = LinesCommand(v, 1);
+    UndoClick(v);
+    ASSERT_EQ(v.ent.EntState[a], Out);
+    v.LayerState[3] = kLayerHidden;
+    RedoClick(v);
+    EXPECT_EQ(v.ent.EntState[a], Off) << "not shown while its layer is hidden";
+    EXPECT_EQ(v.UndoState[v.UndoCount - 1], On);
+}
+
+TEST(Undo, ARefusedRedoKeepsWhatCanBeRedone) {
+    Program p;
+    Vary& v = *p.v;
+    const int first = LinesCommand(v, 11);
+    UndoClick(v);  // group 1 holds the 11 removals
+    ASSERT_EQ(v.RedoPoint, 2);
+    // As if the journal had filled up through Undo and Redo alone: 11 more do not fit.
+    const int count = v.UndoCount;
+    std::fill(v.UndoGroup.begin() + count, v.UndoGroup.begin() + 399990, 99);
+    v.UndoCount = 399990;
+    v.RedoCheckCount = v.UndoCount;
+    RedoClick(v);
+    EXPECT_TRUE(p.dialogs.Shown(kMsgOutOfUndo));
+    EXPECT_EQ(v.RedoPoint, 2) << "a refused Redo keeps its place";
+    EXPECT_EQ(v.UndoCount, 399990);
+    EXPECT_EQ(v.ent.EntState[first], Out);
+    // Room again: the same Redo goes through.
+    v.UndoCount = count;
+    v.RedoCheckCount = count;
+    p.dialogs.messages.clear();
+    RedoClick(v);
+    EXPECT_TRUE(p.dialogs.messages.empty());
+    EXPECT_EQ(v.ent.EntState[first], On);
+    EXPECT_EQ(v.RedoPoint, 0);
+}
+
 TEST(Undo, LogUndoStopsBelowTheJournalsEnd) {
     Program p;
     Vary& v = *p.v;

@@ -199,6 +199,33 @@ TEST_F(Dims, RadialFigureByStyle) {
     EXPECT_EQ(p.surface.lineCount, 0) << "an unknown style shows only the text";
 }
 
+TEST_F(Dims, RadialShoulderInsideTheCircleKeepsTheTipOnIt) {
+    // Circle of radius 100 about the origin, shoulder at (50, 0) inside it, arrow size 20.
+    struct Case {
+        float style;
+        Seg radial;     // the line that runs out to the shoulder
+        Seg arrowPart;  // one stroke of the mark at the tip
+    };
+    const Case cases[] = {
+        {1, {50, 0, 120, 0}, {100, 0, 120, 5}},   // from the base outside back to the shoulder
+        {2, {20, 0, 50, 0}, {100, 0, 120, 5}},    // ends at the shoulder, short of the tip
+        {3, {20, 0, 50, 0}, {95, 5, 105, -5}},    // the slash still crosses at the tip
+    };
+    for (const auto& c : cases) {
+        p.surface.Reset();
+        const int s = Radial(v, {0, 0}, {50, 0}, 100, c.style, 20);
+        DrawStoredRadialDim(v, s, {0, 0}, {50, 0}, {70, 0}, {74, -12.5f}, false);
+        const auto segs = Segments(p.surface);
+        EXPECT_TRUE(std::count(segs.begin(), segs.end(), c.radial)) << c.style;
+        EXPECT_TRUE(std::count(segs.begin(), segs.end(), c.arrowPart)) << c.style;
+    }
+    // A moved copy keeps the stored radius: centre handed in at (10, 0), tip at 110.
+    p.surface.Reset();
+    const int s = Radial(v, {0, 0}, {200, 0}, 100, 2, 20);
+    DrawStoredRadialDim(v, s, {10, 0}, {210, 0}, {230, 0}, {234, -12.5f}, false);
+    EXPECT_TRUE(HasSegment(p.surface, 130, 5, 110, 0));
+}
+
 TEST_F(Dims, RadialToolPutsTheShoulderRightOfALeftShoulder) {
     v.ArrowSize = 20;
     v.ArrowStyle = 2;
