@@ -417,6 +417,34 @@ TEST(EntryBox, EscapeCancels) {
     EXPECT_EQ(v.CurFunction, "Line");
 }
 
+TEST(EntryBox, EscapeReturnsToWhereTheNextInputIsExpected) {
+    // Leader: the focus goes on to the entry box for the next leader text. Text Edit: the
+    // selection is dropped and the drawing repainted.
+    test::Program p;
+    Vary& v = *p.v;
+    v.CurFunction = v.ReturnFunction = "Leader";
+    v.CurStep = 1;
+    v.frm.entry.Set("note");
+    EXPECT_EQ(EntryKeyPress(v, kKeyEscape), kNoKey);
+    EXPECT_EQ(v.CurFunction, "Leader");
+    EXPECT_EQ(v.CurStep, 0);
+    EXPECT_EQ(v.frm.entry.Text, "");
+    EXPECT_EQ(v.Focus, "entry");
+
+    AddLine(v);
+    v.ent.EntState[1] = EntStateCode::Sel;
+    v.CurFunction = v.ReturnFunction = "Text Edit";
+    v.CurStep = 1;
+    v.PickedEntity = 1;
+    const size_t clears = p.surface.Of(test::SurfaceCall::Clear).size();
+    EXPECT_EQ(EntryKeyPress(v, kKeyEscape), kNoKey);
+    EXPECT_EQ(v.ent.EntState[1], EntStateCode::On);
+    EXPECT_EQ(v.PickedEntity, -1);
+    EXPECT_EQ(v.CurStep, 0);
+    EXPECT_GT(p.surface.Of(test::SurfaceCall::Clear).size(), clears);  // repainted
+    EXPECT_EQ(v.Focus, "pic1");
+}
+
 TEST(EntryBox, ClickSendsTheFocusBack) {
     test::Program p;
     Vary& v = *p.v;

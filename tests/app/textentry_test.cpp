@@ -69,6 +69,21 @@ TEST(PlaceText, EnterCommitsTheLineAndMovesDownOneLine) {
     EXPECT_FLOAT_EQ(v.WorkY[1], v.LastY);
 }
 
+TEST(PlaceText, TypedTextKeepsItsPointsAndCommas) {
+    // Free text is taken as typed: the separator swap of typed numbers does not touch it.
+    for (int mode : {1, 2}) {
+        test::Program p;
+        Vary& v = *p.v;
+        v.DecimalMode = static_cast<std::int16_t>(mode);
+        PlaceTextAt(v, 0, 0);
+        Type(v, "v1.5, ok");
+        EXPECT_EQ(v.frm.entry.Text, "v1.5, ok") << mode;
+        Enter(v);
+        ASSERT_EQ(v.EntityCount, 2) << mode;
+        EXPECT_EQ(v.ent.EntText[1], "v1.5, ok") << mode;
+    }
+}
+
 TEST(PlaceText, EachLineIsItsOwnUndoStep) {
     test::Program p;
     Vary& v = *p.v;
