@@ -97,8 +97,15 @@ void CurveToolClick(Vary& v) {
     }
     if (!RoomForEntities(v, 1)) return;
     ShowPrompt(v);
+    PointF first = WorkPoint(v, 1), second = WorkPoint(v, 2);
     PlaceArcPoints(v);
-    CommitWorkArc(v, false);
+    if (!CommitWorkArc(v, false)) {
+        // The arc overflowed the drawing's numbers and was not kept: the chain stays as it was.
+        SetWorkPoint(v, 1, first);
+        SetWorkPoint(v, 2, v.CurStep > 3 ? first : second);
+        v.CurStep -= 1;
+        return;
+    }
     ChainOn(v, e);
 }
 

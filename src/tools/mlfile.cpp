@@ -216,15 +216,15 @@ bool ReadMultiLineFile(Vary& v, const std::string& path) {
         v.dialogs->Message(tooltext::kBadFile + path, MsgButtons::Ok);
         return false;
     }
-    if (v.MultiLineCount + int(rows.size()) > kMultiLineRows) {
-        v.dialogs->Message(tooltext::kTableFull + path, MsgButtons::Ok);
-        return false;
-    }
     // A style already in the library is not loaded twice; the library is then listed as
     // it stands.
     if (MultiLineNameTaken(v, rows.front().name)) {
         v.dialogs->Message(tooltext::kAlreadyLoaded, MsgButtons::Ok);
         return true;
+    }
+    if (v.MultiLineCount + int(rows.size()) > kMultiLineRows) {
+        v.dialogs->Message(tooltext::kTableFull + path, MsgButtons::Ok);
+        return false;
     }
     for (const MultiLineRow& r : rows) {
         int row = v.MultiLineCount;

@@ -125,8 +125,9 @@ void MultiLineToolClick(Vary& v) {
         EntityPen(v, v.MultiLineColor[i], v.MultiLineLineStyle[i]);
         AppendLine(v, v.WorkX[3], v.WorkY[3], v.WorkX[4], v.WorkY[4], v.WorkingLayer, v.MultiLineColor[i],
                    v.MultiLineLineStyle[i]);
-        LogNewEntity(v);
-        DrawLine(v, v.WorkX[3], v.WorkY[3], v.WorkX[4], v.WorkY[4]);
+        // A member whose mitre overflows the drawing's numbers (a huge offset, a reversal)
+        // is passed over.
+        if (LogNewEntity(v)) DrawLine(v, v.WorkX[3], v.WorkY[3], v.WorkX[4], v.WorkY[4]);
     }
     v.surface->SaveCopy();
     RubberBandPen(v);

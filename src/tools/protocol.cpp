@@ -1,6 +1,7 @@
 #include "tools/protocol.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "app/prompt.h"
@@ -35,11 +36,40 @@ void MarkLayerUsed(Vary& v, std::int16_t layer) {
     if (layer >= 0 && static_cast<size_t>(layer) < v.LayerUsed.size()) v.LayerUsed[layer] = tooltext::kYes;
 }
 
-void LogNewEntity(Vary& v) {
+namespace {
+
+bool Finite(std::initializer_list<double> values) {
+    for (double x : values)
+        if (!std::isfinite(x)) return false;
+    return true;
+}
+
+// The values the entity's kind uses; the other columns keep whatever the slot held before.
+bool HoldsFiniteValues(const Vary& v, int slot) {
+    const EntityTable& e = v.ent;
+    switch (e.EntType[slot]) {
+        case kLine: return Finite({e.EntX1[slot], e.EntY1[slot], e.EntX2[slot], e.EntY2[slot]});
+        case kCircle: return Finite({e.EntX1[slot], e.EntY1[slot], e.EntS3[slot]});
+        case kArc:
+            return Finite({e.EntX1[slot], e.EntY1[slot], e.EntX2[slot], e.EntY2[slot], e.EntX3[slot],
+                           e.EntY3[slot], e.EntX4[slot], e.EntY4[slot], e.EntS3[slot], e.EntD1[slot],
+                           e.EntD2[slot]});
+        case kEllipse:
+            return Finite({e.EntX1[slot], e.EntY1[slot], e.EntX2[slot], e.EntY2[slot], e.EntX3[slot]});
+        case kPoint: return Finite({e.EntX1[slot], e.EntY1[slot]});
+        default: return true;
+    }
+}
+
+}  // namespace
+
+bool LogNewEntity(Vary& v) {
     int slot = v.EntityCount;
+    if (!HoldsFiniteValues(v, slot)) return false;
     LogUndo(v, slot, v.NextUndoGroup, v.ent.EntState[slot]);
     MarkLayerUsed(v, v.ent.EntLayer[slot]);
     v.EntityCount += 1;
+    return true;
 }
 
 void CloseUndoGroup(Vary& v) {
@@ -47,19 +77,20 @@ void CloseUndoGroup(Vary& v) {
     v.UndoPoint = v.NextUndoGroup;
 }
 
-void CommitWorkArc(Vary& v, bool resetStep) {
+bool CommitWorkArc(Vary& v, bool resetStep) {
     EntityPen(v, v.CurColor, v.CurLineStyle);
     v.surface->RestoreCopy();
     DrawArc(v, v.WorkX[1], v.WorkY[1], v.WorkX[2], v.WorkY[2], v.WorkRadius, v.WorkStartAngle,
             v.WorkEndAngle);
     v.surface->SaveCopy();
     AppendArc(v);
-    LogNewEntity(v);
+    bool kept = LogNewEntity(v);
     CloseUndoGroup(v);
     v.WorkRadius = 0;
     if (resetStep) v.CurStep = 0;
     ShowPrompt(v);
     RubberBandPen(v);
+    return kept;
 }
 
 void PlaceArcPoints(Vary& v) {

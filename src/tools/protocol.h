@@ -69,16 +69,19 @@ bool RoomForEntities(Vary& v, int slots);
 void MarkLayerUsed(Vary& v, std::int16_t layer);
 
 // Journal record of the entity at EntityCount, its layer marked used, EntityCount advanced.
-// The undo group is left open; CloseUndoGroup closes it.
-void LogNewEntity(Vary& v);
+// The undo group is left open; CloseUndoGroup closes it. An entity holding an infinite or
+// undefined value (a construction that overflowed) is not kept: the slot stays free, nothing
+// is logged, and the answer is false.
+bool LogNewEntity(Vary& v);
 void CloseUndoGroup(Vary& v);
 
 // Commit of a full circle about WorkX6/Y6 with WorkRadius, by the tool protocol.
 void CommitWorkCircle(Vary& v);
 
 // Commit of the arc whose centre, start, end and mid-arc points are in work points 1 to 4,
-// with WorkRadius and the start and end angles. The chaining Curve keeps its step.
-void CommitWorkArc(Vary& v, bool resetStep);
+// with WorkRadius and the start and end angles. The chaining Curve keeps its step. False
+// when the arc was not kept (LogNewEntity).
+bool CommitWorkArc(Vary& v, bool resetStep);
 
 // Stores the arc in WorkX6/Y6 (centre), WorkRadius and the start and end angles as the
 // appender wants it: centre, start, end and mid-arc points in work points 1 to 4.

@@ -1,5 +1,7 @@
 #include "tools_fixture.h"
 
+#include <cmath>
+
 #include "app/entrybox.h"
 #include "core/undo.h"
 
@@ -125,6 +127,33 @@ TEST_F(MultiLineTest, NoRoomForAllMembersRefusesTheClick) {
     EXPECT_TRUE(p.dialogs.Shown("Operation is too big for memory!"));
     EXPECT_EQ(v.EntityCount, kEntitySlots - 1);
     EXPECT_EQ(v.UndoCount, 1);
+}
+
+TEST_F(MultiLineTest, MemberWhoseMitreOverflowsIsPassedOverAndNothingInfiniteIsStored) {
+    // A reversal with Ortho off puts the corner tan(1.5707963) offsets along the segment:
+    // for an offset read from a file that runs past the drawing's numbers.
+    AddStyle("huge", {{6, 0xFF, 0}, {1e32f, 0xFF00, 0}});
+    v.CurMultiLine = "huge";
+    Choose("Multiple Lines");
+    Click(0, 0);
+    Move(100, 0);
+    Click(100, 0);
+    Move(20, 0);
+    Click(20, 0);
+    ASSERT_EQ(Entities(), 1);
+    EXPECT_EQ(v.ent.EntColor[1], 0xFF);
+    EXPECT_POINT_NEAR(P1(1), 0, 6, 0);
+    EXPECT_EQ(JournalGroups(), (std::vector<int>{0}));
+    // The chain goes on; the overflowing member stays out of the drawing.
+    Move(20, 80);
+    Click(20, 80);
+    ASSERT_EQ(Entities(), 2);
+    EXPECT_EQ(v.ent.EntColor[2], 0xFF);
+    for (int s = 1; s <= Entities(); ++s) {
+        EXPECT_TRUE(std::isfinite(v.ent.EntX1[s]) && std::isfinite(v.ent.EntY1[s])) << s;
+        EXPECT_TRUE(std::isfinite(v.ent.EntX2[s]) && std::isfinite(v.ent.EntY2[s])) << s;
+    }
+    EXPECT_EQ(JournalGroups(), (std::vector<int>{0, 1}));
 }
 
 class CreateMultiLineTest : public MultiLineTest {

@@ -1,0 +1,162 @@
+// Fuzzes the multiple-line style file reader: the record parser, the byte-for-byte write-back
+// of what it accepted, and the Multiple Lines tool drawing the accepted style along a few
+// chains (straight on, right angle, sharp turn, reversal), which must never store an
+// infinite or undefined coordinate in the drawing.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/vary.h"
+#include "tools/tools.h"
+
+namespace {
+
+using namespace vantrel;
+
+class NullSurface : public Surface {
+public:
+    void SetWorldWindow(const WorldWindow& w) override { world_ = w; }
+    WorldWindow GetWorldWindow() const override { return world_; }
+    int PixelWidth() const override { return 1000; }
+    int PixelHeight() const override { return 800; }
+    void SetPixelScale(bool on) override { pixel_ = on; }
+    bool PixelScale() const override { return pixel_; }
+    void SetInk(Colour c) override { ink_ = c; }
+    Colour Ink() const override { return ink_; }
+    void SetBackground(Colour c) override { back_ = c; }
+    Colour Background() const override { return back_; }
+    void SetDash(DashStyle d) override { dash_ = d; }
+    DashStyle Dash() const override { return dash_; }
+    void SetPenWidth(int) override {}
+    void Clear() override {}
+    void Line(double, double, double, double) override {}
+    void Circle(double, double, double) override {}
+    void Arc(double, double, double, double, double) override {}
+    void Point(double, double) override {}
+    void SetFont(const FontSpec& f) override { font_ = f; }
+    FontSpec Font() const override { return font_; }
+    void Text(const std::string&, double, double, double, Colour) override {}
+    double TextWidthPixels(const std::string& s) const override { return 0.6 * font_.size * s.size(); }
+    double TextHeightPixels(const std::string&) const override { return font_.size; }
+    void SaveCopy() override {}
+    void RestoreCopy() override {}
+    bool SaveBitmap(const std::string&) override { return false; }
+
+private:
+    WorldWindow world_{0, 0, 1000, 800};
+    bool pixel_ = false;
+    Colour ink_ = kWhite, back_ = kBlack;
+    DashStyle dash_ = DashStyle::Solid;
+    FontSpec font_;
+};
+
+class NullDialogs : public Dialogs {
+public:
+    MsgResult Message(const std::string&, MsgButtons, const std::string&) override { return MsgResult::Ok; }
+    std::optional<std::string> Input(const std::string&, const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> OpenFile(const FileDialogRequest&) override { return std::nullopt; }
+    std::optional<std::string> SaveFile(const FileDialogRequest&) override { return std::nullopt; }
+    std::optional<FontSpec> ChooseFont(const FontSpec&) override { return std::nullopt; }
+    std::optional<Colour> ChooseColour(Colour) override { return std::nullopt; }
+    std::optional<bool> PrintSetup(bool) override { return std::nullopt; }
+    void SetClipboardText(const std::string&) override {}
+    void SetBusy(bool) override {}
+};
+
+struct ChainPoint {
+    float x, y;
+};
+
+// One click of the tool as the click dispatcher gives it.
+void ToolClick(Vary& v, ChainPoint p) {
+    v.CurStep = static_cast<std::int16_t>(v.CurStep + 1);
+    if (v.CurStep == 1) {
+        v.LastX = p.x;
+        v.LastY = p.y;
+    } else {
+        v.CurX = p.x;
+        v.CurY = p.y;
+    }
+    MultiLineToolClick(v);
+}
+
+void ToolMove(Vary& v, ChainPoint p) {
+    v.CurX = p.x;
+    v.CurY = p.y;
+    MultiLineToolPreview(v);
+}
+
+bool Finite(float x) { return std::isfinite(x); }
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static NullSurface surface;
+    static NullDialogs dialogs;
+    static Vary* v = new Vary(surface, dialogs);
+
+    std::vector<std::uint8_t> bytes(data, data + size);
+    std::vector<MultiLineRow> rows;
+    if (!ParseMultiLineFile(bytes, rows)) return 0;
+
+    // What the parser accepts is one sound style.
+    if (rows.empty()) std::abort();
+    for (const MultiLineRow& r : rows) {
+        if (r.name != rows.front().name || r.name.empty() || r.name == "??????") std::abort();
+        if (r.lineStyle < 0 || r.lineStyle > 4) std::abort();
+        if (!Finite(r.offset) || !Finite(r.startX) || !Finite(r.startY) || !Finite(r.endX) ||
+            !Finite(r.endY))
+            std::abort();
+    }
+    if (rows.size() > static_cast<std::size_t>(kMultiLineRows)) return 0;
+
+    // Taken into the library, the style writes back as the very same bytes.
+    v->MultiLineCount = 0;
+    for (const MultiLineRow& r : rows) {
+        int row = v->MultiLineCount++;
+        v->MultiLineOffset[row] = r.offset;
+        v->MultiLineStartX[row] = r.startX;
+        v->MultiLineStartY[row] = r.startY;
+        v->MultiLineEndX[row] = r.endX;
+        v->MultiLineEndY[row] = r.endY;
+        v->MultiLineColor[row] = r.color;
+        v->MultiLineLineStyle[row] = r.lineStyle;
+        v->MultiLineStyleName[row] = r.name;
+    }
+    if (MultiLineFileBytes(*v, rows.front().name) != bytes) std::abort();
+
+    // Drawn along chains that turn every way, the members store only finite lines.
+    static const ChainPoint kChains[][4] = {
+        {{0, 0}, {100, 0}, {200, 0}, {300, 0}},
+        {{0, 0}, {100, 0}, {100, -100}, {150, -100}},
+        {{0, 0}, {100, 0}, {10, -5}, {300, 40}},
+        {{0, 0}, {100, 0}, {20, 0}, {20, 80}},
+    };
+    v->CurMultiLine = rows.front().name;
+    v->CurFunction = v->ReturnFunction = "Multiple Lines";
+    for (const char* ortho : {"Ortho/Off", "Ortho/On"}) {
+        v->frm.Command8.Caption = ortho;
+        for (const auto& chain : kChains) {
+            v->EntityCount = 1;
+            v->UndoCount = 1;
+            v->CurStep = 0;
+            for (const ChainPoint& p : chain) {
+                if (v->CurStep > 0) ToolMove(*v, p);
+                ToolClick(*v, p);
+            }
+            if (v->EntityCount < 1 || v->EntityCount > 1 + 2 * static_cast<int>(rows.size())) std::abort();
+            for (int s = 1; s < v->EntityCount; ++s) {
+                if (!Finite(v->ent.EntX1[s]) || !Finite(v->ent.EntY1[s]) || !Finite(v->ent.EntX2[s]) ||
+                    !Finite(v->ent.EntY2[s]))
+                    std::abort();
+            }
+        }
+    }
+    return 0;
+}
