@@ -11,6 +11,8 @@
 #include "core/redraw.h"
 #include "core/view.h"
 #include "files/files.h"
+#include "pick/filter.h"
+#include "tools/tools.h"
 
 namespace vantrel {
 namespace {
@@ -100,29 +102,6 @@ void SelectionPreamble(Vary& v) {
     v.frm.entry.Set(text::kRightClickForEdits);
 }
 
-void ResetFilter(Vary& v) {
-    v.FilterLayer = -1;
-    v.FilterKind = -1;
-    v.FilterStyle = -1;
-    v.FilterColor = v.surface->Background();
-    FilterForm& f = v.frmfilter;
-    f.Text1.Text = f.Text2.Text = f.Text3.Text = f.Text4.Text = text::kFilterAll;
-    f.BackColor = v.frm.BackColor;
-    f.Text3.ForeColor = f.List1.ForeColor;
-    ++f.Revision;
-}
-
-void ShowFilterDialog(Vary& v) {
-    FilterForm& f = v.frmfilter;
-    f.Caption = text::kFilterSettings;
-    f.List1.Items.clear();
-    for (int i = 0; i < v.LayerCount; ++i) f.List1.Items.push_back(LayerLine(v, i));
-    f.Visible = true;
-    f.FocusControl = "List1";
-    ++f.Revision;
-    SetFocus(v, control::kFilterList);
-}
-
 void SelectLastGroup(Vary& v) {
     const std::int32_t g = v.NextUndoGroup - 1;
     for (std::int32_t j = 1; j < v.UndoCount; ++j) {
@@ -159,6 +138,8 @@ void FunctionButtonClick(Vary& v, const FunctionButton& b) {
         v.dialogs->Message(b.refusal, MsgButtons::Ok);
         return;
     }
+    // Leaving an ellipse during its third pick gives the user's ortho angle and caption back.
+    RestoreEllipseOrtho(v);
     switch (b.extra) {
         case Extra::None:
         case Extra::Dimension:
@@ -193,15 +174,9 @@ void FunctionButtonClick(Vary& v, const FunctionButton& b) {
             SetFocus(v, control::kPic1);
             return;
         case Extra::SelectFiltered:
-            v.PickedEntity = -1;
-            ResetFilter(v);
-            if (v.CurFunction == fn::kIntersection || v.CurFunction == fn::kTextEdit) {
-                DeselectAll(v);
-                RedrawAll(v);
-            }
-            v.frm.entry.Set(text::kRightClickForEdits);
+            SelectionPreamble(v);
             CommonSequence(v, b.function);
-            ShowFilterDialog(v);
+            OpenFilterSettings(v);
             return;
         case Extra::SelectLast:
             SelectionPreamble(v);
@@ -298,6 +273,14 @@ void BlankClick(Vary& v) {
         return;
     }
     v.surface->RestoreCopy();
+    if (v.BlankStep == 0) {
+        // No blank point was placed since Blank went on: the suspended function gets its
+        // own state back and no point at all, never one left from an earlier blank line.
+        v.CurFunction = v.BlankSavedFunction;
+        ShowPrompt(v);
+        SetFocus(v, control::kPic1);
+        return;
+    }
     if (v.CurStep < std::numeric_limits<std::int16_t>::max()) ++v.CurStep;
     if (v.CurStep == 1) {
         v.LastX = v.BlankX;

@@ -11,6 +11,7 @@
 #include "core/numeric.h"
 #include "core/undo.h"
 #include "files/files.h"
+#include "pick/pick.h"
 #include "settings/settings.h"
 #include "tools/tools.h"
 
@@ -336,6 +337,7 @@ bool MenuClick(Vary& v, const std::string& control) {
     if (ToolsMenuClick(v, control)) return true;
     if (FilesMenuClick(v, control)) return true;
     if (SettingsMenuClick(v, control)) return true;
+    if (PickMenuClick(v, control)) return true;
     return AppMenuClick(v, control);
 }
 

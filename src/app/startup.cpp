@@ -126,7 +126,8 @@ void Place(Vary& v, const char* name, int left, int top, int width, int height) 
 }  // namespace
 
 bool DrawingChanged(const Vary& v) {
-    return v.SavedEntityCount < v.EntityCount || v.SavedUndoCount < v.UndoCount;
+    return v.SavedEntityCount < v.EntityCount || v.SavedUndoCount < v.UndoCount ||
+           v.LayerNamesChanged;
 }
 
 void BindMainFormEvents(Vary& v) {

@@ -271,13 +271,15 @@ TEST(BlankButton, SwitchingOnSuspendsTheFunctionAndOffHandsThePointOver) {
     EXPECT_EQ(v.BlankStep, 0);
     EXPECT_EQ(v.ReturnFunction, "Line");
 
-    // Straight off again hands over the blank point left from before: (0, 0) at start.
+    // Straight off again: no blank point was placed, so the line gets no point at all.
     ButtonClick(v, "Command9");
     EXPECT_EQ(v.frm.Command9.Caption, "Blank/Off");
     EXPECT_EQ(v.CurFunction, "Line");
-    EXPECT_EQ(v.CurStep, 1);
-    EXPECT_EQ(v.LastX, 0);
-    EXPECT_EQ(v.LastY, 0);
+    EXPECT_EQ(v.CurStep, 0);
+
+    // The line's own first click.
+    PicMouseDown(v, MouseButton::Left, 0, 0, 0);
+    ASSERT_EQ(v.CurStep, 1);
 
     // Blank on at step 1, a blank point clicked, off: the point ends the line there.
     ButtonClick(v, "Command9");
