@@ -308,5 +308,20 @@ TEST_F(SettupTest, EscapeHidesTheWindowAndOtherKeysDoNothing) {
     EXPECT_EQ(v.settup.Text1.BackColor, 0x010203);
 }
 
+TEST_F(SettupTest, ClosedWithItsCloseBoxTheWindowIsMadeAgainOnTheNextShowing) {
+    SettingsMenuClick(v, "incol");
+    SettupUnload(v);
+    EXPECT_FALSE(v.settup.Loaded);
+    EXPECT_FALSE(v.settup.Visible);
+    v.frm.BackColor = 0x203040;
+    v.frm.entry.ForeColor = 0x00FF00;
+    SettingsMenuClick(v, "incol");
+    EXPECT_TRUE(v.settup.Loaded);
+    EXPECT_TRUE(v.settup.Visible);
+    EXPECT_EQ(v.settup.BackColor, 0x203040);
+    EXPECT_EQ(v.settup.Text1.ForeColor, 0x00FF00);
+    EXPECT_EQ(v.settup.Label1.ForeColor, 0x00FF00);
+}
+
 }  // namespace
 }  // namespace vantrel

@@ -178,5 +178,95 @@ TEST_F(StartupTest, CancelAtExitWritesNoSettings) {
     EXPECT_EQ(q.v->UnitCode, "3i");
 }
 
+TEST_F(StartupTest, TextStyleCaptionsAndButtonFromTheFile) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> records;
+        const char* fontStyle;
+        bool italic;
+        const char* dxfloset;
+        const char* retrad;
+        bool redC2;
+    };
+    const Colour designedC2 = Button{}.BackColor;
+    const Case cases[] = {
+        {"italic text", {{"txtstil", "Italic"}}, "Italic", true, "No Dimensions", "Return Radius", false},
+        // Only the box's font decides: a style other than Italic reads Regular after start-up.
+        {"bold text", {{"txtstil", "Bold"}}, "Regular", false, "No Dimensions", "Return Radius", false},
+        {"italic in small letters", {{"txtstil", "italic"}}, "Regular", false, "No Dimensions", "Return Radius",
+         false},
+        {"empty captions", {{"dxfway", ""}, {"retradtag", ""}}, "Regular", false, "No Dimensions", "", false},
+        {"diameter entry", {{"retrad1tag", "Diameter Entry"}}, "Regular", false, "No Dimensions", "Return Radius",
+         true},
+        {"radius entry", {{"retrad1tag", "Radius Entry"}}, "Regular", false, "No Dimensions", "Return Radius",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteSettings(c.records);
+        Program p;
+        Start(p);
+        const Vary& v = *p.v;
+        EXPECT_EQ(v.FontStyle, c.fontStyle);
+        EXPECT_EQ(v.frm.settsFont.italic, c.italic);
+        EXPECT_EQ(p.surface.Font().italic, c.italic);
+        EXPECT_EQ(v.frm.setts.Text, "Aqua: Solid");
+        EXPECT_EQ(v.frm.dxfloset.Caption, c.dxfloset);
+        EXPECT_EQ(v.frm.retrad.Caption, c.retrad);
+        EXPECT_EQ(v.frm.funkc2.BackColor, c.redC2 ? Colour{0x0000FF} : designedC2);
+    }
+}
+
+TEST_F(StartupTest, NumbersWrittenWithACommaReadBackWhereThePointIsUsed) {
+    WriteSettings({{"tsizexa", "9.5"}, {"asizexa", "12,25"}, {"ntolxa", "0.03125"}});
+    {
+        Program comma;
+        comma.v->LocaleDecimalSample = "2,5";
+        Start(comma);
+        Vary& v = *comma.v;
+        ASSERT_EQ(v.DecimalMode, 2);
+        EXPECT_FLOAT_EQ(v.TextSize, 9.5f);
+        EXPECT_FLOAT_EQ(v.ArrowSize, 12.25f);
+        EXPECT_TRUE(v.frm.dtol5.Checked);
+        ExitClick(v);
+        ASSERT_TRUE(v.EndProgram);
+    }
+    auto bytes = ReadWholeFile(SettingsFile());
+    ASSERT_TRUE(bytes);
+    Program peek;
+    ParseSettings(*peek.v, bytes->data(), bytes->size());
+    EXPECT_EQ(peek.v->SettingKey[7], "tsizexa");
+    EXPECT_EQ(peek.v->SettingValue[7], "9,5");
+    EXPECT_EQ(peek.v->SettingValue[8], "12,25");
+    EXPECT_EQ(peek.v->SettingKey[11], "ntolxa");
+    EXPECT_EQ(peek.v->SettingValue[11], "0,03125");
+
+    Program point;
+    point.v->LocaleDecimalSample = "2.5";
+    Start(point);
+    EXPECT_EQ(point.v->DecimalMode, 1);
+    EXPECT_FLOAT_EQ(point.v->TextSize, 9.5f);
+    EXPECT_FLOAT_EQ(point.v->ArrowSize, 12.25f);
+    EXPECT_EQ(point.v->InchTolerance, 0.03125);
+    EXPECT_TRUE(point.v->frm.dtol5.Checked);
+    EXPECT_FALSE(point.v->frm.dtol3.Checked);
+}
+
+TEST_F(StartupTest, FailedWriteAtExitSaysSoAndTheProgramStillEnds) {
+    Program p;
+    Start(p);
+    Vary& v = *p.v;
+    // Something else now stands where the settings file was: a folder holding a file.
+    fs::remove(SettingsFile());
+    fs::create_directory(SettingsFile());
+    std::ofstream((dir / "vxset.db" / "keep").string()) << "x";
+    const std::size_t shown = p.dialogs.messages.size();
+    ExitClick(v);
+    EXPECT_TRUE(v.EndProgram);
+    ASSERT_EQ(p.dialogs.messages.size(), shown + 1);
+    EXPECT_EQ(p.dialogs.messages.back().rfind("The settings could not be saved.", 0), 0u);
+    EXPECT_TRUE(fs::exists(dir / "vxset.db" / "keep"));
+}
+
 }  // namespace
 }  // namespace vantrel
