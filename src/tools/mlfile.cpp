@@ -77,6 +77,7 @@ void CreateMenuClick(Vary& v) {
         v.dialogs->Message(tooltext::kTooBig, MsgButtons::Ok);
         return;
     }
+    RestoreEllipseOrtho(v);
     v.CurStep = 0;
     v.CurMultiLine = tooltext::kNone;
     v.CurFunction = toolfn::kCreateMultiLines;
@@ -86,6 +87,7 @@ void CreateMenuClick(Vary& v) {
 }
 
 void StartMultiLines(Vary& v) {
+    RestoreEllipseOrtho(v);
     v.CurStep = 0;
     v.CurFunction = toolfn::kMultiLines;
     v.ReturnFunction = toolfn::kMultiLines;

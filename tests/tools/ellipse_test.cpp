@@ -57,21 +57,39 @@ TEST_F(EllipseTest, AxisAngleIsExactForAxisParallelAxes) {
 }
 
 TEST_F(EllipseTest, EveryWayOutOfTheThirdPickRestoresTheOrthoState) {
-    // Escape, and leaving by a function button (which calls RestoreEllipseOrtho).
-    for (int way = 0; way < 2; ++way) {
+    // A line to select for Create, and a style to pick in the Selection List.
+    v.EntityCount = 2;
+    v.ent.EntType[1] = kLine;
+    v.MultiLineStyleName[0] = "wall";
+    v.MultiLineCount = 1;
+    struct Way {
+        const char* what;
+        void (*leave)(Vary&);
+    } ways[] = {
+        {"Escape", [](Vary& w) { CancelCommand(w, CancelOrigin::PicEscape); }},
+        {"the call a function button makes", [](Vary& w) { RestoreEllipseOrtho(w); }},
+        {"Multiple Lines > Create",
+         [](Vary& w) {
+             w.ent.EntState[1] = EntStateCode::Sel;
+             ToolsMenuClick(w, "ml3");
+             w.ent.EntState[1] = EntStateCode::On;
+         }},
+        {"a style picked in the Selection List",
+         [](Vary& w) {
+             ToolsMenuClick(w, "mla1");
+             w.frm.List1.ListIndex = 0;
+             ToolsListClick(w, w.frm.Label3.Caption);
+         }},
+    };
+    for (const Way& way : ways) {
         Choose("Ellipse");
         Click(0, 0);
         Click(100, 30);
-        ASSERT_EQ(v.frm.Command8.Caption, "Ortho/On");
-        if (way == 0) {
-            Escape();
-        } else {
-            RestoreEllipseOrtho(v);
-            Choose("Line");
-        }
-        EXPECT_EQ(v.frm.Command8.Caption, "Ortho/Off") << way;
-        EXPECT_EQ(v.OrthoAngle, 0.5) << way;
-        EXPECT_EQ(Entities(), 0);
+        ASSERT_EQ(v.frm.Command8.Caption, "Ortho/On") << way.what;
+        way.leave(v);
+        EXPECT_EQ(v.frm.Command8.Caption, "Ortho/Off") << way.what;
+        EXPECT_EQ(v.OrthoAngle, 0.5) << way.what;
+        EXPECT_EQ(v.EntityCount, 2) << way.what;
     }
     // Nothing to put back when the Ellipse did not force the ortho state.
     v.OrthoAngle = 1.25;
