@@ -23,6 +23,16 @@ std::string TitleOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+std::string DropLastChars(const std::string& s, int n) {
+    std::size_t end = s.size();
+    while (n > 0 && end > 0) {
+        --end;
+        while (end > 0 && (static_cast<unsigned char>(s[end]) & 0xC0) == 0x80) --end;
+        --n;
+    }
+    return n > 0 ? std::string() : s.substr(0, end);
+}
+
 std::optional<std::string> ShowFileDialog(Vary& v, const FileDialogRequest& r, bool save, int flags) {
     v.cdlOne.DialogTitle = r.title;
     v.cdlOne.Filter = r.filter;
@@ -69,10 +79,7 @@ bool EndsWith(const std::string& s, const std::string& end) {
 }
 
 // The title less its last four characters, followed by ".vx9" (old.vxd gives old.vx9).
-std::string AsDrawingName(const std::string& title) {
-    std::string base = title.size() > 4 ? title.substr(0, title.size() - 4) : std::string();
-    return base + kDrawingExtension;
-}
+std::string AsDrawingName(const std::string& title) { return DropLastChars(title, 4) + kDrawingExtension; }
 
 void OpenDrawingClick(Vary& v) {
     Question q = AskToSaveChanges(v);

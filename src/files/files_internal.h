@@ -19,6 +19,8 @@ std::optional<std::string> ShowFileDialog(Vary& v, const FileDialogRequest& r, b
 std::string FolderOf(const std::string& path);
 // The file name of a full path, without its folder.
 std::string TitleOf(const std::string& path);
+// A UTF-8 text less its last n characters (not bytes); empty when it has n or fewer.
+std::string DropLastChars(const std::string& s, int n);
 
 // How a drawing file is read: File > Open Drawing, the drawing named at start-up, Load
 // Layer into one layer, and the old drawing format.

@@ -51,17 +51,6 @@ std::vector<std::uint8_t> EncodeDrawing(Vary& v, SaveMode mode, int lastSlot) {
     return std::move(w.Bytes());
 }
 
-// Drops the last n characters (not bytes) of a UTF-8 text.
-std::string DropLastChars(const std::string& s, int n) {
-    std::size_t end = s.size();
-    while (n > 0 && end > 0) {
-        --end;
-        while (end > 0 && (static_cast<unsigned char>(s[end]) & 0xC0) == 0x80) --end;
-        --n;
-    }
-    return n > 0 ? std::string() : s.substr(0, end);
-}
-
 }  // namespace
 
 std::string BackupFileName(const std::string& drawingName) {
@@ -91,7 +80,7 @@ void BuildDrawingHeader(Vary& v) {
     e.EntX3[0] = static_cast<float>(v.InchTolerance);
     e.EntX4[0] = static_cast<float>(v.AngleDisplay);
     e.EntY4[0] = static_cast<float>(count);
-    e.EntFont[0] = v.FontName;  // the font the colour-and-style box carries
+    e.EntFont[0] = v.frm.settsFont.name;  // the font the colour-and-style box carries
     e.EntText[0] = v.UnitCode;
     e.EntLayer[0] = v.WorkingLayer;
     e.EntState[0] = EntStateCode::On;

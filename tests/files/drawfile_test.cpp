@@ -25,6 +25,21 @@ TEST_F(FilesTest, HeaderOfTheStartSettingsIsTheHandWrittenFixture) {
     EXPECT_EQ(Bytes(In("empty.vx9")).size(), 109u);
 }
 
+TEST_F(FilesTest, HeaderTakesTheFontOfTheColourAndStyleBox) {
+    v.FontName = "Garamond";
+    v.frm.settsFont.name = "Arial";
+    v.cdlOne.DialogTitle = "Save Drawing";
+    v.cdlOne.FileName = In("font.vx9");
+    v.cdlOne.FileTitle = "font.vx9";
+    ASSERT_TRUE(SaveDrawing(v));
+    auto bytes = Bytes(In("font.vx9"));
+    ByteReader in(bytes);
+    DrawingRecord header;
+    ASSERT_TRUE(ReadDrawingRecord(in, header, true));
+    EXPECT_EQ(header.Font, "Arial");
+    EXPECT_TRUE(in.AtEnd());
+}
+
 TEST(DrawingRecord, FieldsLieAtTheirOffsetsWithoutPadding) {
     EntityTable t;
     const int s = 7;

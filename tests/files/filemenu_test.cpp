@@ -1,4 +1,6 @@
 // The File menu: the unsaved-changes question, Close, backups, Save Selected, Save Bitmap.
+#include <functional>
+
 #include "app/events.h"
 #include "files/texts.h"
 #include "files_fixture.h"
@@ -80,6 +82,109 @@ TEST_F(FileMenuTest, YesSavesThenOpens) {
     EXPECT_EQ(p.dialogs.openRequests[0].name, "");
     EXPECT_EQ(v.DrawingName, "small.vx9");
     EXPECT_EQ(v.EntityCount, 4);
+}
+
+// Every file dialog of the File menu and the layer commands, as each item sets it up.
+TEST_F(FileMenuTest, EachItemSetsUpTheFileDialogItNeeds) {
+    struct Expected {
+        const char* title;
+        const char* filter;
+        std::string folder;
+        std::string name;
+        int flags;
+        bool save;
+    };
+    struct {
+        const char* what;
+        std::function<void()> run;
+        Expected dialog;
+    } cases[] = {
+        {"Open Drawing", [&] { FilesMenuClick(v, "fil4"); },
+         {"Open Drawing", "Vantrel Drawing (*.vx9)|*.vx9", dir + "/drawings", "last.vx9", 36868, false}},
+        {"Open Drawing after the question",
+         [&] {
+             AddLine(0, 0, 1, 1);
+             FilesMenuClick(v, "fil4");
+         },
+         {"Open Drawing", "Vantrel Drawing (*.vx9)|*.vx9", dir + "/drawings", "", 32772, false}},
+        {"Open Old Drawing", [&] { FilesMenuClick(v, "fil4a"); },
+         {"Open Drawing", "Vantrel Drawing (*.vxd)|*.vxd", dir + "/old", "", 36868, false}},
+        {"Save Drawing",
+         [&] {
+             AddLine(0, 0, 1, 1);
+             FilesMenuClick(v, "fil7");
+         },
+         {"Save Drawing", "Vantrel Drawing (*.vx9)|*.vx9", dir + "/drawings", "plan.vx9", 32774, true}},
+        {"the question's save",
+         [&] {
+             AddLine(0, 0, 1, 1);
+             p.dialogs.messageAnswers.push_back(MsgResult::Yes);
+             FilesMenuClick(v, "fil5");
+         },
+         {"Save Drawing", "Vantrel Drawing (*.vx9)|*.vx9", dir + "/drawings", "plan.vx9", 32774, true}},
+        {"Save Selected",
+         [&] {
+             v.ent.EntState[AddLine(0, 0, 1, 1)] = EntStateCode::Sel;
+             FilesMenuClick(v, "fil9");
+         },
+         {"Save Selected", "Vantrel Drawing (*.vx9)|*.vx9", dir + "/drawings", "selected.vx9", 32774, true}},
+        {"Save Bitmap",
+         [&] {
+             AddLine(0, 0, 1, 1);
+             FilesMenuClick(v, "fil9a");
+         },
+         {"Save Bitmap", "Bitmap Image (*.bmp)|*.bmp", dir + "/drawings", "untitled.bmp", 32774, true}},
+        {"Load Layer",
+         [&] {
+             FilesMenuClick(v, "ly13");
+             v.frm.List1.Select(2);
+             FilesListClick(v);
+         },
+         {"Load Layer", "Vantrel Drawing (*.vx9)|*.vx9", dir + "/drawings", "", 32772, false}},
+        {"Save Layer of a named layer",
+         [&] {
+             AddLine(0, 0, 1, 1, 0xFF, 2);
+             v.LayerName[2] = "Walls";
+             FilesMenuClick(v, "ly15");
+             v.frm.List1.Select(2);
+             FilesListClick(v);
+         },
+         {"Save Layer", "Vantrel Drawing (*.vx9)|*.vx9", dir + "/drawings", "Walls.vx9", 32774, true}},
+        {"Save Layer of an unnamed layer",
+         [&] {
+             AddLine(0, 0, 1, 1, 0xFF, 2);
+             FilesMenuClick(v, "ly15");
+             v.frm.List1.Select(2);
+             FilesListClick(v);
+         },
+         {"Save Layer", "Vantrel Drawing (*.vx9)|*.vx9", dir + "/drawings", "2.vx9", 32774, true}},
+    };
+    for (auto& c : cases) {
+        // A fresh drawing named plan.vx9; every dialog is cancelled.
+        v.EntityCount = 1;
+        v.SavedEntityCount = 1;
+        v.UndoCount = v.SavedUndoCount = 1;
+        ResetLayers(v);
+        v.DrawingName = "plan.vx9";
+        v.LastDrawingName = "last.vx9";
+        v.OldDrawingFolder = dir + "/old";
+        p.dialogs.openRequests.clear();
+        p.dialogs.saveRequests.clear();
+        v.cdlOne = FileDialogState{};
+        c.run();
+        const auto& requests = c.dialog.save ? p.dialogs.saveRequests : p.dialogs.openRequests;
+        ASSERT_EQ(requests.size(), 1u) << c.what;
+        const FileDialogRequest& r = requests[0];
+        EXPECT_EQ(r.title, c.dialog.title) << c.what;
+        EXPECT_EQ(r.filter, c.dialog.filter) << c.what;
+        EXPECT_EQ(r.folder, c.dialog.folder) << c.what;
+        EXPECT_EQ(r.name, c.dialog.name) << c.what;
+        EXPECT_EQ(r.confirmOverwrite, c.dialog.save) << c.what;
+        EXPECT_EQ(v.cdlOne.DialogTitle, c.dialog.title) << c.what;
+        EXPECT_EQ(v.cdlOne.Flags, c.dialog.flags) << c.what;
+        // Cancel chose nothing: no file was written or read.
+        EXPECT_TRUE(std::filesystem::is_empty(dir + "/drawings")) << c.what;
+    }
 }
 
 TEST_F(FileMenuTest, CloseEmptiesTheDrawingAndResetsTheLayers) {

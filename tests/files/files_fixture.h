@@ -43,6 +43,7 @@ protected:
         v.ProgramFolder = dir + "/program";
         v.DrawingFolder = dir + "/drawings";
         ResetLayers(v);
+        v.frm.settsFont.name = v.FontName;  // start-up gives the colour-and-style box the current font
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
 

@@ -1,6 +1,8 @@
 // Opening drawings: File > Open Drawing, the start-up open, Load Layer and old drawings.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 #include "core/undo.h"
 #include "app/events.h"
@@ -353,6 +355,215 @@ TEST_F(FilesTest, DimensionTextsTakeTheMachinesSeparatorButLeadersKeepTheirs) {
     EXPECT_EQ(v.ent.EntDimNumber[2], 1);
     // The highest text or dimension gives the style.
     EXPECT_EQ(v.FontStyle, "Regular");
+}
+
+// Each kind offers its own extents points. Every case spans y 0 to 800 and at most 1,000
+// units across, so the fitted view of the 1,000 x 800 pixel area is 1,050 x 840 with its
+// left edge 25 units left of the leftmost point and its top at -20. Fields a kind does not
+// use hold far-off values that would move the view if they were taken.
+TEST_F(FilesTest, EachKindOffersItsOwnExtentsPoints) {
+    constexpr float far = -9000;
+    auto entity = [&](std::int16_t kind, std::initializer_list<float> xy) {
+        DrawingRecord r;
+        float* f[] = {&r.X1, &r.Y1, &r.X2, &r.Y2, &r.X3, &r.Y3, &r.X4, &r.Y4, &r.X5, &r.Y5};
+        for (float* x : f) *x = far;
+        int i = 0;
+        for (float x : xy) *f[i++] = x;
+        r.S3 = 10;
+        r.Type = kind;
+        r.Color = 0xFF;
+        return r;
+    };
+    DrawingRecord circle = entity(kCircle, {500, 400});
+    circle.S3 = 400;
+    // A text of height 800 whose two letters measure 960 units, written leftward (180
+    // degrees) from its point, its height reaching up from there.
+    DrawingRecord text = entity(kText, {1000, 800, 800});
+    text.D1 = 180;
+    text.Text = "AB";
+    text.Font = "Arial";
+    struct {
+        const char* kind;
+        DrawingRecord record;
+        float left;
+    } cases[] = {
+        {"line", entity(kLine, {100, 0, 300, 800}), 75},
+        {"circle", circle, 75},
+        {"arc: its three points, not its centre", entity(kArc, {far, far, 200, 0, 150, 800, 400, 300}), 125},
+        {"ellipse: both axes, the second half as long", entity(kEllipse, {500, 0, 500, 400, 0.5f}), 275},
+        {"text", text, 15},
+        {"linear dimension: P1, P2, P3, P5", entity(kOrthoDim, {50, 0, 60, 800, 70, 400, far, far, 30, 500}), 5},
+        {"radial dimension: P1, P5", entity(kRadialDim, {50, 0, far, far, far, far, far, far, 20, 800}), -5},
+        {"leader: P1, P3", entity(kLeader, {50, 0, far, far, 10, 800}), -15},
+        {"angular dimension: P5, P4, P3", entity(kAngularDim, {far, far, far, far, 80, 400, 60, 800, 40, 0}), 15},
+    };
+    for (bool old : {false, true}) {
+        for (const auto& c : cases) {
+            const DrawingRecord& r = c.record;
+            p.surface.SetWorldWindow({0, 0, 1000, 800});
+            const std::string path = In(old ? "k.vxd" : "k.vx9");
+            WriteBytes(path, FileOf({Header(2), r}, !old));
+            p.dialogs.openAnswers.push_back(path);
+            FilesMenuClick(v, old ? "fil4a" : "fil4");
+            ASSERT_EQ(v.EntityCount, 2) << c.kind;
+            ASSERT_EQ(v.ent.EntState[1], EntStateCode::On) << c.kind;
+            WorldWindow w = p.surface.GetWorldWindow();
+            EXPECT_NEAR(w.left, c.left, 1e-3) << c.kind << (old ? " (.vxd)" : "");
+            EXPECT_NEAR(w.top, -20, 1e-3) << c.kind << (old ? " (.vxd)" : "");
+            EXPECT_NEAR(w.width, 1050, 1e-3) << c.kind << (old ? " (.vxd)" : "");
+            EXPECT_NEAR(w.height, 840, 1e-3) << c.kind << (old ? " (.vxd)" : "");
+            EXPECT_NEAR(v.ViewRight, c.left + 1050, 1e-3) << c.kind;
+        }
+    }
+}
+
+// A drawing 1,000 wide and 100 high in an area twice as wide as high: 1,000 x 500 before the
+// margins. The old drawing format enlarges the size (not the margins) by the screen factor.
+TEST(FitView, KeepsTheAreasProportionsAndTheOldFormatScalesBySizeOnly) {
+    struct {
+        bool old;
+        double fontScale;
+        float width, height;
+    } cases[] = {
+        {false, 1.0, 1050, 525},
+        {true, 1.0, 1050, 525},
+        {false, 1.25, 1050, 525},
+        {true, 1.25, 1312.5f, 656.25f},
+    };
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("vantrel-fit-" + std::to_string(::getpid()))).string();
+    for (const auto& c : cases) {
+        FakeSurface surface(1000, 500);
+        FakeDialogs dialogs;
+        auto v = std::make_unique<Vary>(surface, dialogs);
+        v->FontScale = c.fontScale;
+        WriteBytes(path, FileOf({Header(2), Line(200, 300, 1200, 400)}, !c.old));
+        v->cdlOne.FileName = path;
+        v->cdlOne.DialogTitle = "Open Drawing";
+        ASSERT_TRUE(c.old ? OpenOldDrawing(*v) : OpenDrawing(*v));
+        WorldWindow w = surface.GetWorldWindow();
+        EXPECT_NEAR(w.width, c.width, 1e-3) << c.old << " " << c.fontScale;
+        EXPECT_NEAR(w.height, c.height, 1e-3) << c.old << " " << c.fontScale;
+        EXPECT_NEAR(w.left, 200 - 25, 1e-3) << c.old << " " << c.fontScale;
+        EXPECT_NEAR(w.top, 300 - 12.5, 1e-3) << c.old << " " << c.fontScale;
+        EXPECT_NEAR(v->ViewBottom, w.top + w.height, 1e-3);
+    }
+    std::filesystem::remove(path);
+}
+
+// FontStyle ends as the tag of the highest-numbered text or dimension (set aside or not),
+// only "Regular" and "Italic" stand, and "Italic" also turns the drawing area's and the
+// colour-and-style box's font italic. A drawing without texts keeps the style in use.
+TEST_F(FilesTest, TextStyleComesFromTheLastTextOrDimension) {
+    auto text = [](std::int16_t kind, const char* tag, Colour colour = 0xFF) {
+        DrawingRecord r;
+        r.Type = kind;
+        r.Tag = tag;
+        r.Color = colour;
+        r.X2 = 10;
+        r.Text = "A";
+        return r;
+    };
+    struct {
+        const char* why;
+        std::vector<DrawingRecord> entities;
+        const char* before;
+        const char* style;
+    } cases[] = {
+        {"last one set aside still counts", {text(kText, "Regular"), text(kOrthoDim, "Italic", 0x808080)}, "Regular",
+         "Italic"},
+        {"a later line does not count", {text(kText, "Italic"), Line(0, 0, 1, 1)}, "Regular", "Italic"},
+        {"an unknown style reads Regular", {text(kLeader, "Bold")}, "Italic", "Regular"},
+        {"no text keeps the style in use", {Line(0, 0, 1, 1)}, "Italic", "Italic"},
+        {"no text keeps the style in use", {Line(0, 0, 1, 1)}, "Regular", "Regular"},
+    };
+    for (const auto& c : cases) {
+        std::vector<DrawingRecord> records{Header(1)};
+        records.insert(records.end(), c.entities.begin(), c.entities.end());
+        WriteBytes(In("s.vx9"), FileOf(records));
+        v.FontStyle = c.before;
+        OpenThroughMenu(In("s.vx9"));
+        EXPECT_EQ(v.FontStyle, c.style) << c.why;
+        const bool italic = std::string(c.style) == "Italic";
+        EXPECT_EQ(p.surface.Font().italic, italic) << c.why;
+        EXPECT_EQ(v.frm.settsFont.italic, italic) << c.why;
+    }
+}
+
+// What the normal open reads back besides the entities: the kinds it leaves alone, the
+// angles it rounds, the layer names (the later record wins, whatever its colour) and a
+// working layer that names no listed layer.
+TEST_F(FilesTest, NormalOpenRoundsTextAnglesNamesLayersAndKeepsOtherKinds) {
+    DrawingRecord angular;
+    angular.Type = kAngularDim;
+    angular.Color = 0xFF;
+    angular.D1 = 1.23456;  // the arc's start angle in radians
+    angular.D3 = 359.994;  // the text angle
+    DrawingRecord leader = angular;
+    leader.Type = kLeader;
+    leader.D1 = -12.345;
+    DrawingRecord header = Header(1);  // an old header record in the middle of a drawing
+    header.Layer = 4;
+    DrawingRecord name;
+    name.Type = kLayerNameRecord;
+    name.X1 = 5;
+    name.Text = "First";
+    name.Color = 0x123456;  // no pen colour: a name record is never set aside
+    DrawingRecord rename = name;
+    rename.Text = "Second";
+    DrawingRecord working = Header(1);
+    working.Layer = 300;  // above every layer in use
+    WriteBytes(In("n.vx9"), FileOf({working, angular, leader, header, name, rename}));
+    OpenThroughMenu(In("n.vx9"));
+    ASSERT_EQ(v.EntityCount, 6);
+    EXPECT_DOUBLE_EQ(v.ent.EntD1[1], 1.23456);
+    EXPECT_DOUBLE_EQ(v.ent.EntD3[1], 359.99);
+    EXPECT_DOUBLE_EQ(v.ent.EntD1[2], -12.35);  // halves away from zero
+    EXPECT_EQ(v.ent.EntType[3], kHeaderRecord);
+    EXPECT_EQ(v.ent.EntState[3], EntStateCode::On);
+    EXPECT_EQ(v.ent.EntState[4], EntStateCode::On);
+    EXPECT_EQ(v.LayerName[3], "Second");
+    EXPECT_EQ(v.LayerCount, 16);
+    EXPECT_EQ(v.frm.List1.Items[3], "No :On :Second");
+    EXPECT_EQ(v.frm.List1.Items[4], "No :On :4");  // a header record marks no layer used
+    // No layer is marked working and the layer box stays empty.
+    for (const auto& line : v.frm.List1.Items) EXPECT_EQ(line.find("Wk :"), std::string::npos) << line;
+    EXPECT_EQ(v.frm.Combo3.Text, "");
+    EXPECT_EQ(v.WorkingLayer, 300);
+}
+
+TEST_F(FilesTest, HeaderSettingsTickOnlyTheMatchingMenuItems) {
+    struct {
+        const char* unit;
+        float tolerance;
+        float arrowStyle, justify, angles;
+        std::vector<const MenuItem*> ticked;
+    } cases[] = {
+        {"us", 0.25f, 1, 0, 0, {&v.frm.num1, &v.frm.dtol2, &v.frm.dim5, &v.frm.tk7, &v.frm.ang1}},
+        {"3i", 0.015625f, 3, 1, 1, {&v.frm.num3, &v.frm.dtol6, &v.frm.dim3, &v.frm.tk9, &v.frm.ang2}},
+        {"cm", 0.0625f, 2, 2, 0, {&v.frm.num4a, &v.frm.dtol4, &v.frm.dim4, &v.frm.tk8, &v.frm.ang1}},
+        // Values no item stands for leave their whole group unticked.
+        {"yd", 0.2f, 4, 3, 2, {}},
+    };
+    const std::vector<const MenuItem*> all = {&v.frm.num1, &v.frm.num2, &v.frm.num3, &v.frm.num4, &v.frm.num4a,
+                                              &v.frm.num4b, &v.frm.dtol2, &v.frm.dtol3, &v.frm.dtol4, &v.frm.dtol5,
+                                              &v.frm.dtol6, &v.frm.dim3, &v.frm.dim4, &v.frm.dim5, &v.frm.tk7,
+                                              &v.frm.tk8, &v.frm.tk9, &v.frm.ang1, &v.frm.ang2};
+    for (const auto& c : cases) {
+        DrawingRecord h = Header(1);
+        h.Text = c.unit;
+        h.X3 = c.tolerance;
+        h.X2 = c.arrowStyle;
+        h.Y2 = c.justify;
+        h.X4 = c.angles;
+        WriteBytes(In("h.vx9"), FileOf({h}));
+        OpenThroughMenu(In("h.vx9"));
+        EXPECT_EQ(v.UnitCode, c.unit);
+        for (const MenuItem* item : all) {
+            const bool expected = std::find(c.ticked.begin(), c.ticked.end(), item) != c.ticked.end();
+            EXPECT_EQ(item->Checked, expected) << c.unit << " " << item->Caption;
+        }
+    }
 }
 
 TEST_F(FilesTest, LoadLayerAppendsOnOneLayerAsOneUndoStep) {
