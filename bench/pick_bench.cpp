@@ -56,16 +56,25 @@ std::unique_ptr<test::Program> FullDrawing() {
     return p;
 }
 
-// Runs `body` once per iteration and reports its mean time as a share of a frame.
-template <class Body>
-void Measure(benchmark::State& state, Body body) {
+// Runs `body` once per iteration and reports its mean time as a share of a frame. `setup`
+// runs before each body, untimed.
+template <class Body, class Setup>
+void Measure(benchmark::State& state, Body body, Setup setup) {
     double total = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        setup();
+        state.ResumeTiming();
         const auto t0 = std::chrono::steady_clock::now();
         body();
         total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     }
     state.counters["frame_share"] = total / static_cast<double>(state.iterations()) / kFrameSeconds;
+}
+
+template <class Body>
+void Measure(benchmark::State& state, Body body) {
+    Measure(state, body, [] {});
 }
 
 void BM_BaselineDistancePass(benchmark::State& state) {
@@ -126,14 +135,16 @@ void BM_WindowSelect(benchmark::State& state) {
     auto p = FullDrawing();
     Vary& v = *p->v;
     v.CurFunction = v.ReturnFunction = v.LastReturnFunction = "Window Select";
-    Measure(state, [&] {
-        state.PauseTiming();
-        for (int i = 1; i < v.EntityCount; ++i) v.ent.EntState[i] = EntStateCode::On;
-        state.ResumeTiming();
-        v.WindowX1 = 0; v.WindowY1 = 0; v.WindowX2 = 1000; v.WindowY2 = 8000;
-        WindowClick(v);
-        benchmark::DoNotOptimize(v.SelectedCount);
-    });
+    Measure(
+        state,
+        [&] {
+            v.WindowX1 = 0; v.WindowY1 = 0; v.WindowX2 = 1000; v.WindowY2 = 8000;
+            WindowClick(v);
+            benchmark::DoNotOptimize(v.SelectedCount);
+        },
+        [&] {  // every entity unselected again before each window
+            for (int i = 1; i < v.EntityCount; ++i) v.ent.EntState[i] = EntStateCode::On;
+        });
 }
 BENCHMARK(BM_WindowSelect);
 
