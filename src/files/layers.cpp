@@ -108,7 +108,6 @@ void ResetLayers(Vary& v) {
         v.LayerState[i] = kStateOn;
         v.LayerName[i] = std::to_string(i);
         v.LayerUsed[i] = kUsedNo;
-        v.LayerNumber[i] = static_cast<std::int16_t>(i);
     }
     v.LayerState[1] = kStateWorking;
     v.LayerCount = kDefaultLayerCount;
@@ -199,7 +198,6 @@ void Combo3KeyPress(Vary& v, int key) {
                 v.LayerState[layer] = kStateOn;
                 v.LayerName[layer] = name;
                 v.LayerUsed[layer] = kUsedNo;
-                v.LayerNumber[layer] = static_cast<std::int16_t>(layer);
                 v.LayerCount += 1;
                 AppendLayerNameRecord(v, layer, name);
                 v.frm.Label3.Caption = kModeSetWorking;

@@ -177,7 +177,6 @@ void RebuildLayerTable(Vary& v, int highest) {
         v.LayerUsed[i] = kUsedNo;
         v.LayerState[i] = i == v.WorkingLayer ? kStateWorking : kStateOn;
         v.LayerName[i] = std::to_string(i);
-        v.LayerNumber[i] = static_cast<std::int16_t>(i);
     }
     for (int s = 1; s < v.EntityCount; ++s) {
         std::int16_t k = v.ent.EntType[s];

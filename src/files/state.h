@@ -28,12 +28,6 @@ inline std::vector<std::string> DefaultLayerNames() {
     return names;
 }
 
-inline std::vector<std::int16_t> DefaultLayerNumbers() {
-    std::vector<std::int16_t> numbers(kLayerSlots);
-    for (int i = 0; i < kLayerSlots; ++i) numbers[i] = static_cast<std::int16_t>(i);
-    return numbers;
-}
-
 inline std::vector<std::string> DefaultLayerStates() {
     std::vector<std::string> states(kLayerSlots, "On :");
     states[1] = "Wk :";
@@ -45,7 +39,6 @@ struct FilesState {
     std::vector<std::string> LayerUsed = std::vector<std::string>(kLayerSlots, "No :");
     std::vector<std::string> LayerState = DefaultLayerStates();
     std::vector<std::string> LayerName = DefaultLayerNames();
-    std::vector<std::int16_t> LayerNumber = DefaultLayerNumbers();
     std::int16_t LayerCount = kDefaultLayerCount;  // layers 0 .. LayerCount - 1 are in use
     std::int16_t NamingLayer = 0;                  // the layer whose name the layer box awaits
 
