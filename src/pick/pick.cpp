@@ -18,6 +18,7 @@ namespace {
 
 constexpr float kTwipsPerInch = 1440.0f;
 constexpr float kTwipsPerPixelAt96Dpi = 15.0f;
+constexpr float kTwipsPerPoint = 20.0f;
 constexpr float kMaxEmsPerByte = 2.0f;   // a generous bound on a glyph's width per byte of text
 
 bool IsHatchTag(const std::string& tag) {
@@ -113,7 +114,8 @@ void PickObject(Vary& v) {
     const Pt c{v.ClickX, v.ClickY};
     const float unitsPerPixelX = world.width / static_cast<float>(v.surface->PixelWidth());
     const float pixelsPerUnitY = static_cast<float>(v.surface->PixelHeight()) / world.height;
-    const float fontScale = std::isfinite(v.FontScale) && v.FontScale > 0 ? static_cast<float>(v.FontScale) : 1.0f;
+    const float fontScale = TwipsPerPixel(v) / kTwipsPerPixelAt96Dpi;
+    const float pixelsPerPoint = kTwipsPerPoint / TwipsPerPixel(v);
     const FontSpec savedFont = v.surface->Font();
     bool fontChanged = false;
 
@@ -172,16 +174,16 @@ void PickObject(Vary& v) {
             case kText: {
                 Pt p1 = P1(v, i);
                 take(Dist(p1, c), i, nullptr, false);
+                // The font size the drawing area renders the text with (points).
+                const float fontSize = v.ent.EntX2[i] * pixelsPerUnitY * fontScale;
                 // The baseline is measured only where it could reach the click: no glyph is
                 // wider than kMaxEmsPerByte of the font's size, so a far text needs no font.
-                // The font size the drawing area renders the text with.
-                const float sizePixels = v.ent.EntX2[i] * pixelsPerUnitY * fontScale;
                 const float longest = static_cast<float>(v.ent.EntText[i].size()) * kMaxEmsPerByte *
-                                      std::fabs(sizePixels) * std::fabs(unitsPerPixelX);
+                                      std::fabs(fontSize) * pixelsPerPoint * std::fabs(unitsPerPixelX);
                 if (Dist(p1, c) - longest > v.PickDistance) break;
                 FontSpec f = savedFont;
                 f.name = v.ent.EntFont[i];
-                f.size = sizePixels;
+                f.size = fontSize;
                 v.surface->SetFont(f);
                 fontChanged = true;
                 float w = static_cast<float>(v.surface->TextWidthPixels(v.ent.EntText[i])) *
