@@ -1,15 +1,14 @@
 #include "qt/qtsurface.h"
 
-#include <QFont>
-#include <QFontMetricsF>
-#include <QPainter>
-#include <QPen>
+#include <QTransform>
 #include <cmath>
 
 namespace vantrel::qt {
 namespace {
 
 constexpr double kDegreesPerRadian = 180.0 / 3.14159265358979323846;
+// Fonts of as many sizes as a long session of zooming asks for are not all kept.
+constexpr std::size_t kFontCacheSize = 64;
 
 QColor ToQColor(Colour c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
@@ -44,10 +43,44 @@ QtSurface::QtSurface(int pixelWidth, int pixelHeight)
     copy_ = image_;
 }
 
+QtSurface::~QtSurface() { EndBatch(); }
+
+void QtSurface::EndBatch() const {
+    if (painter_) painter_->end();
+    painter_.reset();
+}
+
+QPainter& QtSurface::BeginBatch() {
+    if (!painter_) {
+        painter_ = std::make_unique<QPainter>(&image_);
+        penIsInk_ = false;
+        painterTextColour_ = -1;
+        painterFont_ = nullptr;
+    }
+    return *painter_;
+}
+
+QPainter& QtSurface::Painter() {
+    BeginBatch();
+    if (!penIsInk_) {
+        painter_->setPen(CurrentPen());
+        penIsInk_ = true;
+        painterTextColour_ = -1;
+    }
+    return *painter_;
+}
+
+const QImage& QtSurface::Image() const {
+    EndBatch();
+    shown_ = true;
+    return image_;
+}
+
 void QtSurface::Resize(int pixelWidth, int pixelHeight) {
     pixelWidth = std::max(1, pixelWidth);
     pixelHeight = std::max(1, pixelHeight);
     if (pixelWidth == image_.width() && pixelHeight == image_.height()) return;
+    EndBatch();
     const double sx = world_.width / image_.width(), sy = world_.height / image_.height();
     world_.width = static_cast<float>(sx * pixelWidth);
     world_.height = static_cast<float>(sy * pixelHeight);
@@ -78,10 +111,29 @@ double QtSurface::WorldX(double px) const { return world_.left + px / ScaleX(); 
 double QtSurface::WorldY(double py) const { return world_.top + py / ScaleY(); }
 
 void QtSurface::Changed() {
+    if (!shown_) return;
+    shown_ = false;
     if (changed) changed();
 }
 
+void QtSurface::SetInk(Colour c) {
+    if (c != ink_) penIsInk_ = false;
+    ink_ = c;
+}
+
+void QtSurface::SetDash(DashStyle d) {
+    if (d != dash_) penIsInk_ = false;
+    dash_ = d;
+}
+
+void QtSurface::SetPenWidth(int pixels) {
+    pixels = pixels < 1 ? 1 : pixels;
+    if (pixels != penWidth_) penIsInk_ = false;
+    penWidth_ = pixels;
+}
+
 void QtSurface::Clear() {
+    EndBatch();
     image_.fill(ToQColor(back_));
     Changed();
 }
@@ -94,83 +146,112 @@ QPen QtSurface::CurrentPen() const {
 }
 
 void QtSurface::Line(double x1, double y1, double x2, double y2) {
-    {
-        QPainter p(&image_);
-        p.setPen(CurrentPen());
-        p.drawLine(QPointF(Px(x1), Py(y1)), QPointF(Px(x2), Py(y2)));
-    }
+    Painter().drawLine(QPointF(Px(x1), Py(y1)), QPointF(Px(x2), Py(y2)));
     Changed();
 }
 
 void QtSurface::Circle(double cx, double cy, double r) {
-    {
-        QPainter p(&image_);
-        p.setPen(CurrentPen());
-        const double rx = pixelScale_ ? r : r * ScaleX(), ry = pixelScale_ ? r : r * ScaleY();
-        p.drawEllipse(QPointF(Px(cx), Py(cy)), rx, ry);
-    }
+    const double rx = pixelScale_ ? r : r * ScaleX(), ry = pixelScale_ ? r : r * ScaleY();
+    Painter().drawEllipse(QPointF(Px(cx), Py(cy)), rx, ry);
     Changed();
 }
 
 void QtSurface::Arc(double cx, double cy, double r, double startAngle, double endAngle) {
-    {
-        QPainter p(&image_);
-        p.setPen(CurrentPen());
-        const double rx = pixelScale_ ? r : r * ScaleX(), ry = pixelScale_ ? r : r * ScaleY();
-        double span = endAngle - startAngle;
-        const double turn = 2 * 3.14159265358979323846;
-        while (span <= 0) span += turn;
-        while (span > turn) span -= turn;
-        const QRectF box(Px(cx) - rx, Py(cy) - ry, 2 * rx, 2 * ry);
-        p.drawArc(box, static_cast<int>(std::lround(startAngle * kDegreesPerRadian * 16)),
-                  static_cast<int>(std::lround(span * kDegreesPerRadian * 16)));
-    }
+    const double rx = pixelScale_ ? r : r * ScaleX(), ry = pixelScale_ ? r : r * ScaleY();
+    double span = endAngle - startAngle;
+    const double turn = 2 * 3.14159265358979323846;
+    while (span <= 0) span += turn;
+    while (span > turn) span -= turn;
+    const QRectF box(Px(cx) - rx, Py(cy) - ry, 2 * rx, 2 * ry);
+    Painter().drawArc(box, static_cast<int>(std::lround(startAngle * kDegreesPerRadian * 16)),
+                      static_cast<int>(std::lround(span * kDegreesPerRadian * 16)));
     Changed();
 }
 
 void QtSurface::Point(double x, double y) {
-    {
-        QPainter p(&image_);
-        p.setPen(CurrentPen());
-        p.drawPoint(QPointF(Px(x), Py(y)));
-    }
+    Painter().drawPoint(QPointF(Px(x), Py(y)));
     Changed();
+}
+
+void QtSurface::SetFont(const FontSpec& f) {
+    if (f.name != font_.name || f.size != font_.size || f.italic != font_.italic ||
+        f.underline != font_.underline)
+        currentFont_ = nullptr;
+    font_ = f;
+}
+
+const QtSurface::CachedFont& QtSurface::CurrentFont() const {
+    if (currentFont_) return *currentFont_;
+    const FontKey key{font_.name, font_.size, font_.italic, font_.underline};
+    auto it = fonts_.find(key);
+    if (it == fonts_.end()) {
+        if (fonts_.size() >= kFontCacheSize) {
+            // The painter may hold a font of the cache; it is set again at its next text.
+            painterFont_ = nullptr;
+            fonts_.clear();
+        }
+        const QFont font = ToQFont(font_);
+        it = fonts_.emplace(key, CachedFont{font, QFontMetricsF(font)}).first;
+    }
+    currentFont_ = &it->second;
+    return *currentFont_;
 }
 
 void QtSurface::Text(const std::string& utf8, double xPixels, double yPixels,
                      double angleDegrees, Colour colour) {
-    {
-        QPainter p(&image_);
-        const QFont font = ToQFont(font_);
-        p.setFont(font);
+    const CachedFont& font = CurrentFont();
+    QPainter& p = BeginBatch();
+    if (painterFont_ != &font) {
+        p.setFont(font.font);
+        painterFont_ = &font;
+    }
+    if (painterTextColour_ != colour) {
         p.setPen(ToQColor(colour));
-        // The position is the top-left of the first character cell; Qt places text by its
-        // baseline, one ascent lower.
-        p.translate(xPixels, yPixels);
-        p.rotate(-angleDegrees);
-        p.drawText(QPointF(0, QFontMetricsF(font).ascent()), QString::fromStdString(utf8));
+        painterTextColour_ = colour;
+        penIsInk_ = false;
+    }
+    // The position is the top-left of the first character cell; Qt places text by its
+    // baseline, one ascent lower.
+    const QString s = QString::fromStdString(utf8);
+    if (angleDegrees == 0) {
+        p.drawText(QPointF(xPixels, yPixels + font.metrics.ascent()), s);
+    } else {
+        QTransform turn;
+        turn.translate(xPixels, yPixels);
+        turn.rotate(-angleDegrees);
+        p.setTransform(turn);
+        p.drawText(QPointF(0, font.metrics.ascent()), s);
+        p.resetTransform();
     }
     Changed();
 }
 
 double QtSurface::TextWidthPixels(const std::string& utf8) const {
-    return QFontMetricsF(ToQFont(font_)).horizontalAdvance(QString::fromStdString(utf8));
+    return CurrentFont().metrics.horizontalAdvance(QString::fromStdString(utf8));
 }
 
 double QtSurface::TextHeightPixels(const std::string&) const {
-    return QFontMetricsF(ToQFont(font_)).height();
+    return CurrentFont().metrics.height();
 }
 
-void QtSurface::SaveCopy() { copy_ = image_; }
+void QtSurface::SaveCopy() {
+    EndBatch();
+    copy_ = image_;
+}
 
 void QtSurface::RestoreCopy() {
+    EndBatch();
     image_ = copy_;
     Changed();
 }
 
-void QtSurface::Flush() { Changed(); }
+void QtSurface::Flush() {
+    EndBatch();
+    Changed();
+}
 
 bool QtSurface::SaveBitmap(const std::string& path) {
+    EndBatch();
     return image_.save(QString::fromStdString(path), "BMP");
 }
 

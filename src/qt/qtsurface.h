@@ -1,9 +1,15 @@
 #pragma once
 // The drawing area on a QImage: world window, pens, lines, circles, arcs, points and text,
 // with a second QImage as the off-screen copy.
+#include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
+#include <QPainter>
 #include <QPen>
 #include <functional>
+#include <map>
+#include <memory>
+#include <tuple>
 
 #include "platform/surface.h"
 
@@ -12,14 +18,19 @@ namespace vantrel::qt {
 class QtSurface : public Surface {
 public:
     QtSurface(int pixelWidth, int pixelHeight);
+    ~QtSurface() override;
+    QtSurface(const QtSurface&) = delete;
+    QtSurface& operator=(const QtSurface&) = delete;
 
-    // Called with every change of the picture, so the widget showing it can repaint.
+    // Called when the picture changes after it was last shown (once per batch of drawing),
+    // so the widget showing it can repaint.
     std::function<void()> changed;
 
     // A new pixel size: the picture keeps its scale, so the world window grows or shrinks
     // with the area, and what was drawn stays where it was.
     void Resize(int pixelWidth, int pixelHeight);
-    const QImage& Image() const { return image_; }
+    // The picture as drawn so far; reading it ends the current batch of drawing.
+    const QImage& Image() const;
 
     // World coordinates of a pixel position in the area.
     double WorldX(double px) const;
@@ -31,19 +42,19 @@ public:
     int PixelHeight() const override { return image_.height(); }
     void SetPixelScale(bool on) override { pixelScale_ = on; }
     bool PixelScale() const override { return pixelScale_; }
-    void SetInk(Colour c) override { ink_ = c; }
+    void SetInk(Colour c) override;
     Colour Ink() const override { return ink_; }
     void SetBackground(Colour c) override { back_ = c; }
     Colour Background() const override { return back_; }
-    void SetDash(DashStyle d) override { dash_ = d; }
+    void SetDash(DashStyle d) override;
     DashStyle Dash() const override { return dash_; }
-    void SetPenWidth(int pixels) override { penWidth_ = pixels < 1 ? 1 : pixels; }
+    void SetPenWidth(int pixels) override;
     void Clear() override;
     void Line(double x1, double y1, double x2, double y2) override;
     void Circle(double cx, double cy, double r) override;
     void Arc(double cx, double cy, double r, double startAngle, double endAngle) override;
     void Point(double x, double y) override;
-    void SetFont(const FontSpec& f) override { font_ = f; }
+    void SetFont(const FontSpec& f) override;
     FontSpec Font() const override { return font_; }
     void Text(const std::string& utf8, double xPixels, double yPixels, double angleDegrees,
               Colour colour) override;
@@ -55,20 +66,40 @@ public:
     bool SaveBitmap(const std::string& path) override;
 
 private:
+    // A font as Qt draws and measures it.
+    struct CachedFont {
+        QFont font;
+        QFontMetricsF metrics;
+    };
+    using FontKey = std::tuple<std::string, double, bool, bool>;
+
     double Px(double x) const;
     double Py(double y) const;
     double ScaleX() const;  // pixels per drawing unit
     double ScaleY() const;
     void Changed();
     QPen CurrentPen() const;
+    // The painter of the current batch, opened on the picture at the first primitive and
+    // kept open until the picture is read, copied, replaced or saved; its pen is the ink's.
+    QPainter& Painter();
+    QPainter& BeginBatch();  // the painter of the batch, its pen as it is
+    void EndBatch() const;
+    const CachedFont& CurrentFont() const;
 
     QImage image_, copy_;
+    mutable std::unique_ptr<QPainter> painter_;
+    bool penIsInk_ = false;  // the painter's pen is the current ink, dash and width
+    Colour painterTextColour_ = -1;            // the pen's colour after a text, -1 for none
+    mutable const CachedFont* painterFont_ = nullptr;  // the font the painter holds
+    mutable bool shown_ = true;  // nothing drawn since the picture was last read
     WorldWindow world_;
     bool pixelScale_ = false;
     Colour ink_ = 0xFFFF00, back_ = kBlack;
     DashStyle dash_ = DashStyle::Dot;
     int penWidth_ = 1;
     FontSpec font_;
+    mutable std::map<FontKey, CachedFont> fonts_;
+    mutable const CachedFont* currentFont_ = nullptr;
 };
 
 // A colour stored as 0x00BBGGRR, for Qt.

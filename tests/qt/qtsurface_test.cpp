@@ -88,5 +88,85 @@ TEST_F(SurfaceTest, ResizeKeepsTheScaleAndThePicture) {
     EXPECT_TRUE(Lit(s.Image(), 50, 30));
 }
 
+TEST_F(SurfaceTest, DrawingAfterTheCopyIsTakenStaysOutOfTheCopy) {
+    s.Line(100, 110, 500, 110);  // row 30
+    s.SaveCopy();
+    s.Line(100, 150, 500, 150);  // row 50, drawn without the picture being shown in between
+    EXPECT_TRUE(Lit(s.Image(), 50, 50));
+    s.RestoreCopy();
+    EXPECT_TRUE(Lit(s.Image(), 50, 30));
+    EXPECT_FALSE(Lit(s.Image(), 50, 50)) << "the copy holds only what was drawn before it";
+    s.Line(100, 190, 500, 190);  // row 70
+    s.RestoreCopy();
+    EXPECT_FALSE(Lit(s.Image(), 50, 70)) << "a preview drawn over the copy leaves the copy alone";
+}
+
+TEST_F(SurfaceTest, EachPrimitiveUsesTheInkAndDashSetBeforeIt) {
+    // Ink and dash changes within one batch of drawing, a text in its own colour between them.
+    s.SetFont(FontSpec{"Sans", 10, false, false});
+    struct Case {
+        Colour ink;
+        DashStyle dash;
+        bool textBefore;
+        unsigned rgb;  // the pixel colour Qt shows
+    };
+    const Case cases[] = {
+        {0x0000FF, DashStyle::Solid, false, 0xFF0000u},
+        {0x00FF00, DashStyle::Solid, false, 0x00FF00u},
+        {0x00FF00, DashStyle::Solid, true, 0x00FF00u},  // the text's colour is not the ink's
+        {0xFF0000, DashStyle::Solid, true, 0x0000FFu},
+    };
+    int row = 5;
+    for (const Case& c : cases) {
+        s.SetInk(c.ink);
+        s.SetDash(c.dash);
+        if (c.textBefore) s.Text("x", 180, 80, 0, kWhite);
+        s.SetPixelScale(true);
+        s.Line(0, row, 150, row);
+        s.SetPixelScale(false);
+        EXPECT_EQ(s.Image().pixel(10, row) & 0xFFFFFF, c.rgb) << "row " << row;
+        row += 10;
+    }
+    s.SetInk(kWhite);
+    s.SetDash(DashStyle::Dot);
+    s.SetPixelScale(true);
+    s.Line(0, row, 150, row);
+    int lit = 0;
+    for (int x = 0; x < 150; ++x) lit += Lit(s.Image(), x, row);
+    EXPECT_GT(lit, 20);
+    EXPECT_LT(lit, 130) << "a dotted line leaves gaps";
+}
+
+TEST_F(SurfaceTest, TextIsMeasuredInTheFontSetLast) {
+    s.SetFont(FontSpec{"Sans", 10, false, false});
+    const double small = s.TextWidthPixels("MMMM");
+    s.SetFont(FontSpec{"Sans", 20, false, false});
+    const double large = s.TextWidthPixels("MMMM");
+    EXPECT_GT(large, small * 1.5);
+    EXPECT_GT(s.TextHeightPixels("M"), 0);
+    s.SetFont(FontSpec{"Sans", 10, false, false});
+    EXPECT_DOUBLE_EQ(s.TextWidthPixels("MMMM"), small);
+    // Many sizes, as zooming produces them, still measure each in its own size.
+    for (int size = 1; size <= 100; ++size) {
+        s.SetFont(FontSpec{"Sans", static_cast<double>(size), false, false});
+        if (size == 20) EXPECT_DOUBLE_EQ(s.TextWidthPixels("MMMM"), large);
+        s.Text("M", 10, 10, size % 2 ? 0 : 30, kWhite);
+    }
+    s.SetFont(FontSpec{"Sans", 20, false, false});
+    EXPECT_DOUBLE_EQ(s.TextWidthPixels("MMMM"), large);
+}
+
+TEST_F(SurfaceTest, TheWidgetIsToldOnceUntilItShowsThePicture) {
+    int told = 0;
+    s.changed = [&told] { ++told; };
+    (void)s.Image();
+    s.Line(100, 110, 500, 110);
+    s.Circle(300, 150, 40);
+    EXPECT_EQ(told, 1);
+    (void)s.Image();  // the widget paints
+    s.Point(200, 100);
+    EXPECT_EQ(told, 2);
+}
+
 }  // namespace
 }  // namespace vantrel
