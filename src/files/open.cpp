@@ -87,8 +87,9 @@ void DimensionTextToLocale(Vary& v, int s) {
 }
 
 // Load Layer and the .vx9 opens up to the end of Load Layer: the records into their slots,
-// the undo records of a load, the text style and the dimension texts.
-void LoadRecords(Vary& v, const std::vector<DrawingRecord>& recs, Profile p) {
+// the undo records of a load, the text style and the dimension texts. Returns the number of
+// records taken from the list (fewer than it holds when a limit stopped the reading).
+std::size_t LoadRecords(Vary& v, const std::vector<DrawingRecord>& recs, Profile p) {
     const bool load = p == Profile::LoadLayer;
     if (!load || v.EntityCount <= 1) ResetDrawingForOpen(v, p);
     int target = load ? v.EntityCount : 0;
@@ -116,12 +117,14 @@ void LoadRecords(Vary& v, const std::vector<DrawingRecord>& recs, Profile p) {
     }
     v.EntityCount = target;
 
-    if (p == Profile::Startup) return;
-    for (int s = 1; s < v.EntityCount; ++s) {
-        std::int16_t k = v.ent.EntType[s];
-        if (k >= kText && k <= kAngularDim) v.FontStyle = v.ent.EntTag[s];
-        if (k == kOrthoDim || k == kRadialDim || k == kAngularDim) DimensionTextToLocale(v, s);
+    if (p != Profile::Startup) {
+        for (int s = 1; s < v.EntityCount; ++s) {
+            std::int16_t k = v.ent.EntType[s];
+            if (k >= kText && k <= kAngularDim) v.FontStyle = v.ent.EntTag[s];
+            if (k == kOrthoDim || k == kRadialDim || k == kAngularDim) DimensionTextToLocale(v, s);
+        }
     }
+    return static_cast<std::size_t>(read);
 }
 
 bool ParseRecords(Vary& v, const std::uint8_t* data, std::size_t size, const std::string& path, bool withTag,
@@ -142,7 +145,7 @@ bool OpenVx9(Vary& v, const std::uint8_t* data, std::size_t size, const std::str
     if (!ParseRecords(v, data, size, path, true, recs, cutShort)) return false;
 
     v.ViewRecorded = 0;
-    LoadRecords(v, recs, p);
+    const std::size_t taken = LoadRecords(v, recs, p);
     if (p == Profile::LoadLayer) {
         v.NextUndoGroup += 1;
         v.UndoPoint = v.NextUndoGroup;
@@ -162,9 +165,9 @@ bool OpenVx9(Vary& v, const std::uint8_t* data, std::size_t size, const std::str
         v.CurStep = 0;
         v.Focus = "pic1";
     }
-    // Records past the file's last whole record were never complete: say so, after loading
-    // the sound ones.
-    if (cutShort && static_cast<int>(recs.size()) < kMaxRecordsRead) v.dialogs->Message(std::string(kCutShort) + path);
+    // The record after the last whole one was never complete: say so, after loading the sound
+    // ones, when it would have been part of the drawing.
+    if (cutShort && taken == recs.size()) v.dialogs->Message(std::string(kCutShort) + path);
     return true;
 }
 

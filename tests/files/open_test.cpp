@@ -211,6 +211,27 @@ TEST_F(FilesTest, RecordCutShortIsLeftOutAndReported) {
     EXPECT_NE(p.dialogs.messages[0].find("cut_short.vx9"), std::string::npos);
 }
 
+// A cut-off record past the header's count is no part of the drawing, so File > Open says
+// nothing of it; the start-up open, which reads on to the end, reports it.
+TEST_F(FilesTest, CutRecordPastTheCountIsNoConcernOfTheNormalOpen) {
+    std::vector<DrawingRecord> records{Header(5)};
+    for (int i = 1; i <= 6; ++i) records.push_back(Line(0, 0, i, i));
+    auto bytes = FileOf(records);
+    auto extra = FileOf({Line(0, 0, 9, 9)});
+    bytes.insert(bytes.end(), extra.begin(), extra.begin() + 40);
+    WriteBytes(In("cut.vx9"), bytes);
+
+    OpenThroughMenu(In("cut.vx9"));
+    EXPECT_EQ(v.EntityCount, 5);
+    EXPECT_TRUE(p.dialogs.messages.empty());
+
+    Program q;
+    q.v->frm.calc.Text = In("cut.vx9");
+    OpenStartupDrawing(*q.v);
+    EXPECT_EQ(q.v->EntityCount, 7);
+    EXPECT_EQ(q.dialogs.messages, std::vector<std::string>{filetext::kCutShort + In("cut.vx9")});
+}
+
 TEST_F(FilesTest, EntitiesThatCannotBeDrawnAreSetAside) {
     OpenThroughMenu(FixturePath("set_aside.vx9"));
     ASSERT_EQ(v.EntityCount, 6);
