@@ -12,6 +12,7 @@ namespace {
 
 struct UserDrawing : Drawing {
     void Click(float x, float y) { PicMouseDown(*v, MouseButton::Left, 0, x, y); }
+    void Move(float x, float y) { PicMouseMove(*v, 0, 0, x, y); }
     void Button(const char* control) { ASSERT_TRUE(ButtonClick(*v, control)); }
 };
 
@@ -70,6 +71,49 @@ TEST(PickByTheUser, WindowSelectThenAFilteredWindow) {
     d.Click(300, 300);
     EXPECT_EQ(d.State(line), EntStateCode::On);
     EXPECT_EQ(d.State(circle), EntStateCode::Sel);
+}
+
+TEST(PickByTheUser, AZoomInTheMiddleOfALineKeepsItsFirstPoint) {
+    UserDrawing d;
+    d.Button("funkli");
+    d.Click(100, 100);
+    d.Button("Command43");  // ZMW
+    EXPECT_EQ(d.v->frm.snaplab.Caption, "Zoom Window is on:");
+    d.Move(60, 60);
+    d.Click(50, 50);
+    d.Move(300, 300);
+    d.Click(250, 250);
+    EXPECT_EQ(d.v->frm.snaplab.Caption, "");
+    EXPECT_EQ(d.v->CurFunction, "Line");
+    EXPECT_EQ(d.v->CurStep, 1);
+    EXPECT_NEAR(d.surface.GetWorldWindow().width, 250, 1e-3);
+    const int slot = d.v->EntityCount;
+    d.Move(200, 100);
+    d.Click(200, 100);
+    ASSERT_EQ(d.v->EntityCount, slot + 1);
+    EXPECT_EQ(d.v->ent.EntX1[slot], 100);
+    EXPECT_EQ(d.v->ent.EntY1[slot], 100);
+    EXPECT_EQ(d.v->ent.EntX2[slot], 200);
+}
+
+TEST(PickByTheUser, APerpendicularSnapCarriedIntoALineIsUsedUpByItsFirstClick) {
+    // SN armed during another function stays armed when LI is chosen; on the line's first
+    // click it does nothing, and the line starts at the raw click.
+    UserDrawing d;
+    d.Circle(500, 400, 50);
+    d.Button("funkc2");
+    d.Click(700, 700);
+    d.Button("Command3");  // SN
+    EXPECT_EQ(d.v->frm.snapbox.Text, "sn");
+    d.Button("funkli");
+    EXPECT_EQ(d.v->frm.snapbox.Text, "sn");
+    d.v->PointSnapped = 0;
+    d.Click(455, 401);
+    EXPECT_EQ(d.v->frm.snapbox.Text, "");
+    EXPECT_EQ(d.v->CurStep, 1);
+    EXPECT_EQ(d.v->LastX, 455);
+    EXPECT_EQ(d.v->LastY, 401);
+    EXPECT_EQ(d.v->PointSnapped, 0);
 }
 
 }  // namespace
