@@ -120,6 +120,26 @@ TEST_F(VxmTest, OpenAddsTheStyleListsItAndStartsMultipleLines) {
     EXPECT_EQ(v.frm.List1.Items, (std::vector<std::string>{"wall"}));
 }
 
+TEST_F(VxmTest, OpenListsTheStoredNameAndRefusesAFileTitledAsALoadedStyle) {
+    // The style inside facade.vxm is called "Façade": the listing shows that name.
+    Open(Data("facade.vxm"));
+    EXPECT_EQ(v.frm.List1.Items, (std::vector<std::string>{"Fa\xC3\xA7" "ade"}));
+    EXPECT_EQ(v.CurMultiLine, "Fa\xC3\xA7" "ade");
+    EXPECT_EQ(v.MultiLineCount, 1);
+
+    // A file whose title is the name of a loaded style is refused before it is read.
+    Program fresh;
+    Vary& w = *fresh.v;
+    w.MultiLineStyleName[0] = "wall.vxm";
+    w.MultiLineCount = 1;
+    w.CurFunction = w.ReturnFunction = "Line";
+    fresh.dialogs.openAnswers.push_back(Data("wall.vxm"));
+    ASSERT_TRUE(ToolsMenuClick(w, "ml6"));
+    EXPECT_TRUE(fresh.dialogs.Shown("Multiple Line is already loaded!"));
+    EXPECT_EQ(w.MultiLineCount, 1);
+    EXPECT_EQ(w.CurFunction, "Line");
+}
+
 TEST_F(VxmTest, CancelledOpenChangesNothing) {
     v.CurFunction = v.ReturnFunction = "Line";
     p.dialogs.openAnswers.push_back(std::nullopt);
