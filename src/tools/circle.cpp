@@ -18,8 +18,7 @@ void CommitCircle(Vary& v) {
     DrawCircle(v, v.WorkX[6], v.WorkY[6], v.WorkRadius);
     v.surface->SaveCopy();
     AppendCircle(v);
-    LogNewEntity(v);
-    CloseUndoGroup(v);
+    if (LogNewEntity(v)) CloseUndoGroup(v);
     v.WorkRadius = 0;
     v.CurStep = 0;
     ShowPrompt(v);

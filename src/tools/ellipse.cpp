@@ -57,8 +57,7 @@ void EllipseToolClick(Vary& v) {
             v.surface->RestoreCopy();
             DrawEllipse(v);
             v.surface->SaveCopy();
-            LogNewEntity(v);
-            CloseUndoGroup(v);
+            if (LogNewEntity(v)) CloseUndoGroup(v);
             v.WorkRadius = 0;
             v.CurStep = 0;
             ShowPrompt(v);
@@ -97,8 +96,7 @@ void PointToolClick(Vary& v) {
     DrawPoint(v);
     v.surface->SaveCopy();
     AppendPoint(v);
-    LogNewEntity(v);
-    CloseUndoGroup(v);
+    if (LogNewEntity(v)) CloseUndoGroup(v);
     v.CurStep = 0;
     RubberBandPen(v);
 }

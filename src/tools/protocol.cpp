@@ -85,7 +85,7 @@ bool CommitWorkArc(Vary& v, bool resetStep) {
     v.surface->SaveCopy();
     AppendArc(v);
     bool kept = LogNewEntity(v);
-    CloseUndoGroup(v);
+    if (kept) CloseUndoGroup(v);
     v.WorkRadius = 0;
     if (resetStep) v.CurStep = 0;
     ShowPrompt(v);

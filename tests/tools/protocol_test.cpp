@@ -3,6 +3,7 @@
 // entity, the layer marked used, the rubber-band pen afterwards, and no rubber band at step 0.
 #include "tools_fixture.h"
 
+#include "app/entrybox.h"
 #include "core/undo.h"
 
 namespace vantrel::test {
@@ -96,6 +97,24 @@ TEST_F(ProtocolTest, EveryToolCommitsInTheCurrentLookOnTheWorkingLayer) {
             Move(last.x + 7, last.y + 3);
             EXPECT_EQ(p.surface.lineCount + p.surface.circleCount + p.surface.arcCount, 0) << t.function;
         }
+        Escape();
+    }
+}
+
+TEST_F(ProtocolTest, AnEntityBeyondTheDrawingsNumbersIsNeverStored) {
+    // A typed length that carries the point past the largest coordinate: the end (and the
+    // circle's radius) would be infinite.
+    for (const char* f : {"Line", "2pt. Circle", "Polygon"}) {
+        Choose(f);
+        const int group = v.NextUndoGroup;
+        Click(3e38f, 0);
+        Move(3.2e38f, 0);
+        v.frm.entry.Set("20000000000000000000000000000000000000");  // inches: 2.4e38 units
+        EntryEnter(v);
+        EXPECT_TRUE(p.dialogs.messages.empty()) << f;  // the length itself is taken
+        EXPECT_EQ(Entities(), 0) << f;
+        EXPECT_EQ(v.UndoCount, 1) << f;
+        EXPECT_EQ(v.NextUndoGroup, group) << f;
         Escape();
     }
 }
