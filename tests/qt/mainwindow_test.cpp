@@ -182,6 +182,81 @@ TEST(MainWindowEndToEnd, TypingIntoTheSnapBoxAndTheEntryBox) {
     EXPECT_EQ(win.v->EntityCount, 2);
 }
 
+// Keys typed as a user types them: each one goes to the widget that has the keyboard focus
+// at that moment, so the first character lands in the drawing area and the rest follow it
+// into the entry box.
+void TypeKeys(const std::string& keys) {
+    for (char c : keys) {
+        int k = 0;
+        if (c >= '0' && c <= '9') k = Qt::Key_0 + (c - '0');
+        else if (c == '\'') k = Qt::Key_Apostrophe;
+        else if (c == '.') k = Qt::Key_Period;
+        else if (c == '/') k = Qt::Key_Slash;
+        else if (c == '-') k = Qt::Key_Minus;
+        else if (c == ' ') k = Qt::Key_Space;
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr) << "no widget has the focus for '" << c << "'";
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, QString(QChar(c)));
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier, QString(QChar(c)));
+        QApplication::sendEvent(QApplication::focusWidget(), &release);
+    }
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QApplication::sendEvent(target, &enter);
+    QKeyEvent up(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, "\r");
+    QApplication::sendEvent(QApplication::focusWidget(), &up);
+}
+
+TEST(MainWindowEndToEnd, TypedFeetAndInchesGiveTheExactLength) {
+    struct Case {
+        const char* keys;
+        float length;  // drawing units, twelve to the inch
+        float dx, dy;  // the cursor's direction from the first point, as the mouse left it
+    };
+    const Case cases[] = {
+        {"3'6.1/2", 510, 1, 0},   // 3'-6 1/2"
+        {"3'6.1/2", 510, 0, -1},  // the same length upwards
+        {"2'", 288, -1, 0},       // feet alone, to the left
+        {"7.3/4", 93, 0, 1},      // inches and a fraction, downwards
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        Window win;
+        win.w->activateWindow();
+        QApplication::setActiveWindow(win.w.get());
+        // Ten drawing units to the pixel, so that every clicked point is a whole number.
+        QWidget* pic = win.w->Control("pic1");
+        win.surface.SetWorldWindow(
+            WorldWindow{0, 0, static_cast<float>(pic->width() * 10), static_cast<float>(pic->height() * 10)});
+
+        qobject_cast<QPushButton*>(win.w->Control("funkli"))->click();
+        ASSERT_EQ(QApplication::focusWidget(), pic) << "LI gives the drawing area the focus";
+        win.PressAt(QPointF(200, 200));
+        ASSERT_EQ(win.v->CurStep, 1);
+        // The cursor moves off towards where the line is to go; the typed length runs that way.
+        const QPointF towards(200 + 60 * c.dx, 200 + 60 * c.dy);
+        QMouseEvent move(QEvent::MouseMove, towards, pic->mapToGlobal(towards), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(pic, &move);
+
+        TypeKeys(c.keys);
+
+        ASSERT_EQ(win.v->EntityCount, 2) << "Enter commits one line";
+        const Vary& v = *win.v;
+        EXPECT_EQ(v.ent.EntType[1], 1);
+        EXPECT_EQ(v.ent.EntX1[1], 2000.0f);
+        EXPECT_EQ(v.ent.EntY1[1], 2000.0f);
+        EXPECT_EQ(v.ent.EntX2[1], 2000.0f + c.length * c.dx);
+        EXPECT_EQ(v.ent.EntY2[1], 2000.0f + c.length * c.dy);
+        // The line chains from its end, and the caption asks for the next end point.
+        EXPECT_EQ(v.CurStep, 1);
+        EXPECT_EQ(v.LastX, v.ent.EntX2[1]);
+        EXPECT_NE(win.Title().find("Line (Enter ending point of line:)"), std::string::npos);
+    }
+}
+
 TEST(MainWindowEndToEnd, ExitClosesTheWindowOnlyWhenNothingIsLost) {
     Window win;
     qobject_cast<QPushButton*>(win.w->Control("funkli"))->click();
