@@ -1,5 +1,6 @@
 #include "tools_fixture.h"
 
+#include "app/events.h"
 #include "core/numeric.h"
 
 namespace vantrel::test {
@@ -67,7 +68,7 @@ TEST_F(EllipseTest, EveryWayOutOfTheThirdPickRestoresTheOrthoState) {
         void (*leave)(Vary&);
     } ways[] = {
         {"Escape", [](Vary& w) { CancelCommand(w, CancelOrigin::PicEscape); }},
-        {"the call a function button makes", [](Vary& w) { RestoreEllipseOrtho(w); }},
+        {"the LI button", [](Vary& w) { ButtonClick(w, "funkli"); }},
         {"Multiple Lines > Create",
          [](Vary& w) {
              w.ent.EntState[1] = EntStateCode::Sel;
