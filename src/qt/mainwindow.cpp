@@ -252,8 +252,9 @@ void MainWindow::BuildMenus() {
             actions_[name] = sub->menuAction();
             continue;
         }
+        // An item shows a check mark only while it carries one; the others show nothing
+        // beside their caption (see SyncOnce).
         QAction* a = parent->addAction(caption);
-        a->setCheckable(true);
         connect(a, &QAction::triggered, this, [this, name] { ClickMenu(name); });
         actions_[name] = a;
     }
@@ -469,7 +470,10 @@ void MainWindow::SyncOnce() {
         const MenuItem& m = v_.frm.*e.item;
         const std::string caption = m.Caption.empty() ? std::string(e.caption) : m.Caption;
         a->setText(QString::fromStdString(caption));
-        if (a->isCheckable()) a->setChecked(m.Checked);
+        if (!a->menu()) {
+            a->setCheckable(m.Checked);
+            a->setChecked(m.Checked);
+        }
         a->setEnabled(m.Enabled);
         a->setVisible(m.Visible);
     }

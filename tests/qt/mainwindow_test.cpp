@@ -275,6 +275,36 @@ TEST(MainWindowEndToEnd, ExitClosesTheWindowOnlyWhenNothingIsLost) {
     EXPECT_TRUE(QFile::exists(win.folder.filePath("vxset.db")));
 }
 
+TEST(MainWindowEndToEnd, MenuItemsShowACheckMarkOnlyWhereTheyCarryOne) {
+    Window win;
+    struct Case {
+        const char* item;
+        bool checked;
+    };
+    // At start "Feet and Inches" and "3 Place Degrees" carry the marks of their groups; colour,
+    // style and command items carry none and show no empty box either.
+    const Case atStart[] = {{"num1", true}, {"num4b", false}, {"ang1", true}, {"ang2", false},
+                            {"lw6", false}, {"ls4", false},   {"fil14", false}};
+    for (const Case& c : atStart) {
+        QAction* a = win.w->MenuAction(c.item);
+        ASSERT_NE(a, nullptr) << c.item;
+        EXPECT_EQ(a->isChecked(), c.checked) << c.item;
+        EXPECT_EQ(a->isCheckable(), c.checked) << c.item;
+    }
+    // Choosing Millimeters moves the single mark; triggering the checked item again keeps it.
+    win.w->MenuAction("num4b")->trigger();
+    EXPECT_TRUE(win.w->MenuAction("num4b")->isChecked());
+    EXPECT_FALSE(win.w->MenuAction("num1")->isChecked());
+    EXPECT_FALSE(win.w->MenuAction("num1")->isCheckable());
+    win.w->MenuAction("num4b")->trigger();
+    EXPECT_TRUE(win.w->MenuAction("num4b")->isChecked());
+    EXPECT_EQ(win.v->UnitCode, "mm");
+    // A colour item stays without a mark after it is chosen.
+    win.w->MenuAction("lw6")->trigger();
+    EXPECT_FALSE(win.w->MenuAction("lw6")->isChecked());
+    EXPECT_EQ(win.v->CurColor, 0xFF);
+}
+
 TEST(MainWindowEndToEnd, RightClickShowsTheEditsPopup) {
     Window win;
     QWidget* pic = win.w->Control("pic1");
