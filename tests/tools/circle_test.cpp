@@ -1,5 +1,7 @@
 #include "tools_fixture.h"
 
+#include <vector>
+
 #include "core/undo.h"
 
 namespace vantrel::test {
@@ -67,12 +69,25 @@ TEST_F(CircleTest, CollinearThirdPointIsRefusedAndTheToolWaitsForAnother) {
     EXPECT_POINT_NEAR(P1(1), 50, 11.25f, 1e-3);
 }
 
-TEST_F(CircleTest, SecondClickOnTheFirstPointCancels) {
-    Choose("3pt. Circle");
-    Click(5, 5);
-    Click(5, 5);
-    EXPECT_EQ(v.CurStep, 0);
-    EXPECT_EQ(Entities(), 0);
+TEST_F(CircleTest, ClickOnTheAnchorCancelsInsteadOfMakingAnything) {
+    // The anchor is the first point of the three-point tools and the centre of the others.
+    struct Case {
+        const char* function;
+        std::vector<PointF> clicks;
+    } cases[] = {
+        {"3pt. Circle", {{5, 5}, {5, 5}}},
+        {"3pt. Circle", {{5, 5}, {50, 5}, {5, 5}}},
+        {"3pt. Arc", {{5, 5}, {50, 5}, {5, 5}}},
+        {"2pt. Circle", {{5, 5}, {5, 5}}},
+        {"2pt. Arc", {{5, 5}, {50, 5}, {5, 5}}},
+    };
+    for (const Case& k : cases) {
+        Choose(k.function);
+        for (PointF c : k.clicks) Click(c.x, c.y);
+        EXPECT_EQ(v.CurStep, 0) << k.function;
+        EXPECT_EQ(v.CurFunction, k.function);
+        EXPECT_EQ(Entities(), 0) << k.function;
+    }
 }
 
 TEST_F(CircleTest, UndoTakesTheWholeCircleBack) {
