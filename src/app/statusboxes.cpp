@@ -72,7 +72,7 @@ void MatchLine(Vary& v, EntStateCode wanted) {
             v.LastY = v.ent.EntY1[i];
             v.CurX = v.ent.EntX2[i];
             v.CurY = v.ent.EntY2[i];
-            AngleMatchClick(v);
+            AngleMatchOrthoClick(v);
             break;
         }
         if (wanted == EntStateCode::Sel) {
