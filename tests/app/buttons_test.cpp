@@ -293,6 +293,56 @@ TEST(BlankButton, SwitchingOnSuspendsTheFunctionAndOffHandsThePointOver) {
     EXPECT_EQ(v.Focus, "pic1");
 }
 
+TEST(BlankButton, TheBlankPointIsHandedOverExactlyAsItStands) {
+    // Switching Blank off hands the blank point over as a click of the suspended function:
+    // without the ortho turn, without the armed snap (which stays armed for the next click).
+    struct Case {
+        const char* button;   // the suspended function's button
+        int clicksBefore;     // its own clicks before Blank went on
+        bool ortho;
+        int stepAfter;
+        float lastX, lastY;   // the anchor afterwards
+        std::int32_t entities;
+        std::int16_t pointSnapped;
+    };
+    const Case cases[] = {
+        {"funkli", 0, true, 1, 40, 30, 1, 0},   // the blank point becomes the line's start
+        {"funkli", 1, true, 1, 40, 30, 2, 0},   // ends the line there, not on an ortho axis
+        {"funkli", 1, false, 1, 40, 30, 2, 0},
+        {"funkdo", 0, true, 1, 40, 30, 1, 1},   // counts as a snapped point for a dimension
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " after " + std::to_string(c.clicksBefore));
+        test::Program p;
+        Vary& v = *p.v;
+        if (std::string(c.button) == "funkdo") Add(v, 1);  // DO needs something to dimension
+        const std::int32_t before = v.EntityCount;
+        ButtonClick(v, c.button);
+        v.frm.Command8.Caption = c.ortho ? "Ortho/On" : "Ortho/Off";
+        for (int i = 0; i < c.clicksBefore; ++i) PicMouseDown(v, MouseButton::Left, 0, 0, 0);
+        ButtonClick(v, "Command9");
+        PicMouseDown(v, MouseButton::Left, 0, 40, 30);
+        ASSERT_EQ(v.BlankStep, 1);
+        v.frm.snapbox.Set("sp");
+        v.frm.snaplab.Caption = "Snap Point is on:";
+        ButtonClick(v, "Command9");
+        EXPECT_EQ(v.CurStep, c.stepAfter);
+        EXPECT_EQ(v.LastX, c.lastX);
+        EXPECT_EQ(v.LastY, c.lastY);
+        EXPECT_EQ(v.ClickX, 40);
+        EXPECT_EQ(v.ClickY, 30);
+        ASSERT_EQ(v.EntityCount - before + 1, c.entities);
+        if (c.entities == 2 && std::string(c.button) == "funkli") {
+            EXPECT_EQ(v.ent.EntX1[before], 0);
+            EXPECT_EQ(v.ent.EntX2[before], 40);
+            EXPECT_EQ(v.ent.EntY2[before], 30);
+        }
+        EXPECT_EQ(v.PointSnapped, c.pointSnapped);
+        EXPECT_EQ(v.frm.snapbox.Text, "sp") << "the armed snap waits for the next click";
+        EXPECT_EQ(v.Focus, "pic1");
+    }
+}
+
 TEST(BlankButton, EscapeEndsBlankLineWithoutHandOver) {
     test::Program p;
     Vary& v = *p.v;
