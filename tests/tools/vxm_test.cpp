@@ -152,7 +152,7 @@ TEST_F(VxmTest, UnsoundFilesAreRefusedAndLeaveTheLibraryAsItWas) {
     const std::vector<std::uint8_t> good = Bytes(Data("wall.vxm"));
     auto with = [&](size_t at, std::initializer_list<std::uint8_t> b) {
         auto x = good;
-        std::copy(b.begin(), b.end(), x.begin() + static_cast<long>(at));
+        for (std::uint8_t byte : b) x.at(at++) = byte;
         return x;
     };
     struct Case {
