@@ -115,6 +115,22 @@ TEST(StatusBoxes, OrthoAngleLettersMatchLines) {
     EXPECT_EQ(v.CurPrompt, "(Enter beginning point of match line:)");
     EXPECT_EQ(StatusBoxKeyPress(v, "angle", 'q'), 0) << "other letters are dropped";
     EXPECT_EQ(StatusBoxKeyPress(v, "hatrot", 'm'), 0) << "hatrot has no letters";
+
+    // l typed into the ortho angle box while a rotation match waits for its first point sets
+    // the ortho angle, not the rotation the other box asked for.
+    v.ent.EntState[2] = EntStateCode::Out;  // the 100-degree line is the last one on again
+    for (const char* box : {"textrot", "assrot"}) {
+        v.TextRotation = 0;
+        v.AssociateRotation = 0;
+        v.OrthoAngle = v.SavedOrthoAngle = 1;
+        StatusBoxKeyPress(v, box, 'm');
+        StatusBoxKeyPress(v, "angle", 'l');
+        EXPECT_NEAR(v.OrthoAngle * kDegPerRad, 10, 1e-4) << box;
+        EXPECT_EQ(v.SavedOrthoAngle, v.OrthoAngle) << box;
+        EXPECT_EQ(v.TextRotation, 0) << box;
+        EXPECT_EQ(v.AssociateRotation, 0) << box;
+        EXPECT_EQ(v.CurFunction, "Line") << box;
+    }
 }
 
 TEST(StatusBoxes, MatchLettersStartTheirMatches) {
