@@ -205,6 +205,13 @@ TEST_F(VxmTest, FileThatWouldOverflowTheLibraryIsRefused) {
     EXPECT_TRUE(ReadMultiLineFile(v, Data("wall.vxm")));
     EXPECT_EQ(v.MultiLineCount, kMultiLineRows);
     EXPECT_EQ(v.MultiLineStyleName[kMultiLineRows - 1], "wall");
+
+    // A style already loaded is named as such, however full the library is.
+    p.dialogs.messages.clear();
+    EXPECT_TRUE(ReadMultiLineFile(v, Data("wall.vxm")));
+    EXPECT_EQ(v.MultiLineCount, kMultiLineRows);
+    ASSERT_EQ(p.dialogs.messages.size(), 1u);
+    EXPECT_EQ(p.dialogs.messages[0], "Multiple Line is already loaded!");
 }
 
 TEST_F(VxmTest, SaveWritesExactlyTheRowsOfTheChosenStyle) {
