@@ -116,6 +116,12 @@ const LabelDef kLabels[] = {
 
 constexpr const char* kSnapIndicatorTip = "Indicates which snap is on.";
 
+// Qt restyles a widget and its children at every style sheet set, even an unchanged one, and
+// the window is refreshed after every event (mouse moves included): set only what changed.
+void SetSheet(QWidget* w, const QString& sheet) {
+    if (w->styleSheet() != sheet) w->setStyleSheet(sheet);
+}
+
 }  // namespace
 
 int TwipsToPixels(double twips, double dpi) {
@@ -398,11 +404,13 @@ void MainWindow::SyncOnce() {
     syncing_ = true;
     const MainForm& f = v_.frm;
     setWindowTitle(QString::fromStdString(f.Caption));
-    central_->setStyleSheet(QString("QWidget#central { background: %1; }").arg(Css(f.BackColor)));
+    SetSheet(central_, QString("QWidget#central { background: %1; }").arg(Css(f.BackColor)));
     central_->setObjectName("central");
-    QPalette pal = central_->palette();
-    pal.setColor(QPalette::Window, QColor(Css(f.BackColor)));
-    central_->setPalette(pal);
+    if (central_->palette().color(QPalette::Window) != QColor(Css(f.BackColor))) {
+        QPalette pal = central_->palette();
+        pal.setColor(QPalette::Window, QColor(Css(f.BackColor)));
+        central_->setPalette(pal);
+    }
 
     auto syncBox = [this](const char* name, const TextBox& b) {
         auto* w = static_cast<QLineEdit*>(Control(name));
@@ -412,7 +420,7 @@ void MainWindow::SyncOnce() {
         if (w->cursorPosition() != caret) w->setCursorPosition(caret);
         w->setVisible(b.Visible);
         w->setEnabled(b.Enabled);
-        w->setStyleSheet(QString("background: %1; color: %2;").arg(Css(b.BackColor), Css(b.ForeColor)));
+        SetSheet(w, QString("background: %1; color: %2;").arg(Css(b.BackColor), Css(b.ForeColor)));
     };
     syncBox("entry", f.entry);
     for (const BoxDef& b : kStatusBoxes) syncBox(b.name, f.*b.state);
@@ -421,17 +429,19 @@ void MainWindow::SyncOnce() {
     for (const LabelDef& l : kLabels) {
         auto* w = static_cast<QLabel*>(Control(l.name));
         const Label& s = f.*l.state;
-        w->setText(QString::fromStdString(s.Caption));
+        const QString caption = QString::fromStdString(s.Caption);
+        if (w->text() != caption) w->setText(caption);
         w->setVisible(s.Visible);
-        w->setStyleSheet(QString("color: %1; background: transparent;").arg(Css(s.ForeColor)));
+        SetSheet(w, QString("color: %1; background: transparent;").arg(Css(s.ForeColor)));
     }
     for (const ButtonDef& b : kButtons) {
         auto* w = static_cast<QPushButton*>(Control(b.name));
         const Button& s = f.*b.state;
-        w->setText(QString::fromStdString(s.Caption));
+        const QString caption = QString::fromStdString(s.Caption);
+        if (w->text() != caption) w->setText(caption);
         w->setVisible(s.Visible);
         w->setEnabled(s.Enabled);
-        w->setStyleSheet(QString("background: %1; color: black;").arg(Css(s.BackColor)));
+        SetSheet(w, QString("background: %1; color: black;").arg(Css(s.BackColor)));
     }
 
     auto* combo = static_cast<QComboBox*>(Control("Combo3"));
@@ -443,7 +453,7 @@ void MainWindow::SyncOnce() {
         combo->clear();
         combo->addItems(items);
     }
-    combo->setStyleSheet(QString("QComboBox, QComboBox QLineEdit { background: %1; color: %2; }")
+    SetSheet(combo, QString("QComboBox, QComboBox QLineEdit { background: %1; color: %2; }")
                              .arg(Css(f.Combo3.BackColor), Css(f.Combo3.ForeColor)));
     const QString comboText = QString::fromStdString(f.Combo3.Text);
     if (combo->currentText() != comboText) combo->setEditText(comboText);
@@ -457,7 +467,7 @@ void MainWindow::SyncOnce() {
         list->clear();
         list->addItems(lines);
     }
-    list->setStyleSheet(QString("background: %1; color: %2;")
+    SetSheet(list, QString("background: %1; color: %2;")
                             .arg(Css(f.List1.BackColor), Css(f.List1.ForeColor)));
     if (f.List1.ListIndex >= 0 && f.List1.ListIndex < list->count())
         list->setCurrentRow(f.List1.ListIndex);

@@ -305,6 +305,30 @@ TEST(MainWindowEndToEnd, MenuItemsShowACheckMarkOnlyWhereTheyCarryOne) {
     EXPECT_EQ(win.v->CurColor, 0xFF);
 }
 
+TEST(MainWindowEndToEnd, ColoursFollowTheProgramAfterEachEvent) {
+    Window win;
+    auto* c2 = qobject_cast<QPushButton*>(win.w->Control("funkc2"));
+    ASSERT_NE(c2, nullptr);
+    const QString grey = c2->styleSheet();
+    // Diameter entry turns C2 red, radius entry light grey; a mouse move in between changes
+    // nothing.
+    win.w->ClickMenu("retrad1");
+    EXPECT_TRUE(c2->styleSheet().contains("#ff0000")) << c2->styleSheet().toStdString();
+    QWidget* pic = win.w->Control("pic1");
+    QMouseEvent move(QEvent::MouseMove, QPointF(30, 30), pic->mapToGlobal(QPointF(30, 30)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(pic, &move);
+    EXPECT_TRUE(c2->styleSheet().contains("#ff0000"));
+    win.w->ClickMenu("retrad1");
+    EXPECT_TRUE(c2->styleSheet().contains("#e0e0e0")) << c2->styleSheet().toStdString();
+    EXPECT_NE(c2->styleSheet(), grey);
+    // A new window colour reaches the window's background.
+    win.v->frm.BackColor = 0x00FF00;  // as the interface colours leave it
+    win.w->ClickMenu("lw3");
+    EXPECT_EQ(win.w->Control("pic1")->parentWidget()->palette().color(QPalette::Window),
+              QColor(0, 255, 0));
+}
+
 TEST(MainWindowEndToEnd, RightClickShowsTheEditsPopup) {
     Window win;
     QWidget* pic = win.w->Control("pic1");
