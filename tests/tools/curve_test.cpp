@@ -96,6 +96,27 @@ TEST_F(CurveTest, PointsThatGiveNoFiniteArcAreRefused) {
     for (int s = 1; s < v.EntityCount; ++s) EXPECT_TRUE(std::isfinite(v.ent.EntS3[s]));
 }
 
+TEST_F(CurveTest, ArcRunningPastTheDrawingsNumbersIsNotKeptAndTheChainStays) {
+    // First arc about (-100, 0), ending clockwise at the chain end (0, 0).
+    Choose("Curve");
+    Click(-200, 0);
+    Click(-100, -100);
+    Click(0, 0);
+    ASSERT_EQ(Entities(), 1);
+    ASSERT_EQ(v.CurveTurn, 0);
+    // A point far out just beside the tangent at the chain end: a radius of about 2e38
+    // whose long way round runs past the largest coordinate.
+    Click(-1e8f, -2e23f);
+    EXPECT_EQ(Entities(), 1);
+    EXPECT_EQ(v.UndoCount, 2);
+    EXPECT_EQ(v.CurStep, 3);
+    // The chain goes on from where it stood: the same circle continued.
+    Click(-100, 100);
+    ASSERT_EQ(Entities(), 2);
+    EXPECT_POINT_NEAR(P1(2), -100, 0, 1e-3);
+    EXPECT_NEAR(v.ent.EntS3[2], 100, 1e-3);
+}
+
 TEST_F(CurveTest, EscapeKeepsTheArcsAndUndoTakesOnlyTheLast) {
     FirstArc();
     Click(0, 100);
