@@ -27,7 +27,7 @@ for src in "$root"/fuzz/*_fuzz.cpp; do
     mkdir -p "$corpus"
     # Start from the hand-written fixtures and any kept regression inputs.
     seeds=()
-    [[ -d "$root/tests/data/files" ]] && seeds+=("$root/tests/data/files")
+    for d in "$root"/tests/data/*/; do seeds+=("$d"); done
     echo "fuzz: running $name for $seconds s"
     if ! "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -max_len=65536 \
         -artifact_prefix="$build/artifacts/$name-" -print_final_stats=1 "$corpus" "${seeds[@]}"; then

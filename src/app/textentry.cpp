@@ -7,6 +7,7 @@
 #include "app/prompt.h"
 #include "core/drawmod.h"
 #include "core/enterdat.h"
+#include "core/messages.h"
 #include "core/numeric.h"
 #include "core/redraw.h"
 #include "core/undo.h"
@@ -16,9 +17,6 @@ namespace vantrel {
 
 namespace {
 
-constexpr const char* kFnPlaceText = "Place Text";
-constexpr const char* kFnTextEdit = "Text Edit";
-constexpr const char* kFnLeader = "Leader";
 constexpr const char* kFnCreateHatch = "Create Hatch";
 constexpr const char* kFnCreateAssociate = "Create Associate";
 constexpr const char* kFnCreateMultiLines = "Create Multiple Lines";

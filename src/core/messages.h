@@ -1,10 +1,9 @@
 #pragma once
 // Fixed texts shown by the drawing database and display.
 
-namespace vantrel {
+#include "core/shared_texts.h"
 
-inline constexpr const char* kMsgTooBig = "Operation is too big for memory!";
-inline constexpr const char* kMsgOutOfUndo = "You are out of Undo/Redo memory!";
+namespace vantrel {
 
 // Zoom Window's prompt line: four blanks before "Current Function", not the usual six.
 inline constexpr const char* kZoomWindowCaptionHead = "Vantrel 10.0    Drawing Name: ";

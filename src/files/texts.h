@@ -1,4 +1,6 @@
 #pragma once
+
+#include "core/shared_texts.h"
 // The fixed texts of the drawing files, the File and Layers menus, the layer box and the
 // Selection List: dialog titles, filters, default names, modes and messages.
 
@@ -39,7 +41,7 @@ inline constexpr const char* kUntitledBitmap = "untitled.bmp";
 inline constexpr const char* kUntitledDxf = "untitled.dxf";
 inline constexpr const char* kBackupEnding = "bak.vx9";
 inline constexpr const char* kDrawingExtension = ".vx9";
-inline constexpr const char* kNoName = "??????";
+inline constexpr const char* kNoName = kNoNameText;
 
 // The unsaved-changes question: this text followed by the drawing's name.
 inline constexpr const char* kSaveChangesTo = "Save Changes to ";
@@ -48,12 +50,12 @@ inline constexpr const char* kSaveChangesTo = "Save Changes to ";
 inline constexpr const char* kNoDrawingToClose = "No drawing to close!";
 inline constexpr const char* kNoDrawingToSave = "No drawing to save!";
 inline constexpr const char* kNothingToSave = "Nothing to save!";
-inline constexpr const char* kNothingSelected = "Nothing selected!";
+inline constexpr const char* kNothingSelected = kMsgNothingSelected;
 inline constexpr const char* kNothingSelectedDxf = "Nothing Selected!";
 inline constexpr const char* kNoImageToSave = "No image to save!";
 inline constexpr const char* kNoSelectedObjects = "No selected objects with this function!";
 inline constexpr const char* kNoLayerToSave = "No layer to save!";
-inline constexpr const char* kTooBig = "Operation is too big for memory!";
+inline constexpr const char* kTooBig = kMsgTooBig;
 inline constexpr const char* kTooManyLayers = "All 1000 layers are in use!";
 
 // File failures: the text is followed by the file's full path.
@@ -84,7 +86,7 @@ inline constexpr const char* kModeRemoveAssociate = "Remove Associate";
 inline constexpr const char* kModeSaveAssociate = "Save Associate";
 
 // Layer flags and states, four characters each.
-inline constexpr const char* kUsedYes = "Yes:";
+inline constexpr const char* kUsedYes = kLayerUsedText;
 inline constexpr const char* kUsedNo = "No :";
 inline constexpr const char* kStateOn = "On :";
 inline constexpr const char* kStateOff = "Off:";

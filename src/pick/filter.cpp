@@ -6,6 +6,7 @@
 
 #include "app/engine.h"
 #include "app/prompt.h"
+#include "core/shared_texts.h"
 #include "core/redraw.h"
 #include "core/undo.h"
 #include "files/files.h"
@@ -18,9 +19,7 @@ namespace {
 
 constexpr const char* kAll = "All";
 constexpr const char* kLayerPrefix = "Layer:";
-constexpr const char* kLayerUsedYes = "Yes:";
-constexpr const char* kMsgNothingSelected = "Nothing selected!";
-constexpr const char* kMsgTooBig = "Operation is too big for memory!";
+constexpr const char* kLayerUsedYes = kLayerUsedText;
 constexpr const char* kMsgCannotUndo = "Cannot be undone!";
 constexpr const char* kEditPrompt = "Right click drawing area to display edit functions:";
 constexpr const char* kPic1 = "pic1";

@@ -3,6 +3,7 @@
 // at the end of the entity table, work points as PointF, and the tools' fixed texts.
 #include <cstdint>
 
+#include "core/shared_texts.h"
 #include "core/entity.h"
 #include "core/vary.h"
 #include "tools/geometry.h"
@@ -17,11 +18,11 @@ inline constexpr const char* kList1 = "List1";
 
 // Fixed texts of the tools and the multiple-line library.
 namespace tooltext {
-inline constexpr const char* kNone = "??????";
-inline constexpr const char* kYes = "Yes:";
-inline constexpr const char* kOrthoOn = "Ortho/On";
-inline constexpr const char* kTooBig = "Operation is too big for memory!";
-inline constexpr const char* kNothingSelected = "Nothing selected!";
+inline constexpr const char* kNone = kNoNameText;
+inline constexpr const char* kYes = kLayerUsedText;
+inline constexpr const char* kOrthoOn = kOrthoOnCaption;
+inline constexpr const char* kTooBig = kMsgTooBig;
+inline constexpr const char* kNothingSelected = kMsgNothingSelected;
 inline constexpr const char* kRequiredObjects = "Required objects not selected!";
 inline constexpr const char* kNoneLoaded = "No Multiple Line loaded!";
 inline constexpr const char* kNoneToSave = "No Multiple Line to save!";

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace vantrel {
+
+// Texts that several modules show or store; each module's own table refers to these.
+inline constexpr const char* kMsgTooBig = "Operation is too big for memory!";
+inline constexpr const char* kMsgOutOfUndo = "You are out of Undo/Redo memory!";
+inline constexpr const char* kMsgNothingSelected = "Nothing selected!";
+inline constexpr const char* kMsgInvalidEntry = "Invalid entry!";
+inline constexpr const char* kNoNameText = "??????";  // no name or no text
+inline constexpr const char* kLayerUsedText = "Yes:";
+inline constexpr const char* kOrthoOnCaption = "Ortho/On";
+
+}  // namespace vantrel
