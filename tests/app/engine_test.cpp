@@ -140,6 +140,54 @@ TEST_F(EngineTest, OrthoDimensionIsAlwaysTurnedAndSnapsToPointsExceptAtStep3) {
     EXPECT_TRUE(OrthoApplies(v, stretchMove, 3));
 }
 
+TEST_F(EngineTest, AClickIsTurnedOntoTheOrthoAxisAsItsFunctionSays) {
+    // Functions whose clicks reach no procedure of their own here, so that the point the
+    // engine leaves is what the click procedure would see.
+    struct Case {
+        const char* function;
+        std::int16_t stepBefore;
+        bool ortho;
+        bool turned;
+    };
+    const Case cases[] = {
+        {"Copy", 1, true, true},
+        {"Copy", 1, false, false},
+        {"Break", 1, true, false},
+        {"Change", 1, true, true},
+        {"Stretch", 1, true, true},           // the second window corner
+        {"Stretch", 2, true, false},          // the reference point at step 3
+        {"Ortho Dimension", 2, false, true},  // always, also with Ortho off
+        {"Window Select", 1, true, false},    // window corners take their own path
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.function) + " at step " + std::to_string(c.stepBefore));
+        test::Program q;
+        Vary& w = *q.v;
+        w.CurFunction = c.function;
+        w.CurStep = c.stepBefore;
+        w.LastX = w.LastY = 100;
+        w.CurX = w.CurY = 0;
+        w.OrthoSector = 1;  // as the last move under the ortho rule left it
+        w.frm.Command8.Caption = c.ortho ? "Ortho/On" : "Ortho/Off";
+        Click(w, 130, 110);
+        if (std::string(c.function) == "Window Select") {
+            EXPECT_EQ(w.WindowX1, 130);
+            EXPECT_EQ(w.CurStep, c.stepBefore);
+            continue;
+        }
+        EXPECT_EQ(w.ClickX, 130) << "the raw click is kept";
+        EXPECT_EQ(w.ClickY, 110);
+        EXPECT_EQ(w.CurStep, c.stepBefore + 1);
+        if (c.turned) {
+            EXPECT_FLOAT_EQ(w.CurX, static_cast<float>(100 + std::sqrt(1000.0)));
+            EXPECT_EQ(w.CurY, 100);
+        } else {
+            EXPECT_EQ(w.CurX, 130);
+            EXPECT_EQ(w.CurY, 110);
+        }
+    }
+}
+
 TEST_F(EngineTest, MiddleClickNeverCountsAStep) {
     Click(v, 10, 10, MouseButton::Middle);
     EXPECT_EQ(v.CurStep, 0);
