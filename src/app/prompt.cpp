@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "app/texts.h"
 #include "core/numeric.h"
 #include "core/redraw.h"
 
@@ -141,7 +142,6 @@ constexpr std::string_view kPolygonPromptStart = "(Enter number of sides (";
 constexpr std::string_view kPolygonPromptEnd = ") or enter center of polygon:";
 constexpr std::string_view kFilletPromptStart = "(Enter new radius (";
 constexpr std::string_view kFilletPromptEnd = ") or click near inside of radius:";
-constexpr std::string_view kBlankOff = "Blank/Off";
 
 bool StepHolds(const PromptRow& row, int step) {
     switch (row.rule) {
@@ -166,7 +166,7 @@ std::string SingleText(float x, int decimalMode) {
 
 std::string ComposedPrompt(const Vary& v, std::string_view function) {
     std::string p;
-    if (function == "Polygon") {
+    if (function == fn::kPolygon) {
         p.append(kPolygonPromptStart);
         p += std::to_string(v.PolygonSides);
         p.append(kPolygonPromptEnd);
@@ -216,12 +216,12 @@ void ShowPrompt(Vary& v) {
 
     v.CursorAngle = 0;
 
-    if (v.CurFunction != "Blank Line") v.frm.Command9.Caption = std::string(kBlankOff);
+    if (v.CurFunction != fn::kBlankLine) v.frm.Command9.Caption = text::kBlankOff;
 
     if (v.ReturnFunction == v.LastReturnFunction) return;
     v.LastReturnFunction = v.ReturnFunction;
-    if (v.CurFunction == "Object Select" || v.CurFunction == "Window Select" ||
-        v.CurFunction == "Window Select Filtered")
+    if (v.CurFunction == fn::kObjectSelect || v.CurFunction == fn::kWindowSelect ||
+        v.CurFunction == fn::kWindowSelectFiltered)
         return;
     for (std::int32_t i = 1; i < v.EntityCount; ++i)
         if (v.ent.EntState[i] == EntStateCode::Sel) v.ent.EntState[i] = EntStateCode::On;
