@@ -7,6 +7,7 @@
 
 #include "app/engine.h"
 #include "app/events.h"
+#include "app/prompt.h"
 #include "app/texts.h"
 #include "core/numeric.h"
 #include "core/undo.h"
@@ -285,6 +286,20 @@ void DxfTextAspectClick(Vary& v) {
     v.DxfTextAspect = FormatPattern(aspect, "0.00", v.DecimalMode);
 }
 
+// Utilities > Measure Distance: a temporary function over the line tool's clicks; the
+// persistent function is kept for when the measuring ends.
+void MeasureDistanceClick(Vary& v) {
+    if (v.EntityCount == 1) {
+        v.dialogs->Message(text::kNothingToMeasure, MsgButtons::Ok);
+        return;
+    }
+    v.CurStep = 0;
+    v.CurFunction = std::string(fn::kMeasureDistance);
+    v.surface->RestoreCopy();
+    ShowPrompt(v);
+    SetFocus(v, control::kPic1);
+}
+
 }  // namespace
 
 bool AppMenuClick(Vary& v, const std::string& control) {
@@ -316,6 +331,8 @@ bool AppMenuClick(Vary& v, const std::string& control) {
         v.frm.funkc2.BackColor = toDiameter ? kC2Diameter : kC2Radius;
     } else if (control == "setdxftextaspect") {
         DxfTextAspectClick(v);
+    } else if (control == "ut3") {
+        MeasureDistanceClick(v);
     } else if (control == "fil14") {
         ExitClick(v);
     } else {

@@ -88,6 +88,7 @@ inline constexpr const char* kBeginLineFirst = "You must first begin a line.";
 inline constexpr const char* kNoTextToEdit = "No text to edit!";
 inline constexpr const char* kNothingToDimension = "Nothing to dimension!";
 inline constexpr const char* kNothingToSelect = "Nothing to select!";
+inline constexpr const char* kNothingToMeasure = "Nothing to measure!";
 inline constexpr const char* kRightClickForEdits =
     "Right click drawing area to display edit functions:";
 inline constexpr const char* kFilterSettings = "Filter Settings";
