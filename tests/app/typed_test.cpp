@@ -22,6 +22,9 @@ TEST(TypedLength, ReadsEveryUnit) {
         {"2f", "10", 120},        {"2f", "10'", 1440},       {"3i", "2'", 288},
         {"br", "1", 472.44095},   {"br", "2.5", 1181.1023},  {"cm", "10", 47.244095},
         {"mm", "25.4", 12},       {"mm", "-100", -47.244095},
+        // Long metric lengths show a conversion factor off in its later digits.
+        {"mm", "10000", 10000 / 25.4 * 12}, {"cm", "1000", 1000 / 2.54 * 12},
+        {"br", "10", 10 / 0.0254 * 12},
         // Parts that do not convert count as 0.
         {"us", "1+2", 0},         {"mm", "", 0},
     };

@@ -140,8 +140,10 @@ TEST(Undo, RedoWalksBackEveryUndoAndNoFurther) {
     RedoClick(v);
     EXPECT_EQ(v.ent.EntState[a], On);
     EXPECT_EQ(v.ent.EntState[b], Out);
+    EXPECT_EQ(v.RedoPoint, 3) << "one past the Undo of b, the group the next Redo reverses";
     RedoClick(v);
     EXPECT_EQ(v.ent.EntState[b], On);
+    EXPECT_EQ(v.RedoPoint, 0);
     const int records = v.UndoCount;
     RedoClick(v);  // nothing was undone beyond that: the work stays
     EXPECT_EQ(v.UndoCount, records);

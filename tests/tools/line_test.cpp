@@ -106,8 +106,7 @@ TEST_F(LineTest, MeasureDistanceShowsTheLengthAndStoresNothing) {
     v.CurFunction = "Measure Distance";
     Click(0, 0);
     Click(36, 48);
-    EXPECT_EQ(v.frm.entry.Text.rfind("Distance = ", 0), 0u) << v.frm.entry.Text;
-    EXPECT_NE(v.frm.entry.Text.find('5'), std::string::npos) << v.frm.entry.Text;  // 60 units, 5 inches
+    EXPECT_EQ(v.frm.entry.Text, "Distance = 5\"");  // 60 units are 5 inches
     EXPECT_EQ(v.EntityCount, count);
     EXPECT_EQ(v.UndoCount, undoCount);
     EXPECT_EQ(v.NextUndoGroup, group);
