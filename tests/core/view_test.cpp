@@ -322,6 +322,11 @@ TEST_F(Zoom, ZoomAllShowsTheLeaderTextBesideTheShoulder) {
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].text, "NOTE");
     EXPECT_EQ(texts[0].c, 0);
+    // Unturned, 1.2 arrow sizes right of the shoulder and an arrow size / 1.6 above it, in
+    // the pixels of the new view.
+    const WorldWindow w = surface.GetWorldWindow();
+    EXPECT_NEAR(texts[0].a, (50 + 1.2 * 16 - w.left) / w.width * surface.PixelWidth(), 0.5);
+    EXPECT_NEAR(texts[0].b, (50 - 16 / 1.6 - w.top) / w.height * surface.PixelHeight(), 0.5);
     EXPECT_EQ(v.WorkX[1], 5);
     EXPECT_EQ(v.WorkY[1], 6);
 }
