@@ -159,6 +159,12 @@ TEST_F(Dims, OrthoWithCoincidentPointsStillDrawsWhatItCan) {
     const int t = Ortho({0, 200}, {100, 200}, {100, 200}, {0, 100}, 1, 48);
     Lines(t);  // the second measured point lies on its line end: no direction for that one
     EXPECT_GT(p.surface.lineCount, 0);
+    EXPECT_TRUE(HasSegment(p.surface, 0, 200 - 0.666 * 48, 0, 100 - 0.666 * 48))
+        << "the first extension line, 0.666 arrow sizes past each end";
+    for (const auto& g : Segments(p.surface)) {
+        for (double x : g) EXPECT_TRUE(std::isfinite(x));
+        EXPECT_FALSE(g[0] == g[2] && g[1] == g[3]) << "no extension line of no length";
+    }
 }
 
 // A stored radial dimension: centre C, shoulder S, end E, tip on a circle of radius r.
