@@ -32,6 +32,7 @@ TEST(PickObject, FindsTheNearestQualifyingObject) {
     const FindCase cases[] = {
         {"line: foot on the segment", [](Drawing& d) { d.Line(10, 10, 50, 10); }, "Object Select", 30, 15, 1},
         {"line: just beyond its end", [](Drawing& d) { d.Line(10, 10, 50, 10); }, "Object Select", 52, 10.5f, -1},
+        {"line: just before its start", [](Drawing& d) { d.Line(10, 10, 50, 10); }, "Object Select", 8, 10.5f, -1},
         {"arc: click by its missing part", [](Drawing& d) { d.Arc(50, 40, 20, 0, kHalfPi); }, "Object Select", 29, 40, -1},
         {"arc: in the direction of its start", [](Drawing& d) { d.Arc(50, 40, 20, 0, kHalfPi); }, "Object Select", 71, 40, 1},
         {"arc: just past its start", [](Drawing& d) { d.Arc(50, 40, 20, 0, kHalfPi); }, "Object Select", 70.97f, 41.05f, -1},
