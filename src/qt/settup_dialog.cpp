@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +30,9 @@ void Place(QWidget* w, const TwipRect& r) {
                    TwipsToPixels(w, r.height));
 }
 
+constexpr double kFontPoints = 8.25;
+constexpr double kSmallestFontPoints = 6.0;
+
 void SetTextColour(QWidget* w, Colour c) {
     QPalette p = w->palette();
     p.setColor(QPalette::WindowText, ToQColor(c));
@@ -46,7 +50,7 @@ SettupDialog::SettupDialog(Vary& v, QWidget* owner, std::function<void()> change
     setWindowTitle(QString::fromStdString(f.Caption));
     setModal(false);
     QFont font("MS Sans Serif");
-    font.setPointSizeF(8.25);
+    font.setPointSizeF(kFontPoints);
     font.setBold(true);
     setFont(font);
     setFixedSize(TwipsToPixels(this, f.ClientWidth), TwipsToPixels(this, f.ClientHeight));
@@ -93,6 +97,7 @@ void SettupDialog::Refresh() {
     label2_->setText(QString::fromStdString(f.Label2.Caption));
     label3_->setText(QString::fromStdString(f.Label3.Caption));
     label4_->setText(QString::fromStdString(f.Label4.Caption));
+    FitFontToLabels();
 
     if (f.Visible && !isVisible()) {
         show();
@@ -102,6 +107,21 @@ void SettupDialog::Refresh() {
     } else if (!f.Visible && isVisible()) {
         hide();
     }
+}
+
+// The labels keep their places and sizes; where the font standing in for the window's own
+// runs wider, a smaller size is taken so that no caption is cut off.
+void SettupDialog::FitFontToLabels() {
+    QFont f = font();
+    for (double points = kFontPoints; points >= kSmallestFontPoints; points -= 0.25) {
+        f.setPointSizeF(points);
+        const QFontMetrics m(f);
+        bool fits = true;
+        for (const QLabel* l : {label1_, label2_, label3_, label4_})
+            if (m.horizontalAdvance(l->text()) > l->width()) fits = false;
+        if (fits) break;
+    }
+    if (f != font()) setFont(f);
 }
 
 void SettupDialog::LabelClicked(void (*handler)(Vary&)) {

@@ -27,6 +27,7 @@ protected:
 
 private:
     void LabelClicked(void (*handler)(Vary&));
+    void FitFontToLabels();
 
     Vary& v_;
     std::function<void()> changed_;
