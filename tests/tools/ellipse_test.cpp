@@ -81,6 +81,13 @@ TEST_F(EllipseTest, EveryWayOutOfTheThirdPickRestoresTheOrthoState) {
              w.frm.List1.ListIndex = 0;
              ToolsListClick(w, w.frm.Label3.Caption);
          }},
+        {"a third pick refused for want of a free slot",
+         [](Vary& w) {
+             const std::int32_t count = w.EntityCount;
+             w.EntityCount = kEntitySlots;
+             PicMouseDown(w, MouseButton::Left, 0, 100, 60);
+             w.EntityCount = count;
+         }},
     };
     for (const Way& way : ways) {
         Choose("Ellipse");
