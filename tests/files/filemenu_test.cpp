@@ -309,7 +309,8 @@ TEST_F(FileMenuTest, DrawingNamedAtStartUpOpensAndAMissingOneLeavesTheEmptyDrawi
     q.v->frm.calc.Text = In("nothing-here.vx9");
     OpenStartupDrawing(*q.v);
     EXPECT_EQ(q.v->EntityCount, 1);
-    EXPECT_EQ(q.dialogs.messages.size(), 1u);
+    ASSERT_EQ(q.dialogs.messages.size(), 1u);
+    EXPECT_EQ(q.dialogs.messages[0], filetext::kCannotRead + In("nothing-here.vx9"));
     EXPECT_FALSE(std::filesystem::exists(In("nothing-here.vx9")));
 }
 

@@ -208,7 +208,7 @@ TEST_F(FilesTest, RecordCutShortIsLeftOutAndReported) {
     EXPECT_EQ(v.EntityCount, 4);
     EXPECT_EQ(v.ent.EntTag[1], "Beginhatch");
     ASSERT_EQ(p.dialogs.messages.size(), 1u);
-    EXPECT_NE(p.dialogs.messages[0].find("cut_short.vx9"), std::string::npos);
+    EXPECT_EQ(p.dialogs.messages[0], filetext::kCutShort + FixturePath("cut_short.vx9"));
 }
 
 // A cut-off record past the header's count is no part of the drawing, so File > Open says
