@@ -321,6 +321,8 @@ TEST(SnapIntersection, TakesTheCrossingOfTheTwoNearestObjects) {
          "Line", 2, false, {0, 0}, {125, 320}, {125, 320}, {0, 0}, {123.4f, 321.7f}},
         {"a line through a circle: the crossing nearer the click", lineThroughCircle,
          "Line", 2, false, {0, 0}, {545, 405}, {545, 405}, {0, 0}, {550, 400}},
+        {"a click equally near both crossings: the one ahead along the line", lineThroughCircle,
+         "Line", 2, false, {0, 0}, {500, 405}, {500, 405}, {0, 0}, {550, 400}},
         {"a line from the circle's centre: the centre plus the radius along it",
          [](Drawing& d) { d.Circle(500, 400, 50); d.Line(500, 400, 800, 400); },
          "Line", 2, false, {0, 0}, {548, 403}, {548, 403}, {0, 0}, {550, 400}},
