@@ -75,10 +75,11 @@ TEST(AngleMatch, EscapeAfterAMatchKeepsTheMatchedAngle) {
 TEST(AngleMatch, EscapeDuringAMatchLeavesTheAngle) {
     test::Program p;
     Vary& v = *p.v;
+    v.OrthoAngle = v.SavedOrthoAngle = 0.5;  // the angle set before the match began
     v.CurFunction = "Ortho Angle Match";
     PicMouseDown(v, MouseButton::Left, 0, 0, 0);
     CancelCommand(v, CancelOrigin::PicEscape);
-    EXPECT_EQ(v.OrthoAngle, 0);
+    EXPECT_EQ(v.OrthoAngle, 0.5);
     EXPECT_EQ(v.CurFunction, "Line");
 }
 
