@@ -86,6 +86,35 @@ TEST_F(TangentTest, CirclesWithoutSuchATangentGiveTheMessageAndNoLine) {
     }
 }
 
+TEST_F(TangentTest, AClickOnTheLineOfCentresTakesTheTangentLeftOfIt) {
+    // The click on the far side of the small circle is equally near the two tangents'
+    // points on it: the tangent left of the line from the larger centre to the smaller
+    // one, as the screen shows it, is taken.
+    Circle(0, 0, 10);
+    Circle(30, 0, 4);
+    Tangent({0, 10}, {34, 0});
+    ASSERT_EQ(Entities(), 3);
+    EXPECT_POINT_NEAR(P1(3), 2, -9.798f, 1e-3);  // cos = (10 - 4) / 30
+    EXPECT_POINT_NEAR(P2(3), 30.8f, -3.919f, 1e-3);
+}
+
+TEST_F(TangentTest, NoFreeSlotRefusesTheLineWithTheMessage) {
+    Circle(0, 0, 10);
+    Circle(30, 0, 4);
+    Choose("Tangent Line");
+    Click(0, -10);
+    // Every other slot taken, by entities erased long ago.
+    for (int s = 3; s < kEntitySlots; ++s) v.ent.EntState[s] = EntStateCode::Out;
+    v.EntityCount = kEntitySlots;
+    const int records = v.UndoCount, group = v.NextUndoGroup;
+    Click(30, -5);
+    EXPECT_TRUE(p.dialogs.Shown("Operation is too big for memory!"));
+    EXPECT_EQ(v.EntityCount, kEntitySlots);
+    EXPECT_EQ(v.UndoCount, records);
+    EXPECT_EQ(v.NextUndoGroup, group);
+    EXPECT_EQ(v.CurStep, 0);
+}
+
 TEST_F(TangentTest, PickingTheSameCircleTwiceGivesTheMessage) {
     Circle(0, 0, 10);
     Circle(30, 0, 4);
