@@ -71,6 +71,23 @@ TEST(BlankLine, PreviewFindsTheSectorOfTheCursor) {
         EXPECT_NEAR(lines.back().c, v.BlankNextX, 1e-3);
         EXPECT_NEAR(lines.back().d, v.BlankNextY, 1e-3);
     }
+    // A direction exactly on a bound between sectors belongs to the sector below it: a
+    // rightward cursor with the ortho angle at minus the bound lies on that bound.
+    const struct {
+        double bound;
+        int sector;
+    } bounds[] = {{0.7853982, 1}, {2.3561945, 2}, {3.9269908, 3}, {5.4977872, 4}};
+    for (const auto& b : bounds) {
+        test::Program p;
+        Vary& v = *p.v;
+        StartBlank(v);
+        v.OrthoAngle = -b.bound;
+        v.BlankStep = 1;
+        v.BlankNextX = 50;
+        v.BlankNextY = 0;
+        BlankLinePreview(v);
+        EXPECT_EQ(v.OrthoSector, b.sector) << b.bound;
+    }
 }
 
 TEST(BlankLine, PreviewWaitsForTheFirstPoint) {

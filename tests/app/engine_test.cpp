@@ -327,9 +327,12 @@ TEST(CursorTracking, DirectionAndSectorTable) {
         // The lower-left diagonal, 3.92699086, lies just above the bound 3.9269908.
         {90, 110, 0, std::atan(1.0) + 3.1415927, 4},
         {110, 110, 0, 6.2831853 - std::atan(1.0), 4},
-        // An ortho angle of -0.7853982 turns the rightward direction exactly onto the first
+        // An ortho angle at minus a bound turns the rightward direction exactly onto that
         // bound, which still belongs to the sector below it.
         {110, 100, -0.7853982, 0, 1},
+        {110, 100, -2.3561945, 0, 2},
+        {110, 100, -3.9269908, 0, 3},
+        {110, 100, -5.4977872, 0, 4},
     };
     for (const SectorCase& c : cases) {
         test::Program p;
