@@ -52,6 +52,8 @@ TEST(BlankLine, PreviewFindsTheSectorOfTheCursor) {
         {0, 3, 50, 4, 270},
         {0, 50, 1, 1, 0},          // just below the axis, far round the turn
         {30, 0, -100, 2, 120},     // straight up is 60 degrees from a 30 degree ortho angle
+        {30, 100, 0, 1, 30},       // rightward is 330 degrees round from a 30 degree ortho angle
+        {100, 100, 0, 4, 10},      // and 260 degrees round from a 100 degree one
     };
     for (const auto& c : cases) {
         test::Program p;
