@@ -201,6 +201,9 @@ void MainWindow::BuildControls() {
     });
     connect(combo->lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString& t) { v_.frm.Combo3.Text = t.toStdString(); });
+    // While the box has the focus Qt hands its keys to the line edit directly, past any
+    // filter of the line edit: watch both.
+    combo->installEventFilter(this);
     combo->lineEdit()->installEventFilter(this);
     controls_["Combo3"] = combo;
 
@@ -335,7 +338,7 @@ void MainWindow::closeEvent(QCloseEvent* e) {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
     auto* combo = static_cast<QComboBox*>(Control("Combo3"));
-    if (combo && watched == combo->lineEdit()) {
+    if (combo && (watched == combo || watched == combo->lineEdit())) {
         if (e->type() == QEvent::KeyPress) {
             auto* k = static_cast<QKeyEvent*>(e);
             if (const int ch = CharCode(k)) {
