@@ -417,6 +417,79 @@ TEST_F(Dims, StoredAngularDrawsItsStoredArcDisplacedAndItsText) {
     EXPECT_EQ(p.surface.textCount, 0);
 }
 
+// A surface that keeps the font each text was written in.
+struct FontWatch : FakeSurface {
+    FontWatch() : FakeSurface(1000, 1000) {}
+    std::vector<FontSpec> fonts;
+    void Text(const std::string& s, double x, double y, double angle, Colour c) override {
+        fonts.push_back(Font());
+        FakeSurface::Text(s, x, y, angle, c);
+    }
+};
+
+TEST(DimensionText, StoredDimensionsAreNeverUnderlinedWhateverTheFontBefore) {
+    const struct {
+        const char* kind;
+        void (*draw)(Vary&);
+    } kinds[] = {
+        {"linear",
+         [](Vary& w) {
+             const int s = w.EntityCount++;
+             w.ent.EntType[s] = kOrthoDim;
+             w.ent.EntS1[s] = 1;
+             w.ent.EntS2[s] = 20;
+             w.ent.EntText[s] = "12";
+             DrawStoredOrthoDim(w, s, {0, 200}, {144, 200}, {144, 100}, {0, 100}, {60, 90}, true);
+         }},
+        {"radial",
+         [](Vary& w) {
+             const int s = Radial(w, {100, 100}, {300, 100}, 50, 1, 20);
+             w.ent.EntText[s] = "12 R";
+             DrawStoredRadialDim(w, s, {100, 100}, {300, 100}, {320, 100}, {324, 87.5f}, true);
+         }},
+        {"leader",
+         [](Vary& w) {
+             const int s = w.EntityCount++;
+             w.ent.EntType[s] = kLeader;
+             w.ent.EntS1[s] = 1;
+             w.ent.EntS2[s] = 10;
+             w.ent.EntD2[s] = 10;
+             w.ent.EntText[s] = "NOTE";
+             DrawStoredLeader(w, s, {500, 500}, {400, 400}, {390, 400}, {388, 393.75f}, true);
+         }},
+        {"angular",
+         [](Vary& w) {
+             w.ArrowSize = 10;
+             w.ArrowStyle = 3;
+             w.WorkX[1] = 0;  w.WorkY[1] = 0;
+             w.WorkX[7] = 100; w.WorkY[7] = 0;
+             w.WorkX[8] = 0;  w.WorkY[8] = -100;
+             w.WorkX[3] = 50; w.WorkY[3] = 0;
+             w.WorkX[2] = 40; w.WorkY[2] = -40;
+             w.WorkRadius = 50;
+             w.WorkStartAngle = 0;
+             w.WorkEndAngle = kHalfPi;
+             w.WorkAngle1 = 45;
+             w.frm.Text1.Text = "90.000";
+             AppendAngularDim(w);
+             DrawStoredAngularDim(w, w.EntityCount++, 0, 0, true);
+         }},
+    };
+    for (const auto& k : kinds) {
+        FontWatch surface;
+        FakeDialogs dialogs;
+        Vary w(surface, dialogs);
+        surface.SetWorldWindow(WorldWindow{0, 0, 1000, 1000});
+        SetViewFromWorld(w);
+        FontSpec f = surface.Font();
+        f.underline = true;  // left by an underlined text
+        surface.SetFont(f);
+        k.draw(w);
+        ASSERT_EQ(surface.fonts.size(), 1u) << k.kind;
+        EXPECT_FALSE(surface.fonts[0].underline) << k.kind;
+    }
+}
+
 TEST(DimensionText, SizedByTheArrowSizeOnScreen) {
     FakeSurface surface(1000, 480);
     FakeDialogs dialogs;
