@@ -197,16 +197,63 @@ TEST(ChangeProperties, ALayerIsMarkedUsedAndHatchTagsStay) {
 }
 
 TEST(ChangeProperties, EveryBoxAllStillMakesIdenticalCopiesInANewGroup) {
+    // One entity of every kind, each with every column it keeps set to a value of its own.
     FilterDrawing d;
     Vary& v = d.V();
-    int line = d.Line(10, 10, 20, 10);
-    v.ent.EntColor[line] = 0xFF;
-    d.Select({line});
+    auto& e = v.ent;
+    const int line = d.Line(10, 10, 20, 10);
+    e.EntColor[line] = 0xFF;
+    e.EntStyle[line] = 1;
+    e.EntLayer[line] = 3;
+    e.EntStyle[d.Circle(50, 50, 8)] = 2;
+    e.EntStyle[d.Arc(100, 100, 20, 0.3, 2.1)] = 3;
+    e.EntStyle[d.Ellipse(200, 200, 260, 200, 0.5f)] = 4;
+    e.EntText[d.Point(300, 300)] = "mark";
+    const int text = d.Text(400, 400, 12, "note", 30);
+    e.EntX3[text] = 1;  // underlined
+    e.EntS3[text] = 2.4f;
+    for (EntKind kind : {kOrthoDim, kRadialDim, kLeader, kAngularDim}) {
+        const float k = static_cast<float>(kind);
+        const int s = d.Dim(kind, k, 1, k + 100, 2, k + 100, -20, k, -21, k + 50, -25);
+        e.EntS1[s] = 2;
+        e.EntS2[s] = 16;
+        e.EntD1[s] = 15;
+        e.EntD2[s] = kind == kAngularDim ? 1.5 : 1;
+        e.EntText[s] = "3'";
+        e.EntFont[s] = "Courier";
+        if (kind == kAngularDim) {
+            e.EntD3[s] = 45;
+            e.EntS3[s] = 50;
+            e.EntStyle[s] = 3;  // its arrow style
+        }
+    }
+    const int originals = v.EntityCount - 1;
+    for (int s = 1; s <= originals; ++s) e.EntState[s] = EntStateCode::Sel;
+    RedrawAll(v);
     d.OpenChange();
     const int group = v.NextUndoGroup;
     FilterAcceptClick(v);
-    EXPECT_EQ(v.ent.EntColor[line + 1], 0xFF);
-    EXPECT_EQ(v.ent.EntLayer[line + 1], 1);
+    ASSERT_EQ(v.EntityCount, 2 * originals + 1);
+    for (int s = 1; s <= originals; ++s) {
+        const int c = originals + s;
+        SCOPED_TRACE("slot " + std::to_string(s) + " of kind " + std::to_string(e.EntType[s]));
+        EXPECT_EQ(e.EntType[c], e.EntType[s]);
+        EXPECT_EQ(e.EntState[c], EntStateCode::On);
+        EXPECT_EQ(e.EntState[s], EntStateCode::Out);
+        const float* xs[] = {&e.EntX1[0], &e.EntY1[0], &e.EntX2[0], &e.EntY2[0], &e.EntX3[0],
+                             &e.EntY3[0], &e.EntX4[0], &e.EntY4[0], &e.EntX5[0], &e.EntY5[0],
+                             &e.EntS1[0], &e.EntS2[0], &e.EntS3[0]};
+        for (size_t k = 0; k < std::size(xs); ++k) EXPECT_EQ(xs[k][c], xs[k][s]) << "float column " << k;
+        EXPECT_EQ(e.EntD1[c], e.EntD1[s]);
+        EXPECT_EQ(e.EntD2[c], e.EntD2[s]);
+        EXPECT_EQ(e.EntD3[c], e.EntD3[s]);
+        EXPECT_EQ(e.EntText[c], e.EntText[s]);
+        EXPECT_EQ(e.EntFont[c], e.EntFont[s]);
+        EXPECT_EQ(e.EntTag[c], e.EntTag[s]);
+        EXPECT_EQ(e.EntColor[c], e.EntColor[s]);
+        EXPECT_EQ(e.EntLayer[c], e.EntLayer[s]);
+        EXPECT_EQ(e.EntStyle[c], e.EntStyle[s]);
+    }
     EXPECT_EQ(v.NextUndoGroup, group + 1);
 }
 
