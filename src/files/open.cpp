@@ -1,6 +1,7 @@
 // Reading drawing files: File > Open Drawing, Load Layer, the drawing named at start-up and
 // the old drawing files. One reader: the file is read whole into a staging list of records,
 // and the drawing in memory is replaced only when the file held at least its header record.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <optional>
@@ -127,6 +128,17 @@ std::size_t LoadRecords(Vary& v, const std::vector<DrawingRecord>& recs, Profile
     return static_cast<std::size_t>(read);
 }
 
+// Whether the incomplete record after the last whole one would have been read into the
+// drawing: File > Open stops at the header's record count, the other opens read to the end.
+bool CutRecordBelongsToDrawing(const std::vector<DrawingRecord>& recs, Profile p) {
+    std::size_t limit = static_cast<std::size_t>(kMaxRecordsRead);
+    if (p == Profile::Normal && !recs.empty() && recs.front().Y4 >= 5 &&
+        std::nearbyint(static_cast<double>(recs.front().Y4)) <= 2147483647.0) {
+        limit = std::min<std::size_t>(limit, static_cast<std::size_t>(RoundHalfEven(recs.front().Y4)));
+    }
+    return recs.size() < limit;
+}
+
 bool ParseRecords(Vary& v, const std::uint8_t* data, std::size_t size, const std::string& path, bool withTag,
                   std::vector<DrawingRecord>& out, bool& cutShort) {
     DrawingRecords recs = ReadDrawingRecords(data, size, withTag);
@@ -143,9 +155,15 @@ bool OpenVx9(Vary& v, const std::uint8_t* data, std::size_t size, const std::str
     std::vector<DrawingRecord> recs;
     bool cutShort = false;
     if (!ParseRecords(v, data, size, path, true, recs, cutShort)) return false;
+    if (cutShort && CutRecordBelongsToDrawing(recs, p)) {
+        // A file cut short loses part of its drawing: refuse it whole and keep the drawing
+        // in memory as it is.
+        v.dialogs->Message(std::string(kCutShort) + path);
+        return false;
+    }
 
     v.ViewRecorded = 0;
-    const std::size_t taken = LoadRecords(v, recs, p);
+    LoadRecords(v, recs, p);
     if (p == Profile::LoadLayer) {
         v.NextUndoGroup += 1;
         v.UndoPoint = v.NextUndoGroup;
@@ -165,9 +183,6 @@ bool OpenVx9(Vary& v, const std::uint8_t* data, std::size_t size, const std::str
         v.CurStep = 0;
         v.Focus = "pic1";
     }
-    // The record after the last whole one was never complete: say so, after loading the sound
-    // ones, when it would have been part of the drawing.
-    if (cutShort && taken == recs.size()) v.dialogs->Message(std::string(kCutShort) + path);
     return true;
 }
 
@@ -175,6 +190,10 @@ bool OpenOld(Vary& v, const std::uint8_t* data, std::size_t size, const std::str
     std::vector<DrawingRecord> recs;
     bool cutShort = false;
     if (!ParseRecords(v, data, size, path, false, recs, cutShort)) return false;
+    if (cutShort && recs.size() < static_cast<std::size_t>(kMaxRecordsRead)) {
+        v.dialogs->Message(std::string(kCutShort) + path);
+        return false;
+    }
 
     v.ViewRecorded = 0;
     ResetDrawingForOpen(v, Profile::Old);
@@ -204,7 +223,6 @@ bool OpenOld(Vary& v, const std::uint8_t* data, std::size_t size, const std::str
     RedrawAll(v);
     v.CurStep = 0;
     v.Focus = "pic1";
-    if (cutShort && s < kMaxRecordsRead) v.dialogs->Message(std::string(kCutShort) + path);
     return true;
 }
 

@@ -64,7 +64,7 @@ inline constexpr const char* kCannotWriteBackup = "The backup copy could not be 
 inline constexpr const char* kCannotRead = "The file could not be opened: ";
 inline constexpr const char* kNotADrawing = "The file holds no drawing: ";
 inline constexpr const char* kCutShort =
-    "The file ends in the middle of a record; the records before it were opened: ";
+    "The file ends in the middle of a record; nothing was opened: ";
 inline constexpr const char* kCannotWriteBitmap = "The bitmap could not be written: ";
 
 // Selection List modes (the caption of Label3).

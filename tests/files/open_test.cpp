@@ -203,16 +203,8 @@ TEST_F(FilesTest, StartUpOpenKeepsTextsAnglesAndStyleAsStored) {
     EXPECT_EQ(v.TextSize, 60);
 }
 
-TEST_F(FilesTest, RecordCutShortIsLeftOutAndReported) {
-    OpenThroughMenu(FixturePath("cut_short.vx9"));
-    EXPECT_EQ(v.EntityCount, 4);
-    EXPECT_EQ(v.ent.EntTag[1], "Beginhatch");
-    ASSERT_EQ(p.dialogs.messages.size(), 1u);
-    EXPECT_EQ(p.dialogs.messages[0], filetext::kCutShort + FixturePath("cut_short.vx9"));
-}
-
 // A cut-off record past the header's count is no part of the drawing, so File > Open says
-// nothing of it; the start-up open, which reads on to the end, reports it.
+// nothing of it; the start-up open, which reads on to the end, refuses the file.
 TEST_F(FilesTest, CutRecordPastTheCountIsNoConcernOfTheNormalOpen) {
     std::vector<DrawingRecord> records{Header(5)};
     for (int i = 1; i <= 6; ++i) records.push_back(Line(0, 0, i, i));
@@ -228,7 +220,7 @@ TEST_F(FilesTest, CutRecordPastTheCountIsNoConcernOfTheNormalOpen) {
     Program q;
     q.v->frm.calc.Text = In("cut.vx9");
     OpenStartupDrawing(*q.v);
-    EXPECT_EQ(q.v->EntityCount, 7);
+    EXPECT_EQ(q.v->EntityCount, 1);
     EXPECT_EQ(q.dialogs.messages, std::vector<std::string>{filetext::kCutShort + In("cut.vx9")});
 }
 
@@ -277,6 +269,7 @@ TEST_F(FilesTest, FailedOpenLeavesTheDrawingAsItWas) {
         {In("folder.vx9"), filetext::kCannotRead},
         {In("empty.vx9"), filetext::kNotADrawing},
         {In("half_header.vx9"), filetext::kNotADrawing},
+        {FixturePath("cut_short.vx9"), filetext::kCutShort},  // ends inside a record
     };
     AddLine(1, 2, 3, 4);
     v.SavedEntityCount = v.EntityCount;  // saved: no question before the open
