@@ -26,6 +26,15 @@ std::optional<std::string> RunFileDialog(QWidget* parent, const FileDialogReques
     d.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     d.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (save && !r.confirmOverwrite) d.setOption(QFileDialog::DontConfirmOverwrite, true);
+    // A name typed without an extension gets the filter's, as "plan1" becomes "plan1.vx9".
+    if (save) {
+        const auto star = r.filter.find("*.");
+        if (star != std::string::npos) {
+            const auto end = r.filter.find_first_of(";|) ", star + 2);
+            const std::string ext = r.filter.substr(star + 2, end == std::string::npos ? end : end - star - 2);
+            if (!ext.empty() && ext.find('*') == std::string::npos) d.setDefaultSuffix(QString::fromStdString(ext));
+        }
+    }
     if (!r.name.empty()) d.selectFile(QString::fromStdString(r.name));
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
     return d.selectedFiles().first().toStdString();

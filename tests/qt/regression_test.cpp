@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QTimer>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,6 +15,7 @@
 #include <memory>
 
 #include "qt/mainwindow.h"
+#include "qt/qtdialogs.h"
 #include "qt/qtsurface.h"
 #include "qt/settup_dialog.h"
 #include "support/fake_dialogs.h"
@@ -93,6 +96,31 @@ TEST(LayerBox, EnterNamesThePickedLayer) {
     EXPECT_EQ(win.v->LayerName[2], "Walls");
     EXPECT_EQ(list->item(2)->text().toStdString(), "No :On :Walls");
     EXPECT_EQ(combo->currentText().toStdString(), "No :Wk :1");
+}
+
+
+// A drawing saved under a name typed without its extension ("plan1") was written as "plan1",
+// and its backup came out as "pbak.vx9". The save dialog adds the filter's extension.
+TEST(SaveDialog, NameWithoutExtensionGetsTheFiltersExtension) {
+    QTemporaryDir folder;
+    qt::QtDialogs dialogs;
+    FileDialogRequest r;
+    r.title = "Save Drawing";
+    r.filter = "Drawing (*.vx9)|*.vx9";
+    r.folder = folder.path().toStdString();
+    // Answer the dialog once it is up: type the name and accept it.
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&answer] {
+        if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            answer.stop();
+            d->selectFile("plan1");
+            QMetaObject::invokeMethod(d, "accept", Qt::QueuedConnection);
+        }
+    });
+    answer.start(10);
+    const auto chosen = dialogs.SaveFile(r);
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(*chosen, folder.path().toStdString() + "/plan1.vx9");
 }
 
 }  // namespace
