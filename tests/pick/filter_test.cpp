@@ -228,7 +228,10 @@ TEST(ChangeProperties, EveryBoxAllStillMakesIdenticalCopiesInANewGroup) {
         }
     }
     const int originals = v.EntityCount - 1;
-    for (int s = 1; s <= originals; ++s) e.EntState[s] = EntStateCode::Sel;
+    for (int s = 1; s <= originals; ++s) {
+        e.EntGroup[s] = "group " + std::to_string(s);
+        e.EntState[s] = EntStateCode::Sel;
+    }
     RedrawAll(v);
     d.OpenChange();
     const int group = v.NextUndoGroup;
@@ -250,6 +253,7 @@ TEST(ChangeProperties, EveryBoxAllStillMakesIdenticalCopiesInANewGroup) {
         EXPECT_EQ(e.EntText[c], e.EntText[s]);
         EXPECT_EQ(e.EntFont[c], e.EntFont[s]);
         EXPECT_EQ(e.EntTag[c], e.EntTag[s]);
+        EXPECT_EQ(e.EntGroup[c], e.EntGroup[s]);
         EXPECT_EQ(e.EntColor[c], e.EntColor[s]);
         EXPECT_EQ(e.EntLayer[c], e.EntLayer[s]);
         EXPECT_EQ(e.EntStyle[c], e.EntStyle[s]);
