@@ -7,6 +7,9 @@
 namespace vantrel::test {
 namespace {
 
+// The message as the user reads it.
+constexpr const char* kTooBig = "Operation is too big for memory!";
+
 // Fills every work point with a distinct value: WorkX[i] = 100 i + 1, WorkY[i] = 100 i + 2.
 void DistinctWork(Vary& v) {
     for (int i = 1; i <= 20; ++i) {
@@ -223,14 +226,14 @@ TEST(Appenders, NeverWritePastTheTable) {
     v.EntityCount = kEntitySlots - 1;  // the last slot is free
     EXPECT_FALSE(RefuseWhenTableFull(v));
     EXPECT_TRUE(RefuseWhenTableFull(v, 2));
-    EXPECT_TRUE(p.dialogs.Shown(kMsgTooBig));
+    EXPECT_TRUE(p.dialogs.Shown(kTooBig));
     AppendWorkLine(v);
     EXPECT_EQ(v.ent.EntType[kEntitySlots - 1], kLine);
 
     p.dialogs.messages.clear();
     v.EntityCount = kEntitySlots;  // full
     EXPECT_TRUE(RefuseWhenTableFull(v));
-    EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{kMsgTooBig});
+    EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{kTooBig});
     // Every appender stores nothing now (the sanitizer build would catch a write past the end).
     for (auto append : {AppendWorkLine, AppendCircle, AppendArc, AppendEllipse, AppendPoint,
                         AppendText, AppendOrthoDim, AppendRadialDim, AppendLeader,

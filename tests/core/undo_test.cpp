@@ -8,6 +8,9 @@
 namespace vantrel::test {
 namespace {
 
+// The message as the user reads it.
+constexpr const char* kOutOfUndo = "You are out of Undo/Redo memory!";
+
 int Repaints(const FakeSurface& s) { return static_cast<int>(s.Of(SurfaceCall::Clear).size()); }
 
 struct Record {
@@ -197,7 +200,7 @@ TEST(Undo, ARefusedRedoKeepsWhatCanBeRedone) {
     v.UndoCount = 399990;
     v.RedoCheckCount = v.UndoCount;
     RedoClick(v);
-    EXPECT_TRUE(p.dialogs.Shown(kMsgOutOfUndo));
+    EXPECT_TRUE(p.dialogs.Shown(kOutOfUndo));
     EXPECT_EQ(v.RedoPoint, 2) << "a refused Redo keeps its place";
     EXPECT_EQ(v.UndoCount, 399990);
     EXPECT_EQ(v.ent.EntState[first], Out);
@@ -227,7 +230,7 @@ TEST(Undo, LogUndoStopsBelowTheJournalsEnd) {
         p.dialogs.messages.clear();
         p.surface.Reset();
         click(v);
-        EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{kMsgOutOfUndo});
+        EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{kOutOfUndo});
         EXPECT_EQ(Repaints(p.surface), 0) << "refused at once";
         EXPECT_EQ(v.UndoPoint, 8);
     }
@@ -247,7 +250,7 @@ TEST(Undo, AGroupTooBigForTheJournalIsRefusedAndNothingMoves) {
         UndoClick(v);
         EXPECT_EQ(v.ent.EntState[first], size == 11 ? On : Out) << "deselected in either case";
         if (size == 11) {
-            EXPECT_TRUE(p.dialogs.Shown(kMsgOutOfUndo));
+            EXPECT_TRUE(p.dialogs.Shown(kOutOfUndo));
             EXPECT_EQ(v.UndoCount, 399990);
             EXPECT_EQ(v.UndoPoint, undoPoint) << "a refused Undo keeps its place";
             EXPECT_EQ(v.NextUndoGroup, next);
