@@ -109,15 +109,18 @@ TEST_F(ArcTest, TwoPointArcSweepsTheWayTheCursorTurned) {
         std::vector<PointF> moves;
         PointF end;
         double start, endAngle;
+        PointF radiusPoint = {10, 0};
     } cases[] = {
         {{{10, -2}, {8, -6}, {4, -9}, {0, -10}}, {0, -10}, 0.0, kHalfPi},  // upward: counter-clockwise
         {{{10, 2}, {8, 6}, {4, 9}, {0, 10}}, {0, 10}, kThreeHalfPi, 0.0},  // downward: clockwise
+        // A single move clockwise from straight up is enough to sweep clockwise.
+        {{{6, -8}}, {6, -8}, std::atan(8.0 / 6), kHalfPi, {0, -10}},
     };
     for (const Case& k : cases) {
         Choose("2pt. Arc");
         int s = v.EntityCount;
         Click(0, 0);
-        Click(10, 0);
+        Click(k.radiusPoint.x, k.radiusPoint.y);
         for (PointF m : k.moves) Move(m.x, m.y);
         Click(k.end.x, k.end.y);
         ASSERT_EQ(v.EntityCount, s + 1);
