@@ -112,13 +112,13 @@ std::optional<FontSpec> QtDialogs::ChooseFont(const FontSpec& current) {
     bool ok = false;
     const QFont f = QFontDialog::getFont(&ok, start, parent_);
     if (!ok) return std::nullopt;
-    FontSpec spec;
+    FontSpec chosen;
     // The name the user chose, never a substitute the machine would draw with.
-    spec.name = f.family().toStdString();
-    spec.size = f.pointSizeF();
-    spec.italic = f.italic();
-    spec.underline = f.underline();
-    return spec;
+    chosen.name = f.family().toStdString();
+    chosen.size = f.pointSizeF();
+    chosen.italic = f.italic();
+    chosen.underline = f.underline();
+    return chosen;
 }
 
 std::optional<Colour> QtDialogs::ChooseColour(Colour current) {
