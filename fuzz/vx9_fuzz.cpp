@@ -37,8 +37,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         v->PickedEntity = size > 1 ? data[1] * 4 : 0;
         if (v->EntityCount > 70000) v->EntityCount = 1;  // keep room for the next load
     }
+    const std::int32_t countBefore = v->EntityCount;
     bool opened = OpenDrawingData(*v, data, size, profile, "fuzz.vx9");
-    if (opened != !parsed.records.empty()) std::abort();
+    // A file with whole records opens, unless a record of its drawing is cut short; a file
+    // that does not open leaves the drawing as it was.
+    if (!parsed.cutShort && opened != !parsed.records.empty()) std::abort();
+    if (parsed.records.empty() && opened) std::abort();
+    if (!opened && v->EntityCount != countBefore) std::abort();
     if (v->EntityCount < 1 || v->EntityCount >= kEntitySlots) std::abort();
     if (v->LayerCount < 1 || v->LayerCount > kLayerSlots) std::abort();
     if (v->WorkingLayer < 0 || v->WorkingLayer >= kLayerSlots) std::abort();
