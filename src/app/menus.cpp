@@ -232,8 +232,8 @@ void PenItemClick(Vary& v, const PenItem& p) {
     v.frm.setts.Set(v.LineColorName + v.LineStyleName);
     if (p.style) v.CurLineStyle = static_cast<std::int16_t>(p.value);
     else v.CurColor = p.value;
-    if (v.CurFunction == fn::kTextEdit || (v.CurFunction == fn::kPlaceText && v.CurStep == 1) ||
-        (v.CurFunction == fn::kLeader && v.CurStep == 0))
+    if (IsCurrent(v, FunctionId::TextEdit) || (IsCurrent(v, FunctionId::PlaceText) && v.CurStep == 1) ||
+        (IsCurrent(v, FunctionId::Leader) && v.CurStep == 0))
         FocusEntryAtEnd(v);
     else
         SetFocus(v, control::kPic1);
@@ -294,7 +294,7 @@ void MeasureDistanceClick(Vary& v) {
         return;
     }
     v.CurStep = 0;
-    v.CurFunction = std::string(fn::kMeasureDistance);
+    SetCurrent(v, FunctionId::MeasureDistance);
     v.surface->RestoreCopy();
     ShowPrompt(v);
     SetFocus(v, control::kPic1);
