@@ -41,7 +41,6 @@ constexpr std::array<FilterMenuEntry, 5> kStyleMenu = {{
     {"st9", "Dash-Dot-Dot", 4},
 }};
 constexpr const char* kResetControl = "rst1";
-constexpr const char* kChangeMenuControl = "editschange";
 
 void Changed(Vary& v) { ++v.frmfilter.Revision; }
 
@@ -240,12 +239,6 @@ void EditsChangeClick(Vary& v) {
     v.CurFunction = pk::kFnChange;
     ShowPrompt(v);
     ShowFilterDialog(v, kChangePropertiesCaption);
-}
-
-bool PickMenuClick(Vary& v, const std::string& control) {
-    if (control != kChangeMenuControl) return false;
-    EditsChangeClick(v);
-    return true;
 }
 
 void FilterListClick(Vary& v, int index) {
