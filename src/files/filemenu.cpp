@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/events.h"
+#include "app/commands.h"
 #include "app/prompt.h"
 #include "core/redraw.h"
 #include "files/files.h"
@@ -180,8 +181,8 @@ void CloseClick(Vary& v) {
 namespace {
 
 bool TypingText(const Vary& v) {
-    return v.CurFunction == kFnTextEdit || (v.CurFunction == kFnPlaceText && v.CurStep == 1) ||
-           (v.CurFunction == kFnLeader && v.CurStep == 0);
+    return IsCurrent(v, FunctionId::TextEdit) || (IsCurrent(v, FunctionId::PlaceText) && v.CurStep == 1) ||
+           (IsCurrent(v, FunctionId::Leader) && v.CurStep == 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "app/prompt.h"
+#include "app/commands.h"
 #include "core/redraw.h"
 #include "files/files.h"
 #include "files/files_internal.h"
@@ -89,8 +90,8 @@ void ShowWorkingLayer(Vary& v) {
 }
 
 void RestoreInputFocus(Vary& v) {
-    bool typing = v.CurFunction == kFnTextEdit || (v.CurFunction == kFnPlaceText && v.CurStep == 1) ||
-                  (v.CurFunction == kFnLeader && v.CurStep == 0);
+    bool typing = IsCurrent(v, FunctionId::TextEdit) || (IsCurrent(v, FunctionId::PlaceText) && v.CurStep == 1) ||
+                  (IsCurrent(v, FunctionId::Leader) && v.CurStep == 0);
     bool leavingBox = v.frm.FocusControl == "Combo3";
     if (typing) {
         v.Focus = "entry";

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "app/commands.h"
 #include "app/engine.h"
 #include "app/prompt.h"
 #include "core/shared_texts.h"
@@ -236,7 +237,7 @@ void EditsChangeClick(Vary& v) {
     }
     v.CurStep = 0;
     v.EditActive = 1;
-    v.CurFunction = pk::kFnChange;
+    v.CurFunction = FunctionName(FunctionId::Change);
     ShowPrompt(v);
     ShowFilterDialog(v, kChangePropertiesCaption);
 }
@@ -255,14 +256,14 @@ void FilterListClick(Vary& v, int index) {
 void FilterListKeyDown(Vary& v, int keyCode) {
     if (keyCode != kEscape) return;
     v.PickedEntity = -1;
-    if (v.CurFunction == pk::kFnIntersection || v.CurFunction == pk::kFnTextEdit) {
+    if (IsCurrent(v, FunctionId::Intersection) || IsCurrent(v, FunctionId::TextEdit)) {
         DeselectAll(v);
         RedrawAll(v);
     }
     v.frm.entry.Set(kEditPrompt);
     v.CurStep = 0;
-    v.CurFunction = pk::kFnWindowSelect;
-    v.ReturnFunction = pk::kFnWindowSelect;
+    v.CurFunction = FunctionName(FunctionId::WindowSelect);
+    v.ReturnFunction = FunctionName(FunctionId::WindowSelect);
     v.surface->Clear();
     v.surface->RestoreCopy();
     ShowPrompt(v);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "app/engine.h"
+#include "app/commands.h"
 #include "app/prompt.h"
 #include "core/binio.h"
 #include "tools/protocol.h"
@@ -79,7 +80,7 @@ void CreateMenuClick(Vary& v) {
     RestoreEllipseOrtho(v);
     v.CurStep = 0;
     v.CurMultiLine = tooltext::kNone;
-    v.CurFunction = toolfn::kCreateMultiLines;
+    v.CurFunction = FunctionName(FunctionId::CreateMultipleLines);
     v.surface->RestoreCopy();
     ShowPrompt(v);
     SetFocus(v, toolfocus::kPic1);
@@ -88,8 +89,8 @@ void CreateMenuClick(Vary& v) {
 void StartMultiLines(Vary& v) {
     RestoreEllipseOrtho(v);
     v.CurStep = 0;
-    v.CurFunction = toolfn::kMultiLines;
-    v.ReturnFunction = toolfn::kMultiLines;
+    v.CurFunction = FunctionName(FunctionId::MultipleLines);
+    v.ReturnFunction = FunctionName(FunctionId::MultipleLines);
     v.surface->RestoreCopy();
     ShowPrompt(v);
     SetFocus(v, toolfocus::kPic1);
