@@ -19,6 +19,8 @@ using OR = OrthoRule;
 // nullptr call nothing: to build a command whose record is already here (the edits, text,
 // dimensions, hatching, associates and measuring), write its click and preview procedures
 // (`void XClick(Vary&)`, `void XPreview(Vary&)`) in its module and name them in its record.
+// A menu item that starts it names its procedure in the menu table (app/menus.cpp). Compare
+// the current function with IsCurrent(v, FunctionId::X), never with its name.
 // What the record's fields mean:
 //   click / preview      called for a press in the drawing area / a move from step 1 on
 //                        (the preview only where previewOnMove is set)

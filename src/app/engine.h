@@ -1,6 +1,6 @@
 #pragma once
-// The command engine: the click and mouse-move handling of the
-// drawing area, the ortho projection and the cancel sequence.
+// The command engine: the click and mouse-move handling of the drawing area, the ortho
+// projection and the cancel sequence. What it does per function comes from app/commands.h.
 #include <string>
 #include <string_view>
 
