@@ -90,7 +90,7 @@ void DimensionTextToLocale(Vary& v, int s) {
 // Load Layer and the .vx9 opens up to the end of Load Layer: the records into their slots,
 // the undo records of a load, the text style and the dimension texts. Returns the number of
 // records taken from the list (fewer than it holds when a limit stopped the reading).
-std::size_t LoadRecords(Vary& v, const std::vector<DrawingRecord>& recs, Profile p) {
+std::size_t LoadRecords(Vary& v, const std::vector<DrawingRecord>& recs, Profile p, UndoSection& undo) {
     const bool load = p == Profile::LoadLayer;
     if (!load || v.EntityCount <= 1) ResetDrawingForOpen(v, p);
     int target = load ? v.EntityCount : 0;
@@ -108,7 +108,7 @@ std::size_t LoadRecords(Vary& v, const std::vector<DrawingRecord>& recs, Profile
         if (load) v.ent.EntLayer[target] = pickedLayer;
         if (p != Profile::Startup && r.Tag.empty() && r.Type >= kText) v.ent.EntTag[target] = kRegular;
         const bool nameRecord = r.Type == kLayerNameRecord;
-        if (load && !nameRecord) LogUndo(v, target, v.NextUndoGroup, EntStateCode::On);
+        if (load && !nameRecord) undo.Added(target);
         v.LayerUsed[v.ent.EntLayer[target]] = kUsedYes;
         if (!(load && nameRecord)) {
             ++target;
@@ -163,10 +163,10 @@ bool OpenVx9(Vary& v, const std::uint8_t* data, std::size_t size, const std::str
     }
 
     v.ViewRecorded = 0;
-    LoadRecords(v, recs, p);
+    UndoSection undo(v);  // a Load Layer is one undo step
+    LoadRecords(v, recs, p, undo);
     if (p == Profile::LoadLayer) {
-        v.NextUndoGroup += 1;
-        v.UndoPoint = v.NextUndoGroup;
+        undo.Close();
         ListLayers(v);
         RedrawAll(v);
     } else {
