@@ -1,5 +1,6 @@
 #pragma once
 // Lengths, areas and sizes as text in the current unit.
+#include "core/numeric.h"  // PlainNumberText
 #include "core/vary.h"
 
 namespace vantrel {
@@ -15,8 +16,5 @@ void FormatSize(Vary& v, double& size);
 // Puts the last measured angle and length on the clipboard ("No Angle    6'-3 1/2\"").
 // Called where a measuring command has produced a value; nothing else writes the clipboard.
 void CopyMeasureToClipboard(Vary& v);
-
-// A number as plain text: no exponent, no trailing zeros, the locale's separator.
-std::string PlainNumberText(double x, int decimals, int decimalMode);
 
 }  // namespace vantrel
