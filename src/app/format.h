@@ -1,6 +1,5 @@
 #pragma once
 // Lengths, areas and sizes as text in the current unit.
-#include "core/numeric.h"  // PlainNumberText
 #include "core/vary.h"
 
 namespace vantrel {
