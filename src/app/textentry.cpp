@@ -100,7 +100,7 @@ void PlaceTextEnter(Vary& v) {
         v.surface->SetDash(DashStyle::Solid);
         DrawCurrentText(v);
         AppendText(v);
-        UndoSection(v).Added(v.EntityCount);
+        UndoSection(v).Added(v.EntityCount);  // each line placed is one undo step
         MarkUsed(v, v.ent.EntLayer[v.EntityCount]);
         v.EntityCount += 1;
         v.surface->SaveCopy();
