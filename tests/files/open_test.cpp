@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/undo.h"
+#include "app/engine.h"
 #include "app/events.h"
 #include "files/drawfile.h"
 #include "files/texts.h"
@@ -629,8 +630,9 @@ TEST_F(FilesTest, HeaderSettingsTickOnlyTheMatchingMenuItems) {
         {"us", 0.25f, 1, 0, 0, {&v.frm.num1, &v.frm.dtol2, &v.frm.dim5, &v.frm.tk7, &v.frm.ang1}},
         {"3i", 0.015625f, 3, 1, 1, {&v.frm.num3, &v.frm.dtol6, &v.frm.dim3, &v.frm.tk9, &v.frm.ang2}},
         {"cm", 0.0625f, 2, 2, 0, {&v.frm.num4a, &v.frm.dtol4, &v.frm.dim4, &v.frm.tk8, &v.frm.ang1}},
-        // Values no item stands for leave their whole group unticked.
-        {"yd", 0.2f, 4, 3, 2, {}},
+        // Values no item stands for leave their whole group unticked; an arrow style and a
+        // justification outside their ranges keep the settings of the drawing before.
+        {"yd", 0.2f, 4, 3, 2, {&v.frm.dim4, &v.frm.tk8}},
     };
     const std::vector<const MenuItem*> all = {&v.frm.num1, &v.frm.num2, &v.frm.num3, &v.frm.num4, &v.frm.num4a,
                                               &v.frm.num4b, &v.frm.dtol2, &v.frm.dtol3, &v.frm.dtol4, &v.frm.dtol5,
@@ -754,6 +756,73 @@ TEST_F(FilesTest, HugeArcsOfASmallFileDrawOnlyWhatTheViewShows) {
     EXPECT_LT(v.ViewRight - v.ViewLeft, 2000) << "the view fits the stored points";
     EXPECT_GT(p.surface.lineCount, 200);
     EXPECT_LT(p.surface.lineCount, 200 * 100);
+}
+
+}  // namespace
+}  // namespace vantrel::test
+
+namespace vantrel::test {
+namespace {
+
+// A header's settings outside the ranges of the settings file keep the current settings;
+// they reach neither the next line drawn nor the next save.
+TEST_F(FilesTest, HeaderValuesOutOfRangeKeepTheCurrentSettings) {
+    v.TextSize = 33;
+    v.ArrowSize = 22;
+    v.ArrowStyle = 2;
+    v.TextJustify = 1;
+    v.InchTolerance = 0.0625;
+    v.CurLineStyle = 3;
+    v.CurColor = 0xFF00FF;
+    struct Bad {
+        float textSize, arrowSize, arrowStyle, justify, tolerance;
+        std::int16_t style;
+        Colour colour;
+    } cases[] = {
+        {-1e38f, -1, 0, -1, -1e38f, 32767, 0x123456},
+        {0, 0, 4, 3, 0, 5, 0x808080},
+        {std::nanf(""), std::numeric_limits<float>::infinity(), 70000, 2.6f, std::nanf(""), -1, -1},
+    };
+    for (const Bad& c : cases) {
+        DrawingRecord h = Header(1);
+        h.X1 = c.textSize;
+        h.Y1 = c.arrowSize;
+        h.X2 = c.arrowStyle;
+        h.Y2 = c.justify;
+        h.X3 = c.tolerance;
+        h.Style = c.style;
+        h.Color = c.colour;
+        WriteBytes(In("bad.vx9"), FileOf({h, Line(0, 0, 100, 100)}));
+        OpenThroughMenu(In("bad.vx9"));
+        ASSERT_EQ(v.EntityCount, 2);
+        EXPECT_EQ(v.TextSize, 33);
+        EXPECT_EQ(v.ArrowSize, 22);
+        EXPECT_EQ(v.ArrowStyle, 2);
+        EXPECT_EQ(v.TextJustify, 1);
+        EXPECT_EQ(v.InchTolerance, 0.0625);
+        EXPECT_EQ(v.CurLineStyle, 3);
+        EXPECT_EQ(v.CurColor, 0xFF00FF);
+        EXPECT_EQ(v.frm.setts.Text, "Purple: Dash-Dot");
+    }
+    // The next line drawn takes the kept pen, and the save writes the kept settings.
+    ButtonClick(v, "funkli");
+    v.frm.Command8.Caption = "Ortho/Off";
+    PicMouseDown(v, MouseButton::Left, 0, 10, 10);
+    PicMouseDown(v, MouseButton::Left, 0, 20, 20);
+    ASSERT_EQ(v.EntityCount, 3);
+    EXPECT_EQ(v.ent.EntStyle[2], 3);
+    EXPECT_EQ(v.ent.EntColor[2], 0xFF00FF);
+    SaveThroughMenu(In("saved.vx9"));
+    const auto bytes = Bytes(In("saved.vx9"));
+    const DrawingRecords saved = ReadDrawingRecords(bytes.data(), bytes.size(), true);
+    ASSERT_EQ(saved.records.size(), 3u);
+    EXPECT_EQ(saved.records[0].X1, 33);
+    EXPECT_EQ(saved.records[0].Y1, 22);
+    EXPECT_EQ(saved.records[0].X2, 2);
+    EXPECT_EQ(saved.records[0].Y2, 1);
+    EXPECT_EQ(saved.records[0].X3, 0.0625f);
+    EXPECT_EQ(saved.records[0].Style, 3);
+    EXPECT_EQ(saved.records[0].Color, 0xFF00FF);
 }
 
 }  // namespace
