@@ -94,13 +94,12 @@ enum class Stop {
     CutShort,     // the file ends inside a record
     Failed,       // the file could not be read further
     HeaderCount,  // the header's record count was reached: what follows is not the drawing
-    Room,         // the drawing can take no more records
+    Room,         // a whole record was read that the drawing has no room for
 };
 
 struct ReadResult {
     int read = 0;  // whole records read from the file into the drawing
     Stop stop = Stop::End;
-    bool unused = false;  // a whole record was read that the drawing had no room for
 };
 
 Stop StopOf(DrawingRecordStream::Next next) {
@@ -132,7 +131,6 @@ ReadResult LoadRecords(Vary& v, DrawingRecordStream& in, DrawingRecord& first, P
         }
         if (target >= limit || result.read >= kMaxRecordsRead || target >= kEntitySlots - 1) {
             result.stop = Stop::Room;
-            result.unused = true;
             break;
         }
         CopyRecord(v, r, target);
@@ -182,14 +180,12 @@ bool ReadFirstRecord(Vary& v, DrawingRecordStream& in, const std::string& path, 
 
 // Tells the user what of the file was not opened. A drawing that lost the end of its file
 // counts as changed until it is saved, so that it is not closed unsaved unasked.
-void ReportPartialRead(Vary& v, DrawingRecordStream& in, const ReadResult& r, const std::string& path) {
+void ReportPartialRead(Vary& v, const ReadResult& r, const std::string& path) {
     const char* what = nullptr;
     switch (r.stop) {
         case Stop::CutShort: what = kCutShort; break;
         case Stop::Failed: what = kReadToEndFailed; break;
-        case Stop::Room:
-            if (r.unused || in.MoreBytes()) what = kTooMuchForDrawing;
-            break;
+        case Stop::Room: what = kTooMuchForDrawing; break;
         default: break;
     }
     if (!what) return;
@@ -222,7 +218,7 @@ bool OpenVx9(Vary& v, DrawingRecordStream& in, const std::string& path, Profile 
         v.CurStep = 0;
         v.Focus = "pic1";
     }
-    ReportPartialRead(v, in, read, path);
+    ReportPartialRead(v, read, path);
     return true;
 }
 
@@ -237,7 +233,6 @@ bool OpenOld(Vary& v, DrawingRecordStream& in, const std::string& path) {
     for (;;) {
         if (s >= kMaxRecordsRead) {
             read.stop = Stop::Room;
-            read.unused = true;
             break;
         }
         CopyRecord(v, r, s);
@@ -269,7 +264,7 @@ bool OpenOld(Vary& v, DrawingRecordStream& in, const std::string& path) {
     RedrawAll(v);
     v.CurStep = 0;
     v.Focus = "pic1";
-    ReportPartialRead(v, in, read, path);
+    ReportPartialRead(v, read, path);
     return true;
 }
 
