@@ -2,7 +2,6 @@
 // what that function wants next and how much of the entity table is in use.
 #include "app/prompt.h"
 
-#include <cstdio>
 #include <string_view>
 
 #include "app/commands.h"
@@ -23,15 +22,7 @@ constexpr std::string_view kFilletPromptEnd = ") or click near inside of radius:
 
 // A single-precision value in its shortest general form: up to seven significant digits,
 // no trailing zeros, the locale's separator.
-std::string SingleText(float x, int decimalMode) {
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%.7G", static_cast<double>(x));
-    std::string s = buf;
-    if (decimalMode == 2)
-        for (char& c : s)
-            if (c == '.') c = ',';
-    return s;
-}
+std::string SingleText(float x, int decimalMode) { return GeneralText(x, 7, decimalMode); }
 
 }  // namespace
 
