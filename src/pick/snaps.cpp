@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/kinds.h"
 #include "pick/geometry.h"
 #include "pick/names.h"
 #include "pick/pick.h"
@@ -41,10 +42,7 @@ bool OneOf(const std::string& s, const std::array<const char*, N>& names) {
 
 enum class Projection { PointSnap, PercentOrMidpoint };
 
-bool Shown(const Vary& v, int i) {
-    const EntStateCode s = v.ent.EntState[i];
-    return s == EntStateCode::On || s == EntStateCode::Sel;
-}
+bool Shown(const Vary& v, int i) { return kinds::Shown(v.ent.EntState[i]); }
 
 float ViewWidth(const Vary& v) { return v.surface->GetWorldWindow().width; }
 
@@ -118,32 +116,33 @@ void StoreProjected(Vary& v, Pt p, Projection list) {
     StoreUnprojected(v, p);
 }
 
-// Nearest point of a segment to C: the foot of the perpendicular, when it lies on the segment
-// (ends included). A segment of length 0 counts as its start.
-bool SegmentFoot(Pt c, Pt a, Pt b, Pt& foot) {
-    float len = Dist(a, b);
-    Pt f = geom::Foot(c, a, geom::UnitDir(a, b));
-    if (!(Dist(f, a) <= len && Dist(f, b) <= len)) return false;
-    foot = f;
-    return true;
+constexpr kinds::KindSet kLinesCirclesArcs = kinds::Of(kLine, kCircle, kArc);
+
+// The rule of the searches that take an arc only within its sweep (allowing `margin`).
+kinds::NearestRule WithinSweep(double margin) {
+    kinds::NearestRule rule;
+    rule.arcMargin = margin;
+    return rule;
 }
 
-// The nearest point K of a line, circle or arc to the click, with the arc's sweep test
-// (`margin` is the share of the sweep allowed beyond its ends). False when the entity does
-// not count.
-bool NearestOfLineCircleArc(const Vary& v, int i, Pt c, double margin, Pt& k) {
-    switch (v.ent.EntType[i]) {
-        case kLine: return SegmentFoot(c, P1(v, i), P2(v, i), k);
-        case kCircle: k = geom::NearestOnCircle(c, P1(v, i), v.ent.EntS3[i]); return true;
-        case kArc: {
-            auto angle = geom::AngleAbout(P1(v, i), c);
-            if (!angle || !geom::WithinSweep(*angle, v.ent.EntD1[i], v.ent.EntD2[i], margin, false))
-                return false;
-            k = geom::NearestOnCircle(c, P1(v, i), v.ent.EntS3[i]);
-            return true;
-        }
-        default: return false;
-    }
+// The rule of the searches that take an arc as its whole circle.
+kinds::NearestRule WholeCircles() {
+    kinds::NearestRule rule;
+    rule.arcSweep = false;
+    return rule;
+}
+
+// Runs a search from the view's width and notes what it found in PickDistance and the
+// given picked slot; false when nothing came nearer than the width.
+bool Search(Vary& v, kinds::KindSet set, const kinds::NearestRule& rule, std::int32_t& picked,
+            int skip = -1, Pt* point = nullptr) {
+    const float start = v.PickDistance;
+    const kinds::Found f = kinds::NearestEntity(v.ent, v.EntityCount, Click(v), start, set, rule, skip);
+    if (f.slot == -1) return false;
+    v.PickDistance = f.distance;
+    picked = f.slot;
+    if (point) *point = f.point;
+    return v.PickDistance != start;
 }
 
 double Sweep(double s, double e) {
@@ -230,16 +229,7 @@ void SnapMidpoint(Vary& v) {
     BeginSnap(v);
     v.PickedEntity = -1;
     const Pt c = Click(v);
-    for (int i = 1; i < v.EntityCount; ++i) {
-        if (!Shown(v, i)) continue;
-        Pt k;
-        if (!NearestOfLineCircleArc(v, i, c, 0.01, k)) continue;
-        float d = Dist(c, k);
-        if (d <= v.PickDistance) {  // the last of equally near objects wins
-            v.PickDistance = d;
-            v.PickedEntity = i;
-        }
-    }
+    Search(v, kLinesCirclesArcs, WithinSweep(0.01), v.PickedEntity);  // the last of equally near wins
     if (v.PickedEntity == -1) return;
 
     const int p = v.PickedEntity;
@@ -274,19 +264,8 @@ void SnapMidpoint(Vary& v) {
 
 void SnapPercent(Vary& v) {
     BeginSnap(v);
-    const float start = v.PickDistance;
     const Pt c = Click(v);
-    for (int i = 1; i < v.EntityCount; ++i) {
-        if (!Shown(v, i)) continue;
-        Pt k;
-        if (!NearestOfLineCircleArc(v, i, c, 0.01, k)) continue;
-        float d = Dist(c, k);
-        if (d <= v.PickDistance) {
-            v.PickDistance = d;
-            v.PickedEntity = i;
-        }
-    }
-    if (v.PickDistance == start) return;
+    if (!Search(v, kLinesCirclesArcs, WithinSweep(0.01), v.PickedEntity)) return;
 
     const int p = v.PickedEntity;
     const double f = v.SnapFraction;
@@ -432,40 +411,11 @@ Pt RayCrossesEllipse(const geom::Ellipse& el, Pt r0, Pt r1, Pt c, Pt plain, floa
 
 void SnapToObject(Vary& v) {
     BeginSnap(v);
-    const float start = v.PickDistance;
     const Pt c = Click(v);
     Pt plain;
-    for (int i = 1; i < v.EntityCount; ++i) {
-        if (!Shown(v, i)) continue;
-        auto take = [&](Pt k) {
-            float d = Dist(k, c);
-            if (d <= v.PickDistance) {
-                v.PickDistance = d;
-                v.PickedEntity = i;
-                plain = k;
-            }
-        };
-        switch (v.ent.EntType[i]) {
-            case kLine: {
-                Pt k;
-                if (SegmentFoot(c, P1(v, i), P2(v, i), k)) take(k);
-                break;
-            }
-            case kCircle:
-            case kArc: take(geom::NearestOnCircle(c, P1(v, i), v.ent.EntS3[i])); break;
-            case kEllipse: {
-                geom::Ellipse el(P2(v, i), P1(v, i), v.ent.EntX3[i]);
-                if (!el.MayComeWithin(c, v.PickDistance)) break;
-                const double step = kTwoPi / 180;
-                double theta = 0;
-                for (int k = 0; k < 180; ++k, theta += step) take(el.At(theta));
-                break;
-            }
-            case kPoint: take(P1(v, i)); break;
-            default: break;
-        }
-    }
-    if (v.PickDistance == start) return;
+    if (!Search(v, kinds::Of(kLine, kCircle, kArc, kEllipse, kPoint), WholeCircles(), v.PickedEntity,
+                -1, &plain))
+        return;
 
     if (ObjectSnapIsPlain(v)) {
         StoreUnprojected(v, plain);
@@ -564,23 +514,9 @@ void SnapIntersection(Vary& v) {
     BeginSnap(v);
     const float start = v.PickDistance;
     const Pt k = Click(v);
-    auto search = [&](double margin, int skip, std::int32_t& picked) {
-        for (int i = 1; i < v.EntityCount; ++i) {
-            if (i == skip || !Shown(v, i)) continue;
-            Pt n;
-            if (!NearestOfLineCircleArc(v, i, k, margin, n)) continue;
-            float d = Dist(n, k);
-            if (d <= v.PickDistance) {
-                v.PickDistance = d;
-                picked = i;
-            }
-        }
-    };
-    search(0.01, -1, v.PickedEntity);
-    if (v.PickDistance == start) return;
+    if (!Search(v, kLinesCirclesArcs, WithinSweep(0.01), v.PickedEntity)) return;
     v.PickDistance = start;
-    search(0.0, v.PickedEntity, v.PickedEntity2);
-    if (v.PickDistance == start) return;
+    if (!Search(v, kLinesCirclesArcs, WithinSweep(0.0), v.PickedEntity2, v.PickedEntity)) return;
 
     const int e1 = v.PickedEntity, e2 = v.PickedEntity2;
     const bool line1 = v.ent.EntType[e1] == kLine, line2 = v.ent.EntType[e2] == kLine;
@@ -615,26 +551,8 @@ void SnapPerpendicular(Vary& v) {
     v.frm.snapbox.Set("");
     if (v.CurStep != 2 || v.CurFunction != pk::kFnLine) return;
     v.PickDistance = ViewWidth(v);
-    const float start = v.PickDistance;
     const Pt k = Click(v);
-    for (int i = 1; i < v.EntityCount; ++i) {
-        if (!Shown(v, i)) continue;
-        Pt n;
-        const int kind = v.ent.EntType[i];
-        if (kind == kLine) {
-            if (!SegmentFoot(k, P1(v, i), P2(v, i), n)) continue;
-        } else if (kind == kCircle || kind == kArc) {
-            n = geom::NearestOnCircle(k, P1(v, i), v.ent.EntS3[i]);
-        } else {
-            continue;
-        }
-        float d = Dist(n, k);
-        if (d <= v.PickDistance) {
-            v.PickDistance = d;
-            v.PickedEntity = i;
-        }
-    }
-    if (v.PickDistance == start) return;
+    if (!Search(v, kLinesCirclesArcs, WholeCircles(), v.PickedEntity)) return;
 
     const int p = v.PickedEntity;
     const Pt s{v.LastX, v.LastY};
@@ -660,35 +578,10 @@ void SnapTangent(Vary& v) {
     v.frm.snapbox.Set("");
     if (v.CurFunction != pk::kFnLine) return;
     v.PickDistance = ViewWidth(v);
-    const float start = v.PickDistance;
     const Pt k = Click(v);
-    Pt lastSample;
-    for (int i = 1; i < v.EntityCount; ++i) {
-        if (!Shown(v, i)) continue;
-        const int kind = v.ent.EntType[i];
-        auto take = [&](Pt n) {
-            float d = Dist(n, k);
-            if (d <= v.PickDistance) {
-                v.PickDistance = d;
-                v.PickedEntity = i;
-                return true;
-            }
-            return false;
-        };
-        if (kind == kCircle || kind == kArc) {
-            take(geom::NearestOnCircle(k, P1(v, i), v.ent.EntS3[i]));
-        } else if (kind == kEllipse) {
-            geom::Ellipse el(P2(v, i), P1(v, i), v.ent.EntX3[i]);
-            if (!el.MayComeWithin(k, v.PickDistance)) continue;
-            const double step = kTwoPi / 180;
-            double phi = 0;
-            for (int n = 0; n < 180; ++n, phi += step) {
-                Pt q = el.At(phi);
-                if (take(q)) lastSample = q;
-            }
-        }
-    }
-    if (v.PickDistance == start) return;
+    Pt lastSample;  // of an ellipse: the sample nearest the click
+    if (!Search(v, kinds::Of(kCircle, kArc, kEllipse), WholeCircles(), v.PickedEntity, -1, &lastSample))
+        return;
 
     const int p = v.PickedEntity;
     const Pt s{v.LastX, v.LastY};

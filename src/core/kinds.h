@@ -1,0 +1,121 @@
+#pragma once
+// What each entity kind needs, in one place: which columns hold its points, its extents, the
+// nearest point of it to a given point, the check that its numbers are finite, the copying
+// of its columns, and the transforms the edits apply to it (move, rotate, scale, mirror).
+// Everything here is a pure function of one slot's columns; the searches read the table.
+#include <cstdint>
+
+#include "core/entity.h"
+#include "core/geometry.h"
+
+namespace vantrel::kinds {
+
+// A set of kinds, one bit per kind code.
+using KindSet = std::uint32_t;
+constexpr KindSet Of(int kind) { return kind >= 0 && kind < 32 ? KindSet{1} << kind : 0; }
+template <class... K>
+constexpr KindSet Of(int kind, K... more) { return Of(kind) | Of(more...); }
+constexpr KindSet kDrawnKinds = Of(kLine, kCircle, kArc, kEllipse, kPoint, kText, kOrthoDim,
+                                   kRadialDim, kLeader, kAngularDim);
+constexpr bool Has(KindSet set, int kind) { return (Of(kind) & set) != 0; }
+
+// Whether an entity in this state is drawn, snapped to and picked.
+constexpr bool Shown(EntStateCode s) { return s == EntStateCode::On || s == EntStateCode::Sel; }
+
+// The numeric columns of one slot, as the transforms read and write them. Point n is
+// (x[n-1], y[n-1]); which points and numbers mean something depends on the kind.
+struct Columns {
+    std::int16_t kind = 0;
+    float x[5] = {0, 0, 0, 0, 0}, y[5] = {0, 0, 0, 0, 0};
+    float s1 = 0, s2 = 0, s3 = 0;
+    double d1 = 0, d2 = 0, d3 = 0;
+
+    PointF P(int n) const { return {x[n - 1], y[n - 1]}; }
+    void SetP(int n, PointF p) { x[n - 1] = p.x; y[n - 1] = p.y; }
+};
+Columns Read(const EntityTable& t, int slot);
+// Writes the numeric columns of `c` (and its kind) into the slot; states, layer, colour,
+// style and texts stay as they are.
+void Write(EntityTable& t, int slot, const Columns& c);
+
+// The points (1 to 5) that carry the geometry of a kind, in the order the kind lists them;
+// `count` of them. Kinds outside 1 to 10 have none. An ellipse's EntX3 (ratio), a text's
+// EntX2/EntY2/EntX3 (height, justification, underline) and a leader's EntX4 (side) are not
+// points and are not listed.
+struct PointList {
+    int n[5] = {0, 0, 0, 0, 0};
+    int count = 0;
+};
+PointList GeometryPoints(int kind);
+
+// Axis-aligned extents of a drawn entity; `empty` when the kind has no extents of its own.
+struct Box {
+    float left = 0, top = 0, right = 0, bottom = 0;
+    bool empty = true;
+    void Add(float x, float y);
+    void Add(PointF p) { Add(p.x, p.y); }
+};
+// Extents of kinds 1 to 5 and of the points of kinds 7 to 10 (a circle by its centre and
+// radius, an arc by its ends and middle point, an ellipse by the ends of its two axes, a text
+// by its start point only: its width depends on the font and the view).
+Box Extents(const Columns& c);
+
+// Whether every column that carries a value for the kind is finite.
+bool IsFinite(const Columns& c);
+
+// Nearest point of an entity of kinds 1 to 5 to `c`, by the rules the snaps and the pick
+// share. False when the entity does not count (a line whose perpendicular foot lies off it,
+// a click outside an arc's sweep, a kind without a nearest point).
+struct NearestRule {
+    double arcMargin = 0.01;     // share of the sweep allowed beyond an arc's ends
+    bool arcSweep = true;        // false: an arc counts as its whole circle
+    bool wrapZeroSweep = false;  // an arc of sweep exactly 0 counts as a full turn
+    enum class EllipseSamples : std::uint8_t { None, EveryTenDegrees, Every2Degrees };
+    EllipseSamples ellipse = EllipseSamples::Every2Degrees;
+};
+bool NearestPoint(const EntityTable& t, int slot, PointF c, const NearestRule& rule, PointF& k);
+
+// The nearest shown entity of the given kinds to `c` among slots 1 .. count-1, nearer than
+// or as near as `within`; among equally near ones the later slot (for `firstOfEqual`, the
+// earlier). `skip` is a slot left out. The found slot is -1 when none is near enough.
+struct Found {
+    int slot = -1;
+    float distance = 0;
+    PointF point;  // the entity's point nearest to c
+};
+Found NearestEntity(const EntityTable& t, int count, PointF c, float within, KindSet kinds,
+                    const NearestRule& rule, int skip = -1, bool firstOfEqual = false);
+
+// A box about a slot's columns, quick to find, inside which every point of the entity that a
+// search measures lies: kinds 1 to 5 whole, the points of kinds 7 to 10 and an angular
+// dimension's arc, a text's start point only (its baseline's reach depends on the font).
+Box Reach(const EntityTable& t, int slot);
+
+// Cheap test that nothing of the box lies within `reach` of c: true only when each point
+// of it is certainly farther than reach, with room for the rounding of the exact measures.
+bool SurelyBeyond(const Box& b, PointF c, float reach);
+
+// Transforms of one slot's columns, for kinds 1 to 10 as far as geometry goes. Texts keep
+// their height and width; text angles (degrees) turn with a rotation; the rounding of text
+// angles and the laying of texts along a mirrored baseline, which need the drawn width of
+// the text, are the edits' own work.
+Columns Moved(const Columns& c, float dx, float dy);
+// Turned counter-clockwise on screen by `angle` radians about `centre`.
+Columns Rotated(const Columns& c, PointF centre, double angle);
+// Scaled about `centre` by sx across and sy down. A circle's radius follows |sx|; an arc is
+// laid again through its three scaled points; an ellipse keeps the image of its first axis
+// and takes the ratio of its scaled half-axes.
+Columns Scaled(const Columns& c, PointF centre, float sx, float sy);
+// Reflected across the line through s and e (which must differ). Arcs and angular
+// dimensions keep running counter-clockwise: their ends are swapped.
+Columns Mirrored(const Columns& c, PointF s, PointF e);
+
+// Image of a point under each transform (the rules the Columns transforms apply).
+PointF RotatePoint(PointF p, PointF centre, double angle);
+PointF ScalePoint(PointF p, PointF centre, float sx, float sy);
+PointF MirrorPoint(PointF p, PointF s, PointF e);
+
+// Wrap of an angle into one turn: above 2*pi less one turn, then below 0 plus one turn.
+double WrapAngle(double a);
+
+}  // namespace vantrel::kinds
