@@ -115,16 +115,6 @@ bool IsFinite(const Columns& c) {
     }
 }
 
-bool SurelyBeyond(const Box& b, PointF c, float reach) {
-    const float gap = std::max(std::max(b.left - c.x, c.x - b.right), std::max(b.top - c.y, c.y - b.bottom));
-    if (!(gap > reach)) return false;  // near enough (or not a number): measure it
-    if (b.empty || !(b.left <= b.right && b.top <= b.bottom)) return false;
-    const float mag = std::max({std::fabs(c.x), std::fabs(c.y), std::fabs(b.left), std::fabs(b.right),
-                                std::fabs(b.top), std::fabs(b.bottom)});
-    const float lim = reach * 1.0001f + mag * 1e-4f + 1e-6f;
-    return b.left - c.x > lim || c.x - b.right > lim || b.top - c.y > lim || c.y - b.bottom > lim;
-}
-
 namespace {
 
 Pt P1(const EntityTable& t, int i) { return {t.EntX1[i], t.EntY1[i]}; }
@@ -155,54 +145,6 @@ void ForEachSample(const geom::Ellipse& el, NearestRule::EllipseSamples which, O
 // Quick extents of a slot for the search, straight from the columns: something of the
 // entity that could be nearest lies inside.
 }  // namespace
-
-namespace {
-
-Box Square(float cx, float cy, float half) { return {cx - half, cy - half, cx + half, cy + half, false}; }
-Box Span(float x1, float y1, float x2, float y2) {
-    return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), false};
-}
-void Widen(Box& b, float x, float y) {
-    b.left = std::min(b.left, x);
-    b.right = std::max(b.right, x);
-    b.top = std::min(b.top, y);
-    b.bottom = std::max(b.bottom, y);
-}
-
-}  // namespace
-
-Box Reach(const EntityTable& t, int i) {
-    switch (t.EntType[i]) {
-        case kLine: return Span(t.EntX1[i], t.EntY1[i], t.EntX2[i], t.EntY2[i]);
-        case kCircle:
-        case kArc: return Square(t.EntX1[i], t.EntY1[i], std::fabs(t.EntS3[i]));
-        case kEllipse: {
-            // Every point of the ellipse lies within the longer half-axis of its centre,
-            // which the first axis's two components bound.
-            const float a = std::fabs(t.EntX1[i] - t.EntX2[i]) + std::fabs(t.EntY1[i] - t.EntY2[i]);
-            return Square(t.EntX2[i], t.EntY2[i], a * std::max(1.0f, std::fabs(t.EntX3[i])));
-        }
-        case kPoint:
-        case kText: return Square(t.EntX1[i], t.EntY1[i], 0);
-        case kOrthoDim: {
-            Box b = Span(t.EntX3[i], t.EntY3[i], t.EntX4[i], t.EntY4[i]);
-            Widen(b, t.EntX5[i], t.EntY5[i]);
-            return b;
-        }
-        case kRadialDim:
-        case kLeader: {
-            Box b = Span(t.EntX1[i], t.EntY1[i], t.EntX2[i], t.EntY2[i]);
-            Widen(b, t.EntX5[i], t.EntY5[i]);
-            return b;
-        }
-        case kAngularDim: {
-            Box b = Square(t.EntX1[i], t.EntY1[i], std::fabs(t.EntS3[i]));
-            Widen(b, t.EntX5[i], t.EntY5[i]);
-            return b;
-        }
-        default: return {};
-    }
-}
 
 bool NearestPoint(const EntityTable& t, int i, PointF c, const NearestRule& rule, PointF& k) {
     switch (t.EntType[i]) {

@@ -3,6 +3,8 @@
 // nearest point of it to a given point, the check that its numbers are finite, the copying
 // of its columns, and the transforms the edits apply to it (move, rotate, scale, mirror).
 // Everything here is a pure function of one slot's columns; the searches read the table.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "core/entity.h"
@@ -89,11 +91,11 @@ Found NearestEntity(const EntityTable& t, int count, PointF c, float within, Kin
 // A box about a slot's columns, quick to find, inside which every point of the entity that a
 // search measures lies: kinds 1 to 5 whole, the points of kinds 7 to 10 and an angular
 // dimension's arc, a text's start point only (its baseline's reach depends on the font).
-Box Reach(const EntityTable& t, int slot);
+inline Box Reach(const EntityTable& t, int slot);
 
 // Cheap test that nothing of the box lies within `reach` of c: true only when each point
 // of it is certainly farther than reach, with room for the rounding of the exact measures.
-bool SurelyBeyond(const Box& b, PointF c, float reach);
+inline bool SurelyBeyond(const Box& b, PointF c, float reach);
 
 // Transforms of one slot's columns, for kinds 1 to 10 as far as geometry goes. Texts keep
 // their height and width; text angles (degrees) turn with a rotation; the rounding of text
@@ -117,5 +119,68 @@ PointF MirrorPoint(PointF p, PointF s, PointF e);
 
 // Wrap of an angle into one turn: above 2*pi less one turn, then below 0 plus one turn.
 double WrapAngle(double a);
+
+// ---------------------------------------------------------------- inline definitions
+
+namespace detail {
+
+inline Box Square(float cx, float cy, float half) { return {cx - half, cy - half, cx + half, cy + half, false}; }
+inline Box Span(float x1, float y1, float x2, float y2) {
+    return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), false};
+}
+inline void Widen(Box& b, float x, float y) {
+    b.left = std::min(b.left, x);
+    b.right = std::max(b.right, x);
+    b.top = std::min(b.top, y);
+    b.bottom = std::max(b.bottom, y);
+}
+
+}  // namespace detail
+
+inline Box Reach(const EntityTable& t, int i) {
+    using detail::Square;
+    using detail::Span;
+    using detail::Widen;
+    switch (t.EntType[i]) {
+        case kLine: return Span(t.EntX1[i], t.EntY1[i], t.EntX2[i], t.EntY2[i]);
+        case kCircle:
+        case kArc: return Square(t.EntX1[i], t.EntY1[i], std::fabs(t.EntS3[i]));
+        case kEllipse: {
+            // Every point of the ellipse lies within the longer half-axis of its centre,
+            // which the first axis's two components bound.
+            const float a = std::fabs(t.EntX1[i] - t.EntX2[i]) + std::fabs(t.EntY1[i] - t.EntY2[i]);
+            return Square(t.EntX2[i], t.EntY2[i], a * std::max(1.0f, std::fabs(t.EntX3[i])));
+        }
+        case kPoint:
+        case kText: return Square(t.EntX1[i], t.EntY1[i], 0);
+        case kOrthoDim: {
+            Box b = Span(t.EntX3[i], t.EntY3[i], t.EntX4[i], t.EntY4[i]);
+            Widen(b, t.EntX5[i], t.EntY5[i]);
+            return b;
+        }
+        case kRadialDim:
+        case kLeader: {
+            Box b = Span(t.EntX1[i], t.EntY1[i], t.EntX2[i], t.EntY2[i]);
+            Widen(b, t.EntX5[i], t.EntY5[i]);
+            return b;
+        }
+        case kAngularDim: {
+            Box b = Square(t.EntX1[i], t.EntY1[i], std::fabs(t.EntS3[i]));
+            Widen(b, t.EntX5[i], t.EntY5[i]);
+            return b;
+        }
+        default: return {};
+    }
+}
+
+inline bool SurelyBeyond(const Box& b, PointF c, float reach) {
+    const float gap = std::max(std::max(b.left - c.x, c.x - b.right), std::max(b.top - c.y, c.y - b.bottom));
+    if (!(gap > reach)) return false;  // near enough (or not a number): measure it
+    if (b.empty || !(b.left <= b.right && b.top <= b.bottom)) return false;
+    const float mag = std::max(std::max(std::max(std::fabs(c.x), std::fabs(c.y)), std::max(std::fabs(b.left), std::fabs(b.right))),
+                               std::max(std::fabs(b.top), std::fabs(b.bottom)));
+    const float lim = reach * 1.0001f + mag * 1e-4f + 1e-6f;
+    return b.left - c.x > lim || c.x - b.right > lim || b.top - c.y > lim || c.y - b.bottom > lim;
+}
 
 }  // namespace vantrel::kinds
