@@ -63,38 +63,43 @@ void Box::Add(float x, float y) {
 
 Box Extents(const Columns& c) {
     Box b;
-    switch (c.kind) {
-        case kCircle: {
-            const float r = std::fabs(c.s3);
-            b.Add(c.x[0] - r, c.y[0] - r);
-            b.Add(c.x[0] + r, c.y[0] + r);
-            break;
-        }
-        case kArc: b.Add(c.P(2)); b.Add(c.P(3)); b.Add(c.P(4)); break;
-        case kEllipse: {
-            const float cx = c.x[1], cy = c.y[1];
-            const float dx = c.x[0] - cx, dy = c.y[0] - cy, k = c.x[2];
-            b.Add(c.P(1));
-            b.Add(2 * cx - c.x[0], 2 * cy - c.y[0]);
-            b.Add(cx - k * dy, cy + k * dx);
-            b.Add(cx + k * dy, cy - k * dx);
-            break;
-        }
-        case kText: b.Add(c.P(1)); break;
-        case kAngularDim: {
-            const float r = std::fabs(c.s3);
-            for (int n = 1; n <= 5; ++n) b.Add(c.P(n));
-            b.Add(c.x[0] - r, c.y[0] - r);
-            b.Add(c.x[0] + r, c.y[0] + r);
-            break;
-        }
-        default: {
-            const PointList pts = GeometryPoints(c.kind);
-            for (int n = 0; n < pts.count; ++n) b.Add(c.P(pts.n[n]));
-            break;
-        }
+    if (c.kind == kText) {
+        b.Add(c.P(1));
+        return b;
     }
+    ExtentPoints(c, [&](double x, double y) { b.Add(static_cast<float>(x), static_cast<float>(y)); });
     return b;
+}
+
+int WindowPoints(const Columns& c, PointF out[4]) {
+    int n = 0;
+    auto put = [&](PointF p) { out[n++] = p; };
+    switch (c.kind) {
+        case kLine: put(c.P(1)); put(c.P(2)); break;
+        case kCircle: {
+            const float r = c.s3;
+            put({c.x[0] - r, c.y[0] - r});
+            put({c.x[0] + r, c.y[0] + r});
+            break;
+        }
+        case kArc: put(c.P(2)); put(c.P(3)); put(c.P(4)); break;
+        case kEllipse: {
+            const geom::Ellipse el(c.P(2), c.P(1), c.x[2]);
+            put(c.P(1));
+            put({el.m.x - el.a * el.c, el.m.y + el.a * el.s});
+            put({el.m.x - el.b * el.s, el.m.y - el.b * el.c});
+            put({el.m.x + el.b * el.s, el.m.y + el.b * el.c});
+            break;
+        }
+        case kPoint:
+        case kText: put(c.P(1)); break;
+        case kOrthoDim: put(c.P(3)); put(c.P(4)); put(c.P(5)); break;
+        case kRadialDim: put(c.P(2)); put(c.P(5)); break;
+        case kLeader: put(c.P(2)); put(c.P(3)); break;
+        case kAngularDim: put(c.P(4)); put(c.P(5)); break;
+        default: break;
+    }
+    return n;
 }
 
 bool IsFinite(const Columns& c) {

@@ -57,10 +57,25 @@ struct Box {
     void Add(float x, float y);
     void Add(PointF p) { Add(p.x, p.y); }
 };
-// Extents of kinds 1 to 5 and of the points of kinds 7 to 10 (a circle by its centre and
-// radius, an arc by its ends and middle point, an ellipse by the ends of its two axes, a text
-// by its start point only: its width depends on the font and the view).
+// The points that make up the extents of a stored entity, handed to `take` as (x, y) in
+// 64-bit: a line's ends; the corners of a circle's square; an arc's ends and middle point;
+// the ends of an ellipse's two axes; a point; a linear dimension's measured points, its
+// dimension line's first end and its text position; a radial dimension's centre and text; a
+// leader's tip and shoulder end; an angular dimension's text, vertex and leg points. A text's
+// extents depend on its drawn width: it is left to the caller, and so are kinds without
+// extents. Gives false for those.
+template <class Take>
+bool ExtentPoints(const Columns& c, Take take);
+
+// The box of ExtentPoints for the columns of one slot (a text by its start point only).
 Box Extents(const Columns& c);
+
+// The points a selection window must hold for an entity to lie inside it: a line's ends,
+// the corners of a circle's square, an arc's ends and middle point, the ends of an
+// ellipse's two axes, a point or a text's start, a linear dimension's dimension line and
+// text, a radial dimension's shoulder and text, a leader's shoulder and its end, an angular
+// dimension's arc start and text. Gives how many (0 for kinds that are never inside).
+int WindowPoints(const Columns& c, PointF out[4]);
 
 // Whether every column that carries a value for the kind is finite.
 bool IsFinite(const Columns& c);
@@ -121,6 +136,62 @@ PointF MirrorPoint(PointF p, PointF s, PointF e);
 double WrapAngle(double a);
 
 // ---------------------------------------------------------------- inline definitions
+
+template <class Take>
+bool ExtentPoints(const Columns& c, Take take) {
+    switch (c.kind) {
+        case kLine:
+            take(c.x[0], c.y[0]);
+            take(c.x[1], c.y[1]);
+            return true;
+        case kCircle: {
+            const float r = c.s3;
+            take(c.x[0] + r, c.y[0] + r);
+            take(c.x[0] - r, c.y[0] - r);
+            return true;
+        }
+        case kArc:
+            take(c.x[1], c.y[1]);
+            take(c.x[2], c.y[2]);
+            take(c.x[3], c.y[3]);
+            return true;
+        case kEllipse: {
+            const double cx = c.x[1], cy = c.y[1];
+            const double dx = c.x[0] - cx, dy = c.y[0] - cy;
+            const double k = c.x[2];  // the axis ratio
+            take(c.x[0], c.y[0]);
+            take(2 * cx - c.x[0], 2 * cy - c.y[0]);
+            take(cx + k * -dy, cy + k * dx);
+            take(cx - k * -dy, cy - k * dx);
+            return true;
+        }
+        case kPoint:
+            take(c.x[0], c.y[0]);
+            return true;
+        case kOrthoDim:
+            take(c.x[0], c.y[0]);
+            take(c.x[1], c.y[1]);
+            take(c.x[2], c.y[2]);
+            take(c.x[4], c.y[4]);
+            return true;
+        case kRadialDim:
+            take(c.x[0], c.y[0]);
+            take(c.x[4], c.y[4]);
+            return true;
+        case kLeader:
+            take(c.x[0], c.y[0]);
+            take(c.x[2], c.y[2]);
+            return true;
+        case kAngularDim:
+            take(c.x[4], c.y[4]);
+            take(c.x[0], c.y[0]);
+            take(c.x[1], c.y[1]);
+            take(c.x[2], c.y[2]);
+            return true;
+        default:
+            return false;
+    }
+}
 
 namespace detail {
 
