@@ -80,6 +80,12 @@ int WindowPoints(const Columns& c, PointF out[4]);
 // Whether every column that carries a value for the kind is finite.
 bool IsFinite(const Columns& c);
 
+// Copies into slot `to` the columns that an entity of slot `from`'s kind keeps: its points,
+// radius, angles and ratio, its hatch tag, and its text and font where the kind has them
+// (with an angular dimension, its arrow style). Kind, state, layer, colour, style and group
+// are the caller's to write; columns the kind does not use are left as they are.
+void CopyColumns(EntityTable& t, int from, int to);
+
 // Nearest point of an entity of kinds 1 to 5 to `c`, by the rules the snaps and the pick
 // share. False when the entity does not count (a line whose perpendicular foot lies off it,
 // a click outside an arc's sweep, a kind without a nearest point).

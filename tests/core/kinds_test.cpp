@@ -300,6 +300,54 @@ TEST(NearestEntity, SameAsMeasuringEveryEntity) {
     }
 }
 
+// ---------------------------------------------------------------- copying
+
+TEST(KindCopy, EachKindTakesItsOwnColumnsOnly) {
+    EntityTable& t = Table();
+    struct Case {
+        std::int16_t kind;
+        bool radius, angles, text, font, d3;
+        int points;
+    };
+    const Case cases[] = {
+        {kLine, false, false, true, false, false, 2},
+        {kCircle, true, false, true, false, false, 1},
+        {kArc, true, true, true, false, false, 4},
+        {kEllipse, false, false, false, false, false, 3},  // point 3's x is its ratio
+        {kPoint, false, false, true, false, false, 1},
+        {kAngularDim, true, true, true, true, true, 5},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.kind);
+        const int from = 10, to = 11;
+        t.ClearSlot(to, "", "", "");
+        Columns c;
+        c.kind = k.kind;
+        for (int n = 1; n <= 5; ++n) c.SetP(n, {float(n), float(-n)});
+        c.s3 = 7;
+        c.d1 = 1;
+        c.d2 = 2;
+        c.d3 = 3;
+        Write(t, from, c);
+        t.EntText[from] = "words";
+        t.EntFont[from] = "Garamond";
+        t.EntTag[from] = "Hatch";
+        CopyColumns(t, from, to);
+        EXPECT_EQ(t.EntTag[to], "Hatch");
+        EXPECT_EQ(t.EntS3[to], k.radius ? 7 : 0);
+        EXPECT_EQ(t.EntD1[to], k.angles ? 1 : 0);
+        EXPECT_EQ(t.EntD3[to], k.d3 ? 3 : 0);
+        EXPECT_EQ(t.EntText[to], k.text ? "words" : "");
+        EXPECT_EQ(t.EntFont[to], k.font ? "Garamond" : "");
+        const Columns got = Read(t, to);
+        for (int n = 1; n <= 5; ++n) {
+            const float expect = n <= k.points ? float(n) : 0;
+            EXPECT_EQ(got.P(n).x, expect) << "point " << n;
+            EXPECT_EQ(got.P(n).y, -expect) << "point " << n;
+        }
+    }
+}
+
 // ---------------------------------------------------------------- transforms
 
 TEST(KindTransforms, MoveShiftsEveryPointOfTheKindOnly) {
