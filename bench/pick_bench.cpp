@@ -115,11 +115,11 @@ void BM_NearestEntity(benchmark::State& state) {
     Vary& v = *p->v;
     const PointF c = state.range(0) ? PointF{500.5f, 400.5f} : PointF{-5000, -5000};
     Measure(state, [&] {
-        const kinds::Found f = kinds::NearestEntity(v.ent, v.EntityCount, c, 96, kinds::kDrawnKinds, {});
+        const kinds::Found f = kinds::NearestEntity(v.ent, v.EntityCount, c, 96, state.range(1) ? kinds::Of(kPoint) : kinds::kDrawnKinds, {});
         benchmark::DoNotOptimize(f.slot);
     });
 }
-BENCHMARK(BM_NearestEntity)->Arg(0)->Arg(1);
+BENCHMARK(BM_NearestEntity)->Args({0, 0})->Args({1, 0})->Args({0, 1});
 
 // Each snap on the second click of a line, near the middle of the view.
 template <void (*Snap)(Vary&)>

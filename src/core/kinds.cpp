@@ -189,13 +189,20 @@ Found NearestEntity(const EntityTable& t, int count, PointF c, float within, Kin
                     const NearestRule& rule, int skip, bool firstOfEqual) {
     Found found;
     float best = within;
-    auto nearer = [&](float d) { return firstOfEqual ? d < best : d <= best; };
+    float slack = RoughSlack(c, best);
+    auto nearer = [&](float d) {
+        if (!(firstOfEqual ? d < best : d <= best)) return false;
+        best = d;
+        slack = RoughSlack(c, best);
+        return true;
+    };
     const int last = std::min(count, kEntitySlots);
     for (int i = 1; i < last; ++i) {
         if (!Shown(t.EntState[i]) || i == skip) continue;
         const int kind = t.EntType[i];
         if (!Has(kinds, kind)) continue;
-        if (SurelyBeyond(Reach(t, i), c, best)) continue;
+        if (RoughlyBeyond(t, i, kind, c, slack)) continue;
+        if (kind > kPoint && SurelyBeyond(Reach(t, i), c, best)) continue;
         if (kind == kEllipse) {
             // Each sample is measured against the best so far, as a point of its own.
             const geom::Ellipse el(P2(t, i), P1(t, i), t.EntX3[i]);
@@ -203,7 +210,6 @@ Found NearestEntity(const EntityTable& t, int count, PointF c, float within, Kin
             ForEachSample(el, rule.ellipse, [&](Pt q) {
                 const float d = Dist(q, c);
                 if (nearer(d)) {
-                    best = d;
                     found = {i, d, q};
                 }
             });
@@ -213,11 +219,53 @@ Found NearestEntity(const EntityTable& t, int count, PointF c, float within, Kin
         if (!NearestPoint(t, i, c, rule, k)) continue;
         const float d = Dist(k, c);
         if (nearer(d)) {
-            best = d;
             found = {i, d, k};
         }
     }
     return found;
+}
+
+FoundTwo NearestTwo(const EntityTable& t, int count, PointF c, float within, KindSet kinds,
+                    const NearestRule& rule, const NearestRule& otherRule) {
+    // The nearest by `rule`, and the nearest two by `otherRule` (the later slot ranks first
+    // among equally near ones): the nearest other than the first is one of those two.
+    kinds &= ~Of(kEllipse);
+    Found a, b1, b2;
+    a.distance = b1.distance = b2.distance = within;
+    float slack = RoughSlack(c, within);
+    const int last = std::min(count, kEntitySlots);
+    for (int i = 1; i < last; ++i) {
+        if (!Shown(t.EntState[i])) continue;
+        const int kind = t.EntType[i];
+        if (!Has(kinds, kind)) continue;
+        if (RoughlyBeyond(t, i, kind, c, slack)) continue;
+        Pt k;
+        bool changed = false;
+        if (NearestPoint(t, i, c, rule, k)) {
+            const float d = Dist(k, c);
+            if (d <= a.distance) {
+                a = {i, d, k};
+                changed = true;
+            }
+        }
+        if (NearestPoint(t, i, c, otherRule, k)) {
+            const float d = Dist(k, c);
+            if (d <= b1.distance) {
+                b2 = b1;
+                b1 = {i, d, k};
+                changed = true;
+            } else if (d <= b2.distance) {
+                b2 = {i, d, k};
+                changed = true;
+            }
+        }
+        if (changed) slack = RoughSlack(c, std::max(a.distance, b2.distance));
+    }
+    FoundTwo out;
+    if (a.slot != -1) out.nearest = a;
+    const Found& other = b1.slot != a.slot ? b1 : b2;
+    if (other.slot != -1) out.other = other;
+    return out;
 }
 
 // ---------------------------------------------------------------- copying

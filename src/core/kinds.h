@@ -109,10 +109,25 @@ struct Found {
 Found NearestEntity(const EntityTable& t, int count, PointF c, float within, KindSet kinds,
                     const NearestRule& rule, int skip = -1, bool firstOfEqual = false);
 
+// Two searches in one pass, as the intersection snap makes them: the nearest entity by
+// `rule`, and the nearest entity other than that one by `otherRule`, each exactly as
+// NearestEntity would find it. For kinds 1, 2, 3 and 5 (no ellipses).
+struct FoundTwo {
+    Found nearest, other;
+};
+FoundTwo NearestTwo(const EntityTable& t, int count, PointF c, float within, KindSet kinds,
+                    const NearestRule& rule, const NearestRule& otherRule);
+
 // A box about a slot's columns, quick to find, inside which every point of the entity that a
 // search measures lies: kinds 1 to 5 whole, the points of kinds 7 to 10 and an angular
 // dimension's arc, a text's start point only (its baseline's reach depends on the font).
 inline Box Reach(const EntityTable& t, int slot);
+
+// A quicker test of the same kind as SurelyBeyond(Reach(...)) for kinds 1 to 5 (a square
+// about one point), computed without branching on the kind; false for other kinds, which
+// then need Reach. `slack` is RoughSlack(c, reach), worked out once per reach.
+inline float RoughSlack(PointF c, float reach);
+inline bool RoughlyBeyond(const EntityTable& t, int i, int kind, PointF c, float slack);
 
 // Cheap test that nothing of the box lies within `reach` of c: true only when each point
 // of it is certainly farther than reach, with room for the rounding of the exact measures.
@@ -248,6 +263,26 @@ inline Box Reach(const EntityTable& t, int i) {
         }
         default: return {};
     }
+}
+
+inline float RoughSlack(PointF c, float reach) {
+    return reach * 1.0001f + std::max(std::fabs(c.x), std::fabs(c.y)) * 1e-4f + 1e-6f;
+}
+
+inline bool RoughlyBeyond(const EntityTable& t, int i, int kind, PointF c, float slack) {
+    const float x1 = t.EntX1[i], y1 = t.EntY1[i], x2 = t.EntX2[i], y2 = t.EntY2[i];
+    const bool line = kind == kLine, ellipse = kind == kEllipse;
+    const float dx = std::fabs(x2 - x1), dy = std::fabs(y2 - y1);
+    float half = 0;
+    half = line ? 0.5f * std::max(dx, dy) : half;
+    half = (kind == kCircle || kind == kArc) ? std::fabs(t.EntS3[i]) : half;
+    half = ellipse ? (dx + dy) * std::max(1.0f, std::fabs(t.EntX3[i])) : half;
+    const float cx = line ? 0.5f * (x1 + x2) : ellipse ? x2 : x1;
+    const float cy = line ? 0.5f * (y1 + y2) : ellipse ? y2 : y1;
+    // Farther than the reach along x or y, with room for rounding that grows with the
+    // entity's size and distance.
+    const float gap = std::max(std::fabs(cx - c.x), std::fabs(cy - c.y)) - half;
+    return kind >= kLine && kind <= kPoint && gap * 0.9999f > slack + half * 3e-4f;
 }
 
 inline bool SurelyBeyond(const Box& b, PointF c, float reach) {

@@ -121,9 +121,11 @@ void PickObject(Vary& v) {
     const FontSpec savedFont = v.surface->Font();
     bool fontChanged = false;
 
+    float slack = kinds::RoughSlack(c, v.PickDistance);
     auto take = [&](float d, int slot, const Pt* k, bool strict) {
         if (strict ? !(d < v.PickDistance) : !(d <= v.PickDistance)) return;
         v.PickDistance = d;
+        slack = kinds::RoughSlack(c, d);
         v.PickedEntity = slot;
         if (k) {
             v.CurX = k->x;
@@ -148,6 +150,7 @@ void PickObject(Vary& v) {
         if (!kinds::Shown(v.ent.EntState[i])) continue;
         const int kind = v.ent.EntType[i];
         if (!kinds::Has(pickable, kind)) continue;
+        if (kinds::RoughlyBeyond(v.ent, i, kind, c, slack)) continue;
         // A text's baseline may reach as far as its longest possible width from its start.
         float reach = v.PickDistance;
         float fontSize = 0;
@@ -158,7 +161,7 @@ void PickObject(Vary& v) {
             reach += static_cast<float>(v.ent.EntText[i].size()) * kMaxEmsPerByte *
                      std::fabs(fontSize) * pixelsPerPoint * std::fabs(unitsPerPixelX);
         }
-        if (kinds::SurelyBeyond(kinds::Reach(v.ent, i), c, reach)) continue;
+        if (kind > kPoint && kinds::SurelyBeyond(kinds::Reach(v.ent, i), c, reach)) continue;
 
         switch (kind) {
             case kLine:

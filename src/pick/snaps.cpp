@@ -514,9 +514,19 @@ void SnapIntersection(Vary& v) {
     BeginSnap(v);
     const float start = v.PickDistance;
     const Pt k = Click(v);
-    if (!Search(v, kLinesCirclesArcs, WithinSweep(0.01), v.PickedEntity)) return;
+    // The nearest object, then the nearest other one, whose arcs must hold the click within
+    // their sweep exactly.
+    const kinds::FoundTwo two = kinds::NearestTwo(v.ent, v.EntityCount, k, start, kLinesCirclesArcs,
+                                                  WithinSweep(0.01), WithinSweep(0.0));
+    if (two.nearest.slot == -1) return;
+    v.PickDistance = two.nearest.distance;
+    v.PickedEntity = two.nearest.slot;
+    if (v.PickDistance == start) return;
     v.PickDistance = start;
-    if (!Search(v, kLinesCirclesArcs, WithinSweep(0.0), v.PickedEntity2, v.PickedEntity)) return;
+    if (two.other.slot == -1) return;
+    v.PickDistance = two.other.distance;
+    v.PickedEntity2 = two.other.slot;
+    if (v.PickDistance == start) return;
 
     const int e1 = v.PickedEntity, e2 = v.PickedEntity2;
     const bool line1 = v.ent.EntType[e1] == kLine, line2 = v.ent.EntType[e2] == kLine;

@@ -300,6 +300,55 @@ TEST(NearestEntity, SameAsMeasuringEveryEntity) {
     }
 }
 
+// The intersection snap's two searches in one pass find what the two searches find, also
+// among many equally near entities (whole-number coordinates) and arcs whose sweep holds the
+// click only with the margin.
+TEST(NearestEntity, TwoInOnePassAsTwoSearches) {
+    EntityTable& t = Table();
+    std::mt19937 rng(11);
+    std::uniform_int_distribution<int> small(-6, 6);
+    std::uniform_real_distribution<double> angle(0, kTwoPi);
+    NearestRule loose;
+    loose.arcMargin = 0.01;
+    NearestRule exact;
+    exact.arcMargin = 0.0;
+    const KindSet set = Of(kLine, kCircle, kArc);
+    int differentSecond = 0;
+    for (int round = 0; round < 200; ++round) {
+        const int n = 12;
+        for (int i = 1; i <= n; ++i) {
+            const float x = float(small(rng)), y = float(small(rng)), r = float(1 + small(rng) % 3);
+            Columns c;
+            switch (i % 4) {
+                case 0: c = Line(x, y, float(small(rng)), float(small(rng))); break;
+                case 1: c = Circle(x, y, std::fabs(r)); break;
+                default: {
+                    const double s = angle(rng);
+                    c = Arc(x, y, std::fabs(r), s, WrapAngle(s + angle(rng) / 2));
+                    break;
+                }
+            }
+            Write(t, i, c);
+            t.EntState[i] = (i % 7 == 0) ? EntStateCode::Off : EntStateCode::On;
+        }
+        const PointF c{float(small(rng)) / 2, float(small(rng)) / 2};
+        const float within = 4;
+        const Found first = NearestEntity(t, n + 1, c, within, set, loose);
+        const FoundTwo two = NearestTwo(t, n + 1, c, within, set, loose, exact);
+        ASSERT_EQ(two.nearest.slot, first.slot);
+        if (first.slot == -1) continue;
+        EXPECT_EQ(two.nearest.distance, first.distance);
+        const Found second = NearestEntity(t, n + 1, c, within, set, exact, first.slot);
+        EXPECT_EQ(two.other.slot, second.slot) << "round " << round;
+        if (second.slot != -1) {
+            EXPECT_EQ(two.other.distance, second.distance);
+        }
+        const Found plainSecond = NearestEntity(t, n + 1, c, within, set, exact);
+        if (plainSecond.slot != second.slot) ++differentSecond;
+    }
+    EXPECT_GT(differentSecond, 0) << "the table should meet the case where the nearest is skipped";
+}
+
 // ---------------------------------------------------------------- copying
 
 TEST(KindCopy, EachKindTakesItsOwnColumnsOnly) {
