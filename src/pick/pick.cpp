@@ -152,16 +152,18 @@ void PickObject(Vary& v) {
         if (!kinds::Has(pickable, kind)) continue;
         if (kinds::RoughlyBeyond(v.ent, i, kind, c, slack)) continue;
         // A text's baseline may reach as far as its longest possible width from its start.
-        float reach = v.PickDistance;
         float fontSize = 0;
         if (kind == kText) {
             fontSize = v.ent.EntX2[i] * pixelsPerUnitY * fontScale;
             // No glyph is wider than kMaxEmsPerByte of the font's size, so a far text needs
             // no font.
-            reach += static_cast<float>(v.ent.EntText[i].size()) * kMaxEmsPerByte *
-                     std::fabs(fontSize) * pixelsPerPoint * std::fabs(unitsPerPixelX);
+            const float longest = static_cast<float>(v.ent.EntText[i].size()) * kMaxEmsPerByte *
+                                  std::fabs(fontSize) * pixelsPerPoint * std::fabs(unitsPerPixelX);
+            const float gap = std::max(std::fabs(v.ent.EntX1[i] - c.x), std::fabs(v.ent.EntY1[i] - c.y));
+            if (gap * 0.9999f > slack + longest * 1.0003f) continue;
+        } else if (kind > kPoint && kinds::SurelyBeyond(kinds::Reach(v.ent, i), c, v.PickDistance)) {
+            continue;
         }
-        if (kind > kPoint && kinds::SurelyBeyond(kinds::Reach(v.ent, i), c, reach)) continue;
 
         switch (kind) {
             case kLine:
