@@ -71,6 +71,62 @@ Box Extents(const Columns& c) {
     return b;
 }
 
+int SnapPoints(const EntityTable& t, int i, PointF out[kMostSnapPoints]) {
+    int n = 0;
+    auto put = [&](PointF p) { out[n++] = p; };
+    auto P = [&](int k) -> PointF {
+        switch (k) {
+            case 1: return {t.EntX1[i], t.EntY1[i]};
+            case 2: return {t.EntX2[i], t.EntY2[i]};
+            case 3: return {t.EntX3[i], t.EntY3[i]};
+            case 4: return {t.EntX4[i], t.EntY4[i]};
+            default: return {t.EntX5[i], t.EntY5[i]};
+        }
+    };
+    switch (t.EntType[i]) {
+        case kLine: put(P(1)); put(P(2)); break;
+        case kCircle: put(P(1)); break;
+        case kArc: put(P(1)); put(P(2)); put(P(3)); break;
+        case kEllipse: {
+            const Pt m = P(2), a = P(1);
+            const float k = t.EntX3[i];
+            const float len = Dist(a, m);
+            float cs = 0, sn = 0;
+            if (len != 0) {
+                cs = (a.x - m.x) / len;
+                sn = (m.y - a.y) / len;
+            }
+            const float b = len * k;
+            put(a);
+            put({m.x - len * cs, m.y + len * sn});
+            put({m.x + b * sn, m.y + b * cs});
+            put({m.x - b * sn, m.y - b * cs});
+            if (k <= 1) {
+                const float f2 = len * len - b * b;
+                if (f2 >= 0) {
+                    const float f = std::sqrt(f2);
+                    put({m.x + f * cs, m.y - f * sn});
+                    put({m.x - f * cs, m.y + f * sn});
+                }
+            } else {
+                const float f = std::sqrt(b * b - len * len);
+                put({m.x - f * sn, m.y - f * cs});
+                put({m.x + f * sn, m.y + f * cs});
+            }
+            break;
+        }
+        case kPoint: put(P(1)); break;
+        case kText: put(P(1)); put(P(4)); break;
+        case kOrthoDim:
+            put(P(1)); put(P(2)); put(P(3)); put(P(4));
+            break;
+        case kLeader: put(P(5)); put(P(1)); put(P(2)); break;
+        case kAngularDim: put(P(1)); break;
+        default: break;  // radial dimensions offer no point
+    }
+    return n;
+}
+
 int WindowPoints(const Columns& c, PointF out[4]) {
     int n = 0;
     auto put = [&](PointF p) { out[n++] = p; };

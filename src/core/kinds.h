@@ -70,6 +70,14 @@ bool ExtentPoints(const Columns& c, Take take);
 // The box of ExtentPoints for the columns of one slot (a text by its start point only).
 Box Extents(const Columns& c);
 
+// The points of an entity that Snap to Point offers, in the order it weighs them: a line's
+// ends; a circle's centre; an arc's centre and ends; an ellipse's axis ends and its foci; a
+// point; a text's start and insertion point; a linear dimension's measured points and its
+// dimension line's ends; a leader's text position, tip and shoulder; an angular dimension's
+// vertex. Radial dimensions and other kinds offer none. Gives how many.
+constexpr int kMostSnapPoints = 6;
+int SnapPoints(const EntityTable& t, int slot, PointF out[kMostSnapPoints]);
+
 // The points a selection window must hold for an entity to lie inside it: a line's ends,
 // the corners of a circle's square, an arc's ends and middle point, the ends of an
 // ellipse's two axes, a point or a text's start, a linear dimension's dimension line and

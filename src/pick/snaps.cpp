@@ -50,8 +50,6 @@ Pt Click(const Vary& v) { return {v.ClickX, v.ClickY}; }
 Pt P1(const Vary& v, int i) { return {v.ent.EntX1[i], v.ent.EntY1[i]}; }
 Pt P2(const Vary& v, int i) { return {v.ent.EntX2[i], v.ent.EntY2[i]}; }
 Pt P3(const Vary& v, int i) { return {v.ent.EntX3[i], v.ent.EntY3[i]}; }
-Pt P4(const Vary& v, int i) { return {v.ent.EntX4[i], v.ent.EntY4[i]}; }
-Pt P5(const Vary& v, int i) { return {v.ent.EntX5[i], v.ent.EntY5[i]}; }
 
 bool InBlankLine(const Vary& v) { return v.CurFunction == pk::kFnBlankLine; }
 
@@ -170,47 +168,9 @@ void SnapToPoint(Vary& v) {
     };
     for (int i = 1; i < v.EntityCount; ++i) {
         if (!Shown(v, i)) continue;
-        switch (v.ent.EntType[i]) {
-            case kLine: offer(P1(v, i)); offer(P2(v, i)); break;
-            case kCircle: offer(P1(v, i)); break;
-            case kArc: offer(P1(v, i)); offer(P2(v, i)); offer(P3(v, i)); break;
-            case kEllipse: {
-                const Pt m = P2(v, i), a = P1(v, i);
-                const float k = v.ent.EntX3[i];
-                const float len = Dist(a, m);
-                float cs = 0, sn = 0;
-                if (len != 0) {
-                    cs = (a.x - m.x) / len;
-                    sn = (m.y - a.y) / len;
-                }
-                const float b = len * k;
-                offer(a);
-                offer({m.x - len * cs, m.y + len * sn});
-                offer({m.x + b * sn, m.y + b * cs});
-                offer({m.x - b * sn, m.y - b * cs});
-                if (k <= 1) {
-                    const float f2 = len * len - b * b;
-                    if (f2 >= 0) {
-                        const float f = std::sqrt(f2);
-                        offer({m.x + f * cs, m.y - f * sn});
-                        offer({m.x - f * cs, m.y + f * sn});
-                    }
-                } else {
-                    const float f = std::sqrt(b * b - len * len);
-                    offer({m.x - f * sn, m.y - f * cs});
-                    offer({m.x + f * sn, m.y + f * cs});
-                }
-                break;
-            }
-            case kPoint: offer(P1(v, i)); break;
-            case kText: offer(P1(v, i)); offer(P4(v, i)); break;
-            case kOrthoDim:
-                offer(P1(v, i)); offer(P2(v, i)); offer(P3(v, i)); offer(P4(v, i));
-                break;
-            case kLeader: offer(P5(v, i)); offer(P1(v, i)); offer(P2(v, i)); break;
-            case kAngularDim: offer(P1(v, i)); break;
-            default: break;  // radial dimensions offer no point
-        }
+        PointF points[kinds::kMostSnapPoints];
+        const int n = kinds::SnapPoints(v.ent, i, points);
+        for (int k = 0; k < n; ++k) offer(points[k]);
     }
     if ((v.CurFunction == pk::kFnPlaceHatch || v.CurFunction == pk::kFnMeasureArea) &&
         v.BoundaryCount != 0) {

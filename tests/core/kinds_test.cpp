@@ -349,6 +349,37 @@ TEST(NearestEntity, TwoInOnePassAsTwoSearches) {
     EXPECT_GT(differentSecond, 0) << "the table should meet the case where the nearest is skipped";
 }
 
+TEST(KindSnapPoints, WhatSnapToPointOffersPerKind) {
+    EntityTable& t = Table();
+    Columns radial;
+    radial.kind = kRadialDim;
+    Columns text;
+    text.kind = kText;
+    text.SetP(1, {1, 2});
+    text.SetP(4, {3, 4});
+    Fill(t, {Line(0, 0, 4, 0), Arc(0, 0, 5, 0, kHalfPi), Ellipse(0, 0, 5, 0, 0.6f), text, radial,
+             Ellipse(0, 0, 3, 0, 1.6f)});
+    PointF p[kMostSnapPoints];
+    ASSERT_EQ(SnapPoints(t, 1, p), 2);
+    ExpectNear(p[1], {4, 0}, 0);
+    ASSERT_EQ(SnapPoints(t, 2, p), 3);
+    ExpectNear(p[0], {0, 0}, 0);  // the centre first
+    ExpectNear(p[2], {0, -5}, 0);
+    // An ellipse 5 by 3: its four axis ends and its foci 4 from the centre along the long axis.
+    ASSERT_EQ(SnapPoints(t, 3, p), 6);
+    ExpectNear(p[1], {-5, 0});
+    ExpectNear(p[2], {0, 3});
+    ExpectNear(p[4], {4, 0});
+    ExpectNear(p[5], {-4, 0});
+    ASSERT_EQ(SnapPoints(t, 4, p), 2);
+    ExpectNear(p[1], {3, 4}, 0);
+    EXPECT_EQ(SnapPoints(t, 5, p), 0);
+    // A second axis longer than the first: the foci lie on the second axis.
+    ASSERT_EQ(SnapPoints(t, 6, p), 6);
+    EXPECT_NEAR(std::fabs(p[4].y), std::sqrt(4.8f * 4.8f - 9.0f), 1e-4);
+    EXPECT_NEAR(p[4].x, 0, 1e-4);
+}
+
 // ---------------------------------------------------------------- copying
 
 TEST(KindCopy, EachKindTakesItsOwnColumnsOnly) {
