@@ -74,16 +74,23 @@ Box Extents(const Columns& c);
 // ends; a circle's centre; an arc's centre and ends; an ellipse's axis ends and its foci; a
 // point; a text's start and insertion point; a linear dimension's measured points and its
 // dimension line's ends; a leader's text position, tip and shoulder; an angular dimension's
-// vertex. Radial dimensions and other kinds offer none. Gives how many.
+// vertex. Radial dimensions and other kinds offer none. Each is handed to `put` in turn.
 constexpr int kMostSnapPoints = 6;
-int SnapPoints(const EntityTable& t, int slot, PointF out[kMostSnapPoints]);
+template <class Put>
+void ForEachSnapPoint(const EntityTable& t, int slot, Put put);
+// The same points into an array; gives how many.
+inline int SnapPoints(const EntityTable& t, int slot, PointF out[kMostSnapPoints]) {
+    int n = 0;
+    ForEachSnapPoint(t, slot, [&](PointF p) { out[n++] = p; });
+    return n;
+}
 
 // The points a selection window must hold for an entity to lie inside it: a line's ends,
 // the corners of a circle's square, an arc's ends and middle point, the ends of an
 // ellipse's two axes, a point or a text's start, a linear dimension's dimension line and
 // text, a radial dimension's shoulder and text, a leader's shoulder and its end, an angular
 // dimension's arc start and text. Gives how many (0 for kinds that are never inside).
-int WindowPoints(const Columns& c, PointF out[4]);
+inline int WindowPoints(const EntityTable& t, int slot, PointF out[4]);
 
 // Whether every column that carries a value for the kind is finite.
 bool IsFinite(const Columns& c);
@@ -301,6 +308,98 @@ inline bool SurelyBeyond(const Box& b, PointF c, float reach) {
                                std::max(std::fabs(b.top), std::fabs(b.bottom)));
     const float lim = reach * 1.0001f + mag * 1e-4f + 1e-6f;
     return b.left - c.x > lim || c.x - b.right > lim || b.top - c.y > lim || c.y - b.bottom > lim;
+}
+
+template <class Put>
+void ForEachSnapPoint(const EntityTable& t, int i, Put put) {
+    switch (t.EntType[i]) {
+        case kLine:
+            put(PointF{t.EntX1[i], t.EntY1[i]});
+            put(PointF{t.EntX2[i], t.EntY2[i]});
+            break;
+        case kCircle: put(PointF{t.EntX1[i], t.EntY1[i]}); break;
+        case kArc:
+            put(PointF{t.EntX1[i], t.EntY1[i]});
+            put(PointF{t.EntX2[i], t.EntY2[i]});
+            put(PointF{t.EntX3[i], t.EntY3[i]});
+            break;
+        case kEllipse: {
+            const PointF m{t.EntX2[i], t.EntY2[i]}, a{t.EntX1[i], t.EntY1[i]};
+            const float k = t.EntX3[i];
+            const float len = geom::Dist(a, m);
+            float cs = 0, sn = 0;
+            if (len != 0) {
+                cs = (a.x - m.x) / len;
+                sn = (m.y - a.y) / len;
+            }
+            const float b = len * k;
+            put(a);
+            put({m.x - len * cs, m.y + len * sn});
+            put({m.x + b * sn, m.y + b * cs});
+            put({m.x - b * sn, m.y - b * cs});
+            if (k <= 1) {
+                const float f2 = len * len - b * b;
+                if (f2 >= 0) {
+                    const float f = std::sqrt(f2);
+                    put({m.x + f * cs, m.y - f * sn});
+                    put({m.x - f * cs, m.y + f * sn});
+                }
+            } else {
+                const float f = std::sqrt(b * b - len * len);
+                put({m.x - f * sn, m.y - f * cs});
+                put({m.x + f * sn, m.y + f * cs});
+            }
+            break;
+        }
+        case kPoint: put(PointF{t.EntX1[i], t.EntY1[i]}); break;
+        case kText: put(PointF{t.EntX1[i], t.EntY1[i]}); put(PointF{t.EntX4[i], t.EntY4[i]}); break;
+        case kOrthoDim:
+            put(PointF{t.EntX1[i], t.EntY1[i]}); put(PointF{t.EntX2[i], t.EntY2[i]}); put(PointF{t.EntX3[i], t.EntY3[i]}); put(PointF{t.EntX4[i], t.EntY4[i]});
+            break;
+        case kLeader: put(PointF{t.EntX5[i], t.EntY5[i]}); put(PointF{t.EntX1[i], t.EntY1[i]}); put(PointF{t.EntX2[i], t.EntY2[i]}); break;
+        case kAngularDim: put(PointF{t.EntX1[i], t.EntY1[i]}); break;
+        default: break;  // radial dimensions offer no point
+    }
+}
+
+inline int WindowPoints(const EntityTable& t, int i, PointF out[4]) {
+    int n = 0;
+    auto put = [&](PointF p) { out[n++] = p; };
+    auto P = [&](int k) -> PointF {
+        switch (k) {
+            case 1: return {t.EntX1[i], t.EntY1[i]};
+            case 2: return {t.EntX2[i], t.EntY2[i]};
+            case 3: return {t.EntX3[i], t.EntY3[i]};
+            case 4: return {t.EntX4[i], t.EntY4[i]};
+            default: return {t.EntX5[i], t.EntY5[i]};
+        }
+    };
+    switch (t.EntType[i]) {
+        case kLine: put(P(1)); put(P(2)); break;
+        case kCircle: {
+            const float r = t.EntS3[i];
+            put({t.EntX1[i] - r, t.EntY1[i] - r});
+            put({t.EntX1[i] + r, t.EntY1[i] + r});
+            break;
+        }
+        case kArc: put(P(2)); put(P(3)); put(P(4)); break;
+        case kEllipse: {
+            const geom::Ellipse el(P(2), P(1), t.EntX3[i]);
+            put(P(1));
+            put({el.m.x - el.a * el.c, el.m.y + el.a * el.s});
+            put({el.m.x - el.b * el.s, el.m.y - el.b * el.c});
+            put({el.m.x + el.b * el.s, el.m.y + el.b * el.c});
+            break;
+        }
+        case kPoint:
+        case kText: put(P(1)); break;
+        case kOrthoDim: put(P(3)); put(P(4)); put(P(5)); break;
+        case kRadialDim: put(P(2)); put(P(5)); break;
+        case kLeader: put(P(2)); put(P(3)); break;
+        case kAngularDim: put(P(4)); put(P(5)); break;
+        default: break;
+    }
+    return n;
 }
 
 }  // namespace vantrel::kinds

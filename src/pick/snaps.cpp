@@ -168,9 +168,7 @@ void SnapToPoint(Vary& v) {
     };
     for (int i = 1; i < v.EntityCount; ++i) {
         if (!Shown(v, i)) continue;
-        PointF points[kinds::kMostSnapPoints];
-        const int n = kinds::SnapPoints(v.ent, i, points);
-        for (int k = 0; k < n; ++k) offer(points[k]);
+        kinds::ForEachSnapPoint(v.ent, i, offer);
     }
     if ((v.CurFunction == pk::kFnPlaceHatch || v.CurFunction == pk::kFnMeasureArea) &&
         v.BoundaryCount != 0) {

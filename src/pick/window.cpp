@@ -44,7 +44,7 @@ bool PassesFilter(const Vary& v, int i, Colour background) {
 
 bool Inside(const Vary& v, int i, const Rect& r) {
     PointF points[4];
-    const int n = kinds::WindowPoints(kinds::Read(v.ent, i), points);
+    const int n = kinds::WindowPoints(v.ent, i, points);
     if (n == 0) return false;
     for (int k = 0; k < n; ++k)
         if (!r.Holds(points[k])) return false;
