@@ -352,11 +352,21 @@ void ForEachSnapPoint(const EntityTable& t, int i, Put put) {
             break;
         }
         case kPoint: put(PointF{t.EntX1[i], t.EntY1[i]}); break;
-        case kText: put(PointF{t.EntX1[i], t.EntY1[i]}); put(PointF{t.EntX4[i], t.EntY4[i]}); break;
-        case kOrthoDim:
-            put(PointF{t.EntX1[i], t.EntY1[i]}); put(PointF{t.EntX2[i], t.EntY2[i]}); put(PointF{t.EntX3[i], t.EntY3[i]}); put(PointF{t.EntX4[i], t.EntY4[i]});
+        case kText:
+            put(PointF{t.EntX1[i], t.EntY1[i]});
+            put(PointF{t.EntX4[i], t.EntY4[i]});
             break;
-        case kLeader: put(PointF{t.EntX5[i], t.EntY5[i]}); put(PointF{t.EntX1[i], t.EntY1[i]}); put(PointF{t.EntX2[i], t.EntY2[i]}); break;
+        case kOrthoDim:
+            put(PointF{t.EntX1[i], t.EntY1[i]});
+            put(PointF{t.EntX2[i], t.EntY2[i]});
+            put(PointF{t.EntX3[i], t.EntY3[i]});
+            put(PointF{t.EntX4[i], t.EntY4[i]});
+            break;
+        case kLeader:
+            put(PointF{t.EntX5[i], t.EntY5[i]});
+            put(PointF{t.EntX1[i], t.EntY1[i]});
+            put(PointF{t.EntX2[i], t.EntY2[i]});
+            break;
         case kAngularDim: put(PointF{t.EntX1[i], t.EntY1[i]}); break;
         default: break;  // radial dimensions offer no point
     }
