@@ -133,9 +133,9 @@ kinds::NearestRule WholeCircles() {
 // Runs a search from the view's width and notes what it found in PickDistance and the
 // given picked slot; false when nothing came nearer than the width.
 bool Search(Vary& v, kinds::KindSet set, const kinds::NearestRule& rule, std::int32_t& picked,
-            int skip = -1, Pt* point = nullptr) {
+            Pt* point = nullptr) {
     const float start = v.PickDistance;
-    const kinds::Found f = kinds::NearestEntity(v.ent, v.EntityCount, Click(v), start, set, rule, skip);
+    const kinds::Found f = kinds::NearestEntity(v.ent, v.EntityCount, Click(v), start, set, rule);
     if (f.slot == -1) return false;
     v.PickDistance = f.distance;
     picked = f.slot;
@@ -372,7 +372,7 @@ void SnapToObject(Vary& v) {
     const Pt c = Click(v);
     Pt plain;
     if (!Search(v, kinds::Of(kLine, kCircle, kArc, kEllipse, kPoint), WholeCircles(), v.PickedEntity,
-                -1, &plain))
+                &plain))
         return;
 
     if (ObjectSnapIsPlain(v)) {
@@ -548,7 +548,7 @@ void SnapTangent(Vary& v) {
     v.PickDistance = ViewWidth(v);
     const Pt k = Click(v);
     Pt lastSample;  // of an ellipse: the sample nearest the click
-    if (!Search(v, kinds::Of(kCircle, kArc, kEllipse), WholeCircles(), v.PickedEntity, -1, &lastSample))
+    if (!Search(v, kinds::Of(kCircle, kArc, kEllipse), WholeCircles(), v.PickedEntity, &lastSample))
         return;
 
     const int p = v.PickedEntity;
