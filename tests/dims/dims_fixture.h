@@ -12,6 +12,7 @@
 #include "app/entrybox.h"
 #include "app/events.h"
 #include "core/enterdat.h"
+#include "core/geometry.h"
 #include "core/undo.h"
 #include "core/view.h"
 #include "dims/dims.h"
