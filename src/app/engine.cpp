@@ -12,6 +12,7 @@
 #include "app/texts.h"
 #include "core/numeric.h"
 #include "core/redraw.h"
+#include "edit/edits.h"
 #include "pick/pick.h"
 #include "tools/tools.h"
 
@@ -50,11 +51,11 @@ const CommandRow CommandTable[49] = {
     {fn::kPlaceHatch, true, nullptr, nullptr, OR::Yes, OR::Yes, true},
     {fn::kPlaceAssociate, true, nullptr, nullptr, OR::No, OR::No, false},
     {fn::kCreateAssociate, false, nullptr, nullptr, OR::No, OR::Yes, false},
-    {fn::kCopy, false, nullptr, nullptr, OR::Yes, OR::Yes, true},
-    {fn::kMove, false, nullptr, nullptr, OR::Yes, OR::Yes, true},
+    {fn::kCopy, false, CopyMoveEditClick, CopyMoveEditPreview, OR::Yes, OR::Yes, true},
+    {fn::kMove, false, CopyMoveEditClick, CopyMoveEditPreview, OR::Yes, OR::Yes, true},
     {fn::kBreak, false, nullptr, nullptr, OR::No, OR::Yes, true},
     {fn::kTrim, false, nullptr, nullptr, OR::No, OR::Yes, true},
-    {fn::kStretch, false, nullptr, nullptr, OR::StretchClick, OR::StretchMove, true},
+    {fn::kStretch, false, StretchEditClick, StretchEditPreview, OR::StretchClick, OR::StretchMove, true},
     {fn::kMirrorCopy, false, nullptr, nullptr, OR::Yes, OR::Yes, true},
     {fn::kRadialCopy, false, nullptr, nullptr, OR::No, OR::Yes, true},
     {fn::kRotate, false, nullptr, nullptr, OR::No, OR::Yes, true},

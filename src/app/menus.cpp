@@ -11,6 +11,7 @@
 #include "app/texts.h"
 #include "core/numeric.h"
 #include "core/undo.h"
+#include "edit/edits.h"
 #include "files/files.h"
 #include "pick/pick.h"
 #include "settings/settings.h"
@@ -351,6 +352,7 @@ bool MenuClick(Vary& v, const std::string& control) {
         return true;
     }
     if (control == "fil14") return AppMenuClick(v, control);
+    if (EditsMenuClick(v, control)) return true;
     if (ToolsMenuClick(v, control)) return true;
     if (FilesMenuClick(v, control)) return true;
     if (SettingsMenuClick(v, control)) return true;

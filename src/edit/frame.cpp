@@ -1,0 +1,135 @@
+// The frame of the selection edits: the walk, the copies, the journal and the endings.
+#include "edit/frame.h"
+
+#include <cmath>
+
+#include "app/engine.h"
+#include "app/prompt.h"
+#include "app/texts.h"
+#include "core/messages.h"
+#include "core/redraw.h"
+#include "core/undo.h"
+#include "edit/texts.h"
+
+namespace vantrel {
+
+namespace {
+
+// LogUndo writes while UndoCount is below this, so a run's records must end before it.
+constexpr std::int64_t kJournalEnd = 399999;
+
+bool IsHatchTag(const std::string& tag) {
+    return tag == edittext::kBeginHatch || tag == edittext::kHatch || tag == edittext::kEndHatch;
+}
+
+template <class T>
+void KeepFinite(std::vector<T>& column, std::int32_t n, std::int32_t source) {
+    if (!std::isfinite(column[n])) column[n] = column[source];
+}
+
+}  // namespace
+
+SelectionTally CountSelection(const Vary& v) {
+    SelectionTally t;
+    const auto& e = v.ent;
+    for (std::int32_t s = 1; s < v.EntityCount; ++s) {
+        if (e.EntState[s] != EntStateCode::Sel) continue;
+        ++t.selected;
+        if (IsEditableKind(e.EntType[s])) ++t.drawable;
+    }
+    return t;
+}
+
+void DropSelection(Vary& v) {
+    auto& st = v.ent.EntState;
+    for (std::int32_t s = 1; s < v.EntityCount; ++s)
+        if (st[s] == EntStateCode::Sel) st[s] = EntStateCode::On;
+}
+
+bool SelectionHasHatch(const Vary& v) {
+    const auto& e = v.ent;
+    for (std::int32_t s = 1; s < v.EntityCount; ++s)
+        if (e.EntState[s] == EntStateCode::Sel && IsHatchTag(e.EntTag[s])) return true;
+    return false;
+}
+
+void RefuseEdit(Vary& v, const char* message) {
+    v.dialogs->Message(message, MsgButtons::OkCancel);
+    DropSelection(v);
+    v.CurFunction = v.ReturnFunction;
+    v.CurStep = 0;
+    v.EditActive = 0;
+    v.frm.entry.Set("");
+    RedrawAll(v);
+    ShowPrompt(v);
+    SetFocus(v, control::kPic1);
+}
+
+bool RunFits(Vary& v, std::int64_t copies, std::int64_t records) {
+    if (std::int64_t{v.EntityCount} + copies > kEntityReserveLimit) {
+        RefuseEdit(v, kMsgTooBig);
+        return false;
+    }
+    if (records > 0 && std::int64_t{v.UndoCount} + records > kJournalEnd) {
+        RefuseEdit(v, kMsgOutOfUndo);
+        return false;
+    }
+    return true;
+}
+
+bool RefuseHatch(Vary& v) {
+    if (!SelectionHasHatch(v)) return false;
+    DropSelection(v);
+    v.dialogs->Message(edittext::kCantHatch, MsgButtons::Ok);
+    v.CurStep = 0;
+    v.EditActive = 0;
+    v.CurFunction = v.ReturnFunction;
+    RedrawAll(v);
+    ShowPrompt(v);
+    return true;
+}
+
+std::int32_t StartCopy(Vary& v, std::int32_t source) {
+    const std::int32_t n = v.EntityCount;
+    auto& e = v.ent;
+    e.CopySlot(source, n);
+    e.EntState[n] = EntStateCode::On;
+    e.EntAssociate[n] = kNoNameText;
+    return n;
+}
+
+void AppendCopy(Vary& v, std::int32_t n, std::int32_t source) {
+    auto& e = v.ent;
+    for (auto* column : {&e.EntX1, &e.EntY1, &e.EntX2, &e.EntY2, &e.EntX3, &e.EntY3, &e.EntX4,
+                         &e.EntY4, &e.EntX5, &e.EntY5, &e.EntS1, &e.EntS2, &e.EntS3})
+        KeepFinite(*column, n, source);
+    for (auto* column : {&e.EntD1, &e.EntD2, &e.EntD3}) KeepFinite(*column, n, source);
+    LogUndo(v, n, v.NextUndoGroup, EntStateCode::On);
+    v.EntityCount = n + 1;
+}
+
+void RetireSelection(Vary& v) {
+    auto& st = v.ent.EntState;
+    for (std::int32_t s = 1; s < v.EntityCount; ++s) {
+        if (st[s] != EntStateCode::Sel) continue;
+        st[s] = EntStateCode::Out;
+        LogUndo(v, s, v.NextUndoGroup, EntStateCode::Out);
+    }
+}
+
+void UndoSection::Close() {
+    if (v_.UndoCount == start_) return;
+    v_.NextUndoGroup += 1;
+    v_.UndoPoint = v_.NextUndoGroup;
+    start_ = v_.UndoCount;
+}
+
+void EndEdit(Vary& v) {
+    v.EditActive = 0;
+    v.CurStep = 0;
+    RedrawAll(v);
+    v.CurFunction = v.ReturnFunction;
+    ShowPrompt(v);
+}
+
+}  // namespace vantrel

@@ -1,0 +1,110 @@
+#pragma once
+// The frame every edit of the selection runs in. An edit never changes an entity in place:
+// it appends changed copies ("on") at EntityCount and, when it replaces its originals, gives
+// them the state "out", all in one undo group, so that one Undo gives the drawing back.
+//
+// A run, at the edit's last step, in this order:
+//
+//   const SelectionTally t = CountSelection(v);             // what the walk will meet
+//   if (!RunFits(v, t.drawable, 2 * t.drawable)) return;    // room for copies and records
+//   UndoSection group(v);                                   // the run's undo group
+//   WalkSelection(v, [&](int s) {                           // "sel" slots in slot order
+//       if (!IsEditableKind(v.ent.EntType[s])) { v.ent.EntState[s] = EntStateCode::On; return; }
+//       const int n = StartCopy(v, s);                      // every column of s, "on"
+//       ... change the geometry of slot n ...
+//       AppendCopy(v, n, s);                                // log "on", EntityCount += 1
+//   });
+//   RetireSelection(v);                                     // replacing edits only
+//   group.Close();                                          // NextUndoGroup += 1, UndoPoint
+//   EndEdit(v);                                             // deselect, return, repaint
+//
+// RunFits refuses the whole run (message, selection dropped, back to the previous function)
+// when the table or the journal cannot take all of it, so a group is never half written.
+// Each edit's own file holds only its steps and the geometry of its copies.
+#include <cstdint>
+
+#include "core/vary.h"
+#include "platform/dialogs.h"
+
+namespace vantrel {
+
+// ---- The selection ----
+
+// The kinds an edit copies: line (1) to angular dimension (10).
+inline bool IsEditableKind(int kind) { return kind >= 1 && kind <= 10; }
+
+// Counted now (not the repaint's counters): the "sel" slots, and those of kinds 1 to 10.
+struct SelectionTally {
+    std::int64_t selected = 0;
+    std::int64_t drawable = 0;
+};
+SelectionTally CountSelection(const Vary& v);
+
+// Every "sel" slot becomes "on". Never journaled: the selection is not part of the undo.
+void DropSelection(Vary& v);
+
+// True when a selected entity belongs to a hatch ("Beginhatch", "Hatch", "Endhatch").
+bool SelectionHasHatch(const Vary& v);
+
+// The walk: calls visit(slot) for every slot in state "sel", from 1 while slot < EntityCount,
+// EntityCount read afresh at every pass. The copies appended meanwhile are "on" and are
+// passed over, so a run never meets its own copies.
+template <class Visit>
+void WalkSelection(Vary& v, Visit&& visit) {
+    for (std::int32_t s = 1; s < v.EntityCount; ++s)
+        if (v.ent.EntState[s] == EntStateCode::Sel) visit(s);
+}
+
+// ---- Room ----
+
+// True when `copies` new slots fit within the usable slots and the journal can take
+// `records` records whole. Otherwise refuses the edit ("Operation is too big for memory!" or
+// "You are out of Undo/Redo memory!", see RefuseEdit) and returns false. Test before anything
+// is appended; the counts are wide, so no selection size overflows them.
+bool RunFits(Vary& v, std::int64_t copies, std::int64_t records);
+
+// Ends the edit without a change: the message (OK and Cancel, both alike), the selection
+// dropped, CurFunction := ReturnFunction, CurStep 0, EditActive 0, the entry box cleared,
+// repaint, prompt, focus on the drawing area.
+void RefuseEdit(Vary& v, const char* message);
+
+// The hatch refusal of Stretch, Break, Trim and Fillet, tested at every call: when the
+// selection holds a hatch member, drops it, shows "Can't do that to a hatch!", ends the edit
+// and returns true.
+bool RefuseHatch(Vary& v);
+
+// ---- Copies and the journal ----
+
+// Writes the copy of `source` at slot EntityCount: every column of the source, state "on",
+// its layer and colour; not a definition member. Returns the new slot. The caller changes
+// the copy's geometry, then calls AppendCopy.
+std::int32_t StartCopy(Vary& v, std::int32_t source);
+
+// Finishes the copy in slot n: a coordinate or angle that came out infinite or NaN takes the
+// source's value, so no edit stores one; then logs n "on" in the running group and raises
+// EntityCount.
+void AppendCopy(Vary& v, std::int32_t n, std::int32_t source);
+
+// The second walk of a replacing edit: every slot still "sel" becomes "out" and is logged.
+void RetireSelection(Vary& v);
+
+// One run's undo group. Close() ends the group (NextUndoGroup += 1, UndoPoint :=
+// NextUndoGroup) only when the run wrote a record, so a run that changed nothing leaves Undo
+// and Redo as they were.
+class UndoSection {
+public:
+    explicit UndoSection(Vary& v) : v_(v), start_(v.UndoCount) {}
+    void Close();
+
+private:
+    Vary& v_;
+    std::int32_t start_;
+};
+
+// ---- Endings ----
+
+// The usual ending of a replacing edit after its group is closed: EditActive 0, CurStep 0,
+// repaint, CurFunction := ReturnFunction, prompt.
+void EndEdit(Vary& v);
+
+}  // namespace vantrel

@@ -1,0 +1,177 @@
+// The Edits popup: every edit of the selection starts here. Delete and Deselect act at once.
+#include <string_view>
+
+#include "app/engine.h"
+#include "app/prompt.h"
+#include "app/texts.h"
+#include "core/messages.h"
+#include "core/redraw.h"
+#include "edit/edits.h"
+#include "edit/frame.h"
+#include "edit/texts.h"
+
+namespace vantrel {
+
+namespace {
+
+constexpr std::int32_t kJournalLast = 400000;
+
+// The items that start their edit by the common tests.
+struct StartItem {
+    std::string_view control;
+    std::string_view function;
+};
+constexpr StartItem kStartItems[] = {
+    {"editsbreak", fn::kBreak},
+    {"editstrim", fn::kTrim},
+    {"editsstretch", fn::kStretch},
+    {"editscopy", fn::kCopy},
+    {"editsradialcopy", fn::kRadialCopy},
+    {"edits3ptradialcopy", fn::kThreePointRadialCopy},
+    {"editsrotate", fn::kRotate},
+    {"edits3ptrotate", fn::kThreePointRotate},
+    {"editsmove", fn::kMove},
+    {"editsmirrorcopy", fn::kMirrorCopy},
+    {"editsscale", fn::kScale},
+};
+
+void FocusPic(Vary& v) { SetFocus(v, control::kPic1); }
+
+void DropAndRepaint(Vary& v) {
+    DropSelection(v);
+    RedrawAll(v);
+    FocusPic(v);
+}
+
+// The selection and room tests shared by the items, on the counters of the last repaint.
+// False, after the refusal, when the edit may not start.
+bool SelectionAndSlotsPass(Vary& v) {
+    if (v.SelectedCount == 0) {
+        v.dialogs->Message(kMsgNothingSelected, MsgButtons::OkCancel);
+        FocusPic(v);
+        return false;
+    }
+    if (v.FreeEntitySlots < 0) {
+        v.dialogs->Message(kMsgTooBig, MsgButtons::OkCancel);
+        DropAndRepaint(v);
+        return false;
+    }
+    return true;
+}
+
+void CommonStart(Vary& v, const StartItem& item) {
+    if (!SelectionAndSlotsPass(v)) return;
+    bool asked = false;
+    if (v.UndoRoom < 0) {
+        asked = true;
+        if (v.dialogs->Message(edittext::kCannotUndo, MsgButtons::OkCancel) != MsgResult::Ok) {
+            DropAndRepaint(v);
+            return;
+        }
+    }
+    v.CurStep = 0;
+    v.EditActive = 1;
+    v.CurFunction = std::string(item.function);
+    if (item.function == fn::kStretch) {
+        v.CurX = v.LastX + 200;
+        v.CurY = v.LastY + 200;
+    }
+    ShowPrompt(v);
+    if (item.function == fn::kTrim && !asked) FocusPic(v);
+}
+
+void ConcentricCopyItem(Vary& v) {
+    if (!SelectionAndSlotsPass(v)) return;
+    bool any = false;
+    for (std::int32_t s = 1; s < v.EntityCount && !any; ++s) {
+        const int kind = v.ent.EntType[s];
+        any = v.ent.EntState[s] == EntStateCode::Sel && kind >= kCircle && kind <= kEllipse;
+    }
+    if (!any) {
+        v.dialogs->Message(edittext::kNoValidObject, MsgButtons::OkCancel);
+        DropAndRepaint(v);
+        return;
+    }
+    v.CurStep = 1;
+    v.EditActive = 1;
+    v.CurFunction = std::string(fn::kConcentricCopy);
+    ShowPrompt(v);
+}
+
+void FilletItem(Vary& v) {
+    if (v.SelectedCount == 0) {
+        v.dialogs->Message(edittext::kNotEnoughObjects, MsgButtons::OkCancel);
+        return;
+    }
+    v.CurStep = 1;
+    v.EditActive = 1;
+    v.CurFunction = std::string(fn::kFillet);
+    ShowPrompt(v);
+}
+
+// Delete writes its own records: one "out" per selected slot, in one group.
+void DeleteItem(Vary& v) {
+    v.CurStep = 0;
+    v.EditActive = 0;
+    const std::int64_t n = CountSelection(v).selected;
+    if (n == 0) {
+        v.dialogs->Message(kMsgNothingSelected, MsgButtons::OkCancel);
+        FocusPic(v);
+        return;
+    }
+    if (std::int64_t{v.UndoCount} + n > kJournalLast) {
+        v.dialogs->Message(kMsgOutOfUndo, MsgButtons::OkCancel);
+        DropAndRepaint(v);
+        return;
+    }
+    auto& st = v.ent.EntState;
+    for (std::int32_t s = 1; s < v.EntityCount; ++s) {
+        if (st[s] != EntStateCode::Sel) continue;
+        const std::int32_t r = v.UndoCount;
+        v.UndoEntity[r] = s;
+        v.UndoGroup[r] = v.NextUndoGroup;
+        v.UndoState[r] = EntStateCode::Out;
+        st[s] = EntStateCode::Out;
+        v.UndoCount = r + 1;
+    }
+    v.NextUndoGroup += 1;
+    v.UndoPoint = v.NextUndoGroup;
+    RedrawAll(v);
+    FocusPic(v);
+}
+
+void DeselectItem(Vary& v) {
+    if (v.SelectedCount == 0) return;
+    DropAndRepaint(v);
+}
+
+void IntersectionTrimItem(Vary& v) {
+    if (v.EntityCount < 5) return;
+    v.CurStep = 0;
+    DropSelection(v);
+    RedrawAll(v);
+    v.CurFunction = std::string(fn::kIntersection);
+    v.ReturnFunction = std::string(fn::kIntersection);
+    v.surface->RestoreCopy();
+    ShowPrompt(v);
+    FocusPic(v);
+}
+
+}  // namespace
+
+bool EditsMenuClick(Vary& v, const std::string& control) {
+    for (const StartItem& item : kStartItems)
+        if (item.control == control) {
+            CommonStart(v, item);
+            return true;
+        }
+    if (control == "editsconcentriccopy") ConcentricCopyItem(v);
+    else if (control == "editsfillet") FilletItem(v);
+    else if (control == "editsdelete") DeleteItem(v);
+    else if (control == "editsdeselect") DeselectItem(v);
+    else if (control == "editsintersectiontrim") IntersectionTrimItem(v);
+    else return false;
+    return true;
+}
+
+}  // namespace vantrel
