@@ -314,6 +314,36 @@ TEST(CopyMove, AnEditThatTheJournalCannotTakeWholeIsRefused) {
     }
 }
 
+// A selected slot of a kind no edit copies is left where it is, not erased; a run that copies
+// nothing opens no undo group, so Undo still takes back the last real change.
+TEST(CopyMove, AKindThatCannotBeCopiedIsLeftAloneAndAnEmptyRunLeavesUndoAsItWas) {
+    for (const char* item : {"editsmove", "editsstretch"}) {
+        SCOPED_TRACE(item);
+        CopyMove d;
+        Vary& v = d.V();
+        const int line = d.Line(0, 0, 10, 0);
+        const int odd = d.Add(static_cast<EntKind>(11));
+        d.Select({line});
+        d.Menu("editsdelete");
+        const int group = v.NextUndoGroup, point = v.UndoPoint, records = v.UndoCount;
+        d.Select({odd});
+        d.Menu(item);
+        if (std::string(item) == "editsstretch") {
+            d.LeftClick(-5, -5);
+            d.LeftClick(5, 5);
+        }
+        d.LeftClick(0, 0);
+        d.LeftClick(0, 30);
+        EXPECT_EQ(d.Count(), 3);
+        EXPECT_EQ(d.State(odd), EntStateCode::On);
+        EXPECT_EQ(v.UndoCount, records);
+        EXPECT_EQ(v.NextUndoGroup, group);
+        EXPECT_EQ(v.UndoPoint, point);
+        d.Undo();
+        EXPECT_EQ(d.State(line), EntStateCode::On) << "Undo reverses the Delete";
+    }
+}
+
 TEST(CopyMove, NoEditStoresAnInfiniteCoordinate) {
     CopyMove d;
     Vary& v = d.V();

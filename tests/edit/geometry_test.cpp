@@ -100,6 +100,22 @@ TEST(ArcThroughThreePoints, AnUnchangedArcComesBackAsItWas) {
     }
 }
 
+// A start point dragged so far that the angle at the first point is obtuse: the circle still
+// passes through all three points.
+TEST(ArcThroughThreePoints, AnObtuseAngleAtTheFirstPointStillGivesTheCircleThroughAllThree) {
+    const PointF p1{0, 0}, p2{10, 0}, p3{-5, 5};
+    auto fit = FitArcThroughThreePoints(p1, p2, p3);
+    ASSERT_TRUE(fit);
+    EXPECT_NEAR(fit->centre.x, 5, 1e-4);
+    EXPECT_NEAR(fit->centre.y, 10, 1e-4);
+    for (PointF p : {p1, p2, p3})
+        EXPECT_NEAR(std::hypot(p.x - fit->centre.x, p.y - fit->centre.y), fit->radius, 1e-4);
+    // The run from start to end passes the middle point P2 (angle about the centre).
+    const double m = *DirectionTo(fit->centre, p2);
+    const double sweep = WrapAngle(fit->end - fit->start), part = WrapAngle(m - fit->start);
+    EXPECT_LT(part, sweep);
+}
+
 TEST(ArcThroughThreePoints, PointsThatDefineNoCircleGiveNothingAndDrawNothing) {
     struct Case {
         PointF p1, p2, p3;
