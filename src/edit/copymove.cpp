@@ -27,7 +27,7 @@ bool IsMove(const Vary& v) { return v.CurFunction == fn::kMove; }
 void CopyPass(Vary& v, bool move) {
     const SelectionTally t = CountSelection(v);
     if (!RunFits(v, t.drawable, move ? 2 * t.drawable : t.drawable)) return;
-    UndoSection group(v);
+    EditUndoSection group(v);
     const float dx = v.EditDX, dy = v.EditDY;
     WalkSelection(v, [&](std::int32_t s) {
         if (!IsEditableKind(v.ent.EntType[s])) {

@@ -117,7 +117,7 @@ void RetireSelection(Vary& v) {
     }
 }
 
-void UndoSection::Close() {
+void EditUndoSection::Close() {
     if (v_.UndoCount == start_) return;
     v_.NextUndoGroup += 1;
     v_.UndoPoint = v_.NextUndoGroup;

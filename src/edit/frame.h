@@ -5,22 +5,28 @@
 //
 // A run, at the edit's last step, in this order:
 //
-//   const SelectionTally t = CountSelection(v);             // what the walk will meet
-//   if (!RunFits(v, t.drawable, 2 * t.drawable)) return;    // room for copies and records
-//   UndoSection group(v);                                   // the run's undo group
-//   WalkSelection(v, [&](int s) {                           // "sel" slots in slot order
-//       if (!IsEditableKind(v.ent.EntType[s])) { v.ent.EntState[s] = EntStateCode::On; return; }
-//       const int n = StartCopy(v, s);                      // every column of s, "on"
+//   const SelectionTally t = CountSelection(v);           // what the walk will meet
+//   if (!RunFits(v, t.drawable, 2 * t.drawable)) return;  // room for copies and records
+//   EditUndoSection group(v);                             // the run's undo group
+//   WalkSelection(v, [&](std::int32_t s) {                // "sel" slots in slot order
+//       if (!IsEditableKind(v.ent.EntType[s])) {          // nothing to copy: left in place
+//           v.ent.EntState[s] = EntStateCode::On;
+//           return;
+//       }
+//       const std::int32_t n = StartCopy(v, s);           // every column of s, "on"
 //       ... change the geometry of slot n ...
-//       AppendCopy(v, n, s);                                // log "on", EntityCount += 1
+//       AppendCopy(v, n, s);                              // log "on", EntityCount += 1
 //   });
-//   RetireSelection(v);                                     // replacing edits only
-//   group.Close();                                          // NextUndoGroup += 1, UndoPoint
-//   EndEdit(v);                                             // deselect, return, repaint
+//   RetireSelection(v);                                   // replacing edits only
+//   group.Close();                                        // NextUndoGroup += 1, UndoPoint
+//   EndEdit(v);                                           // or the edit's own ending
 //
 // RunFits refuses the whole run (message, selection dropped, back to the previous function)
 // when the table or the journal cannot take all of it, so a group is never half written.
-// Each edit's own file holds only its steps and the geometry of its copies.
+// Each edit's own file holds only its steps and the geometry of its copies; the geometry every
+// edit shares (directions, points at an angle, middle angles, feet of perpendiculars, the
+// arc through three points, text widths and angles) is in edit/geometry.h, and the points
+// each kind stores in edit/kinds.h.
 #include <cstdint>
 
 #include "core/vary.h"
@@ -91,9 +97,9 @@ void RetireSelection(Vary& v);
 // One run's undo group. Close() ends the group (NextUndoGroup += 1, UndoPoint :=
 // NextUndoGroup) only when the run wrote a record, so a run that changed nothing leaves Undo
 // and Redo as they were.
-class UndoSection {
+class EditUndoSection {
 public:
-    explicit UndoSection(Vary& v) : v_(v), start_(v.UndoCount) {}
+    explicit EditUndoSection(Vary& v) : v_(v), start_(v.UndoCount) {}
     void Close();
 
 private:

@@ -155,7 +155,7 @@ void Commit(Vary& v) {
     v.EditDY = v.CurY - v.LastY;
     const SelectionTally t = CountSelection(v);
     if (!RunFits(v, t.drawable, 2 * t.drawable)) return;
-    UndoSection group(v);
+    EditUndoSection group(v);
     WalkSelection(v, [&](std::int32_t s) {
         if (!IsEditableKind(v.ent.EntType[s])) {
             v.ent.EntState[s] = EntStateCode::On;  // nothing to stretch: left as it is
