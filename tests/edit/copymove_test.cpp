@@ -199,6 +199,37 @@ TEST(Move, ATypedLengthGoesTowardsTheCursor) {
     EXPECT_EQ(d.State(line), EntStateCode::Out);
 }
 
+// The new point may come from a snap, or from the Blank button's pen, as a click would.
+TEST(Move, TheNewPointComesFromASnapOrFromTheBlankPen) {
+    {
+        CopyMove d;
+        Vary& v = d.V();
+        const int line = d.Line(0, 0, 100, 0);
+        const int target = d.Line(300, 300, 400, 300);
+        d.Start("editsmove", {line}, 0, 0);
+        ASSERT_TRUE(ButtonClick(v, "Command7"));  // SP: snap to the nearest end point
+        d.LeftClick(303, 296);
+        ASSERT_EQ(d.Count(), 4);
+        EXPECT_EQ(v.ent.EntX1[3], 300);
+        EXPECT_EQ(v.ent.EntY1[3], 300);
+        EXPECT_EQ(d.State(target), EntStateCode::On);
+    }
+    {
+        CopyMove d;
+        Vary& v = d.V();
+        const int line = d.Line(0, 0, 100, 0);
+        d.Start("editscopy", {line}, 0, 0);
+        ASSERT_TRUE(ButtonClick(v, "Command9"));  // Blank on: an invisible pen
+        d.LeftClick(0, 0);
+        d.LeftClick(250, 10);                      // the pen moves 250 along the x axis
+        ASSERT_TRUE(ButtonClick(v, "Command9"));  // Blank off: its point reaches Copy
+        EXPECT_EQ(v.CurFunction, "Copy");
+        ASSERT_EQ(d.Count(), 3);
+        EXPECT_NEAR(v.ent.EntX1[2], std::hypot(250.0f, 10.0f), 1e-3);
+        EXPECT_NEAR(v.ent.EntY1[2], 0, 1e-3);
+    }
+}
+
 // Every kind keeps every column it uses from its source, whatever the new slot held before;
 // only its points move.
 TEST(CopyMove, EachKindCopiesEveryColumnAndShiftsItsPoints) {
