@@ -27,7 +27,7 @@ bool IsMove(const Vary& v) { return v.CurFunction == fn::kMove; }
 void CopyPass(Vary& v, bool move) {
     const SelectionTally t = CountSelection(v);
     if (!RunFits(v, t.drawable, move ? 2 * t.drawable : t.drawable)) return;
-    EditUndoSection group(v);
+    EditRun run(v);
     const float dx = v.EditDX, dy = v.EditDY;
     WalkSelection(v, [&](std::int32_t s) {
         if (!IsEditableKind(v.ent.EntType[s])) {
@@ -35,18 +35,18 @@ void CopyPass(Vary& v, bool move) {
             if (move) v.ent.EntState[s] = EntStateCode::On;
             return;
         }
-        const std::int32_t n = StartCopy(v, s);
+        const std::int32_t n = run.StartCopy(s);
         ShiftEntity(v, n, dx, dy);
-        AppendCopy(v, n, s);
+        run.AppendCopy(n, s);
     });
     if (!move) {
-        group.Close();
+        run.Close();
         RedrawAll(v);
         return;
     }
     v.CurStep = 0;
-    RetireSelection(v);
-    group.Close();
+    run.RetireSelection();
+    run.Close();
     v.EditActive = 0;
     RedrawAll(v);
     v.CurFunction = v.ReturnFunction;

@@ -89,7 +89,8 @@ bool RefuseHatch(Vary& v) {
     return true;
 }
 
-std::int32_t StartCopy(Vary& v, std::int32_t source) {
+std::int32_t EditRun::StartCopy(std::int32_t source) {
+    Vary& v = v_;
     const std::int32_t n = v.EntityCount;
     auto& e = v.ent;
     e.CopySlot(source, n);
@@ -98,7 +99,8 @@ std::int32_t StartCopy(Vary& v, std::int32_t source) {
     return n;
 }
 
-void AppendCopy(Vary& v, std::int32_t n, std::int32_t source) {
+void EditRun::AppendCopy(std::int32_t n, std::int32_t source) {
+    Vary& v = v_;
     auto& e = v.ent;
     for (auto* column : {&e.EntX1, &e.EntY1, &e.EntX2, &e.EntY2, &e.EntX3, &e.EntY3, &e.EntX4,
                          &e.EntY4, &e.EntX5, &e.EntY5, &e.EntS1, &e.EntS2, &e.EntS3})
@@ -108,7 +110,8 @@ void AppendCopy(Vary& v, std::int32_t n, std::int32_t source) {
     v.EntityCount = n + 1;
 }
 
-void RetireSelection(Vary& v) {
+void EditRun::RetireSelection() {
+    Vary& v = v_;
     auto& st = v.ent.EntState;
     for (std::int32_t s = 1; s < v.EntityCount; ++s) {
         if (st[s] != EntStateCode::Sel) continue;
@@ -117,7 +120,7 @@ void RetireSelection(Vary& v) {
     }
 }
 
-void EditUndoSection::Close() {
+void EditRun::Close() {
     if (v_.UndoCount == start_) return;
     v_.NextUndoGroup += 1;
     v_.UndoPoint = v_.NextUndoGroup;

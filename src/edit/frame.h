@@ -7,18 +7,18 @@
 //
 //   const SelectionTally t = CountSelection(v);           // what the walk will meet
 //   if (!RunFits(v, t.drawable, 2 * t.drawable)) return;  // room for copies and records
-//   EditUndoSection group(v);                             // the run's undo group
+//   EditRun run(v);                                       // the run's undo group
 //   WalkSelection(v, [&](std::int32_t s) {                // "sel" slots in slot order
 //       if (!IsEditableKind(v.ent.EntType[s])) {          // nothing to copy: left in place
 //           v.ent.EntState[s] = EntStateCode::On;
 //           return;
 //       }
-//       const std::int32_t n = StartCopy(v, s);           // every column of s, "on"
+//       const std::int32_t n = run.StartCopy(s);          // every column of s, "on"
 //       ... change the geometry of slot n ...
-//       AppendCopy(v, n, s);                              // log "on", EntityCount += 1
+//       run.AppendCopy(n, s);                             // log "on", EntityCount += 1
 //   });
-//   RetireSelection(v);                                   // replacing edits only
-//   group.Close();                                        // NextUndoGroup += 1, UndoPoint
+//   run.RetireSelection();                                // replacing edits only
+//   run.Close();                                          // NextUndoGroup += 1, UndoPoint
 //   EndEdit(v);                                           // or the edit's own ending
 //
 // RunFits refuses the whole run (message, selection dropped, back to the previous function)
@@ -81,25 +81,28 @@ bool RefuseHatch(Vary& v);
 
 // ---- Copies and the journal ----
 
-// Writes the copy of `source` at slot EntityCount: every column of the source, state "on",
-// its layer and colour; not a definition member. Returns the new slot. The caller changes
-// the copy's geometry, then calls AppendCopy.
-std::int32_t StartCopy(Vary& v, std::int32_t source);
-
-// Finishes the copy in slot n: a coordinate or angle that came out infinite or NaN takes the
-// source's value, so no edit stores one; then logs n "on" in the running group and raises
-// EntityCount.
-void AppendCopy(Vary& v, std::int32_t n, std::int32_t source);
-
-// The second walk of a replacing edit: every slot still "sel" becomes "out" and is logged.
-void RetireSelection(Vary& v);
-
-// One run's undo group. Close() ends the group (NextUndoGroup += 1, UndoPoint :=
-// NextUndoGroup) only when the run wrote a record, so a run that changed nothing leaves Undo
-// and Redo as they were.
-class EditUndoSection {
+// One run of an edit: the copies it appends and the originals it retires, all in one undo
+// group. Close() ends the group (NextUndoGroup += 1, UndoPoint := NextUndoGroup) only when
+// the run wrote a record, so a run that changed nothing leaves Undo and Redo as they were.
+class EditRun {
 public:
-    explicit EditUndoSection(Vary& v) : v_(v), start_(v.UndoCount) {}
+    explicit EditRun(Vary& v) : v_(v), start_(v.UndoCount) {}
+    EditRun(const EditRun&) = delete;
+    EditRun& operator=(const EditRun&) = delete;
+
+    // Writes the copy of `source` at slot EntityCount: every column of the source, state
+    // "on", its layer and colour; not a definition member. Returns the new slot. The caller
+    // changes the copy's geometry, then calls AppendCopy.
+    std::int32_t StartCopy(std::int32_t source);
+
+    // Finishes the copy in slot n: a coordinate or angle that came out infinite or NaN takes
+    // the source's value, so no edit stores one; then logs n "on" in the run's group and
+    // raises EntityCount.
+    void AppendCopy(std::int32_t n, std::int32_t source);
+
+    // The second walk of a replacing edit: every slot still "sel" becomes "out", logged.
+    void RetireSelection();
+
     void Close();
 
 private:

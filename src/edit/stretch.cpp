@@ -155,19 +155,19 @@ void Commit(Vary& v) {
     v.EditDY = v.CurY - v.LastY;
     const SelectionTally t = CountSelection(v);
     if (!RunFits(v, t.drawable, 2 * t.drawable)) return;
-    EditUndoSection group(v);
+    EditRun run(v);
     WalkSelection(v, [&](std::int32_t s) {
         if (!IsEditableKind(v.ent.EntType[s])) {
             v.ent.EntState[s] = EntStateCode::On;  // nothing to stretch: left as it is
             return;
         }
-        const std::int32_t n = StartCopy(v, s);
+        const std::int32_t n = run.StartCopy(s);
         StretchCopy(v, n);
-        AppendCopy(v, n, s);
+        run.AppendCopy(n, s);
     });
     v.CurStep = 0;
-    RetireSelection(v);
-    group.Close();
+    run.RetireSelection();
+    run.Close();
     EndEdit(v);
 }
 
