@@ -110,14 +110,15 @@ void EditRun::AppendCopy(std::int32_t n, std::int32_t source) {
     v.EntityCount = n + 1;
 }
 
+void EditRun::Retire(std::int32_t slot) {
+    v_.ent.EntState[slot] = EntStateCode::Out;
+    LogUndo(v_, slot, v_.NextUndoGroup, EntStateCode::Out);
+}
+
 void EditRun::RetireSelection() {
-    Vary& v = v_;
-    auto& st = v.ent.EntState;
-    for (std::int32_t s = 1; s < v.EntityCount; ++s) {
-        if (st[s] != EntStateCode::Sel) continue;
-        st[s] = EntStateCode::Out;
-        LogUndo(v, s, v.NextUndoGroup, EntStateCode::Out);
-    }
+    const auto& st = v_.ent.EntState;
+    for (std::int32_t s = 1; s < v_.EntityCount; ++s)
+        if (st[s] == EntStateCode::Sel) Retire(s);
 }
 
 void EditRun::Close() {

@@ -100,6 +100,10 @@ public:
     // raises EntityCount.
     void AppendCopy(std::int32_t n, std::int32_t source);
 
+    // One original retired: the slot becomes "out" and is logged (an edit that retires each
+    // original right after the copy that replaces it).
+    void Retire(std::int32_t slot);
+
     // The second walk of a replacing edit: every slot still "sel" becomes "out", logged.
     void RetireSelection();
 
