@@ -8,8 +8,28 @@
 
 namespace vantrel {
 
+// The items of the Edits popup. The edits of the selection test the selection and the room
+// and start the edit; Delete and Deselect act at once; Intersection Trim becomes the
+// persistent function. (Change belongs to the filter window.)
+void EditsBreakClick(Vary& v);
+void EditsTrimClick(Vary& v);
+void EditsStretchClick(Vary& v);
+void EditsCopyClick(Vary& v);
+void EditsRadialCopyClick(Vary& v);
+void Edits3ptRadialCopyClick(Vary& v);
+void EditsRotateClick(Vary& v);
+void Edits3ptRotateClick(Vary& v);
+void EditsMoveClick(Vary& v);
+void EditsMirrorCopyClick(Vary& v);
+void EditsConcentricCopyClick(Vary& v);
+void EditsScaleClick(Vary& v);
+void EditsFilletClick(Vary& v);
+void EditsDeleteClick(Vary& v);
+void EditsDeselectClick(Vary& v);
+void EditsIntersectionTrimClick(Vary& v);
+
 // An item of the Edits popup by control name ("editscopy", "editsdelete", ...). False when
-// the item is not the edits module's (Change belongs to the filter window).
+// the item is not the edits module's.
 bool EditsMenuClick(Vary& v, const std::string& control);
 
 // Copy and Move: step 1 takes the reference point, step 2 the new point; Copy makes a further

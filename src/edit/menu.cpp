@@ -16,25 +16,6 @@ namespace {
 
 constexpr std::int32_t kJournalLast = 400000;
 
-// The items that start their edit by the common tests.
-struct StartItem {
-    std::string_view control;
-    std::string_view function;
-};
-constexpr StartItem kStartItems[] = {
-    {"editsbreak", fn::kBreak},
-    {"editstrim", fn::kTrim},
-    {"editsstretch", fn::kStretch},
-    {"editscopy", fn::kCopy},
-    {"editsradialcopy", fn::kRadialCopy},
-    {"edits3ptradialcopy", fn::kThreePointRadialCopy},
-    {"editsrotate", fn::kRotate},
-    {"edits3ptrotate", fn::kThreePointRotate},
-    {"editsmove", fn::kMove},
-    {"editsmirrorcopy", fn::kMirrorCopy},
-    {"editsscale", fn::kScale},
-};
-
 void FocusPic(Vary& v) { SetFocus(v, control::kPic1); }
 
 void DropAndRepaint(Vary& v) {
@@ -59,7 +40,7 @@ bool SelectionAndSlotsPass(Vary& v) {
     return true;
 }
 
-void CommonStart(Vary& v, const StartItem& item) {
+void CommonStart(Vary& v, std::string_view function) {
     if (!SelectionAndSlotsPass(v)) return;
     bool asked = false;
     if (v.UndoRoom < 0) {
@@ -71,16 +52,18 @@ void CommonStart(Vary& v, const StartItem& item) {
     }
     v.CurStep = 0;
     v.EditActive = 1;
-    v.CurFunction = std::string(item.function);
-    if (item.function == fn::kStretch) {
+    v.CurFunction = std::string(function);
+    if (function == fn::kStretch) {
         v.CurX = v.LastX + 200;
         v.CurY = v.LastY + 200;
     }
     ShowPrompt(v);
-    if (item.function == fn::kTrim && !asked) FocusPic(v);
+    if (function == fn::kTrim && !asked) FocusPic(v);
 }
 
-void ConcentricCopyItem(Vary& v) {
+}  // namespace
+
+void EditsConcentricCopyClick(Vary& v) {
     if (!SelectionAndSlotsPass(v)) return;
     bool any = false;
     for (std::int32_t s = 1; s < v.EntityCount && !any; ++s) {
@@ -98,7 +81,7 @@ void ConcentricCopyItem(Vary& v) {
     ShowPrompt(v);
 }
 
-void FilletItem(Vary& v) {
+void EditsFilletClick(Vary& v) {
     if (v.SelectedCount == 0) {
         v.dialogs->Message(edittext::kNotEnoughObjects, MsgButtons::OkCancel);
         return;
@@ -110,7 +93,7 @@ void FilletItem(Vary& v) {
 }
 
 // Delete writes its own records: one "out" per selected slot, in one group.
-void DeleteItem(Vary& v) {
+void EditsDeleteClick(Vary& v) {
     v.CurStep = 0;
     v.EditActive = 0;
     const std::int64_t n = CountSelection(v).selected;
@@ -140,12 +123,12 @@ void DeleteItem(Vary& v) {
     FocusPic(v);
 }
 
-void DeselectItem(Vary& v) {
+void EditsDeselectClick(Vary& v) {
     if (v.SelectedCount == 0) return;
     DropAndRepaint(v);
 }
 
-void IntersectionTrimItem(Vary& v) {
+void EditsIntersectionTrimClick(Vary& v) {
     if (v.EntityCount < 5) return;
     v.CurStep = 0;
     DropSelection(v);
@@ -157,21 +140,47 @@ void IntersectionTrimItem(Vary& v) {
     FocusPic(v);
 }
 
-}  // namespace
+void EditsBreakClick(Vary& v) { CommonStart(v, fn::kBreak); }
+void EditsTrimClick(Vary& v) { CommonStart(v, fn::kTrim); }
+void EditsStretchClick(Vary& v) { CommonStart(v, fn::kStretch); }
+void EditsCopyClick(Vary& v) { CommonStart(v, fn::kCopy); }
+void EditsRadialCopyClick(Vary& v) { CommonStart(v, fn::kRadialCopy); }
+void Edits3ptRadialCopyClick(Vary& v) { CommonStart(v, fn::kThreePointRadialCopy); }
+void EditsRotateClick(Vary& v) { CommonStart(v, fn::kRotate); }
+void Edits3ptRotateClick(Vary& v) { CommonStart(v, fn::kThreePointRotate); }
+void EditsMoveClick(Vary& v) { CommonStart(v, fn::kMove); }
+void EditsMirrorCopyClick(Vary& v) { CommonStart(v, fn::kMirrorCopy); }
+void EditsScaleClick(Vary& v) { CommonStart(v, fn::kScale); }
 
 bool EditsMenuClick(Vary& v, const std::string& control) {
-    for (const StartItem& item : kStartItems)
+    struct Item {
+        std::string_view control;
+        void (*click)(Vary&);
+    };
+    static constexpr Item kItems[] = {
+        {"editsbreak", EditsBreakClick},
+        {"editstrim", EditsTrimClick},
+        {"editsstretch", EditsStretchClick},
+        {"editscopy", EditsCopyClick},
+        {"editsradialcopy", EditsRadialCopyClick},
+        {"edits3ptradialcopy", Edits3ptRadialCopyClick},
+        {"editsrotate", EditsRotateClick},
+        {"edits3ptrotate", Edits3ptRotateClick},
+        {"editsmove", EditsMoveClick},
+        {"editsmirrorcopy", EditsMirrorCopyClick},
+        {"editsconcentriccopy", EditsConcentricCopyClick},
+        {"editsscale", EditsScaleClick},
+        {"editsfillet", EditsFilletClick},
+        {"editsdelete", EditsDeleteClick},
+        {"editsdeselect", EditsDeselectClick},
+        {"editsintersectiontrim", EditsIntersectionTrimClick},
+    };
+    for (const Item& item : kItems)
         if (item.control == control) {
-            CommonStart(v, item);
+            item.click(v);
             return true;
         }
-    if (control == "editsconcentriccopy") ConcentricCopyItem(v);
-    else if (control == "editsfillet") FilletItem(v);
-    else if (control == "editsdelete") DeleteItem(v);
-    else if (control == "editsdeselect") DeselectItem(v);
-    else if (control == "editsintersectiontrim") IntersectionTrimItem(v);
-    else return false;
-    return true;
+    return false;
 }
 
 }  // namespace vantrel
