@@ -257,6 +257,51 @@ TEST(Stretch, EscapeBeforeTheNewPointChangesNothing) {
     EXPECT_EQ(v.CurFunction, "Object Select");
 }
 
+// Stretch writes two records per entity (the copy and the retired original): the journal
+// takes them all or the stretch is refused.
+TEST(Stretch, TheJournalTakesTheWholeStretchOrItIsRefused) {
+    for (std::int32_t undoCount : {399995, 399996}) {
+        SCOPED_TRACE(undoCount);
+        Stretch d;
+        Vary& v = d.V();
+        const int a = d.Line(0, 0, 10, 0);
+        const int b = d.Line(0, 5, 10, 5);
+        v.UndoCount = undoCount;
+        d.Run({a, b}, -1, -1, 1, 1, 50, 50, 60, 50);
+        const bool fits = undoCount + 4 <= 399999;
+        EXPECT_EQ(d.Count(), fits ? 5 : 3);
+        EXPECT_EQ(v.UndoCount, fits ? undoCount + 4 : undoCount);
+        EXPECT_EQ(d.dialogs.Shown("You are out of Undo/Redo memory!"), !fits);
+        EXPECT_EQ(d.State(a), fits ? EntStateCode::Out : EntStateCode::On);
+    }
+}
+
+TEST(StretchPreview, ArcsAreDrawnThroughTheirMovedPointsAndDimensionTextsPlacedAnew) {
+    Stretch d;
+    Vary& v = d.V();
+    const int arc = d.Arc(0, 0, 100, 0, kHalfPi);
+    const int dim = d.Dim(kOrthoDim, 0, 0, 0, 0, 10, 10, 300, 10, 0, 0);
+    v.ent.EntText[dim] = "abc";
+    v.ent.EntS2[dim] = 10;
+    d.Select({arc, dim});
+    d.Menu("editsstretch");
+    d.LeftClick(-10, -110);
+    d.LeftClick(20, 20);       // holds the arc's end point and the dimension's end P3
+    d.LeftClick(0, 50);
+    d.MouseTo(-100, 150);      // offset (-100, +100)
+    const auto arcs = d.SinceRestore(SurfaceCall::Arc);
+    ASSERT_EQ(arcs.size(), 1u);
+    EXPECT_NEAR(arcs[0].a, 0, 1e-3);
+    EXPECT_NEAR(arcs[0].b, 0, 1e-3);
+    EXPECT_NEAR(arcs[0].c, 100, 1e-3);
+    // The dimension line now runs from (300, 10) to (-90, 110); its stored text is placed on it.
+    const auto texts = d.SinceRestore(SurfaceCall::Text);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, "abc");
+    EXPECT_EQ(d.Count(), 3) << "the preview appends nothing";
+    EXPECT_EQ(v.ent.EntText[dim], "abc");
+}
+
 TEST(StretchPreview, TheWindowThenTheStretchedSelectionFollowTheCursor) {
     Stretch d;
     Vary& v = d.V();
