@@ -1,16 +1,13 @@
 // Copy and Move: the selection displaced by the offset from a reference point to a new point.
 // Copy keeps its originals selected and makes a further row at every later click; Move
 // replaces them in one undo group.
-#include <algorithm>
 #include <limits>
 
 #include "app/engine.h"
 #include "app/prompt.h"
 #include "app/texts.h"
-#include "core/drawmod.h"
 #include "core/messages.h"
 #include "core/redraw.h"
-#include "dims/dimdraw.h"
 #include "edit/edits.h"
 #include "edit/frame.h"
 #include "edit/kinds.h"
@@ -18,8 +15,6 @@
 namespace vantrel {
 
 namespace {
-
-constexpr double kMarker = 25.0;  // CursorAngle: the repaint leaves the selection out
 
 bool IsMove(const Vary& v) { return v.CurFunction == fn::kMove; }
 
@@ -63,9 +58,9 @@ void CopyMoveEditClick(Vary& v) {
             // mouse moves.
             v.CurX = v.LastX;
             v.CurY = v.LastY;
-            v.CursorAngle = kMarker;
+            v.CursorAngle = kSelectionMarker;
             RedrawAll(v);
-            v.CursorAngle = kMarker;
+            v.CursorAngle = kSelectionMarker;
             StretchEditPreview(v);
             v.CursorAngle = 0;
         }
@@ -104,7 +99,7 @@ void CopyFurtherRows(Vary& v, std::int64_t rows) {
 }
 
 void CopyMoveEditPreview(Vary& v) {
-    if (v.CurStep != 1 && v.CursorAngle != kMarker) return;
+    if (v.CurStep != 1 && v.CursorAngle != kSelectionMarker) return;
     v.EditDX = v.CurX - v.LastX;
     v.EditDY = v.CurY - v.LastY;
     v.surface->RestoreCopy();

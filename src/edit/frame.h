@@ -34,6 +34,10 @@
 
 namespace vantrel {
 
+// CursorAngle holding this marker makes the repaint leave the selection out of the picture,
+// while an edit drags it (no cursor direction reaches it).
+inline constexpr double kSelectionMarker = 25.0;
+
 // ---- The selection ----
 
 // The kinds an edit copies: line (1) to angular dimension (10).

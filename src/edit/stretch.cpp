@@ -20,8 +20,6 @@ namespace vantrel {
 
 namespace {
 
-constexpr double kMarker = 25.0;
-
 PointF Pt(const EntityTable& e, std::int32_t s, int i) {
     switch (i) {
         case 1: return {e.EntX1[s], e.EntY1[s]};
@@ -267,7 +265,7 @@ void StretchEditClick(Vary& v) {
             ShowPrompt(v);
             v.LastX = v.CurX;
             v.LastY = v.CurY;
-            v.CursorAngle = kMarker;
+            v.CursorAngle = kSelectionMarker;
             RedrawAll(v);
             StretchEditPreview(v);
             v.CursorAngle = 0;
@@ -278,7 +276,7 @@ void StretchEditClick(Vary& v) {
 }
 
 void StretchEditPreview(Vary& v) {
-    const bool main = v.CursorAngle == kMarker || v.CurStep == 3;
+    const bool main = v.CursorAngle == kSelectionMarker || v.CurStep == 3;
     if (!main) {
         if (v.CurStep != 1) return;
         // The window between the first corner and the cursor.
