@@ -13,6 +13,10 @@
 #include "core/numeric.h"
 #include "core/redraw.h"
 #include "edit/edits.h"
+#include "edit/mirror.h"
+#include "edit/rotate.h"
+#include "edit/scale.h"
+#include "edit/threepoint.h"
 #include "pick/pick.h"
 #include "tools/tools.h"
 
@@ -56,15 +60,15 @@ const CommandRow CommandTable[49] = {
     {fn::kBreak, false, nullptr, nullptr, OR::No, OR::Yes, true},
     {fn::kTrim, false, nullptr, nullptr, OR::No, OR::Yes, true},
     {fn::kStretch, false, StretchEditClick, StretchEditPreview, OR::StretchClick, OR::StretchMove, true},
-    {fn::kMirrorCopy, false, nullptr, nullptr, OR::Yes, OR::Yes, true},
-    {fn::kRadialCopy, false, nullptr, nullptr, OR::No, OR::Yes, true},
-    {fn::kRotate, false, nullptr, nullptr, OR::No, OR::Yes, true},
-    {fn::kScale, false, nullptr, nullptr, OR::No, OR::Yes, false},
+    {fn::kMirrorCopy, false, MirrorCopyEditClick, MirrorCopyEditPreview, OR::Yes, OR::Yes, true},
+    {fn::kRadialCopy, false, RotateEditClick, nullptr, OR::No, OR::Yes, true},
+    {fn::kRotate, false, RotateEditClick, nullptr, OR::No, OR::Yes, true},
+    {fn::kScale, false, ScaleEditClick, nullptr, OR::No, OR::Yes, false},
     {fn::kFillet, false, nullptr, nullptr, OR::No, OR::Yes, true},
     {fn::kMeasureArea, false, nullptr, nullptr, OR::No, OR::No, true},
     {fn::kMoveDimensionText, false, nullptr, nullptr, OR::No, OR::No, true},
-    {fn::kThreePointRotate, false, nullptr, nullptr, OR::No, OR::Yes, true},
-    {fn::kThreePointRadialCopy, false, nullptr, nullptr, OR::No, OR::Yes, true},
+    {fn::kThreePointRotate, false, ThreePointAngleClick, nullptr, OR::No, OR::Yes, true},
+    {fn::kThreePointRadialCopy, false, ThreePointAngleClick, nullptr, OR::No, OR::Yes, true},
     {fn::kMeasureAngle, false, nullptr, nullptr, OR::No, OR::Yes, true},
     {fn::kConcentricCopy, false, nullptr, nullptr, OR::Yes, OR::Yes, true},
     {fn::kChange, false, nullptr, nullptr, OR::Yes, OR::Yes, true},

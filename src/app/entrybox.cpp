@@ -13,7 +13,9 @@
 #include "app/typed.h"
 #include "core/numeric.h"
 #include "core/redraw.h"
+#include "edit/concentric.h"
 #include "edit/edits.h"
+#include "edit/threepoint.h"
 
 namespace vantrel {
 
@@ -28,6 +30,7 @@ constexpr const char* kFnRotate = "Rotate";
 constexpr const char* kFnScale = "Scale";
 constexpr const char* kFnBlankLine = "Blank Line";
 constexpr const char* kFnFillet = "Fillet";
+constexpr const char* kFnConcentricCopy = "Concentric Copy";
 constexpr const char* kFnCircle2 = "2pt. Circle";
 constexpr const char* kDiameterEntry = "Diameter Entry";
 
@@ -149,6 +152,10 @@ void EnterTypedLength(Vary& v) {
         SetFocus(v, "pic1");
         return;
     }
+    if (v.CurFunction == kFnConcentricCopy) {
+        ConcentricCopyEditApply(v);
+        return;
+    }
     if (v.CurFunction == kFnFillet) {
         v.FilletRadius = static_cast<float>(v.WorkDistance);
         ShowPrompt(v);
@@ -207,6 +214,8 @@ void EnterTotalAngle(Vary& v) {
 }
 
 void EnterRadialCopies(Vary& v) {
+    // 3pt. Radial Copy takes its number only once its three points have given the angle.
+    if (v.CurFunction == kFn3ptRadialCopy && !ThreePointCopiesAwaited(v)) return;
     if (v.frm.entry.Text.empty()) v.frm.entry.Set("2");
     auto typed = ReadRadialCopies(v.frm.entry.Text, v.DecimalMode);
     if (!typed) {
@@ -227,6 +236,7 @@ void EnterRadialCopies(Vary& v) {
         ClearBox(v);
         v.CurFunction = v.ReturnFunction;
         v.CurStep = 0;
+        v.EditActive = 0;
         RedrawAll(v);
         ShowPrompt(v);
         SetFocus(v, "pic1");
@@ -245,7 +255,7 @@ void EnterRadialCopies(Vary& v) {
 }
 
 void EnterRotationAngle(Vary& v) {
-    if (v.frm.entry.Text.empty()) return;
+    if (v.frm.entry.Text.empty() || v.CurStep != 1) return;
     auto angle = ReadTypedAngle(v.frm.entry.Text, v.DecimalMode);
     if (!angle) {
         RefuseInvalid(v);
@@ -261,7 +271,7 @@ void EnterRotationAngle(Vary& v) {
 void EnterScale(Vary& v, bool xFactor) {
     if (v.frm.entry.Text.empty()) return;
     auto factor = ReadTypedFactor(v.frm.entry.Text, v.DecimalMode);
-    if (!factor) {
+    if (!factor || *factor == 0) {
         RefuseInvalid(v);
         return;
     }
