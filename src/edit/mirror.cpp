@@ -44,6 +44,12 @@ struct Mirror {
     }
 };
 
+// A text angle as stored: two decimals, a whole turn written as 0.
+double StoredTextAngle(double radians) {
+    const double degrees = TwoDecimalTextAngle(radians);
+    return degrees >= 360.0 ? 0.0 : degrees;
+}
+
 // The text of a text or dimension laid on the image of its baseline: its new position and
 // angle (radians). `w` is the width as drawn.
 struct MirroredText {
@@ -88,7 +94,7 @@ void MirrorCopy(Vary& v, const Mirror& m, std::int32_t s, std::int32_t n) {
         case kText: {
             const MirroredText t = MirrorText(v, m, s, SlotPoint(v, s, 1), e.EntD1[s], e.EntX2[s]);
             SetSlotPoint(v, n, 1, t.position);
-            e.EntD1[n] = TwoDecimalTextAngle(t.angle);
+            e.EntD1[n] = StoredTextAngle(t.angle);
             // The insertion point: the image of the original's start, middle or end.
             const float just = e.EntY2[s];
             float along = t.width;
@@ -106,7 +112,7 @@ void MirrorCopy(Vary& v, const Mirror& m, std::int32_t s, std::int32_t n) {
             for (int p = 1; p <= last; ++p) image(p);
             const MirroredText t = MirrorText(v, m, s, SlotPoint(v, s, 5), e.EntD1[s], e.EntS2[s]);
             SetSlotPoint(v, n, 5, t.position);
-            e.EntD1[n] = TwoDecimalTextAngle(t.angle);
+            e.EntD1[n] = StoredTextAngle(t.angle);
             if (kind == kRadialDim) {
                 if (e.EntD2[s] == 0) e.EntD2[n] = 1;
                 else if (e.EntD2[s] == 1) e.EntD2[n] = 0;
@@ -132,7 +138,7 @@ void MirrorCopy(Vary& v, const Mirror& m, std::int32_t s, std::int32_t n) {
             e.EntD2[n] = m.ImageDirection(c, endImage, e.EntD1[s]);
             const MirroredText t = MirrorText(v, m, s, SlotPoint(v, s, 5), e.EntD3[s], e.EntS2[s]);
             SetSlotPoint(v, n, 5, t.position);
-            e.EntD3[n] = TwoDecimalTextAngle(t.angle);
+            e.EntD3[n] = StoredTextAngle(t.angle);
             break;
         }
         default: break;
