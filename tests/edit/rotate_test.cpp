@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "edit/edit_fixture.h"
+#include "edit/geometry.h"
 #include "edit/rotate.h"
 
 namespace vantrel::test {
@@ -194,6 +195,23 @@ TEST(RadialCopy, CopiesComePassByPassSpreadOverTheAngle) {
         d.Undo();
         for (int s = 3; s < d.Count(); ++s) EXPECT_EQ(d.State(s), EntStateCode::Out) << s;
         EXPECT_EQ(d.State(a), EntStateCode::On);
+    }
+}
+
+TEST(RadialCopy, EachPassTurnsByTheStepsAddedOneByOne) {
+    // 100 degrees over 64: pass k turns by the sum of k steps, which from the sixth pass on
+    // differs in the last bits from k times the step.
+    Rotating d;
+    Vary& v = d.V();
+    const int arc = d.Arc(0, 0, 10, 0.25, 0.75);
+    d.Radial({arc}, 0, 0, "100", "64");
+    ASSERT_EQ(d.Count(), 2 + 63);
+    const double step = 100.0 / 63 * kRadPerDeg;
+    double rho = step;
+    for (int k = 1; k <= 63; ++k) {
+        EXPECT_EQ(v.ent.EntD1[1 + k], WrapAngle(0.25 + rho)) << k;
+        EXPECT_EQ(v.ent.EntD2[1 + k], WrapAngle(0.75 + rho)) << k;
+        rho = rho + step;
     }
 }
 
