@@ -3,6 +3,7 @@
 // replaces them in one undo group.
 #include <limits>
 
+#include "app/commands.h"
 #include "app/engine.h"
 #include "app/prompt.h"
 #include "app/texts.h"
@@ -16,7 +17,7 @@ namespace vantrel {
 
 namespace {
 
-bool IsMove(const Vary& v) { return v.CurFunction == fn::kMove; }
+bool IsMove(const Vary& v) { return v.CurFunction == FunctionName(FunctionId::Move); }
 
 // One row of copies at (EditDX, EditDY); Move then retires the originals and ends.
 void CopyPass(Vary& v, bool move) {
@@ -88,7 +89,7 @@ void CopyMoveEditClick(Vary& v) {
 }
 
 void CopyFurtherRows(Vary& v, std::int64_t rows) {
-    const std::string copy(fn::kCopy);
+    const std::string copy(FunctionName(FunctionId::Copy));
     for (std::int64_t i = 0; i < rows; ++i) {
         if (v.CurFunction != copy) return;  // a refused step ended Copy
         const std::int32_t before = v.EntityCount;

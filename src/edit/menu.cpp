@@ -1,6 +1,7 @@
 // The Edits popup: every edit of the selection starts here. Delete and Deselect act at once.
 #include <string_view>
 
+#include "app/commands.h"
 #include "app/engine.h"
 #include "app/prompt.h"
 #include "app/texts.h"
@@ -53,12 +54,12 @@ void CommonStart(Vary& v, std::string_view function) {
     v.CurStep = 0;
     v.EditActive = 1;
     v.CurFunction = std::string(function);
-    if (function == fn::kStretch) {
+    if (function == FunctionName(FunctionId::Stretch)) {
         v.CurX = v.LastX + 200;
         v.CurY = v.LastY + 200;
     }
     ShowPrompt(v);
-    if (function == fn::kTrim && !asked) FocusPic(v);
+    if (function == FunctionName(FunctionId::Trim) && !asked) FocusPic(v);
 }
 
 }  // namespace
@@ -77,7 +78,7 @@ void EditsConcentricCopyClick(Vary& v) {
     }
     v.CurStep = 1;
     v.EditActive = 1;
-    v.CurFunction = std::string(fn::kConcentricCopy);
+    v.CurFunction = std::string(FunctionName(FunctionId::ConcentricCopy));
     ShowPrompt(v);
 }
 
@@ -88,7 +89,7 @@ void EditsFilletClick(Vary& v) {
     }
     v.CurStep = 1;
     v.EditActive = 1;
-    v.CurFunction = std::string(fn::kFillet);
+    v.CurFunction = std::string(FunctionName(FunctionId::Fillet));
     ShowPrompt(v);
 }
 
@@ -133,24 +134,24 @@ void EditsIntersectionTrimClick(Vary& v) {
     v.CurStep = 0;
     DropSelection(v);
     RedrawAll(v);
-    v.CurFunction = std::string(fn::kIntersection);
-    v.ReturnFunction = std::string(fn::kIntersection);
+    v.CurFunction = std::string(FunctionName(FunctionId::Intersection));
+    v.ReturnFunction = std::string(FunctionName(FunctionId::Intersection));
     v.surface->RestoreCopy();
     ShowPrompt(v);
     FocusPic(v);
 }
 
-void EditsBreakClick(Vary& v) { CommonStart(v, fn::kBreak); }
-void EditsTrimClick(Vary& v) { CommonStart(v, fn::kTrim); }
-void EditsStretchClick(Vary& v) { CommonStart(v, fn::kStretch); }
-void EditsCopyClick(Vary& v) { CommonStart(v, fn::kCopy); }
-void EditsRadialCopyClick(Vary& v) { CommonStart(v, fn::kRadialCopy); }
-void Edits3ptRadialCopyClick(Vary& v) { CommonStart(v, fn::kThreePointRadialCopy); }
-void EditsRotateClick(Vary& v) { CommonStart(v, fn::kRotate); }
-void Edits3ptRotateClick(Vary& v) { CommonStart(v, fn::kThreePointRotate); }
-void EditsMoveClick(Vary& v) { CommonStart(v, fn::kMove); }
-void EditsMirrorCopyClick(Vary& v) { CommonStart(v, fn::kMirrorCopy); }
-void EditsScaleClick(Vary& v) { CommonStart(v, fn::kScale); }
+void EditsBreakClick(Vary& v) { CommonStart(v, FunctionName(FunctionId::Break)); }
+void EditsTrimClick(Vary& v) { CommonStart(v, FunctionName(FunctionId::Trim)); }
+void EditsStretchClick(Vary& v) { CommonStart(v, FunctionName(FunctionId::Stretch)); }
+void EditsCopyClick(Vary& v) { CommonStart(v, FunctionName(FunctionId::Copy)); }
+void EditsRadialCopyClick(Vary& v) { CommonStart(v, FunctionName(FunctionId::RadialCopy)); }
+void Edits3ptRadialCopyClick(Vary& v) { CommonStart(v, FunctionName(FunctionId::ThreePointRadialCopy)); }
+void EditsRotateClick(Vary& v) { CommonStart(v, FunctionName(FunctionId::Rotate)); }
+void Edits3ptRotateClick(Vary& v) { CommonStart(v, FunctionName(FunctionId::ThreePointRotate)); }
+void EditsMoveClick(Vary& v) { CommonStart(v, FunctionName(FunctionId::Move)); }
+void EditsMirrorCopyClick(Vary& v) { CommonStart(v, FunctionName(FunctionId::MirrorCopy)); }
+void EditsScaleClick(Vary& v) { CommonStart(v, FunctionName(FunctionId::Scale)); }
 
 bool EditsMenuClick(Vary& v, const std::string& control) {
     struct Item {

@@ -1,6 +1,7 @@
 // The three-point angle of 3pt. Rotate, 3pt. Radial Copy and Measure Angle.
 #include "edit/threepoint.h"
 
+#include "app/commands.h"
 #include "app/engine.h"
 #include "app/prompt.h"
 #include "app/texts.h"
@@ -52,7 +53,7 @@ std::string AngleText(double degrees, int angleDisplay, int decimalMode) {
 }
 
 bool ThreePointCopiesAwaited(const Vary& v) {
-    return v.AngleMeasured != 0 && v.CurStep == 2 && v.CurFunction == fn::kThreePointRadialCopy;
+    return v.AngleMeasured != 0 && v.CurStep == 2 && v.CurFunction == FunctionName(FunctionId::ThreePointRadialCopy);
 }
 
 void ThreePointAngleClick(Vary& v) {
@@ -79,7 +80,7 @@ void ThreePointAngleClick(Vary& v) {
     const double a1 = DirectionTo(vertex, {v.AngleRef1X, v.AngleRef1Y}).value_or(0.0);
     const double a2 = DirectionTo(vertex, {v.AngleRef2X, v.AngleRef2Y}).value_or(0.0);
     double d = a2 - a1;
-    if (v.CurFunction == fn::kMeasureAngle) {
+    if (v.CurFunction == FunctionName(FunctionId::MeasureAngle)) {
         MeasureAngleResult(v, d);
         return;
     }
@@ -88,8 +89,8 @@ void ThreePointAngleClick(Vary& v) {
     v.WorkAngle5 = d * kDegPerRad;
     v.LastX = vertex.x;
     v.LastY = vertex.y;
-    if (v.CurFunction == fn::kThreePointRotate) {
-        v.CurFunction = std::string(fn::kRotate);
+    if (v.CurFunction == FunctionName(FunctionId::ThreePointRotate)) {
+        v.CurFunction = std::string(FunctionName(FunctionId::Rotate));
         v.EditActive = 0;
         RotateEditClick(v);
         return;
