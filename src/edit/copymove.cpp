@@ -17,7 +17,7 @@ namespace vantrel {
 
 namespace {
 
-bool IsMove(const Vary& v) { return v.CurFunction == FunctionName(FunctionId::Move); }
+bool IsMove(const Vary& v) { return IsCurrent(v, FunctionId::Move); }
 
 // One row of copies at (EditDX, EditDY); Move then retires the originals and ends.
 void CopyPass(Vary& v, bool move) {
@@ -89,9 +89,8 @@ void CopyMoveEditClick(Vary& v) {
 }
 
 void CopyFurtherRows(Vary& v, std::int64_t rows) {
-    const std::string copy(FunctionName(FunctionId::Copy));
     for (std::int64_t i = 0; i < rows; ++i) {
-        if (v.CurFunction != copy) return;  // a refused step ended Copy
+        if (!IsCurrent(v, FunctionId::Copy)) return;  // a refused step ended Copy
         const std::int32_t before = v.EntityCount;
         if (v.CurStep < std::numeric_limits<std::int16_t>::max()) ++v.CurStep;
         CopyMoveEditClick(v);

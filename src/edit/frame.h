@@ -29,6 +29,7 @@
 // each kind stores in edit/kinds.h.
 #include <cstdint>
 
+#include "core/undo.h"
 #include "core/vary.h"
 #include "platform/dialogs.h"
 
@@ -86,22 +87,24 @@ bool RefuseHatch(Vary& v);
 // ---- Copies and the journal ----
 
 // One run of an edit: the copies it appends and the originals it retires, all in one undo
-// group. Close() ends the group (NextUndoGroup += 1, UndoPoint := NextUndoGroup) only when
-// the run wrote a record, so a run that changed nothing leaves Undo and Redo as they were.
+// section. Close() (or the end of the run's scope) ends the group (NextUndoGroup += 1,
+// UndoPoint := NextUndoGroup) only when the run recorded something, so a run that changed
+// nothing leaves Undo and Redo as they were.
 class EditRun {
 public:
-    explicit EditRun(Vary& v) : v_(v), start_(v.UndoCount) {}
+    explicit EditRun(Vary& v) : v_(v), undo_(v) {}
     EditRun(const EditRun&) = delete;
     EditRun& operator=(const EditRun&) = delete;
 
-    // Writes the copy of `source` at slot EntityCount: every column of the source, state
-    // "on", its layer and colour; not a definition member. Returns the new slot. The caller
-    // changes the copy's geometry, then calls AppendCopy.
+    // Writes the copy of `source` at slot EntityCount: every column its kind uses (see
+    // kinds::CopyColumns), its kind, layer, colour, style and group, state "on"; not a
+    // definition member. Returns the new slot. The caller changes the copy's geometry, then
+    // calls AppendCopy.
     std::int32_t StartCopy(std::int32_t source);
 
-    // Finishes the copy in slot n: a coordinate or angle that came out infinite or NaN takes
-    // the source's value, so no edit stores one; then logs n "on" in the run's group and
-    // raises EntityCount.
+    // Finishes the copy in slot n: a copy whose geometry came out infinite or NaN keeps the
+    // source's geometry instead, so no edit stores one; then logs n "on" in the run's group
+    // and raises EntityCount.
     void AppendCopy(std::int32_t n, std::int32_t source);
 
     // One original retired: the slot becomes "out" and is logged (an edit that retires each
@@ -111,11 +114,11 @@ public:
     // The second walk of a replacing edit: every slot still "sel" becomes "out", logged.
     void RetireSelection();
 
-    void Close();
+    void Close() { undo_.Close(); }
 
 private:
     Vary& v_;
-    std::int32_t start_;
+    UndoSection undo_;
 };
 
 // ---- Endings ----

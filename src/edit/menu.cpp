@@ -1,6 +1,4 @@
 // The Edits popup: every edit of the selection starts here. Delete and Deselect act at once.
-#include <string_view>
-
 #include "app/commands.h"
 #include "app/engine.h"
 #include "app/prompt.h"
@@ -41,7 +39,7 @@ bool SelectionAndSlotsPass(Vary& v) {
     return true;
 }
 
-void CommonStart(Vary& v, std::string_view function) {
+void CommonStart(Vary& v, FunctionId function) {
     if (!SelectionAndSlotsPass(v)) return;
     bool asked = false;
     if (v.UndoRoom < 0) {
@@ -53,13 +51,13 @@ void CommonStart(Vary& v, std::string_view function) {
     }
     v.CurStep = 0;
     v.EditActive = 1;
-    v.CurFunction = std::string(function);
-    if (function == FunctionName(FunctionId::Stretch)) {
+    SetCurrent(v, function);
+    if (function == FunctionId::Stretch) {
         v.CurX = v.LastX + 200;
         v.CurY = v.LastY + 200;
     }
     ShowPrompt(v);
-    if (function == FunctionName(FunctionId::Trim) && !asked) FocusPic(v);
+    if (function == FunctionId::Trim && !asked) FocusPic(v);
 }
 
 }  // namespace
@@ -78,7 +76,7 @@ void EditsConcentricCopyClick(Vary& v) {
     }
     v.CurStep = 1;
     v.EditActive = 1;
-    v.CurFunction = std::string(FunctionName(FunctionId::ConcentricCopy));
+    SetCurrent(v, FunctionId::ConcentricCopy);
     ShowPrompt(v);
 }
 
@@ -89,7 +87,7 @@ void EditsFilletClick(Vary& v) {
     }
     v.CurStep = 1;
     v.EditActive = 1;
-    v.CurFunction = std::string(FunctionName(FunctionId::Fillet));
+    SetCurrent(v, FunctionId::Fillet);
     ShowPrompt(v);
 }
 
@@ -134,54 +132,23 @@ void EditsIntersectionTrimClick(Vary& v) {
     v.CurStep = 0;
     DropSelection(v);
     RedrawAll(v);
-    v.CurFunction = std::string(FunctionName(FunctionId::Intersection));
+    SetCurrent(v, FunctionId::Intersection);
     v.ReturnFunction = std::string(FunctionName(FunctionId::Intersection));
     v.surface->RestoreCopy();
     ShowPrompt(v);
     FocusPic(v);
 }
 
-void EditsBreakClick(Vary& v) { CommonStart(v, FunctionName(FunctionId::Break)); }
-void EditsTrimClick(Vary& v) { CommonStart(v, FunctionName(FunctionId::Trim)); }
-void EditsStretchClick(Vary& v) { CommonStart(v, FunctionName(FunctionId::Stretch)); }
-void EditsCopyClick(Vary& v) { CommonStart(v, FunctionName(FunctionId::Copy)); }
-void EditsRadialCopyClick(Vary& v) { CommonStart(v, FunctionName(FunctionId::RadialCopy)); }
-void Edits3ptRadialCopyClick(Vary& v) { CommonStart(v, FunctionName(FunctionId::ThreePointRadialCopy)); }
-void EditsRotateClick(Vary& v) { CommonStart(v, FunctionName(FunctionId::Rotate)); }
-void Edits3ptRotateClick(Vary& v) { CommonStart(v, FunctionName(FunctionId::ThreePointRotate)); }
-void EditsMoveClick(Vary& v) { CommonStart(v, FunctionName(FunctionId::Move)); }
-void EditsMirrorCopyClick(Vary& v) { CommonStart(v, FunctionName(FunctionId::MirrorCopy)); }
-void EditsScaleClick(Vary& v) { CommonStart(v, FunctionName(FunctionId::Scale)); }
-
-bool EditsMenuClick(Vary& v, const std::string& control) {
-    struct Item {
-        std::string_view control;
-        void (*click)(Vary&);
-    };
-    static constexpr Item kItems[] = {
-        {"editsbreak", EditsBreakClick},
-        {"editstrim", EditsTrimClick},
-        {"editsstretch", EditsStretchClick},
-        {"editscopy", EditsCopyClick},
-        {"editsradialcopy", EditsRadialCopyClick},
-        {"edits3ptradialcopy", Edits3ptRadialCopyClick},
-        {"editsrotate", EditsRotateClick},
-        {"edits3ptrotate", Edits3ptRotateClick},
-        {"editsmove", EditsMoveClick},
-        {"editsmirrorcopy", EditsMirrorCopyClick},
-        {"editsconcentriccopy", EditsConcentricCopyClick},
-        {"editsscale", EditsScaleClick},
-        {"editsfillet", EditsFilletClick},
-        {"editsdelete", EditsDeleteClick},
-        {"editsdeselect", EditsDeselectClick},
-        {"editsintersectiontrim", EditsIntersectionTrimClick},
-    };
-    for (const Item& item : kItems)
-        if (item.control == control) {
-            item.click(v);
-            return true;
-        }
-    return false;
-}
+void EditsBreakClick(Vary& v) { CommonStart(v, FunctionId::Break); }
+void EditsTrimClick(Vary& v) { CommonStart(v, FunctionId::Trim); }
+void EditsStretchClick(Vary& v) { CommonStart(v, FunctionId::Stretch); }
+void EditsCopyClick(Vary& v) { CommonStart(v, FunctionId::Copy); }
+void EditsRadialCopyClick(Vary& v) { CommonStart(v, FunctionId::RadialCopy); }
+void Edits3ptRadialCopyClick(Vary& v) { CommonStart(v, FunctionId::ThreePointRadialCopy); }
+void EditsRotateClick(Vary& v) { CommonStart(v, FunctionId::Rotate); }
+void Edits3ptRotateClick(Vary& v) { CommonStart(v, FunctionId::ThreePointRotate); }
+void EditsMoveClick(Vary& v) { CommonStart(v, FunctionId::Move); }
+void EditsMirrorCopyClick(Vary& v) { CommonStart(v, FunctionId::MirrorCopy); }
+void EditsScaleClick(Vary& v) { CommonStart(v, FunctionId::Scale); }
 
 }  // namespace vantrel

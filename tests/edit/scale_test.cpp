@@ -278,7 +278,9 @@ TEST(Scale, DegenerateEntitiesAreKeptAndNothingInfiniteIsStored) {
             EXPECT_TRUE(std::isfinite(x)) << s;
         for (double x : {e.EntD1[s], e.EntD2[s], e.EntD3[s]}) EXPECT_TRUE(std::isfinite(x)) << s;
     }
-    EXPECT_FLOAT_EQ(e.EntX2[6], 9);
+    // The copy that would not fit keeps the original's geometry.
+    EXPECT_EQ(e.EntX1[6], 2e38f);
+    EXPECT_EQ(e.EntX2[6], 1);
 }
 
 TEST(Scale, EscapeWhileAFactorIsAwaitedDropsTheSelection) {
