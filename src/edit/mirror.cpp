@@ -8,6 +8,7 @@
 
 #include "app/engine.h"
 #include "app/prompt.h"
+#include "core/kinds.h"
 #include "core/numeric.h"
 #include "core/redraw.h"
 #include "edit/frame.h"
@@ -173,15 +174,8 @@ void RunMirror(Vary& v) {
 }  // namespace
 
 std::optional<PointF> MirrorImage(PointF p, PointF s, PointF e) {
-    const float len = Dist(s, e);
-    if (!(len > 0)) return std::nullopt;
-    if (p.x == s.x && p.y == s.y) return s;
-    const float ux = (e.x - s.x) / len, uy = (s.y - e.y) / len;
-    const PointF f = FootOfPerpendicular(p, s, Direction{(e.x - s.x) / len, (e.y - s.y) / len});
-    const float d = Dist(p, f);
-    const PointF q1{f.x + d * uy, f.y + d * ux};
-    const PointF q2{f.x - d * uy, f.y - d * ux};
-    return Dist(p, q1) <= Dist(p, q2) ? q2 : q1;
+    if (!(Dist(s, e) > 0)) return std::nullopt;
+    return kinds::MirrorPoint(p, s, e);
 }
 
 void MirrorCopyEditClick(Vary& v) {

@@ -9,6 +9,7 @@
 #include "app/engine.h"
 #include "app/prompt.h"
 #include "app/texts.h"
+#include "core/kinds.h"
 #include "core/numeric.h"
 #include "core/redraw.h"
 #include "edit/frame.h"
@@ -228,10 +229,7 @@ void RunScale(Vary& v) {
 
 PointF ScalePointAbout(PointF p, PointF b, float sx, float sy) {
     if (p.x == b.x && p.y == b.y) return p;
-    float dx = p.x - b.x, dy = p.y - b.y;
-    dx = dx * sx;
-    dy = dy * sy;
-    return {b.x + dx, b.y + dy};
+    return kinds::ScalePoint(p, b, sx, sy);
 }
 
 void ScaleEditClick(Vary& v) {
