@@ -70,7 +70,7 @@ void TurnCopy(Vary& v, std::int32_t s, std::int32_t n, PointF c, double rho) {
     }
 }
 
-bool IsRotate(const Vary& v) { return v.CurFunction == FunctionName(FunctionId::Rotate); }
+bool IsRotate(const Vary& v) { return IsCurrent(v, FunctionId::Rotate); }
 
 // The run at step 3: one pass for Rotate, N - 1 passes for the radial copies.
 void RunRotate(Vary& v) {

@@ -53,7 +53,7 @@ std::string AngleText(double degrees, int angleDisplay, int decimalMode) {
 }
 
 bool ThreePointCopiesAwaited(const Vary& v) {
-    return v.AngleMeasured != 0 && v.CurStep == 2 && v.CurFunction == FunctionName(FunctionId::ThreePointRadialCopy);
+    return v.AngleMeasured != 0 && v.CurStep == 2 && IsCurrent(v, FunctionId::ThreePointRadialCopy);
 }
 
 void ThreePointAngleClick(Vary& v) {
@@ -80,7 +80,7 @@ void ThreePointAngleClick(Vary& v) {
     const double a1 = DirectionTo(vertex, {v.AngleRef1X, v.AngleRef1Y}).value_or(0.0);
     const double a2 = DirectionTo(vertex, {v.AngleRef2X, v.AngleRef2Y}).value_or(0.0);
     double d = a2 - a1;
-    if (v.CurFunction == FunctionName(FunctionId::MeasureAngle)) {
+    if (IsCurrent(v, FunctionId::MeasureAngle)) {
         MeasureAngleResult(v, d);
         return;
     }
@@ -89,8 +89,8 @@ void ThreePointAngleClick(Vary& v) {
     v.WorkAngle5 = d * kDegPerRad;
     v.LastX = vertex.x;
     v.LastY = vertex.y;
-    if (v.CurFunction == FunctionName(FunctionId::ThreePointRotate)) {
-        v.CurFunction = std::string(FunctionName(FunctionId::Rotate));
+    if (IsCurrent(v, FunctionId::ThreePointRotate)) {
+        SetCurrent(v, FunctionId::Rotate);
         v.EditActive = 0;
         RotateEditClick(v);
         return;
