@@ -255,6 +255,22 @@ TEST(RadialCopy, ACountBeyondTheRoomIsRefusedBeforeAnythingIsMade) {
     EXPECT_EQ(d.Count(), 79800);
 }
 
+TEST(RadialCopy, CopiesThatTheJournalCannotTakeWholeAreRefused) {
+    Rotating d;
+    Vary& v = d.V();
+    const int line = d.Line(10, 0, 20, 0);
+    v.UndoCount = 399950;  // room for 49 records: 63 copies do not fit, 3 do
+    d.Radial({line}, 0, 0, "360", "64");
+    EXPECT_TRUE(d.dialogs.Shown("You are out of Undo/Redo memory!"));
+    EXPECT_EQ(d.Count(), 2);
+    EXPECT_EQ(v.UndoCount, 399950);
+    EXPECT_EQ(d.State(line), EntStateCode::On);
+    EXPECT_EQ(v.CurFunction, "Object Select");
+    d.Radial({line}, 0, 0, "360", "4");
+    EXPECT_EQ(d.Count(), 5);
+    EXPECT_EQ(v.UndoCount, 399953);
+}
+
 TEST(RadialCopy, AClickWhileTheCountIsAwaitedDoesNothing) {
     Rotating d;
     Vary& v = d.V();
