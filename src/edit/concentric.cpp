@@ -40,15 +40,16 @@ Offset OffsetOf(const Vary& v, std::int32_t s, double d) {
         case kEllipse: {
             const PointF p1 = SlotPoint(v, s, 1), c = SlotPoint(v, s, 2);
             const float dx = p1.x - c.x, dy = p1.y - c.y;
-            const float a = static_cast<float>(std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy));
+            const double a2 = static_cast<double>(dx) * dx + static_cast<double>(dy) * dy;
+            const float a = static_cast<float>(std::sqrt(a2));
             if (!(a > 0)) break;
             const float ex = dx / a, ey = dy / a;
             const float b = a * e.EntX3[s];
             const float d32 = static_cast<float>(d);
-            const float a2 = a + d32, b2 = b + d32;
-            if (!(a2 > 0) || !(b2 > 0)) break;
-            o.axisEnd = {c.x + a2 * ex, c.y + a2 * ey};
-            o.ratio = b2 / a2;
+            const float na = a + d32, nb = b + d32;
+            if (!(na > 0) || !(nb > 0)) break;
+            o.axisEnd = {c.x + na * ex, c.y + na * ey};
+            o.ratio = nb / na;
             o.valid = std::isfinite(o.axisEnd.x) && std::isfinite(o.axisEnd.y) && std::isfinite(o.ratio);
             break;
         }

@@ -179,9 +179,14 @@ void ScaleCopy(Vary& v, const Scaling& t, std::int32_t s, std::int32_t n) {
             // The arrow tip: on the line from the centre to the shoulder, at the scaled reach.
             const PointF c = SlotPoint(v, n, 1), shoulder = SlotPoint(v, n, 2);
             const float reach = static_cast<float>(Dist(SlotPoint(v, s, 4), SlotPoint(v, s, 1)) * b.k);
-            if (auto u = UnitDirection(c, shoulder)) SetSlotPoint(v, n, 4, {c.x + reach * u->x, c.y + reach * u->y});
-            else scale(4);
-            if (t.mirrored) e.EntD2[n] = Exchanged(static_cast<float>(e.EntD2[s]), 0, 1, static_cast<float>(e.EntD2[s]));
+            if (auto u = UnitDirection(c, shoulder))
+                SetSlotPoint(v, n, 4, {c.x + reach * u->x, c.y + reach * u->y});
+            else
+                scale(4);
+            if (t.mirrored) {
+                const float turned = static_cast<float>(e.EntD2[s]);
+                e.EntD2[n] = Exchanged(turned, 0, 1, turned);
+            }
             StandInForEmptyText(v, s, n);
             break;
         }
