@@ -97,6 +97,65 @@ TEST(Rotate, ReplacesTheSelectionByTurnedCopiesInOneUndoGroup) {
     for (int s = 5; s <= 8; ++s) EXPECT_EQ(d.State(s), EntStateCode::Out) << s;
 }
 
+TEST(Rotate, EveryKindTurnsItsOwnPointsAndKeepsItsValues) {
+    struct Case {
+        EntKind kind;
+        std::vector<int> points;  // the points turned
+    } cases[] = {
+        {kLine, {1, 2}},         {kCircle, {1}},          {kArc, {1, 2, 3, 4}},
+        {kEllipse, {1, 2}},      {kPoint, {1}},           {kText, {1, 4}},
+        {kOrthoDim, {1, 2, 3, 4, 5}}, {kRadialDim, {1, 2, 3, 4, 5}},
+        {kLeader, {1, 2, 3, 5}}, {kAngularDim, {1, 2, 3, 4, 5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        Rotating d;
+        Vary& v = d.V();
+        auto& e = v.ent;
+        const int s = d.Dim(c.kind, 10, 20, 30, 5, -15, 40, 7, -9, 25, 25);
+        e.EntS1[s] = 2, e.EntS2[s] = 48, e.EntS3[s] = 12;
+        e.EntD1[s] = 30, e.EntD2[s] = 1, e.EntD3[s] = 45;
+        if (c.kind == kArc || c.kind == kAngularDim) e.EntD1[s] = 0.5, e.EntD2[s] = 2;
+        e.EntText[s] = "9\"";
+        d.Rotate({s}, 5, 5, "30");
+        ASSERT_EQ(d.Count(), 3);
+        const double rho = 30 * kRadPerDeg;
+        for (int p : c.points) {
+            const PointF expected = TurnPoint(SlotPoint(v, s, p), {5, 5}, rho);
+            EXPECT_EQ(SlotPoint(v, 2, p).x, expected.x) << p;
+            EXPECT_EQ(SlotPoint(v, 2, p).y, expected.y) << p;
+        }
+        EXPECT_EQ(e.EntType[2], c.kind);
+        if (c.kind >= kOrthoDim) {
+            EXPECT_EQ(e.EntS1[2], 2);
+            EXPECT_EQ(e.EntS2[2], 48);
+            EXPECT_EQ(e.EntText[2], "9\"") << "not measured again";
+        }
+        if (c.kind == kCircle || c.kind == kArc || c.kind == kAngularDim) {
+            EXPECT_EQ(e.EntS3[2], 12);
+        }
+        if (c.kind == kText || (c.kind >= kOrthoDim && c.kind <= kLeader)) {
+            EXPECT_DOUBLE_EQ(e.EntD1[2], 60) << "the text angle turned";
+        }
+        if (c.kind >= kOrthoDim && c.kind <= kLeader) {
+            EXPECT_EQ(e.EntD2[2], 1) << "flags copied";
+        }
+        if (c.kind == kArc || c.kind == kAngularDim) {
+            EXPECT_DOUBLE_EQ(e.EntD1[2], 0.5 + rho);
+            EXPECT_DOUBLE_EQ(e.EntD2[2], 2 + rho);
+        }
+        if (c.kind == kAngularDim) {
+            EXPECT_DOUBLE_EQ(e.EntD3[2], 75);
+        }
+        if (c.kind == kLeader) {
+            EXPECT_EQ(e.EntX4[2], 7) << "the side flag copied, not turned";
+        }
+        if (c.kind == kEllipse) {
+            EXPECT_EQ(e.EntX3[2], -15) << "the ratio copied";
+        }
+    }
+}
+
 TEST(Rotate, ArcAnglesAndTextAnglesAcrossAWholeRadian) {
     Rotating d;
     Vary& v = d.V();
