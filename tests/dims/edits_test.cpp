@@ -247,6 +247,25 @@ TEST_F(DimEdits, UpdateOfAnAngularDimensionLeavesACommandUnderWayAlone) {
     EXPECT_EQ(e.EntS3[made], 100);
 }
 
+TEST_F(DimEdits, UpdateOfDegenerateDimensionsStoresOnlyFiniteValues) {
+    const int d = Linear(0, 120, {30, -100});
+    v.ent.EntX3[d] = 0;  // the dimension line's ends coincide
+    const int leader = Linear(300, 120, {0, 0});
+    v.ent.EntType[leader] = kLeader;
+    v.ent.EntX3[leader] = v.ent.EntX2[leader];  // a shoulder without length
+    v.ent.EntY3[leader] = v.ent.EntY2[leader];
+    Select(d);
+    Select(leader);
+    Menu("dim8c");
+    ASSERT_EQ(Entities(), 4);
+    const auto& e = v.ent;
+    EXPECT_AT(e.EntX5[3], e.EntY5[3], 30, -100);  // no line to place the text by: it stays
+    for (int s : {3, 4}) {
+        EXPECT_TRUE(std::isfinite(e.EntX5[s]) && std::isfinite(e.EntY5[s])) << s;
+        EXPECT_TRUE(std::isfinite(e.EntD1[s])) << s;
+    }
+}
+
 TEST_F(DimEdits, UpdateWithoutRoomChangesNothing) {
     const int d = Linear(0, 120, {16.8f, -132});
     const int f = Linear(300, 120, {16.8f, 168});

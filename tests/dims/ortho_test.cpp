@@ -141,6 +141,13 @@ TEST_F(OrthoDim, ZeroLengthIsRefusedInEveryUnit) {
     }
 }
 
+TEST_F(OrthoDim, ALengthThatOverflowsIsRefused) {
+    Line(-3e38f, 0, 3e38f, 0);
+    Dimension(-3e38f, 0, 3e38f, 0, 3e38f, -48);
+    EXPECT_EQ(Entities(), 1) << "no dimension holds an infinite length";
+    EXPECT_EQ(v.CurStep, 0);
+}
+
 TEST_F(OrthoDim, UnsnappedPicksStartOver) {
     Line(0, 0, 120, 0);
     Button("funkdo");
