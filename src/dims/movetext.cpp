@@ -110,7 +110,6 @@ void MoveDimTextMenuClick(Vary& v) {
         return;
     }
     v.CurStep = 0;
-    v.PickedEntity = -1;
     SetCurrent(v, FunctionId::MoveDimensionText);
     ShowPrompt(v);
     SetFocus(v, "pic1");

@@ -111,6 +111,21 @@ TEST_F(AngularDim, NarrowClosedArrowsNeverRunTheLongWay) {
     EXPECT_NEAR(e.EntD1[5], 0, 1e-9);
 }
 
+TEST_F(AngularDim, AnArcThatOverflowsIsNotStored) {
+    Line(-3e38f, 0, -2e38f, 0);
+    Line(-3e38f, 0, -3e38f, -1e38f);
+    Button("funkda");
+    SnappedClick(-3e38f, 0);
+    SnappedClick(-2e38f, 0);
+    SnappedClick(-3e38f, -1e38f);
+    ASSERT_EQ(v.CurStep, 3);
+    const int count = v.EntityCount, records = v.UndoCount;
+    Click(3e38f, 0);  // a radius beyond what a coordinate holds
+    EXPECT_EQ(v.EntityCount, count) << "no dimension holds an infinite value";
+    EXPECT_EQ(v.UndoCount, records);
+    EXPECT_EQ(v.CurStep, 0);
+}
+
 TEST_F(AngularDim, ValueTextInBothDisplays) {
     struct Case {
         double degrees;
