@@ -49,10 +49,18 @@ TEST_F(DimSettings, ArrowSizeAsksWithTheCurrentSize) {
     EXPECT_EQ(v.ArrowSize, 72);
     EXPECT_EQ(v.frm.Text1.Text, "0'-4.000\"") << "the box leaves the size written";
 
+    // Just under a foot: the inches it holds, never a negative rest of a whole foot.
+    v.ArrowSize = 143.5f;
+    p.dialogs.inputAnswers = {std::nullopt};
+    Menu("dim7");
+    EXPECT_EQ(p.dialogs.inputPrompts.back(),
+              "Current Arrow Size is 0'-11.958\":\n\rEnter a new Arrow Size.");
+    v.ArrowSize = 72;
+
     v.UnitCode = "mm";
     p.dialogs.inputAnswers = {std::string("6.1/0")};
     Menu("dim7");
-    EXPECT_EQ(p.dialogs.inputPrompts[1],
+    EXPECT_EQ(p.dialogs.inputPrompts.back(),
               "Current Arrow Size is 152.400 mm:\n\rEnter a new Arrow Size.");
     EXPECT_NEAR(v.ArrowSize, 6.1 * 0.0393700787 * 12, 1e-4) << "metric: the slash is dropped";
 }
