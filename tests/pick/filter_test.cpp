@@ -4,7 +4,7 @@
 
 #include "core/redraw.h"
 #include "core/undo.h"
-#include "pick/drawing.h"
+#include "support/drawing.h"
 #include "pick/filter.h"
 #include "pick/pick.h"
 

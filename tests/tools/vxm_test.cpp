@@ -5,7 +5,7 @@
 //              -6.0, start and end 0, colour 0xFF0000, style 3, length 4, "wall".
 //   facade.vxm one record of "Façade" (the c-cedilla is the Windows-1252 byte 0xE7):
 //              12.5, start and end 0, colour 0x0000FF, style 0, length 6.
-#include "tools_fixture.h"
+#include "support/drawing.h"
 
 #include <algorithm>
 #include <cmath>
