@@ -2,18 +2,27 @@
 // Column types of the entity table and the undo journal. Every column has a fixed number of
 // slots that the program's capacity checks count against, and every slot reads as zero (or
 // the empty text) until it is written. Neither type fills its slots up front: a numeric
-// column takes its memory zeroed from calloc, which for columns of this size hands out
-// zero pages as they are first touched, and a text column builds its strings a block at a
-// time, when a slot of the block is first written. A fresh drawing therefore costs next to
-// nothing until it is used.
+// column maps its own zeroed pages, which the system hands out as they are first touched,
+// and a text column builds its strings a block at a time, when a slot of the block is first
+// written. A fresh drawing therefore costs next to nothing until it is used.
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <new>
+#include <sys/mman.h>
 #include <string>
 #include <type_traits>
 #include <utility>
+
+// Columns come from calloc under the address sanitizer (see Column::Allocate).
+#if defined(__SANITIZE_ADDRESS__)
+#define VANTREL_COLUMN_CALLOC 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VANTREL_COLUMN_CALLOC 1
+#endif
+#endif
 
 namespace vantrel {
 
@@ -36,7 +45,7 @@ public:
         std::swap(p_, o.p_);
         return *this;
     }
-    ~Column() { std::free(p_); }
+    ~Column() { Release(p_); }
 
     T& operator[](std::size_t i) noexcept { return p_[i]; }
     const T& operator[](std::size_t i) const noexcept { return p_[i]; }
@@ -50,10 +59,26 @@ public:
     const T* end() const noexcept { return p_ + N; }
 
 private:
+    // Under the address sanitizer calloc does the same (its allocator maps large blocks
+    // fresh) and watches the column's ends; the C library's calloc instead reuses freed heap
+    // for blocks of the size it last freed, and zeroes every byte of it.
     static T* Allocate() {
+#ifdef VANTREL_COLUMN_CALLOC
         void* p = std::calloc(N, sizeof(T));
         if (!p) throw std::bad_alloc();
+#else
+        void* p = ::mmap(nullptr, N * sizeof(T), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED) throw std::bad_alloc();
+#endif
         return static_cast<T*>(p);
+    }
+    static void Release(T* p) {
+        if (!p) return;
+#ifdef VANTREL_COLUMN_CALLOC
+        std::free(p);
+#else
+        ::munmap(p, N * sizeof(T));
+#endif
     }
     T* p_;
 };
