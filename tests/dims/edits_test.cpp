@@ -156,6 +156,13 @@ TEST_F(DimEdits, UpdateKeepsATextBelowItsLineBelow) {
     Menu("dim8c");
     const double wd = 48 * 0.6 * 3 * 0.7;
     EXPECT_AT(v.ent.EntX5[Last()], v.ent.EntY5[Last()], 60 - wd, -48 + 1.6 * 48);
+
+    // A text point on the line's middle, as near one side as the other: the side on the left
+    // of the direction from the line's second end to its first (here, above).
+    const int m = Linear(400, 120, {60, 352});
+    Select(m);
+    Menu("dim8c");
+    EXPECT_AT(v.ent.EntX5[Last()], v.ent.EntY5[Last()], 60 - wd, 352 - 1.6 * 48);
 }
 
 TEST_F(DimEdits, UpdateWithoutDimensionsSelectedChangesNothing) {

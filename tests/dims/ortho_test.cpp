@@ -82,6 +82,16 @@ TEST_F(OrthoDim, VerticalDimensionReadsUpwards) {
     EXPECT_EQ(e.EntD1[2], 90);
     EXPECT_EQ(v.DimTextFlip, 2);
     EXPECT_AT(e.EntX5[2], e.EntY5[2], -36, 60 + TextWidth("10\"") / 2);
+
+    // Measured the other way up, the line runs upwards (90 degrees): the text is not turned
+    // and starts below, reading up along the line.
+    Dimension(0, 120, 0, 0, 48, 0);
+    const int u = Last();
+    EXPECT_AT(e.EntX3[u], e.EntY3[u], 48, 0);
+    EXPECT_AT(e.EntX4[u], e.EntY4[u], 48, 120);
+    EXPECT_EQ(e.EntD1[u], 90);
+    EXPECT_EQ(v.DimTextFlip, 1);
+    EXPECT_AT(e.EntX5[u], e.EntY5[u], 48 - 84, 60 + TextWidth("10\"") / 2);
 }
 
 TEST_F(OrthoDim, TextOfTheLengthInEveryUnit) {
