@@ -6,6 +6,7 @@
 #include "app/prompt.h"
 #include "app/textentry.h"
 #include "pick/pick.h"
+#include "text/text.h"
 #include "tools/tools.h"
 
 namespace vantrel {
@@ -52,6 +53,8 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
                   {StepRule::Exactly, 1, "(Move cursor and click to trim:)"}}}},
     {.id = FunctionId::InsertText,
      .name = "Insert Text",
+     .click = InsertTextClick,
+     .preview = InsertTextPreview,
      .previewOnMove = true,
      .takesBlankPoint = true,
      .prompts = {{{StepRule::Exactly, 1, "(Enter insertion point of text:)"}}}},
@@ -239,6 +242,8 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
     {.id = FunctionId::PlaceText,
      .name = "Place Text",
      .persistent = true,
+     .click = PlaceTextClick,
+     .preview = PlaceTextPreview,
      .previewOnMove = true,
      .keepsEntry = true,
      .takesBlankPoint = true,
@@ -279,6 +284,7 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
     {.id = FunctionId::TextEdit,
      .name = "Text Edit",
      .persistent = true,
+     .click = TextEditClick,
      .orthoOnMove = OR::Yes,
      .anchorClickCancels = true,
      .keepsEntry = true,
