@@ -149,7 +149,8 @@ TEST(MenuItems, EveryActingItemCarriesAProcedureAndTheOthersNone) {
         "lw3", "lw4", "lw5", "lw6", "lw7", "lw8", "lw9", "lw10",
         "ls3", "ls4", "ls5", "ls6", "ls7",
         "ut3", "num1", "num2", "num3", "num4", "num4a", "num4b", "num4c", "incol", "ang1", "ang2",
-        "retrad1", "retrad", "undoit", "redoit", "editschange"};
+        "retrad1", "retrad", "undoit", "redoit", "editschange",
+        "tk3", "tk5", "tk7", "tk8", "tk9", "tk12", "tk14", "speca23", "tk20"};
     Names carrying;
     for (int i = 0; i < kMenuBarSize; ++i) {
         const MenuEntry& e = kMenuBar[i];
