@@ -7,6 +7,7 @@
 #include "app/state.h"
 #include "core/state.h"
 #include "dims/state.h"
+#include "edit/state.h"
 #include "files/state.h"
 #include "pick/state.h"
 #include "platform/dialogs.h"
@@ -18,7 +19,7 @@
 namespace vantrel {
 
 struct Vary : CoreState, AppState, ToolsState, PickState, FilesState, SettingsState, DimsState,
-              TextState {
+              EditState, TextState {
     Vary(Surface& surface, Dialogs& dialogs) : surface(&surface), dialogs(&dialogs) {}
     Vary(const Vary&) = delete;
     Vary& operator=(const Vary&) = delete;

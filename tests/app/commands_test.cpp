@@ -150,7 +150,11 @@ TEST(MenuItems, EveryActingItemCarriesAProcedureAndTheOthersNone) {
         "ls3", "ls4", "ls5", "ls6", "ls7",
         "ut3", "num1", "num2", "num3", "num4", "num4a", "num4b", "num4c", "incol", "ang1", "ang2",
         "retrad1", "retrad", "undoit", "redoit", "editschange",
-        "tk3", "tk5", "tk7", "tk8", "tk9", "tk12", "tk14", "speca23", "tk20"};
+        "tk3", "tk5", "tk7", "tk8", "tk9", "tk12", "tk14", "speca23", "tk20",
+        "editsbreak", "editstrim", "editsstretch", "editscopy", "editsradialcopy",
+        "edits3ptradialcopy", "editsrotate", "edits3ptrotate", "editsmove", "editsmirrorcopy",
+        "editsconcentriccopy", "editsscale", "editsfillet", "editsdelete", "editsdeselect",
+        "editsintersectiontrim"};
     Names carrying;
     for (int i = 0; i < kMenuBarSize; ++i) {
         const MenuEntry& e = kMenuBar[i];
@@ -165,7 +169,7 @@ TEST(MenuItems, EveryActingItemCarriesAProcedureAndTheOthersNone) {
     EXPECT_EQ(carrying, acting);
     test::Program p;
     EXPECT_FALSE(MenuClick(*p.v, "fil1"));
-    EXPECT_FALSE(MenuClick(*p.v, "editsbreak"));  // Break is not in the program yet
+    EXPECT_FALSE(MenuClick(*p.v, "tk20"));  // Global Edit is not in the program yet
     EXPECT_FALSE(MenuClick(*p.v, "nosuchitem"));
 }
 
