@@ -169,7 +169,6 @@ TEST(MenuItems, EveryActingItemCarriesAProcedureAndTheOthersNone) {
     EXPECT_EQ(carrying, acting);
     test::Program p;
     EXPECT_FALSE(MenuClick(*p.v, "fil1"));
-    EXPECT_FALSE(MenuClick(*p.v, "tk20"));  // Global Edit is not in the program yet
     EXPECT_FALSE(MenuClick(*p.v, "nosuchitem"));
 }
 
