@@ -298,6 +298,30 @@ TEST(TextEditCommand, ClickingAnotherTextDropsTheFirstEdit) {
     EXPECT_EQ(v.EntityCount, 3);
 }
 
+TEST(TextEditCommand, PickingATextOfTheSameWordingShowsAndKeepsItsOwnPlace) {
+    // The entry box already holds the wording, so it does not change: the pick itself must
+    // show the text and leave its start for the commit.
+    User u;
+    Vary& v = u.v;
+    u.Menu("tk9");
+    u.PlaceLines(300, 100, {"same"});
+    u.PlaceLines(700, 500, {"same"});
+    u.Button("funkte");
+    u.Click(v.ent.EntX1[1] + 1, 101);
+    ASSERT_EQ(v.PickedEntity, 1);
+    u.p.surface.calls.clear();
+    u.Click(v.ent.EntX1[2] + 1, 501);
+    ASSERT_EQ(v.PickedEntity, 2);
+    const auto shown = u.p.surface.Of(SurfaceCall::Text);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_NEAR(shown.back().a, v.ent.EntX1[2], 0.5);
+    EXPECT_EQ(shown.back().ink, kWhite);
+    u.Enter();
+    ASSERT_EQ(v.EntityCount, 4);
+    EXPECT_FLOAT_EQ(v.ent.EntX1[3], v.ent.EntX1[2]);
+    EXPECT_FLOAT_EQ(v.ent.EntY1[3], v.ent.EntY1[2]);
+}
+
 TEST(TextEditCommand, FullJournalRefusesBeforeRetiringTheText) {
     User u;
     Vary& v = u.v;
