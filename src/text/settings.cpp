@@ -16,7 +16,8 @@ namespace {
 // Where the keyboard focus goes after a Text menu setting: back into the entry box while
 // the user is typing there, else to the drawing area.
 void ReturnFocus(Vary& v) {
-    if (IsCurrent(v, FunctionId::TextEdit) || (IsCurrent(v, FunctionId::PlaceText) && v.CurStep == 1) ||
+    if (IsCurrent(v, FunctionId::TextEdit) ||
+        (IsCurrent(v, FunctionId::PlaceText) && v.CurStep == 1) ||
         (IsCurrent(v, FunctionId::Leader) && v.CurStep == 0))
         FocusEntryAtEnd(v);
     else

@@ -42,8 +42,8 @@ struct TextWindow {
 
     QWidget* Pic() const { return w->Control("pic1"); }
     void Send(QWidget* target, QEvent::Type type, QPointF at, Qt::MouseButton b) {
-        QMouseEvent e(type, at, target->mapToGlobal(at), b, type == QEvent::MouseButtonRelease ? Qt::NoButton : b,
-                      Qt::NoModifier);
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : b;
+        QMouseEvent e(type, at, target->mapToGlobal(at), b, held, Qt::NoModifier);
         QApplication::sendEvent(target, &e);
     }
     // A click at a world point (drawing units).

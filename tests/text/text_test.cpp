@@ -213,7 +213,8 @@ TEST(TextSize, ParseSizeEntryGrammar) {
         {"us", "5'/", -1},    {"us", "5.'", 720},      {"us", "0", 0},        {"us", "6.1/0", -1},
         {"us", "6.1/", -1},   {"2f", "4", 48},         {"2f", "4'", 576},     {"cm", "2,5", 11.811},
         {"mm", "12'", 5.669}, {"mm", "12", 5.669},     {"mm", "/", 0},        {"mm", "1/2", 5.669},
-        {"br", "1", 472.44},  {"mm", "'1", -1},     {"us", "3/8.5", -1},   {"us", "1.1/2'", -1},
+        {"br", "1", 472.44},  {"mm", "'1", -1},     {"us", "3/8.5", -1},
+        {"us", "1.1/2'", -1},
     };
     for (const Case& c : cases) {
         const auto r = ParseSizeEntry(c.typed, c.unit);
@@ -401,6 +402,20 @@ TEST(InsertTextFile, BlockFollowsTheCursorAndOneClickPlacesItInOneUndoStep) {
     EXPECT_EQ(v.LayerUsed[v.WorkingLayer], "Yes:");
     UndoClick(v);
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(v.ent.EntState[i], EntStateCode::Out);
+}
+
+TEST(InsertTextFile, EscapePlacesNothingAndReturns) {
+    User u;
+    Vary& v = u.v;
+    u.Button("funkc2");
+    u.p.dialogs.openAnswers.push_back(kData + "cr.txt");
+    u.Menu("speca23");
+    u.Move(50, 50);
+    PicKeyDown(v, key::kEscape, 0);
+    EXPECT_EQ(v.CurFunction, v.ReturnFunction);
+    EXPECT_NE(v.CurFunction, "Insert Text");
+    u.Click(60, 60);
+    EXPECT_EQ(v.EntityCount, 1);
 }
 
 TEST(InsertTextFile, RightJustifiedBlockEndsOnTheClickPoint) {
