@@ -24,13 +24,15 @@ double LineWidth(Vary& v, const std::string& line, const std::string& font, doub
     if (line.empty()) return 0;
     Surface& s = *v.surface;
     const WorldWindow w = s.GetWorldWindow();
+    const FontSpec saved = s.Font();
     s.SetPixelScale(true);
-    FontSpec f = s.Font();
+    FontSpec f = saved;
     f.name = font;
     f.size = height;
     f.italic = italic;
     s.SetFont(f);
     const double width = s.TextWidthPixels(line);
+    s.SetFont(saved);
     s.SetPixelScale(false);
     s.SetWorldWindow(w);
     return std::isfinite(width) ? width : 0;
