@@ -82,6 +82,22 @@ struct TextWindow {
         surface.SetWorldWindow(world);
         return px * world.width / surface.PixelWidth();
     }
+
+    // The width of `text` in `font` with the font size in points equal to `height`, read as
+    // drawing units: how a changed text is measured whatever the zoom.
+    double MeasuredAtHeight(const std::string& text, const std::string& font, double height) {
+        const WorldWindow world = surface.GetWorldWindow();
+        surface.SetPixelScale(true);
+        FontSpec f = surface.Font();
+        f.name = font;
+        f.size = height;
+        f.italic = false;
+        surface.SetFont(f);
+        const double width = surface.TextWidthPixels(text);
+        surface.SetPixelScale(false);
+        surface.SetWorldWindow(world);
+        return width;
+    }
 };
 
 TEST(TextEndToEnd, TwoRotatedLinesPlacedEditedAndUndone) {
@@ -160,6 +176,32 @@ TEST(TextEndToEnd, AFontMissingHereKeepsItsNameAndIsDrawnWithASubstitute) {
     ASSERT_GT(w, 0);  // measured in the substitute the surface draws with
     EXPECT_NEAR(v.ent.EntS3[1], w, w * 1e-4);
     EXPECT_NEAR(v.ent.EntX1[1], 3000 - w / 2, 0.5);
+}
+
+TEST(TextEndToEnd, ChangeSelectFontMeasuresTheTextInTheChosenFont) {
+    TextWindow win;
+    Vary& v = *win.v;
+    win.w->ClickMenu("tk9");
+    win.Button("funktp");
+    win.ClickAt(4000, 2000);
+    win.TypeLine("iiii MMMM");
+    ASSERT_EQ(v.EntityCount, 2);
+    v.ent.EntState[1] = EntStateCode::Sel;
+    const std::string mono = "DejaVu Sans Mono";
+    win.dialogs.textFontAnswers.push_back(TextFontChoice{mono, false, false});
+    win.dialogs.messageAnswers.push_back(MsgResult::No);
+    win.w->ClickMenu("tk14");
+    ASSERT_EQ(v.EntityCount, 3);
+    EXPECT_EQ(v.ent.EntFont[2], mono);
+    const double w = win.MeasuredAtHeight("iiii MMMM", mono, 48);
+    // A monospaced face gives this line another width than the face it was placed in.
+    ASSERT_GT(std::fabs(w - win.MeasuredAtHeight("iiii MMMM", v.ent.EntFont[1], 48)), 1.0);
+    EXPECT_NEAR(v.ent.EntS3[2], w, 1e-3);
+    EXPECT_NEAR(v.ent.EntX1[2], 4000 - w, 1e-2);  // it still ends at its insertion point
+    EXPECT_FLOAT_EQ(v.ent.EntX4[2], 4000);
+    win.w->ClickMenu("undoit");
+    EXPECT_EQ(v.ent.EntState[1], EntStateCode::On);
+    EXPECT_EQ(v.ent.EntState[2], EntStateCode::Out);
 }
 
 }  // namespace
