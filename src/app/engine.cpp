@@ -13,6 +13,7 @@
 #include "core/numeric.h"
 #include "core/redraw.h"
 #include "edit/edits.h"
+#include "edit/trim.h"
 #include "pick/pick.h"
 #include "tools/tools.h"
 
@@ -24,7 +25,7 @@ using OR = OrthoRule;
 // (nullptr): a click or a move there calls nothing.
 const CommandRow CommandTable[49] = {
     {fn::kTangentLine, true, TangentLineToolClick, nullptr, OR::No, OR::Yes, true},
-    {fn::kIntersection, true, nullptr, nullptr, OR::No, OR::No, true},
+    {fn::kIntersection, true, IntersectionTrimEditClick, IntersectionTrimEditPreview, OR::No, OR::No, true},
     {fn::kInsertText, false, nullptr, nullptr, OR::No, OR::No, false},
     {fn::kLine, true, LineToolClick, LineToolPreview, OR::Yes, OR::Yes, true},
     {fn::kMeasureDistance, false, LineToolClick, LineToolPreview, OR::Yes, OR::Yes, true},
@@ -53,14 +54,14 @@ const CommandRow CommandTable[49] = {
     {fn::kCreateAssociate, false, nullptr, nullptr, OR::No, OR::Yes, false},
     {fn::kCopy, false, CopyMoveEditClick, CopyMoveEditPreview, OR::Yes, OR::Yes, true},
     {fn::kMove, false, CopyMoveEditClick, CopyMoveEditPreview, OR::Yes, OR::Yes, true},
-    {fn::kBreak, false, nullptr, nullptr, OR::No, OR::Yes, true},
-    {fn::kTrim, false, nullptr, nullptr, OR::No, OR::Yes, true},
+    {fn::kBreak, false, BreakEditClick, nullptr, OR::No, OR::Yes, true},
+    {fn::kTrim, false, TrimEditClick, nullptr, OR::No, OR::Yes, true},
     {fn::kStretch, false, StretchEditClick, StretchEditPreview, OR::StretchClick, OR::StretchMove, true},
     {fn::kMirrorCopy, false, nullptr, nullptr, OR::Yes, OR::Yes, true},
     {fn::kRadialCopy, false, nullptr, nullptr, OR::No, OR::Yes, true},
     {fn::kRotate, false, nullptr, nullptr, OR::No, OR::Yes, true},
     {fn::kScale, false, nullptr, nullptr, OR::No, OR::Yes, false},
-    {fn::kFillet, false, nullptr, nullptr, OR::No, OR::Yes, true},
+    {fn::kFillet, false, FilletEditClick, nullptr, OR::No, OR::Yes, true},
     {fn::kMeasureArea, false, nullptr, nullptr, OR::No, OR::No, true},
     {fn::kMoveDimensionText, false, nullptr, nullptr, OR::No, OR::No, true},
     {fn::kThreePointRotate, false, nullptr, nullptr, OR::No, OR::Yes, true},
