@@ -3,6 +3,7 @@
 // replaces them in one undo group.
 #include <limits>
 
+#include "app/commands.h"
 #include "app/engine.h"
 #include "app/prompt.h"
 #include "app/texts.h"
@@ -16,7 +17,7 @@ namespace vantrel {
 
 namespace {
 
-bool IsMove(const Vary& v) { return v.CurFunction == fn::kMove; }
+bool IsMove(const Vary& v) { return IsCurrent(v, FunctionId::Move); }
 
 // One row of copies at (EditDX, EditDY); Move then retires the originals and ends.
 void CopyPass(Vary& v, bool move) {
@@ -88,9 +89,8 @@ void CopyMoveEditClick(Vary& v) {
 }
 
 void CopyFurtherRows(Vary& v, std::int64_t rows) {
-    const std::string copy(fn::kCopy);
     for (std::int64_t i = 0; i < rows; ++i) {
-        if (v.CurFunction != copy) return;  // a refused step ended Copy
+        if (!IsCurrent(v, FunctionId::Copy)) return;  // a refused step ended Copy
         const std::int32_t before = v.EntityCount;
         if (v.CurStep < std::numeric_limits<std::int16_t>::max()) ++v.CurStep;
         CopyMoveEditClick(v);

@@ -10,7 +10,7 @@ namespace vantrel {
 
 // The items of the Edits popup. The edits of the selection test the selection and the room
 // and start the edit; Delete and Deselect act at once; Intersection Trim becomes the
-// persistent function. (Change belongs to the filter window.)
+// persistent function. (Change belongs to the filter window.) The menu table names them.
 void EditsBreakClick(Vary& v);
 void EditsTrimClick(Vary& v);
 void EditsStretchClick(Vary& v);
@@ -27,10 +27,6 @@ void EditsFilletClick(Vary& v);
 void EditsDeleteClick(Vary& v);
 void EditsDeselectClick(Vary& v);
 void EditsIntersectionTrimClick(Vary& v);
-
-// An item of the Edits popup by control name ("editscopy", "editsdelete", ...). False when
-// the item is not the edits module's.
-bool EditsMenuClick(Vary& v, const std::string& control);
 
 // Copy and Move: step 1 takes the reference point, step 2 the new point; Copy makes a further
 // row at every later step.

@@ -106,26 +106,19 @@ void EditRun::AppendCopy(std::int32_t n, std::int32_t source) {
                          &e.EntY4, &e.EntX5, &e.EntY5, &e.EntS1, &e.EntS2, &e.EntS3})
         KeepFinite(*column, n, source);
     for (auto* column : {&e.EntD1, &e.EntD2, &e.EntD3}) KeepFinite(*column, n, source);
-    LogUndo(v, n, v.NextUndoGroup, EntStateCode::On);
+    undo_.Added(n);
     v.EntityCount = n + 1;
 }
 
 void EditRun::Retire(std::int32_t slot) {
     v_.ent.EntState[slot] = EntStateCode::Out;
-    LogUndo(v_, slot, v_.NextUndoGroup, EntStateCode::Out);
+    undo_.Retired(slot);
 }
 
 void EditRun::RetireSelection() {
     const auto& st = v_.ent.EntState;
     for (std::int32_t s = 1; s < v_.EntityCount; ++s)
         if (st[s] == EntStateCode::Sel) Retire(s);
-}
-
-void EditRun::Close() {
-    if (v_.UndoCount == start_) return;
-    v_.NextUndoGroup += 1;
-    v_.UndoPoint = v_.NextUndoGroup;
-    start_ = v_.UndoCount;
 }
 
 void EndEdit(Vary& v) {

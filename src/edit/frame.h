@@ -29,6 +29,7 @@
 // each kind stores in edit/kinds.h.
 #include <cstdint>
 
+#include "core/undo.h"
 #include "core/vary.h"
 #include "platform/dialogs.h"
 
@@ -86,11 +87,12 @@ bool RefuseHatch(Vary& v);
 // ---- Copies and the journal ----
 
 // One run of an edit: the copies it appends and the originals it retires, all in one undo
-// group. Close() ends the group (NextUndoGroup += 1, UndoPoint := NextUndoGroup) only when
-// the run wrote a record, so a run that changed nothing leaves Undo and Redo as they were.
+// section. Close() (or the end of the run's scope) ends the group (NextUndoGroup += 1,
+// UndoPoint := NextUndoGroup) only when the run recorded something, so a run that changed
+// nothing leaves Undo and Redo as they were.
 class EditRun {
 public:
-    explicit EditRun(Vary& v) : v_(v), start_(v.UndoCount) {}
+    explicit EditRun(Vary& v) : v_(v), undo_(v) {}
     EditRun(const EditRun&) = delete;
     EditRun& operator=(const EditRun&) = delete;
 
@@ -111,11 +113,11 @@ public:
     // The second walk of a replacing edit: every slot still "sel" becomes "out", logged.
     void RetireSelection();
 
-    void Close();
+    void Close() { undo_.Close(); }
 
 private:
     Vary& v_;
-    std::int32_t start_;
+    UndoSection undo_;
 };
 
 // ---- Endings ----

@@ -1,6 +1,5 @@
 // The Edits popup: every edit of the selection starts here. Delete and Deselect act at once.
-#include <string_view>
-
+#include "app/commands.h"
 #include "app/engine.h"
 #include "app/prompt.h"
 #include "app/texts.h"
@@ -40,7 +39,7 @@ bool SelectionAndSlotsPass(Vary& v) {
     return true;
 }
 
-void CommonStart(Vary& v, std::string_view function) {
+void CommonStart(Vary& v, FunctionId function) {
     if (!SelectionAndSlotsPass(v)) return;
     bool asked = false;
     if (v.UndoRoom < 0) {
@@ -52,13 +51,13 @@ void CommonStart(Vary& v, std::string_view function) {
     }
     v.CurStep = 0;
     v.EditActive = 1;
-    v.CurFunction = std::string(function);
-    if (function == fn::kStretch) {
+    SetCurrent(v, function);
+    if (function == FunctionId::Stretch) {
         v.CurX = v.LastX + 200;
         v.CurY = v.LastY + 200;
     }
     ShowPrompt(v);
-    if (function == fn::kTrim && !asked) FocusPic(v);
+    if (function == FunctionId::Trim && !asked) FocusPic(v);
 }
 
 }  // namespace
@@ -77,7 +76,7 @@ void EditsConcentricCopyClick(Vary& v) {
     }
     v.CurStep = 1;
     v.EditActive = 1;
-    v.CurFunction = std::string(fn::kConcentricCopy);
+    SetCurrent(v, FunctionId::ConcentricCopy);
     ShowPrompt(v);
 }
 
@@ -88,7 +87,7 @@ void EditsFilletClick(Vary& v) {
     }
     v.CurStep = 1;
     v.EditActive = 1;
-    v.CurFunction = std::string(fn::kFillet);
+    SetCurrent(v, FunctionId::Fillet);
     ShowPrompt(v);
 }
 
@@ -133,54 +132,23 @@ void EditsIntersectionTrimClick(Vary& v) {
     v.CurStep = 0;
     DropSelection(v);
     RedrawAll(v);
-    v.CurFunction = std::string(fn::kIntersection);
-    v.ReturnFunction = std::string(fn::kIntersection);
+    SetCurrent(v, FunctionId::Intersection);
+    v.ReturnFunction = std::string(FunctionName(FunctionId::Intersection));
     v.surface->RestoreCopy();
     ShowPrompt(v);
     FocusPic(v);
 }
 
-void EditsBreakClick(Vary& v) { CommonStart(v, fn::kBreak); }
-void EditsTrimClick(Vary& v) { CommonStart(v, fn::kTrim); }
-void EditsStretchClick(Vary& v) { CommonStart(v, fn::kStretch); }
-void EditsCopyClick(Vary& v) { CommonStart(v, fn::kCopy); }
-void EditsRadialCopyClick(Vary& v) { CommonStart(v, fn::kRadialCopy); }
-void Edits3ptRadialCopyClick(Vary& v) { CommonStart(v, fn::kThreePointRadialCopy); }
-void EditsRotateClick(Vary& v) { CommonStart(v, fn::kRotate); }
-void Edits3ptRotateClick(Vary& v) { CommonStart(v, fn::kThreePointRotate); }
-void EditsMoveClick(Vary& v) { CommonStart(v, fn::kMove); }
-void EditsMirrorCopyClick(Vary& v) { CommonStart(v, fn::kMirrorCopy); }
-void EditsScaleClick(Vary& v) { CommonStart(v, fn::kScale); }
-
-bool EditsMenuClick(Vary& v, const std::string& control) {
-    struct Item {
-        std::string_view control;
-        void (*click)(Vary&);
-    };
-    static constexpr Item kItems[] = {
-        {"editsbreak", EditsBreakClick},
-        {"editstrim", EditsTrimClick},
-        {"editsstretch", EditsStretchClick},
-        {"editscopy", EditsCopyClick},
-        {"editsradialcopy", EditsRadialCopyClick},
-        {"edits3ptradialcopy", Edits3ptRadialCopyClick},
-        {"editsrotate", EditsRotateClick},
-        {"edits3ptrotate", Edits3ptRotateClick},
-        {"editsmove", EditsMoveClick},
-        {"editsmirrorcopy", EditsMirrorCopyClick},
-        {"editsconcentriccopy", EditsConcentricCopyClick},
-        {"editsscale", EditsScaleClick},
-        {"editsfillet", EditsFilletClick},
-        {"editsdelete", EditsDeleteClick},
-        {"editsdeselect", EditsDeselectClick},
-        {"editsintersectiontrim", EditsIntersectionTrimClick},
-    };
-    for (const Item& item : kItems)
-        if (item.control == control) {
-            item.click(v);
-            return true;
-        }
-    return false;
-}
+void EditsBreakClick(Vary& v) { CommonStart(v, FunctionId::Break); }
+void EditsTrimClick(Vary& v) { CommonStart(v, FunctionId::Trim); }
+void EditsStretchClick(Vary& v) { CommonStart(v, FunctionId::Stretch); }
+void EditsCopyClick(Vary& v) { CommonStart(v, FunctionId::Copy); }
+void EditsRadialCopyClick(Vary& v) { CommonStart(v, FunctionId::RadialCopy); }
+void Edits3ptRadialCopyClick(Vary& v) { CommonStart(v, FunctionId::ThreePointRadialCopy); }
+void EditsRotateClick(Vary& v) { CommonStart(v, FunctionId::Rotate); }
+void Edits3ptRotateClick(Vary& v) { CommonStart(v, FunctionId::ThreePointRotate); }
+void EditsMoveClick(Vary& v) { CommonStart(v, FunctionId::Move); }
+void EditsMirrorCopyClick(Vary& v) { CommonStart(v, FunctionId::MirrorCopy); }
+void EditsScaleClick(Vary& v) { CommonStart(v, FunctionId::Scale); }
 
 }  // namespace vantrel
