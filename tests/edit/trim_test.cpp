@@ -71,6 +71,26 @@ TEST(Trim, ALineAgainstACircleIsCutAtTheCrossingNearerTheClick) {
     }
 }
 
+TEST(Trim, ALineTouchingABoundaryCircleReachesItAndOneMissingItByAUnitDoesNot) {
+    for (float y : {300.0f, 299.0f}) {
+        SCOPED_TRACE(y);
+        TrimDrawing d;
+        Vary& v = d.V();
+        d.Circle(500, 400, 100);
+        const int line = d.Line(200, y, 450, y);
+        d.Trim({{220, y}}, 500, 390);
+        if (y == 300) {
+            ASSERT_EQ(d.Count(), 4) << "the tangent point is the crossing";
+            d.ExpectLine(3, 200, 300, 500, 300);
+            EXPECT_EQ(d.State(line), EntStateCode::Out);
+        } else {
+            EXPECT_EQ(d.Count(), 3);
+            EXPECT_EQ(v.frm.entry.Text, "No valid object selected!");
+            EXPECT_EQ(d.State(line), EntStateCode::On);
+        }
+    }
+}
+
 TEST(Trim, AnArcKeepsTheEndNearerItsPickPoint) {
     // Arc about (500, 400), radius 100, from 0 to 3.1415927; boundary the vertical line through
     // the arc's point at angle 1.0.
