@@ -8,6 +8,10 @@
 namespace vantrel::test {
 namespace {
 
+std::string LastMessage(const EditDrawing& d) {
+    return d.dialogs.messages.empty() ? std::string() : d.dialogs.messages.back();
+}
+
 struct FilletDrawing : EditDrawing {
     void Pick(float x, float y) { LeftClick(x, y); }
     void Fillet(float x, float y) {
@@ -133,49 +137,74 @@ TEST(Fillet, CrossingLinesKeepThePickedArmsOfTheClickedAngle) {
 }
 
 TEST(Fillet, AReplacementShorterThanOneUnitIsDroppedAndItsLineKept) {
-    FilletDrawing d;
-    Vary& v = d.V();
-    const int across = d.Line(200, 200, 500, 200);
-    const int stub = d.Line(200, 200, 200, 272.5f);
-    d.Pick(450, 200);
-    d.Pick(200, 272.4f);
-    d.Fillet(250, 250);
-    ASSERT_EQ(d.Count(), 5);
-    EXPECT_EQ(v.ent.EntType[3], kArc);
-    d.ExpectLine(4, 272, 200, 500, 200);
-    EXPECT_EQ(d.State(across), EntStateCode::Out);
-    EXPECT_EQ(d.State(stub), EntStateCode::On);
+    // The stub reaches 0.5 past its tangent point, 72 from the corner; it is the first (higher)
+    // or the second entity of the fillet.
+    for (bool stubFirst : {true, false}) {
+        SCOPED_TRACE(stubFirst);
+        FilletDrawing d;
+        Vary& v = d.V();
+        int across, stub;
+        if (stubFirst) {
+            across = d.Line(200, 200, 500, 200);
+            stub = d.Line(200, 200, 200, 272.5f);
+        } else {
+            stub = d.Line(200, 200, 200, 272.5f);
+            across = d.Line(200, 200, 500, 200);
+        }
+        d.Pick(450, 200);
+        d.Pick(200, 272.4f);
+        d.Fillet(250, 250);
+        ASSERT_EQ(d.Count(), 5);
+        EXPECT_EQ(v.ent.EntType[3], kArc);
+        d.ExpectLine(4, 272, 200, 500, 200);
+        EXPECT_EQ(d.State(across), EntStateCode::Out);
+        EXPECT_EQ(d.State(stub), EntStateCode::On);
+    }
 }
 
 TEST(Fillet, ALineAndAnArcFromOutsideTheArcsCircle) {
-    FilletDrawing d;
-    Vary& v = d.V();
-    const int line = d.Line(300, 550, 700, 550);
-    const int arc = d.Arc(500, 400, 100, 3.5, 6.2);
-    d.Pick(680, 550);
-    d.Pick(500, 500);  // the arc at its bottom, angle 4.712389
-    d.Fillet(620, 520);
-    ASSERT_EQ(d.Count(), 6);
-    // The fillet circle touches the arc's circle from outside: centre r + R from its centre,
-    // R above the line; it takes the line's colours.
-    EXPECT_NEAR(d.CentreDistance(3, 500, 400), 172, 1e-2);
-    EXPECT_NEAR(v.ent.EntY1[3], 478, 1e-3);
-    EXPECT_EQ(v.ent.EntS3[3], 72);
-    const float cx = v.ent.EntX1[3];
-    EXPECT_NEAR(cx, 500 + std::sqrt(172.0 * 172 - 78.0 * 78), 1e-2);
-    // Slot 4: the line from its end away from the fillet to the tangent point below the
-    // centre. Slot 5: the arc from its start to its tangent point, the part it was picked on.
-    d.ExpectLine(4, 700, 550, cx, 550);
-    EXPECT_EQ(v.ent.EntType[5], kArc);
-    EXPECT_EQ(v.ent.EntD1[5], 3.5);
-    const double tangent = kTwoPi - std::atan2(78.0, cx - 500.0);
-    EXPECT_NEAR(v.ent.EntD2[5], tangent, 1e-4);
-    EXPECT_NEAR(v.ent.EntX3[5], 500 + 100 * std::cos(tangent), 1e-2);
-    EXPECT_EQ(d.State(line), EntStateCode::Out);
-    EXPECT_EQ(d.State(arc), EntStateCode::Out);
-    ASSERT_EQ(v.UndoCount, 6);
-    EXPECT_EQ(v.UndoEntity[3], line);
-    EXPECT_EQ(v.UndoEntity[5], arc);
+    // The arc's lower part about (500, 400), radius 100; the line 50 below it. The click right
+    // of the bottom rounds the corner there, the click left of it the mirrored corner, where
+    // the fillet arc is stored the other way round.
+    const float s = static_cast<float>(std::sqrt(172.0 * 172 - 78.0 * 78));
+    struct Case {
+        const char* what;
+        float click;
+        float cx;             // the fillet's centre
+        float keptX;          // the line's end that stays
+        double arcStart, arcEnd;
+    } cases[] = {
+        {"right of the bottom", 620, 500 + s, 700, 3.5, kTwoPi - std::atan2(78.0, s)},
+        {"left of the bottom", 380, 500 - s, 300, kPi + std::atan2(78.0, s), 6.2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FilletDrawing d;
+        Vary& v = d.V();
+        const int line = d.Line(300, 550, 700, 550);
+        const int arc = d.Arc(500, 400, 100, 3.5, 6.2);
+        d.Pick(680, 550);
+        d.Pick(500, 500);  // the arc at its bottom, angle 4.712389
+        d.Fillet(c.click, 520);
+        ASSERT_EQ(d.Count(), 6);
+        // The fillet circle touches the arc's circle from outside: centre r + R from its
+        // centre, R above the line; it takes the line's colours.
+        EXPECT_NEAR(d.CentreDistance(3, 500, 400), 172, 1e-2);
+        EXPECT_NEAR(v.ent.EntX1[3], c.cx, 1e-2);
+        EXPECT_NEAR(v.ent.EntY1[3], 478, 1e-3);
+        EXPECT_EQ(v.ent.EntS3[3], 72);
+        // Slot 4: the line from its end away from the fillet to the tangent point below the
+        // centre. Slot 5: the arc up to its tangent point, on the part it was picked on.
+        d.ExpectLine(4, c.keptX, 550, c.cx, 550);
+        EXPECT_EQ(v.ent.EntType[5], kArc);
+        EXPECT_NEAR(v.ent.EntD1[5], c.arcStart, 1e-4);
+        EXPECT_NEAR(v.ent.EntD2[5], c.arcEnd, 1e-4);
+        EXPECT_EQ(d.State(line), EntStateCode::Out);
+        EXPECT_EQ(d.State(arc), EntStateCode::Out);
+        ASSERT_EQ(v.UndoCount, 6);
+        EXPECT_EQ(v.UndoEntity[3], line);
+        EXPECT_EQ(v.UndoEntity[5], arc);
+    }
 }
 
 TEST(Fillet, ALineAndAnArcFromInsideTheArcsCircle) {
@@ -286,7 +315,7 @@ TEST(Fillet, RefusalsAtTheMenuAndAtTheClick) {
         d.Line(200, 200, 500, 200);
         d.Menu("editsfillet");
         ASSERT_FALSE(d.dialogs.messages.empty());
-        EXPECT_EQ(d.dialogs.messages.back(), "Not enough objects!");
+        EXPECT_EQ(LastMessage(d), "Not enough objects!");
         EXPECT_EQ(d.V().CurFunction, "Object Select");
     }
     {
@@ -296,7 +325,7 @@ TEST(Fillet, RefusalsAtTheMenuAndAtTheClick) {
         d.Line(200, 200, 200, 500, "Beginhatch");
         d.Select({1, 2});
         d.Fillet(250, 250);
-        EXPECT_EQ(d.dialogs.messages.back(), "Can't do that to a hatch!");
+        EXPECT_EQ(LastMessage(d), "Can't do that to a hatch!");
         EXPECT_EQ(d.Count(), 3);
         EXPECT_EQ(d.State(1), EntStateCode::On);
         EXPECT_EQ(d.State(2), EntStateCode::On);
@@ -311,7 +340,7 @@ TEST(Fillet, RefusalsAtTheMenuAndAtTheClick) {
         d.Select({1, 2});
         v.EntityCount = 79898;
         d.Fillet(250, 250);
-        EXPECT_EQ(d.dialogs.messages.back(), "Operation is too big for memory!");
+        EXPECT_EQ(LastMessage(d), "Operation is too big for memory!");
         EXPECT_EQ(v.EntityCount, 79898);
         EXPECT_EQ(v.UndoCount, 1);
         EXPECT_EQ(d.State(1), EntStateCode::On);

@@ -10,6 +10,10 @@
 namespace vantrel::test {
 namespace {
 
+std::string LastMessage(const EditDrawing& d) {
+    return d.dialogs.messages.empty() ? std::string() : d.dialogs.messages.back();
+}
+
 // Two walls 10 wide crossing right through each other as a # about (500, 400): lines 0 and
 // 1 horizontal at y = 400 and 410, lines 2 and 3 vertical at x = 500 and 510, each running
 // 100 either way. Points below are given relative to (500, 400).
@@ -143,6 +147,26 @@ TEST(IntersectionTrim, TheSecondClickAppendsTheJunctionItsPlaceChooses) {
     }
 }
 
+TEST(IntersectionTrim, APieceShorterThanTheMinimumIsNotAppended) {
+    // Line 0 made to end just past the corner its piece runs to, with the click's foot near
+    // that corner: its piece is as long as the overshoot.
+    struct Case {
+        float overshoot;
+        int appended;
+    } cases[] = {{0.011f, 3}, {0.02f, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.overshoot);
+        Walls d;
+        Vary& v = d.V();
+        d.Start();
+        d.PickJunction();
+        v.ent.EntX2[d.line[0]] = kOx + c.overshoot;
+        d.At(-0.5f, -0.5f);
+        EXPECT_EQ(d.Count() - 5, c.appended);
+        EXPECT_EQ(d.State(d.line[0]), EntStateCode::Out) << "erased all the same";
+    }
+}
+
 TEST(IntersectionTrim, ThePreviewDrawsTheJunctionUnderTheCursor) {
     Walls d;
     Vary& v = d.V();
@@ -266,7 +290,7 @@ TEST(IntersectionTrim, MenuAndRefusals) {
         d.Start();
         d.PickJunction();
         ASSERT_FALSE(d.dialogs.messages.empty());
-        EXPECT_EQ(d.dialogs.messages.back(), "Can't do that to a hatch");
+        EXPECT_EQ(LastMessage(d), "Can't do that to a hatch");
         EXPECT_EQ(v.CurStep, 0);
         for (int i = 0; i < 4; ++i) EXPECT_EQ(d.State(d.line[i]), EntStateCode::On);
     }
@@ -276,7 +300,7 @@ TEST(IntersectionTrim, MenuAndRefusals) {
         v.EntityCount = 79895;  // room for fewer than eight new lines
         d.Start();
         d.PickJunction();
-        EXPECT_EQ(d.dialogs.messages.back(), "Operation is too big for memory!");
+        EXPECT_EQ(LastMessage(d), "Operation is too big for memory!");
         EXPECT_EQ(v.CurStep, 0);
         EXPECT_EQ(v.CurFunction, "Intersection");
         for (int i = 0; i < 4; ++i) EXPECT_EQ(d.State(d.line[i]), EntStateCode::On);

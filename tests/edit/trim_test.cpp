@@ -8,6 +8,10 @@
 namespace vantrel::test {
 namespace {
 
+std::string LastMessage(const EditDrawing& d) {
+    return d.dialogs.messages.empty() ? std::string() : d.dialogs.messages.back();
+}
+
 struct TrimDrawing : EditDrawing {
     // Object Select picks at each point (which stores the pick point), then Trim at (x, y).
     void Trim(std::initializer_list<std::pair<float, float>> picks, float x, float y) {
@@ -89,6 +93,18 @@ TEST(Trim, ALineTouchingABoundaryCircleReachesItAndOneMissingItByAUnitDoesNot) {
             EXPECT_EQ(d.State(line), EntStateCode::On);
         }
     }
+}
+
+TEST(Trim, OfTwoBoundariesEquallyNearTheLaterSlotIsTaken) {
+    TrimDrawing d;
+    Vary& v = d.V();
+    d.Line(480, 200, 480, 600);
+    const int later = d.Line(520, 200, 520, 600);
+    d.Line(300, 400, 700, 400);
+    d.Trim({{320, 400}}, 500, 250);
+    EXPECT_EQ(v.PickedEntity2, later);
+    ASSERT_EQ(d.Count(), 5);
+    d.ExpectLine(4, 300, 400, 520, 400);
 }
 
 TEST(Trim, AnArcKeepsTheEndNearerItsPickPoint) {
@@ -255,7 +271,7 @@ TEST(Trim, AHatchInTheSelectionIsRefusedButAHatchMayBeTheBoundary) {
         const int line = d.Line(300, 400, 700, 400);
         const int member = d.Line(300, 600, 700, 600, "Endhatch");
         d.Trim({{320, 400}, {320, 600}}, 505, 150);
-        EXPECT_EQ(d.dialogs.messages.back(), "Can't do that to a hatch!");
+        EXPECT_EQ(LastMessage(d), "Can't do that to a hatch!");
         EXPECT_EQ(d.State(line), EntStateCode::On);
         EXPECT_EQ(d.State(member), EntStateCode::On);
         EXPECT_EQ(d.Count(), 4);
