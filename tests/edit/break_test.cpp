@@ -89,6 +89,22 @@ TEST(Break, PromptsThenCutsALineBetweenTheFeetOfTheTwoPoints) {
     EXPECT_EQ(d.State(3), EntStateCode::Out);
 }
 
+TEST(Break, TheSecondPointIsNotTurnedOntoTheOrthoAxis) {
+    BreakDrawing d;
+    Vary& v = d.V();
+    v.frm.Command8.Caption = "Ortho/On";
+    v.OrthoSector = 1;
+    const int line = d.Line(100, 200, 300, 200);
+    d.Select({line});
+    d.Menu("editsbreak");
+    d.LeftClick(140, 200);
+    d.MouseTo(220, 260);
+    d.LeftClick(220, 260);
+    const auto pieces = d.LinesFrom(2);
+    ASSERT_EQ(pieces.size(), 2u);
+    EXPECT_NEAR(pieces[1].x1, 220, 1e-3) << "the foot of the point as clicked";
+}
+
 TEST(Break, LineCasesByWhereTheFeetFall) {
     // Line (100, 200) -> (300, 200); points by their feet along it.
     struct Case {
