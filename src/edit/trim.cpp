@@ -56,7 +56,7 @@ void FindBoundary(Vary& v, float reach) {
     v.PickedEntity2 = -1;
     v.PickDistance = reach;
     for (std::int32_t i = 1; i < v.EntityCount; ++i) {
-        if (e.EntState[i] != EntStateCode::On) continue;
+        if (e.EntState[i] != EntStateCode::On || !kinds::Has(kBoundaryKinds, e.EntType[i])) continue;
         const int kind = e.EntType[i];
         PointF n;
         if (kind == kLine) {
@@ -67,7 +67,7 @@ void FindBoundary(Vary& v, float reach) {
             const float length = Dist(p1, p2);
             n = FootOfPerpendicular(k, p1, *u);
             if (!(Dist(n, p1) <= length && Dist(n, p2) <= length)) continue;
-        } else if (kind == kCircle || kind == kArc) {
+        } else {
             const PointF c = P1(v, i);
             if (kind == kArc) {
                 const auto a = AngleAbout(c, k);
@@ -78,8 +78,6 @@ void FindBoundary(Vary& v, float reach) {
             }
             const auto p = ProjectedPoint(k, c, e.EntS3[i]);
             n = p ? *p : c;
-        } else {
-            continue;
         }
         const float d = Dist(n, k);
         if (d <= v.PickDistance) {
@@ -278,7 +276,7 @@ void TrimEditClick(Vary& v) {
     for (std::int32_t s = 1; s < v.EntityCount; ++s) {
         if (e.EntState[s] != EntStateCode::Sel) continue;
         const int kind = e.EntType[s];
-        if (kind != kLine && kind != kArc) continue;
+        if (!kinds::Has(kTrimKinds, kind)) continue;
         const auto cut = kind == kLine ? CutLine(v, s, b, k, w, h) : CutArc(v, s, b, k);
         if (!cut) {
             NoBoundaryExit(v);

@@ -56,13 +56,9 @@ CutTally CountCutKinds(const Vary& v) {
     CutTally t;
     const auto& e = v.ent;
     for (std::int32_t s = 1; s < v.EntityCount; ++s) {
-        if (e.EntState[s] != EntStateCode::Sel) continue;
-        switch (e.EntType[s]) {
-            case kLine: ++t.lines; break;
-            case kCircle: ++t.circles; break;
-            case kArc: ++t.arcs; break;
-            default: break;
-        }
+        if (e.EntState[s] != EntStateCode::Sel || !kinds::Has(kBreakKinds, e.EntType[s])) continue;
+        const int kind = e.EntType[s];
+        (kind == kLine ? t.lines : kind == kCircle ? t.circles : t.arcs) += 1;
     }
     return t;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/vary.h"
+#include "core/kinds.h"
 #include "core/numeric.h"
 #include "edit/geometry.h"
 
@@ -35,6 +36,12 @@ void WriteLinePiece(Vary& v, std::int32_t n, PointF from, PointF to);
 // angle, and its pick point on that middle point.
 void WriteArcPiece(Vary& v, std::int32_t n, PointF c, float r, double start, PointF startPoint,
                    double end, PointF endPoint);
+
+// The kinds the trim edits cut: Break cuts lines, circles and arcs; Trim lines and arcs, up
+// to a boundary line, circle or arc.
+inline constexpr kinds::KindSet kBreakKinds = kinds::Of(kLine, kCircle, kArc);
+inline constexpr kinds::KindSet kTrimKinds = kinds::Of(kLine, kArc);
+inline constexpr kinds::KindSet kBoundaryKinds = kinds::Of(kLine, kCircle, kArc);
 
 // The selected lines, circles and arcs, counted now.
 struct CutTally {
