@@ -68,6 +68,10 @@ TEST(Fillet, ARightAngleCornerOfTwoLines) {
     d.ExpectLine(4, 272, 200, 500, 200);
     d.ExpectLine(5, 200, 272, 200, 500);
     EXPECT_EQ(v.ent.EntColor[5], 0xFF00);
+    // Every new entity has a pick point of its own: a line's middle, an arc's middle point.
+    EXPECT_NEAR(v.ent.EntX5[4], 386, 1e-3);
+    EXPECT_NEAR(v.ent.EntY5[5], 386, 1e-3);
+    EXPECT_EQ(v.ent.EntX5[3], v.ent.EntX4[3]);
     EXPECT_EQ(d.State(across), EntStateCode::Out);
     EXPECT_EQ(d.State(down), EntStateCode::Out);
     // Each replacement is followed by the retirement of its original, all in one group.

@@ -217,6 +217,27 @@ TEST(Trim, ASelectionThatCannotReachTheBoundaryChangesNothing) {
     }
 }
 
+TEST(Trim, AJournalWithoutRoomForTheWholeTrimRefusesIt) {
+    for (int used : {399997, 399998}) {
+        SCOPED_TRACE(used);
+        TrimDrawing d;
+        Vary& v = d.V();
+        d.Line(500, 200, 500, 600);
+        const int line = d.Line(300, 400, 700, 400);
+        v.UndoCount = used;
+        d.Trim({{320, 400}}, 505, 250);
+        if (used == 399997) {
+            EXPECT_EQ(d.Count(), 4) << "a piece and a retirement fit";
+            EXPECT_EQ(v.UndoCount, 399999);
+        } else {
+            EXPECT_EQ(LastMessage(d), "You are out of Undo/Redo memory!");
+            EXPECT_EQ(d.Count(), 3);
+            EXPECT_EQ(v.UndoCount, used);
+            EXPECT_EQ(d.State(line), EntStateCode::On);
+        }
+    }
+}
+
 TEST(Trim, BoundaryCandidates) {
     TrimDrawing d;
     Vary& v = d.V();
