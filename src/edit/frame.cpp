@@ -1,12 +1,11 @@
 // The frame of the selection edits: the walk, the copies, the journal and the endings.
 #include "edit/frame.h"
 
-#include <cmath>
-
 #include "app/engine.h"
 #include "app/prompt.h"
 #include "app/texts.h"
 #include "core/messages.h"
+#include "core/kinds.h"
 #include "core/redraw.h"
 #include "core/undo.h"
 #include "edit/texts.h"
@@ -22,10 +21,6 @@ bool IsHatchTag(const std::string& tag) {
     return tag == edittext::kBeginHatch || tag == edittext::kHatch || tag == edittext::kEndHatch;
 }
 
-template <class T>
-void KeepFinite(std::vector<T>& column, std::int32_t n, std::int32_t source) {
-    if (!std::isfinite(column[n])) column[n] = column[source];
-}
 
 }  // namespace
 
@@ -90,24 +85,24 @@ bool RefuseHatch(Vary& v) {
 }
 
 std::int32_t EditRun::StartCopy(std::int32_t source) {
-    Vary& v = v_;
-    const std::int32_t n = v.EntityCount;
-    auto& e = v.ent;
-    e.CopySlot(source, n);
+    const std::int32_t n = v_.EntityCount;
+    auto& e = v_.ent;
+    kinds::CopyColumns(e, source, n);
+    e.EntType[n] = e.EntType[source];
     e.EntState[n] = EntStateCode::On;
-    e.EntAssociate[n] = kNoNameText;
+    e.EntLayer[n] = e.EntLayer[source];
+    e.EntColor[n] = e.EntColor[source];
+    e.EntStyle[n] = e.EntStyle[source];
+    e.EntGroup[n] = e.EntGroup[source];
+    e.EntAssociate[n] = kNoNameText;  // a name left in the slot would make it a definition member
     return n;
 }
 
 void EditRun::AppendCopy(std::int32_t n, std::int32_t source) {
-    Vary& v = v_;
-    auto& e = v.ent;
-    for (auto* column : {&e.EntX1, &e.EntY1, &e.EntX2, &e.EntY2, &e.EntX3, &e.EntY3, &e.EntX4,
-                         &e.EntY4, &e.EntX5, &e.EntY5, &e.EntS1, &e.EntS2, &e.EntS3})
-        KeepFinite(*column, n, source);
-    for (auto* column : {&e.EntD1, &e.EntD2, &e.EntD3}) KeepFinite(*column, n, source);
+    auto& e = v_.ent;
+    if (!kinds::IsFinite(kinds::Read(e, n))) kinds::Write(e, n, kinds::Read(e, source));
     undo_.Added(n);
-    v.EntityCount = n + 1;
+    v_.EntityCount = n + 1;
 }
 
 void EditRun::Retire(std::int32_t slot) {

@@ -96,14 +96,15 @@ public:
     EditRun(const EditRun&) = delete;
     EditRun& operator=(const EditRun&) = delete;
 
-    // Writes the copy of `source` at slot EntityCount: every column of the source, state
-    // "on", its layer and colour; not a definition member. Returns the new slot. The caller
-    // changes the copy's geometry, then calls AppendCopy.
+    // Writes the copy of `source` at slot EntityCount: every column its kind uses (see
+    // kinds::CopyColumns), its kind, layer, colour, style and group, state "on"; not a
+    // definition member. Returns the new slot. The caller changes the copy's geometry, then
+    // calls AppendCopy.
     std::int32_t StartCopy(std::int32_t source);
 
-    // Finishes the copy in slot n: a coordinate or angle that came out infinite or NaN takes
-    // the source's value, so no edit stores one; then logs n "on" in the run's group and
-    // raises EntityCount.
+    // Finishes the copy in slot n: a copy whose geometry came out infinite or NaN keeps the
+    // source's geometry instead, so no edit stores one; then logs n "on" in the run's group
+    // and raises EntityCount.
     void AppendCopy(std::int32_t n, std::int32_t source);
 
     // One original retired: the slot becomes "out" and is logged (an edit that retires each

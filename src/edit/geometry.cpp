@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/kinds.h"
 #include "core/numeric.h"
 
 namespace vantrel {
@@ -22,25 +23,9 @@ constexpr double kFlipHigh = 4.7298423;
 
 }  // namespace
 
-std::optional<double> DirectionTo(PointF a, PointF b) {
-    const float dx = b.x - a.x;
-    const float dy = a.y - b.y;
-    if (dx > 0 && dy > 0) return std::atan(static_cast<double>(dy) / dx);
-    if (dx == 0 && dy > 0) return kHalfPi;
-    if (dx < 0 && dy > 0) return kPi - std::atan(static_cast<double>(dy) / -dx);
-    if (dx < 0 && dy == 0) return kPi;
-    if (dx < 0 && dy < 0) return kPi + std::atan(static_cast<double>(-dy) / -dx);
-    if (dx == 0 && dy < 0) return kThreeHalfPi;
-    if (dx > 0 && dy < 0) return kTwoPi - std::atan(static_cast<double>(-dy) / dx);
-    if (dx > 0 && dy == 0) return 0.0;
-    return std::nullopt;
-}
+std::optional<double> DirectionTo(PointF a, PointF b) { return DirectionAngle(a, b); }
 
-double WrapAngle(double a) {
-    if (a > kTwoPi) a -= kTwoPi;
-    if (a < 0) a += kTwoPi;
-    return a;
-}
+double WrapAngle(double a) { return kinds::WrapAngle(a); }
 
 PointF PointAtAngle(PointF c, float r, double a) {
     if (a == kHalfPi) return {c.x, c.y - r};

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "core/vary.h"
-#include "tools/geometry.h"  // PointF
+#include "core/geometry.h"
 
 namespace vantrel {
 

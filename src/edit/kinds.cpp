@@ -2,42 +2,14 @@
 #include "edit/kinds.h"
 
 #include "core/drawmod.h"
+#include "core/kinds.h"
 #include "core/redraw.h"
 #include "dims/dimdraw.h"
 
 namespace vantrel {
 
-namespace {
-
-// Bit i-1 set: the kind has point Pi.
-unsigned PointsOf(int kind) {
-    switch (kind) {
-        case kLine: return 0b10011;
-        case kCircle: return 0b10001;
-        case kArc: return 0b11111;
-        case kEllipse: return 0b00011;
-        case kPoint: return 0b00001;
-        case kText: return 0b01001;
-        case kLeader: return 0b10111;
-        case kOrthoDim:
-        case kRadialDim:
-        case kAngularDim: return 0b11111;
-        default: return 0;
-    }
-}
-
-}  // namespace
-
 void ShiftEntity(Vary& v, std::int32_t n, float dx, float dy) {
-    auto& e = v.ent;
-    const unsigned points = PointsOf(e.EntType[n]);
-    std::vector<float>* xs[5] = {&e.EntX1, &e.EntX2, &e.EntX3, &e.EntX4, &e.EntX5};
-    std::vector<float>* ys[5] = {&e.EntY1, &e.EntY2, &e.EntY3, &e.EntY4, &e.EntY5};
-    for (int i = 0; i < 5; ++i) {
-        if (!(points & (1u << i))) continue;
-        (*xs[i])[n] += dx;
-        (*ys[i])[n] += dy;
-    }
+    kinds::Write(v.ent, n, kinds::Moved(kinds::Read(v.ent, n), dx, dy));
 }
 
 void DrawEntityShifted(Vary& v, std::int32_t s, float dx, float dy) {

@@ -1,15 +1,13 @@
 #pragma once
-// What the edits need to know of each entity kind, kept in one place: which stored points a
-// kind has, and how its outline is drawn displaced for a preview.
+// What the edits do by kind beyond the kinds module (core/kinds.h): the outline of an entity
+// drawn displaced for a preview.
 #include <cstdint>
 
 #include "core/vary.h"
 
 namespace vantrel {
 
-// Moves every stored point of the entity in slot n by (dx, dy): for a line P1, P2 and its
-// pick point P5; a circle P1, P5; an arc P1 to P5; an ellipse P1, P2; a point P1; a text P1
-// and P4; a leader P1, P2, P3, P5 (its P4 holds no point); the other dimensions P1 to P5.
+// Moves the points of the entity in slot n by (dx, dy), as kinds::Moved does.
 void ShiftEntity(Vary& v, std::int32_t n, float dx, float dy);
 
 // Draws the entity in slot s displaced by (dx, dy) with the current pen, as the Copy and Move

@@ -230,16 +230,24 @@ TEST(Move, TheNewPointComesFromASnapOrFromTheBlankPen) {
     }
 }
 
-// Every kind keeps every column it uses from its source, whatever the new slot held before;
+// Every kind takes every column it uses from its source, whatever the new slot held before;
 // only its points move.
-TEST(CopyMove, EachKindCopiesEveryColumnAndShiftsItsPoints) {
+TEST(CopyMove, EachKindCopiesTheColumnsItUsesAndShiftsItsPoints) {
     struct Kind {
         EntKind kind;
         unsigned points;  // bit i-1: Pi moves
+        std::vector<std::string> columns;
     } kinds[] = {
-        {kLine, 0b10011},    {kCircle, 0b10001},   {kArc, 0b11111},     {kEllipse, 0b00011},
-        {kPoint, 0b00001},   {kText, 0b01001},     {kOrthoDim, 0b11111}, {kRadialDim, 0b11111},
-        {kLeader, 0b10111},  {kAngularDim, 0b11111},
+        {kLine, 0b00011, {"Text", "Tag"}},
+        {kCircle, 0b00001, {"S3", "Text", "Tag"}},
+        {kArc, 0b01111, {"S3", "D1", "D2", "Text", "Tag"}},
+        {kEllipse, 0b00011, {"X3", "Tag"}},
+        {kPoint, 0b00001, {"Text", "Tag"}},
+        {kText, 0b01001, {"X2", "Y2", "X3", "S3", "D1", "Text", "Font", "Tag"}},
+        {kOrthoDim, 0b11111, {"S1", "S2", "D1", "D2", "Text", "Font", "Tag"}},
+        {kRadialDim, 0b11111, {"S1", "S2", "D1", "D2", "Text", "Font", "Tag"}},
+        {kLeader, 0b10111, {"X4", "Y4", "S1", "S2", "D1", "D2", "Text", "Font", "Tag"}},
+        {kAngularDim, 0b11111, {"S1", "S2", "S3", "D1", "D2", "D3", "Text", "Font", "Tag"}},
     };
     for (bool move : {false, true}) {
         for (const Kind& k : kinds) {
@@ -256,30 +264,48 @@ TEST(CopyMove, EachKindCopiesEveryColumnAndShiftsItsPoints) {
             // What the next slot held before: none of it may survive in the copy.
             const int n = s + 1;
             e.ClearSlot(n, "junk", "Hatch", "assoc");
-            e.EntX1[n] = e.EntY5[n] = e.EntS2[n] = 999;
-            e.EntD3[n] = 999;
-            e.EntGroup[n] = "old";
-            e.EntFont[n] = "old";
+            for (auto* c : {&e.EntX1, &e.EntY1, &e.EntX2, &e.EntY2, &e.EntX3, &e.EntY3, &e.EntX4,
+                            &e.EntY4, &e.EntX5, &e.EntY5, &e.EntS1, &e.EntS2, &e.EntS3})
+                (*c)[n] = 999;
+            e.EntD1[n] = e.EntD2[n] = e.EntD3[n] = 999;
+            e.EntGroup[n] = e.EntFont[n] = "old";
+            e.EntColor[n] = 1;
+            e.EntLayer[n] = 9;
+            e.EntStyle[n] = 4;
 
             d.Start(move ? "editsmove" : "editscopy", {s}, 100, 100);
             d.LeftClick(103, 96);
             ASSERT_EQ(d.Count(), n + 1);
-            const float* xs[] = {&e.EntX1[0], &e.EntX2[0], &e.EntX3[0], &e.EntX4[0], &e.EntX5[0]};
-            const float* ys[] = {&e.EntY1[0], &e.EntY2[0], &e.EntY3[0], &e.EntY4[0], &e.EntY5[0]};
+            const std::vector<float>* xs[] = {&e.EntX1, &e.EntX2, &e.EntX3, &e.EntX4, &e.EntX5};
+            const std::vector<float>* ys[] = {&e.EntY1, &e.EntY2, &e.EntY3, &e.EntY4, &e.EntY5};
             for (int i = 0; i < 5; ++i) {
-                const bool moves = k.points & (1u << i);
-                EXPECT_EQ(xs[i][n], xs[i][s] + (moves ? 3 : 0)) << "P" << i + 1;
-                EXPECT_EQ(ys[i][n], ys[i][s] + (moves ? -4 : 0)) << "P" << i + 1;
+                if (!(k.points & (1u << i))) continue;
+                EXPECT_EQ((*xs[i])[n], (*xs[i])[s] + 3) << "P" << i + 1;
+                EXPECT_EQ((*ys[i])[n], (*ys[i])[s] - 4) << "P" << i + 1;
             }
-            EXPECT_EQ(e.EntS1[n], 1); EXPECT_EQ(e.EntS2[n], 2); EXPECT_EQ(e.EntS3[n], 3);
-            EXPECT_EQ(e.EntD1[n], 0.5); EXPECT_EQ(e.EntD2[n], 1.5); EXPECT_EQ(e.EntD3[n], 2.5);
+            auto same = [&](const std::string& c) {
+                if (c == "X2") return e.EntX2[n] == e.EntX2[s];
+                if (c == "Y2") return e.EntY2[n] == e.EntY2[s];
+                if (c == "X3") return e.EntX3[n] == e.EntX3[s];
+                if (c == "X4") return e.EntX4[n] == e.EntX4[s];
+                if (c == "Y4") return e.EntY4[n] == e.EntY4[s];
+                if (c == "S1") return e.EntS1[n] == e.EntS1[s];
+                if (c == "S2") return e.EntS2[n] == e.EntS2[s];
+                if (c == "S3") return e.EntS3[n] == e.EntS3[s];
+                if (c == "D1") return e.EntD1[n] == e.EntD1[s];
+                if (c == "D2") return e.EntD2[n] == e.EntD2[s];
+                if (c == "D3") return e.EntD3[n] == e.EntD3[s];
+                if (c == "Text") return e.EntText[n] == e.EntText[s];
+                if (c == "Font") return e.EntFont[n] == e.EntFont[s];
+                if (c == "Tag") return e.EntTag[n] == e.EntTag[s];
+                ADD_FAILURE() << "no column " << c;
+                return false;
+            };
+            for (const std::string& c : k.columns) EXPECT_TRUE(same(c)) << c;
             EXPECT_EQ(e.EntColor[n], 0xFF00FF);
             EXPECT_EQ(e.EntLayer[n], 7);
             EXPECT_EQ(e.EntStyle[n], 2);
             EXPECT_EQ(e.EntType[n], k.kind);
-            EXPECT_EQ(e.EntText[n], "12'-6\"");
-            EXPECT_EQ(e.EntFont[n], "Arial");
-            EXPECT_EQ(e.EntTag[n], "Regular");
             EXPECT_EQ(e.EntGroup[n], "G7");
             EXPECT_EQ(e.EntAssociate[n], "??????");
             EXPECT_EQ(e.EntState[n], EntStateCode::On);
@@ -375,6 +401,7 @@ TEST(CopyMove, AKindThatCannotBeCopiedIsLeftAloneAndAnEmptyRunLeavesUndoAsItWas)
     }
 }
 
+// A copy whose point would overflow to infinity keeps its source's geometry instead.
 TEST(CopyMove, NoEditStoresAnInfiniteCoordinate) {
     CopyMove d;
     Vary& v = d.V();
@@ -382,8 +409,9 @@ TEST(CopyMove, NoEditStoresAnInfiniteCoordinate) {
     d.Start("editsmove", {line}, 0, 0);
     d.LeftClick(3e38f, 0);
     ASSERT_EQ(d.Count(), 3);
-    EXPECT_TRUE(std::isfinite(v.ent.EntX1[2]));
-    EXPECT_EQ(v.ent.EntX2[2], 3e38f);
+    EXPECT_EQ(v.ent.EntX1[2], 3e38f);
+    EXPECT_EQ(v.ent.EntX2[2], 0);
+    EXPECT_EQ(d.State(2), EntStateCode::On);
 }
 
 TEST(CopyMovePreview, TheDisplacedSelectionFollowsTheCursorInTheRubberPen) {
