@@ -19,6 +19,12 @@ struct EditState {
     // 2 turned by half a turn.
     std::int16_t DimTextFlip = 1;
 
+    // The three-point angle: the vertex and the two reference points, kept between the
+    // clicks; AngleMeasured is 1 while 3pt. Radial Copy waits for its number of copies.
+    float AngleVertexX = 0, AngleVertexY = 0;
+    float AngleRef1X = 0, AngleRef1Y = 0, AngleRef2X = 0, AngleRef2Y = 0;
+    std::int16_t AngleMeasured = 0;
+
     // Intersection Trim, between its two clicks: the slots of the four picked lines (0 and 1
     // wall A, 2 and 3 wall B; -1 empty), the widths of the walls ([0] A, [2] B), and the feet
     // of the cursor or click on the four lines with its distances from them.
