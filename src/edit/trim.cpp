@@ -277,6 +277,8 @@ void TrimEditClick(Vary& v) {
         if (e.EntState[s] != EntStateCode::Sel) continue;
         const int kind = e.EntType[s];
         if (!kinds::Has(kTrimKinds, kind)) continue;
+        // A line of no length or an arc of no radius has nothing to cut: left as it was.
+        if (kind == kLine ? !UnitDirection(P1(v, s), P2(v, s)) : !(e.EntS3[s] > 0)) continue;
         const auto cut = kind == kLine ? CutLine(v, s, b, k, w, h) : CutArc(v, s, b, k);
         if (!cut) {
             NoBoundaryExit(v);

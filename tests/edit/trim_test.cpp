@@ -169,11 +169,13 @@ TEST(Trim, ThreeLinesOneUndoAndOtherKindsOnlyDeselected) {
     const int b = d.Line(300, 300, 700, 300);
     const int c = d.Line(300, 400, 700, 400);
     const int circle = d.Circle(200, 600, 40);
-    d.Trim({{320, 200}, {320, 300}, {680, 400}, {200, 640}}, 505, 650);
-    ASSERT_EQ(d.Count(), 9);
-    d.ExpectLine(6, 300, 200, 500, 200);
-    d.ExpectLine(7, 300, 300, 500, 300);
-    d.ExpectLine(8, 500, 400, 700, 400);
+    const int dot = d.Line(600, 600, 600, 600);  // a line of no length
+    d.Trim({{320, 200}, {320, 300}, {680, 400}, {200, 640}, {600, 600}}, 505, 650);
+    ASSERT_EQ(d.Count(), 10);
+    EXPECT_EQ(d.State(dot), EntStateCode::On) << "nothing to cut: left as it was";
+    d.ExpectLine(7, 300, 200, 500, 200);
+    d.ExpectLine(8, 300, 300, 500, 300);
+    d.ExpectLine(9, 500, 400, 700, 400);
     EXPECT_EQ(d.State(circle), EntStateCode::On);
     // Pieces first, then the originals, in one group.
     ASSERT_EQ(v.UndoCount, 7);
@@ -181,11 +183,11 @@ TEST(Trim, ThreeLinesOneUndoAndOtherKindsOnlyDeselected) {
     EXPECT_EQ(v.UndoEntity[6], c);
     for (int r = 1; r < 7; ++r) EXPECT_EQ(v.UndoGroup[r], v.UndoGroup[1]);
     // Each piece's pick point is its own middle.
-    EXPECT_NEAR(v.ent.EntX5[6], 400, 1e-3);
-    EXPECT_NEAR(v.ent.EntX5[8], 600, 1e-3);
+    EXPECT_NEAR(v.ent.EntX5[7], 400, 1e-3);
+    EXPECT_NEAR(v.ent.EntX5[9], 600, 1e-3);
     d.Undo();
     for (int s : {a, b, c}) EXPECT_EQ(d.State(s), EntStateCode::On) << s;
-    for (int s : {6, 7, 8}) EXPECT_EQ(d.State(s), EntStateCode::Out) << s;
+    for (int s : {7, 8, 9}) EXPECT_EQ(d.State(s), EntStateCode::Out) << s;
 }
 
 TEST(Trim, ASelectionThatCannotReachTheBoundaryChangesNothing) {
