@@ -140,6 +140,33 @@ TEST(Fillet, CrossingLinesKeepThePickedArmsOfTheClickedAngle) {
     EXPECT_EQ(d.State(b), EntStateCode::Out);
 }
 
+TEST(Fillet, LinesStoppingShortOfTheCornerAreExtendedToTheFillet) {
+    // Both lines stop 20 short of the corner at (200, 200), once drawn from the corner end,
+    // once towards it; a radius of 10 needs each to reach 10 from the corner.
+    for (bool towards : {false, true}) {
+        SCOPED_TRACE(towards);
+        FilletDrawing d;
+        Vary& v = d.V();
+        if (towards) {
+            d.Line(500, 200, 220, 200);
+            d.Line(200, 500, 200, 220);
+        } else {
+            d.Line(220, 200, 500, 200);
+            d.Line(200, 220, 200, 500);
+        }
+        d.Pick(450, 200);
+        d.Pick(200, 450);
+        d.Menu("editsfillet");
+        v.FilletRadius = 10;
+        d.LeftClick(240, 240);
+        ASSERT_EQ(d.Count(), 6);
+        EXPECT_NEAR(v.ent.EntX1[3], 210, 1e-3);
+        EXPECT_NEAR(v.ent.EntY1[3], 210, 1e-3);
+        d.ExpectLine(4, 210, 200, 500, 200);
+        d.ExpectLine(5, 200, 210, 200, 500);
+    }
+}
+
 TEST(Fillet, AReplacementShorterThanOneUnitIsDroppedAndItsLineKept) {
     // The stub reaches 0.5 past its tangent point, 72 from the corner; it is the first (higher)
     // or the second entity of the fillet.
