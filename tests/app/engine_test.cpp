@@ -132,7 +132,7 @@ TEST_F(EngineTest, AClickIsTurnedOntoTheOrthoAxisAsItsFunctionSays) {
     const Case cases[] = {
         {"Copy", 1, true, true},
         {"Copy", 1, false, false},
-        {"Break", 1, true, false},
+        {"Move Dimension Text", 1, true, false},
         {"Change", 1, true, true},
         {"Stretch", 1, true, true},           // the second window corner
         {"Stretch", 2, true, false},          // the reference point at step 3
