@@ -5,6 +5,7 @@
 #include "app/events.h"
 #include "app/prompt.h"
 #include "core/redraw.h"
+#include "dxf/dxfwrite.h"
 #include "files/files.h"
 #include "files/files_internal.h"
 #include "files/texts.h"
@@ -280,8 +281,10 @@ bool FilesMenuClick(Vary& v, const std::string& control) {
         SaveSelectedClick(v);
     } else if (control == "fil9a") {
         SaveBitmapClick(v);
-    } else if (control == "fildxf1" || control == "fildxf2") {
-        // Open DXF and Save DXF: the DXF reader and writer are not part of the program yet.
+    } else if (control == "fildxf2") {
+        SaveDxfClick(v);
+    } else if (control == "fildxf1") {
+        // Open DXF: the DXF reader is not part of the program yet.
     } else {
         return LayersMenuClick(v, control);
     }
