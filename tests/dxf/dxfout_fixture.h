@@ -187,3 +187,14 @@ protected:
 };
 
 }  // namespace vantrel::test
+
+namespace vantrel::test {
+
+// The file from the start of its BLOCKS section to its end.
+inline std::string FromBlocks(const std::string& text) {
+    const std::string start = "  0\r\nSECTION\r\n  2\r\nBLOCKS\r\n";
+    const std::size_t at = text.find(start);
+    return at == std::string::npos ? std::string() : text.substr(at);
+}
+
+}  // namespace vantrel::test
