@@ -87,5 +87,37 @@ TEST_F(DxfOutTest, RadialAngularAndLeaderGraphicsAsWrittenByHand) {
     ExpectGolden("dims_graphics.dxf", FromBlocks(Export()));
 }
 
+// Two hatches with a linear dimension between them: blocks in slot order, members as lines
+// relative to the first member's point, circles and arcs as chords, one INSERT per hatch.
+TEST_F(DxfOutTest, HatchBlocksAsWrittenByHand) {
+    v.frm.dxfloset.Caption = "Dimensions";
+    const int h1 = Line(120, 240, 240, 240, 1);
+    const int h2 = Line(120, 252, 240, 252, 1);
+    for (int s : {h1, h2}) {
+        v.ent.EntColor[s] = 0xFF;
+        v.ent.EntStyle[s] = 1;
+    }
+    Tag(h1, "Beginhatch");
+    Tag(h2, "Endhatch");
+    const int d = OrthoDim(0, 0, 120, 0, 120, -48, 0, -48, 42, -90, 24, 1);
+    const int c = Circle(120, 120, 24);
+    v.ent.EntColor[c] = 0xFF00;
+    Tag(c, "Beginhatch");
+    const int pt = Point(132, 132);
+    v.ent.EntLayer[pt] = 2;
+    v.ent.EntColor[pt] = 0xFF;  // members take the colour of the first member
+    Tag(pt, "Hatch");
+    const int a = Arc(120, 120, 24, 0, 1.5707963);
+    v.ent.EntLayer[a] = 3;
+    Tag(a, "Endhatch");
+    ExpectGolden("hatches.dxf", FromBlocks(Export()));
+    EXPECT_EQ(v.ent.EntGroup[h1], "HCH1");
+    EXPECT_EQ(v.ent.EntGroup[h2], "HCH1");
+    EXPECT_EQ(v.ent.EntGroup[d], "*D0");
+    EXPECT_EQ(v.ent.EntGroup[c], "HCH2");
+    EXPECT_EQ(v.ent.EntGroup[pt], "HCH2");
+    EXPECT_EQ(v.ent.EntGroup[a], "HCH2");
+}
+
 }  // namespace
 }  // namespace vantrel::test
