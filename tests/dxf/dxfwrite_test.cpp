@@ -1,5 +1,6 @@
 // DXF export: the whole file of small drawings against golden files, the number text, the
 // group names, the tables and the extents.
+#include <array>
 #include <clocale>
 #include <cmath>
 
@@ -117,6 +118,183 @@ TEST_F(DxfOutTest, HatchBlocksAsWrittenByHand) {
     EXPECT_EQ(v.ent.EntGroup[c], "HCH2");
     EXPECT_EQ(v.ent.EntGroup[pt], "HCH2");
     EXPECT_EQ(v.ent.EntGroup[a], "HCH2");
+}
+
+// ---- number text ----
+
+TEST(DxfNumberText, SevenDigitsForFloatsFifteenForDoublesAlwaysAPoint) {
+    struct Case {
+        float x;
+        const char* text;
+    };
+    const Case cases[] = {
+        {48.0f / 12, "4"},          {40.0f / 12, "3.333333"}, {0.5f, "0.5"},
+        {-2.0f, "-2"},              {2e7f, "2E+07"},          {1e-5f, "1E-05"},
+        {0.0001f, "0.0001"},        {-0.0f, "0"},             {1234567.0f, "1234567"},
+        {12345678.0f, "1.234568E+07"}, {-0.25f, "-0.25"},     {1e20f, "1E+20"},
+        {std::nanf(""), "0"},       {INFINITY, "0"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(DxfReal32(c.x), c.text) << c.x;
+    EXPECT_EQ(DxfReal64(1.5707963 * 57.29578), "89.999999229614");
+    EXPECT_EQ(DxfReal64(210.0), "210");
+    EXPECT_EQ(DxfReal64(-0.0), "0");
+    EXPECT_EQ(DxfReal64(2.664), "2.664");
+}
+
+// A comma locale changes nothing in the file: every real value keeps its point, the text
+// aspect setting included.
+TEST_F(DxfOutTest, CommaLocaleStillWritesPoints) {
+    const char* old = std::setlocale(LC_ALL, nullptr);
+    const std::string kept = old ? old : "C";
+    const bool german = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+    v.DecimalMode = 2;
+    v.TextSize = 40;
+    v.DxfTextAspect = "1,50";
+    Text("A", 100, 100, 40, 0);
+    const std::string text = Export();
+    std::setlocale(LC_ALL, kept.c_str());
+    const auto lines = Lines(text);
+    const auto header = Section(text, "HEADER");
+    auto var = [&](const std::string& name) {
+        for (std::size_t i = 0; i + 3 < header.size(); ++i)
+            if (header[i] == "  9" && header[i + 1] == name) return header[i + 3];
+        return std::string("<none>");
+    };
+    EXPECT_EQ(var("$TEXTSIZE"), "3.333333");
+    const auto ents = Entities(Section(text, "ENTITIES"));
+    ASSERT_EQ(ents.size(), 1u);
+    EXPECT_EQ(ents[0].Get(" 41"), "1.50");
+    EXPECT_EQ(ents[0].Get(" 40"), "3.333333");
+    for (std::size_t i = 1; i < lines.size(); i += 2)
+        if (lines[i - 1] != "  1" && lines[i - 1] != "  7" && lines[i - 1] != "  3")
+            EXPECT_EQ(lines[i].find(','), std::string::npos) << lines[i - 1] << " " << lines[i];
+    if (!german) GTEST_SKIP() << "no German locale on this machine; the point was checked in C";
+}
+
+// ---- group names ----
+
+TEST_F(DxfOutTest, GroupNamesNumberHatchesAndDimensionsInSlotOrder) {
+    v.frm.dxfloset.Caption = "Dimensions";
+    auto hatch = [&]() {
+        const int a = Line(0, 0, 10, 0), b = Line(0, 5, 10, 5), c = Line(0, 10, 10, 10);
+        Tag(a, "Beginhatch");
+        Tag(b, "Hatch");
+        Tag(c, "Endhatch");
+        return std::array<int, 3>{a, b, c};
+    };
+    auto dim = [&]() { return OrthoDim(0, 0, 120, 0, 120, -48, 0, -48, 42, -90, 24, 1); };
+    const auto first = hatch();
+    const int d0 = dim();
+    const auto second = hatch();
+    const int d1 = dim(), d2 = dim();
+    const int other = Line(0, 0, 1, 1);
+    v.ent.EntState[other] = EntStateCode::On;
+    v.ent.EntGroup[other] = "KEEP";
+    Export();
+    for (int s : first) EXPECT_EQ(v.ent.EntGroup[s], "HCH1");
+    for (int s : second) EXPECT_EQ(v.ent.EntGroup[s], "HCH2");
+    EXPECT_EQ(v.ent.EntGroup[d0], "*D0");
+    EXPECT_EQ(v.ent.EntGroup[d1], "*D1");
+    EXPECT_EQ(v.ent.EntGroup[d2], "*D2");
+    EXPECT_EQ(v.ent.EntGroup[other], "KEEP");  // not selected: untouched
+
+    v.frm.dxfloset.Caption = "No Dimensions";
+    const std::string text = Export();
+    for (int s : second) EXPECT_EQ(v.ent.EntGroup[s], "HCH2");
+    for (int s : {d0, d1, d2}) EXPECT_EQ(v.ent.EntGroup[s], "ENT");
+    EXPECT_EQ(text.find("DIMENSION"), std::string::npos);
+    EXPECT_EQ(text.find("*D"), std::string::npos);
+}
+
+// Hatch members met while no run is open are plain entities, written in ENTITIES.
+TEST_F(DxfOutTest, HatchMemberWithoutItsFirstMemberIsAPlainEntity) {
+    const int a = Line(0, 0, 10, 0), b = Line(0, 5, 10, 5), c = Line(0, 10, 10, 10);
+    Tag(a, "Beginhatch");
+    Tag(b, "Hatch");
+    Tag(c, "Endhatch");
+    v.ent.EntState[a] = EntStateCode::On;
+    const std::string text = Export();
+    EXPECT_EQ(v.ent.EntGroup[b], "ENT");
+    EXPECT_EQ(v.ent.EntGroup[c], "ENT");
+    EXPECT_TRUE(Section(text, "BLOCKS").empty());
+    const auto ents = Entities(Section(text, "ENTITIES"));
+    ASSERT_EQ(ents.size(), 2u);
+    EXPECT_EQ(ents[0].name, "LINE");
+    EXPECT_EQ(ents[1].name, "LINE");
+}
+
+// Blocks in the BLOCKS section: their names, and whether each BLOCK has its ENDBLK.
+struct BlockList {
+    std::vector<std::string> names;
+    bool balanced = true;
+};
+
+BlockList Blocks(const std::string& text) {
+    BlockList out;
+    bool open = false;
+    for (const DxfEntity& e : Entities(Section(text, "BLOCKS"))) {
+        if (e.name == "BLOCK") {
+            if (open) out.balanced = false;
+            open = true;
+            out.names.push_back(e.Get("  2"));
+        } else if (e.name == "ENDBLK") {
+            if (!open) out.balanced = false;
+            open = false;
+        }
+    }
+    if (open) out.balanced = false;
+    return out;
+}
+
+// A run whose last member is not selected is closed all the same, and the next block gets a
+// name of its own.
+TEST_F(DxfOutTest, EveryHatchBlockIsClosedAndNamedOnce) {
+    struct Case {
+        const char* what;
+        bool dimAfter;
+        bool secondRun;
+    };
+    const Case cases[] = {
+        {"another run follows", false, true},
+        {"a dimension follows", true, false},
+        {"the selection ends", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        v.EntityCount = 1;
+        v.frm.dxfloset.Caption = "Dimensions";
+        const int a = Line(0, 0, 10, 0), b = Line(0, 5, 10, 5), e = Line(0, 10, 10, 10);
+        Tag(a, "Beginhatch");
+        Tag(b, "Hatch");
+        Tag(e, "Endhatch");
+        v.ent.EntState[e] = EntStateCode::On;  // the run's end is not selected
+        if (c.dimAfter) OrthoDim(0, 0, 120, 0, 120, -48, 0, -48, 42, -90, 24, 1);
+        int x = 0;
+        if (c.secondRun) {
+            x = Line(0, 20, 10, 20);
+            Tag(x, "Beginhatch");
+            Tag(Line(0, 30, 10, 30), "Endhatch");
+        }
+        const std::string text = Export();
+        const BlockList blocks = Blocks(text);
+        EXPECT_TRUE(blocks.balanced);
+        std::vector<std::string> want{"HCH1"};
+        if (c.dimAfter) want.push_back("*D0");
+        if (c.secondRun) want.push_back("HCH2");
+        EXPECT_EQ(blocks.names, want);
+        EXPECT_EQ(v.ent.EntGroup[b], "HCH1");
+        if (c.secondRun) {
+            EXPECT_EQ(v.ent.EntGroup[x], "HCH2");
+        }
+        // One INSERT per block of a hatch, each naming its own block.
+        std::vector<std::string> inserts;
+        for (const auto& ent : Entities(Section(text, "ENTITIES")))
+            if (ent.name == "INSERT") inserts.push_back(ent.Get("  2"));
+        std::vector<std::string> hatches;
+        for (const auto& n : want)
+            if (n.rfind("HCH", 0) == 0) hatches.push_back(n);
+        EXPECT_EQ(inserts, hatches);
+    }
 }
 
 }  // namespace
