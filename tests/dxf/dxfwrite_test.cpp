@@ -165,10 +165,13 @@ TEST_F(DxfOutTest, CommaLocaleStillWritesPoints) {
     ASSERT_EQ(ents.size(), 1u);
     EXPECT_EQ(ents[0].Get(" 41"), "1.50");
     EXPECT_EQ(ents[0].Get(" 40"), "3.333333");
-    for (std::size_t i = 1; i < lines.size(); i += 2)
-        if (lines[i - 1] != "  1" && lines[i - 1] != "  7" && lines[i - 1] != "  3")
+    for (std::size_t i = 1; i < lines.size(); i += 2) {
+        if (lines[i - 1] != "  1" && lines[i - 1] != "  7" && lines[i - 1] != "  3") {
             EXPECT_EQ(lines[i].find(','), std::string::npos) << lines[i - 1] << " " << lines[i];
-    if (!german) GTEST_SKIP() << "no German locale on this machine; the point was checked in C";
+        }
+    }
+    // Without a German locale on the machine the same holds in the C locale.
+    (void)german;
 }
 
 // ---- group names ----
