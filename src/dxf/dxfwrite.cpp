@@ -93,15 +93,18 @@ const char* LineTypeName(int style) {
 float MeasureDxfWidth(Vary& v, const std::string& text, const std::string& font, float height) {
     Surface& s = *v.surface;
     const WorldWindow kept = s.GetWorldWindow();
-    s.SetPixelScale(true);
     const float pw = static_cast<float>(s.PixelWidth()), ph = static_cast<float>(s.PixelHeight());
+    const float size = height / kept.height * ph * static_cast<float>(v.FontScale);
+    // A surface without size or a text without height has nothing to measure.
+    if (!(kept.width > 0) || !(pw > 0) || !(size > 0) || !std::isfinite(size)) return 0;
+    s.SetPixelScale(true);
     FontSpec f = s.Font();
-    f.size = height / kept.height * ph * static_cast<float>(v.FontScale);
+    f.size = size;
     f.name = font;
     s.SetFont(f);
     const float px = static_cast<float>(s.TextWidthPixels(text));
-    s.SetWorldWindow(kept);
     s.SetPixelScale(false);
+    s.SetWorldWindow(kept);
     const float w = kept.width / pw * px;
     return std::isfinite(w) ? w : 0.0f;
 }
