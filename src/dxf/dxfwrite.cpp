@@ -27,8 +27,14 @@ bool IsAscii(const std::string& s) {
     return true;
 }
 
+// A text of the drawing as one value line of the file: Windows-1252, and a line break
+// inside it (which would end the value early and put every later group of the file out of
+// step) written as a blank.
 std::string ToFileText(const std::string& utf8) {
-    return IsAscii(utf8) ? utf8 : Utf8ToCp1252(utf8);
+    std::string s = IsAscii(utf8) ? utf8 : Utf8ToCp1252(utf8);
+    for (char& c : s)
+        if (c == '\r' || c == '\n') c = ' ';
+    return s;
 }
 
 }  // namespace
@@ -44,8 +50,7 @@ DxfOut::DxfOut(const Vary& v)
 
 void DxfOut::PairText(std::string_view code, const std::string& utf8) {
     Line(code);
-    if (IsAscii(utf8)) Line(utf8);
-    else Line(Utf8ToCp1252(utf8));
+    Line(ToFileText(utf8));
 }
 
 const std::string& DxfOut::LayerName(int layer) {

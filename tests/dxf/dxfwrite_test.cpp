@@ -174,6 +174,23 @@ TEST_F(DxfOutTest, CommaLocaleStillWritesPoints) {
     (void)german;
 }
 
+// A line break stored inside a text or a layer name cannot end its value early and put the
+// rest of the file out of step.
+TEST_F(DxfOutTest, LineBreaksInsideTextsStayInsideTheirValue) {
+    v.LayerName[3] = "Ground\r\nfloor";
+    const int t = Text("two\nlines", 0, 0, 48, 0);
+    v.ent.EntLayer[t] = 3;
+    Line(0, 0, 12, 12);
+    const std::string text = Export();
+    const auto ents = Entities(Section(text, "ENTITIES"));
+    ASSERT_EQ(ents.size(), 2u);
+    EXPECT_EQ(ents[0].name, "TEXT");
+    EXPECT_EQ(ents[0].Get("  1"), "two lines");
+    EXPECT_EQ(ents[0].Get("  8"), "Ground  floor");
+    EXPECT_EQ(ents[1].name, "LINE");
+    EXPECT_EQ(Lines(text).back(), "EOF");
+}
+
 // ---- group names ----
 
 TEST_F(DxfOutTest, GroupNamesNumberHatchesAndDimensionsInSlotOrder) {
