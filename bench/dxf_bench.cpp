@@ -1,4 +1,4 @@
-// Save DXF of a full selection (79,899 selected entities: lines, circles, arcs, points and
+// Save DXF of a full selection (79,900 selected entities: lines, circles, arcs, points and
 // texts), against dxflib's writer (Debian libdxflib-dev) writing the same entities to a file
 // of its own in the same run. The counter "x_dxflib" is the ratio; below 1 is faster.
 #include <benchmark/benchmark.h>
@@ -29,10 +29,11 @@ std::string TempPath(const char* name) {
     return (std::filesystem::temp_directory_path() / (std::string("vantrel-bench-") + name)).string();
 }
 
-// Slots 1 .. 79,899, all selected, on 16 layers.
+// Slots 1 .. 79,900, all selected, on 16 layers.
+constexpr int kSelected = 79900;
 void FillSelection(Vary& v) {
     auto& e = v.ent;
-    for (int s = 1; s < kEntityReserveLimit; ++s) {
+    for (int s = 1; s <= kSelected; ++s) {
         const float x = static_cast<float>(s % 500) * 12, y = static_cast<float>(s / 500) * 12;
         e.ClearSlot(s, "", "", "??????");
         e.EntX1[s] = x;
@@ -70,7 +71,7 @@ void FillSelection(Vary& v) {
             default: e.EntType[s] = kLine; break;
         }
     }
-    v.EntityCount = kEntityReserveLimit;
+    v.EntityCount = kSelected + 1;
 }
 
 // The same entities through dxflib, in DXF units, as Release 12.
@@ -137,6 +138,8 @@ void BM_SaveDxf(benchmark::State& state) {
         theirTime += Seconds(t1, t2);
     }
     state.counters["x_dxflib"] = theirTime > 0 ? oursTime / theirTime : 0;
+    state.counters["ms"] = 1000 * oursTime / static_cast<double>(state.iterations());
+    state.counters["ms_dxflib"] = 1000 * theirTime / static_cast<double>(state.iterations());
     state.counters["MB"] = static_cast<double>(std::filesystem::file_size(ours)) / 1e6;
     state.counters["MB_dxflib"] = static_cast<double>(std::filesystem::file_size(theirs)) / 1e6;
     std::remove(ours.c_str());
@@ -163,6 +166,8 @@ void BM_DxfExportText(benchmark::State& state) {
         theirTime += Seconds(t1, t2);
     }
     state.counters["x_dxflib"] = theirTime > 0 ? oursTime / theirTime : 0;
+    state.counters["ms"] = 1000 * oursTime / static_cast<double>(state.iterations());
+    state.counters["ms_dxflib"] = 1000 * theirTime / static_cast<double>(state.iterations());
     std::remove(ours.c_str());
     std::remove(theirs.c_str());
 }
