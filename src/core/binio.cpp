@@ -64,7 +64,10 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) 
 }
 
 std::string WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-    std::string tmp = path + ".tmp" + std::to_string(static_cast<long>(getpid()));
+    // One temporary name per file: a partial one that an interrupted save left behind is
+    // replaced by the next save of the same file.
+    std::string tmp = path + ".tmp";
+    std::remove(tmp.c_str());
     FILE* f = std::fopen(tmp.c_str(), "wb");
     if (!f) return "Cannot write " + path + ": " + std::strerror(errno);
     bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();

@@ -111,8 +111,9 @@ TEST_F(SaveDxfTest, FailedWriteLeavesTheOldFileWhole) {
     Line(0, 0, 120, 120);
     const std::string path = dir + "/plan.dxf";
     { std::ofstream(path, std::ios::binary) << "old drawing"; }
-    // The scratch file the writer makes beside the target cannot be created.
-    std::filesystem::create_directories(path + ".tmp" + std::to_string(::getpid()));
+    // The scratch file the writer makes beside the target cannot be created: a folder that
+    // is not empty stands in its place.
+    std::filesystem::create_directories(path + ".tmp/held");
     EXPECT_FALSE(SaveDxf(v, path));
     EXPECT_EQ(ReadText(path), "old drawing");
     ASSERT_EQ(p.dialogs.messages.size(), 1u);
