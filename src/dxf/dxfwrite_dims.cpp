@@ -9,12 +9,6 @@ namespace vantrel::dxfout {
 
 namespace {
 
-// A dimension's or leader's text position is the top of its text cell, as a text's point 1
-// is, and the drawing area draws both alike; so the text is carried to its baseline by the
-// same 1.3 text heights as a text entity, and a reader that carries texts back by 1.3
-// heights puts it where it was.
-constexpr double kTextCellHeights = 1.3;
-
 struct DimHead {
     const char* lineType;
     const char* colour;
@@ -111,7 +105,10 @@ void WriteDimText(DxfOut& o, const Vary& v, int slot, const DimHead& head, Pt st
     const float h = DxfX(height);
     Pt p{DxfX(start.x), DxfX(start.y)};
     Pt q{DxfX(e.EntX5[slot]), DxfX(e.EntY5[slot])};
-    OffsetDxfTextAnchor(p, q, angleDegrees * kRadPerDeg, kTextCellHeights * h);
+    // The stored position is the top of the text; the file holds its baseline, one text
+    // height below it. The DXF import carries the texts of dimension blocks back by the same
+    // height, so a dimension's text comes back where it was.
+    OffsetDxfTextAnchor(p, q, angleDegrees * kRadPerDeg, h);
     o.Head("TEXT", e.EntLayer[slot], head.lineType, head.colour);
     o.Pair32(" 10", static_cast<float>(p.x));
     o.Pair32(" 20", static_cast<float>(-p.y));

@@ -183,7 +183,7 @@ TEST_F(DxfDimsTest, TextsEndingAtPoint5AreRightJustified) {
     auto text = Written().back();
     EXPECT_EQ(text.Get(" 72"), "     2");
     EXPECT_EQ(text.Get(" 11"), "15.5");
-    EXPECT_NEAR(text.Num(" 21"), 11 - 2.6, 1e-5);
+    EXPECT_NEAR(text.Num(" 21"), 11 - 2, 1e-5);  // one text height below point 5
     EXPECT_NEAR(text.Num(" 10"), 15.5 - 4.8, 1e-5);
     EXPECT_EQ(text.Get(" 20"), text.Get(" 21"));
 
@@ -227,39 +227,31 @@ TEST_F(DxfDimsTest, EveryEntityOfADimensionCarriesItsLayerStyleAndColour) {
     }
 }
 
-// The point where a reader that carries a baseline point 1.3 text heights back up puts the
-// text, in drawing units.
-DimPoint ReadBack(const DxfEntity& text) {
+// Where the DXF import puts the text of a dimension block, in drawing units: a text's
+// baseline point goes 1.3 heights up to the top of its text cell, and a dimension block's
+// text 0.3 heights back down, since a dimension's text hangs one height above its baseline.
+DimPoint ReadBackDimensionText(const DxfEntity& text) {
     const double h = text.Num(" 40"), a = text.Num(" 50") * kRadPerDeg;
     const double x = text.Num(" 10"), y = -text.Num(" 20");  // y downward
-    return {static_cast<float>((x - 1.3 * h * std::sin(a)) * 12),
-            static_cast<float>((y - 1.3 * h * std::cos(a)) * 12)};
+    return {static_cast<float>((x - (1.3 - 0.3) * h * std::sin(a)) * 12),
+            static_cast<float>((y - (1.3 - 0.3) * h * std::cos(a)) * 12)};
 }
 
-// A dimension's text written and read back stays where it was drawn, as a text does.
+// A dimension's text written and read back stays where it was drawn.
 TEST_F(DxfDimsTest, DimensionTextsComeBackWhereTheyWere) {
     v.frm.dxfloset.Caption = "Dimensions";
     for (double angle : {0.0, 30.0, 90.0, 135.0, 200.0, 300.0}) {
         v.EntityCount = 1;
         const int d = OrthoDim(0, 0, 120, 0, 120, -48, 0, -48, 42, -90, 24, 1);
         v.ent.EntD1[d] = angle;
-        const int t = Text("A", 42, -90, 24, angle);
-        const std::string out = Export();
-        const auto blocks = Entities(Section(out, "BLOCKS"));
-        const auto ents = Entities(Section(out, "ENTITIES"));
+        const auto blocks = Entities(Section(Export(), "BLOCKS"));
         const DxfEntity* dimText = nullptr;
         for (const auto& e : blocks)
             if (e.name == "TEXT") dimText = &e;
         ASSERT_NE(dimText, nullptr);
-        const DimPoint back = ReadBack(*dimText);
+        const DimPoint back = ReadBackDimensionText(*dimText);
         EXPECT_NEAR(back.x, 42, 1e-3) << angle;
         EXPECT_NEAR(back.y, -90, 1e-3) << angle;
-        // Exactly where a text entity at the same place goes.
-        const auto& plain = ents.back();
-        ASSERT_EQ(plain.name, "TEXT");
-        EXPECT_EQ(plain.Get(" 10"), dimText->Get(" 10")) << angle;
-        EXPECT_EQ(plain.Get(" 20"), dimText->Get(" 20")) << angle;
-        (void)t;
     }
 }
 
