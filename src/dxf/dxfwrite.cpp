@@ -2,6 +2,7 @@
 // command.
 #include "dxf/dxfwrite.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -120,6 +121,9 @@ constexpr const char* kEnt = "ENT";
 
 bool Selected(const Vary& v, int s) { return v.ent.EntState[s] == EntStateCode::Sel; }
 
+// One past the last slot in use, never past the table.
+int EndSlot(const Vary& v) { return std::clamp(v.EntityCount, 1, kEntitySlots); }
+
 // ---- group names ----
 
 // Gives every selected entity its group name and returns the highest layer of the selection.
@@ -131,7 +135,8 @@ int NameGroups(Vary& v) {
     const bool dimBlocks = DxfDimensionBlocks(v);
     bool open = false;
     int hatch = 1, dim = 0, highest = 0;
-    for (int s = 1; s < v.EntityCount; ++s) {
+    const int last = EndSlot(v);
+    for (int s = 1; s < last; ++s) {
         if (!Selected(v, s)) continue;
         if (e.EntLayer[s] > highest && e.EntLayer[s] < kLayerSlots) highest = e.EntLayer[s];
         const std::string& tag = e.EntTag[s];
@@ -359,7 +364,7 @@ void WriteDxfBlocks(Vary& v, DxfOut& o) {
     const auto& e = v.ent;
     HatchBlock block;
     int lastMemberLayer = 0;
-    const int last = v.EntityCount;
+    const int last = EndSlot(v);
     for (int s = 1; s < last; ++s) {
         if (!Selected(v, s)) continue;
         const std::string& group = e.EntGroup[s];
@@ -486,7 +491,7 @@ void WriteEllipse(Vary& v, DxfOut& o, int s) {
 
 void WriteDxfEntities(Vary& v, DxfOut& o) {
     const auto& e = v.ent;
-    const int last = v.EntityCount;
+    const int last = EndSlot(v);
     for (int s = 1; s < last; ++s) {
         if (!Selected(v, s)) continue;
         const bool plain = e.EntGroup[s] == kEnt;
@@ -590,7 +595,7 @@ double DimensionLineAngle(const Vary& v, int slot) {
 std::string DxfExportText(Vary& v) {
     // The extents of the selection, in DXF units.
     Extents ext;
-    for (int s = 1; s < v.EntityCount; ++s)
+    for (int s = 1; s < EndSlot(v); ++s)
         if (Selected(v, s)) TakeEntity(v, ext, s);
     v.WorkX[11] = DxfX(ext.minX);
     v.WorkY[11] = DxfY(ext.minY);
@@ -599,7 +604,7 @@ std::string DxfExportText(Vary& v) {
 
     const int highest = NameGroups(v);
     DxfOut o(v);
-    o.Text().reserve(16384 + static_cast<std::size_t>(v.EntityCount) * 200);
+    o.Text().reserve(16384 + static_cast<std::size_t>(EndSlot(v)) * 200);
     WriteDxfHeaderTables(v, o, highest);
     WriteDxfBlocks(v, o);
     return std::move(o.Text());
@@ -618,12 +623,12 @@ bool SaveDxf(Vary& v, const std::string& path) {
 }
 
 void SaveDxfClick(Vary& v) {
-    if (v.EntityCount == 1) {
+    if (v.EntityCount < 2) {
         v.dialogs->Message(filetext::kNoDrawingToSave);
         return;
     }
     bool any = false;
-    for (int s = 1; s < v.EntityCount && !any; ++s) any = Selected(v, s);
+    for (int s = 1; s < EndSlot(v) && !any; ++s) any = Selected(v, s);
     if (!any) {
         v.dialogs->Message(filetext::kNothingSelectedDxf);
         v.Focus = "pic1";
@@ -646,7 +651,7 @@ void SaveDxfClick(Vary& v) {
             v.LastDxfName = v.cdlOne.FileTitle;
         }
     }
-    for (int s = 1; s < v.EntityCount; ++s)
+    for (int s = 1; s < EndSlot(v); ++s)
         if (Selected(v, s)) v.ent.EntState[s] = EntStateCode::On;
     RedrawAll(v);
     v.Focus = "pic1";
