@@ -259,6 +259,29 @@ TEST_F(DxfOutTest, ArcMembersBecomeFourToTwelveChords) {
     }
 }
 
+// An ellipse opens its hatch's block like any first member, with the block's origin at the
+// end of its first axis, but adds no line to it; it is written in ENTITIES instead.
+TEST_F(DxfOutTest, EllipseFirstMemberOpensTheBlockWithoutLines) {
+    const int e = Add(kEllipse);
+    P(e, 1, 120, 240);
+    P(e, 2, 60, 240);
+    v.ent.EntX3[e] = 0.5f;
+    Tag(e, "Beginhatch");
+    Tag(Line(120, 240, 240, 240), "Endhatch");
+    const std::string text = Export();
+    const auto lines = BlockLines(text);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].Get(" 10"), "0");
+    EXPECT_EQ(lines[0].Get(" 20"), "0");
+    EXPECT_EQ(lines[0].Get(" 11"), "10");
+    const auto ents = Entities(Section(text, "ENTITIES"));
+    ASSERT_EQ(ents.size(), 51u);  // the ellipse's 50 entities and the hatch's INSERT
+    EXPECT_EQ(ents.front().name, "POLYLINE");
+    EXPECT_EQ(ents.back().name, "INSERT");
+    EXPECT_EQ(ents.back().Get(" 10"), "10");
+    EXPECT_EQ(ents.back().Get(" 20"), "-20");
+}
+
 TEST_F(DxfOutTest, OriginThatIsNotExactLeavesATinyOffset) {
     const int a = Line(100, 0, 200, 0);
     Tag(a, "Beginhatch");
