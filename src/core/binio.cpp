@@ -53,6 +53,18 @@ bool ByteReader::Text(std::string& utf8) {
     return true;
 }
 
+bool ByteReader::SkipText() {
+    const size_t start = pos_;
+    std::uint16_t len = 0;
+    if (!Raw(&len, 2)) return false;
+    if (Left() < static_cast<size_t>(len)) {
+        pos_ = start;
+        return false;
+    }
+    pos_ += static_cast<size_t>(len);
+    return true;
+}
+
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;

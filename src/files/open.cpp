@@ -113,7 +113,7 @@ Stop StopOf(DrawingRecordStream::Next next) {
 // Load Layer and the .vx9 opens up to the end of Load Layer: the records into their slots
 // as they are read, the undo records of a load, the text style and the dimension texts.
 // `first` is the file's first record, already read.
-ReadResult LoadRecords(Vary& v, DrawingRecordStream& in, DrawingRecord& first, Profile p) {
+ReadResult LoadRecords(Vary& v, DrawingRecordStream& in, DrawingRecord& first, Profile p, UndoSection& undo) {
     const bool load = p == Profile::LoadLayer;
     if (!load || v.EntityCount <= 1) ResetDrawingForOpen(v, p);
     int target = load ? v.EntityCount : 0;
@@ -144,7 +144,7 @@ ReadResult LoadRecords(Vary& v, DrawingRecordStream& in, DrawingRecord& first, P
         if (load) v.ent.EntLayer[target] = pickedLayer;
         if (p != Profile::Startup && r.Tag.empty() && r.Type >= kText) v.ent.EntTag[target] = kRegular;
         const bool nameRecord = r.Type == kLayerNameRecord;
-        if (load && !nameRecord) LogUndo(v, target, v.NextUndoGroup, EntStateCode::On);
+        if (load && !nameRecord) undo.Added(target);
         v.LayerUsed[v.ent.EntLayer[target]] = kUsedYes;
         if (!(load && nameRecord)) {
             ++target;
@@ -198,10 +198,10 @@ bool OpenVx9(Vary& v, DrawingRecordStream& in, const std::string& path, Profile 
     if (!ReadFirstRecord(v, in, path, first)) return false;
 
     v.ViewRecorded = 0;
-    const ReadResult read = LoadRecords(v, in, first, p);
+    UndoSection undo(v);  // a Load Layer is one undo step
+    const ReadResult read = LoadRecords(v, in, first, p, undo);
     if (p == Profile::LoadLayer) {
-        v.NextUndoGroup += 1;
-        v.UndoPoint = v.NextUndoGroup;
+        undo.Close();
         ListLayers(v);
         RedrawAll(v);
     } else {
