@@ -14,6 +14,7 @@
 #include "dxf/dxfwrite.h"
 #include "files/files.h"
 #include "support/fixture.h"
+#include "support/golden.h"
 
 namespace vantrel::test {
 
@@ -28,14 +29,10 @@ inline std::string ReadText(const std::string& path) {
     return ss.str();
 }
 
-// Compares `text` with the golden file; on a mismatch writes `<name>.out` beside it.
+// Compares `text` with the golden file of that name in tests/data/dxf; on a mismatch the
+// new output is left beside it as "<name>.out" (scripts/accept-golden.sh accepts it).
 inline void ExpectGolden(const std::string& name, const std::string& text) {
-    const std::string path = DxfGoldenPath(name);
-    const std::string want = ReadText(path);
-    if (want != text) {
-        std::ofstream(path + ".out", std::ios::binary) << text;
-        ADD_FAILURE() << "output differs from " << path << "; written to " << path << ".out";
-    }
+    EXPECT_TRUE(MatchesGolden(text, DxfGoldenPath(name)));
 }
 
 // The lines of a DXF text, without their CR LF.

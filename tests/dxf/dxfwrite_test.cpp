@@ -1,11 +1,11 @@
 // DXF export: the whole file of small drawings against golden files, the number text, the
 // group names, the tables and the extents.
 #include <array>
-#include <clocale>
 #include <cmath>
 
 #include "dxf/dxfout_number.h"
 #include "dxfout_fixture.h"
+#include "support/numeric_locale.h"
 
 namespace vantrel::test {
 namespace {
@@ -141,19 +141,28 @@ TEST(DxfNumberText, SevenDigitsForFloatsFifteenForDoublesAlwaysAPoint) {
     EXPECT_EQ(DxfReal64(2.664), "2.664");
 }
 
-// A comma locale changes nothing in the file: every real value keeps its point, the text
-// aspect setting included.
-TEST_F(DxfOutTest, CommaLocaleStillWritesPoints) {
-    const char* old = std::setlocale(LC_ALL, nullptr);
-    const std::string kept = old ? old : "C";
-    const bool german = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
-    v.DecimalMode = 2;
+// The locale's decimal separator changes nothing in the file: every real value keeps its
+// point, the text aspect setting included (kept with a comma in a comma locale).
+class DxfNumbersUnderLocale : public NumericLocaleTest {};
+VANTREL_UNDER_EACH_NUMERIC_LOCALE(DxfNumbersUnderLocale);
+
+TEST_P(DxfNumbersUnderLocale, RealValuesAlwaysHaveAPoint) {
+    Program p;
+    Vary& v = *p.v;
+    ResetLayers(v);
+    v.DecimalMode = std::string(GetParam()) == "C" ? 1 : 2;
     v.TextSize = 40;
-    v.DxfTextAspect = "1,50";
-    Text("A", 100, 100, 40, 0);
-    const std::string text = Export();
-    std::setlocale(LC_ALL, kept.c_str());
-    const auto lines = Lines(text);
+    v.DxfTextAspect = v.DecimalMode == 2 ? "1,50" : "1.50";
+    const int s = v.EntityCount++;
+    v.ent.ClearSlot(s, "A", "Regular", "??????");
+    v.ent.EntType[s] = kText;
+    v.ent.EntState[s] = EntStateCode::Sel;
+    v.ent.EntX1[s] = v.ent.EntX4[s] = 100;
+    v.ent.EntY1[s] = v.ent.EntY4[s] = 100;
+    v.ent.EntX2[s] = 40;
+    v.ent.EntD1[s] = 12.5;
+    v.ent.EntFont[s] = "Garamond";
+    const std::string text = DxfExportText(v);
     const auto header = Section(text, "HEADER");
     auto var = [&](const std::string& name) {
         for (std::size_t i = 0; i + 3 < header.size(); ++i)
@@ -161,17 +170,18 @@ TEST_F(DxfOutTest, CommaLocaleStillWritesPoints) {
         return std::string("<none>");
     };
     EXPECT_EQ(var("$TEXTSIZE"), "3.333333");
+    EXPECT_EQ(var("$DIMEXE"), "2.664");
     const auto ents = Entities(Section(text, "ENTITIES"));
     ASSERT_EQ(ents.size(), 1u);
     EXPECT_EQ(ents[0].Get(" 41"), "1.50");
     EXPECT_EQ(ents[0].Get(" 40"), "3.333333");
+    EXPECT_EQ(ents[0].Get(" 50"), "12.5");
+    const auto lines = Lines(text);
     for (std::size_t i = 1; i < lines.size(); i += 2) {
         if (lines[i - 1] != "  1" && lines[i - 1] != "  7" && lines[i - 1] != "  3") {
             EXPECT_EQ(lines[i].find(','), std::string::npos) << lines[i - 1] << " " << lines[i];
         }
     }
-    // Without a German locale on the machine the same holds in the C locale.
-    (void)german;
 }
 
 // A line break stored inside a text or a layer name cannot end its value early and put the
