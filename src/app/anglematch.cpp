@@ -6,14 +6,13 @@
 #include "app/engine.h"
 #include "app/prompt.h"
 #include "core/drawmod.h"
+#include "core/geometry.h"
 #include "core/numeric.h"
 
 namespace vantrel {
 
 namespace {
 
-constexpr const char* kTextRotationMatch = "Text Rotation Match";
-constexpr const char* kAssociateRotationMatch = "Associate Rotation Match";
 constexpr const char* kBoxPattern = "000.000";
 
 // An angle in degrees folded onto the ortho directions, which repeat every quarter turn.
@@ -27,17 +26,7 @@ double FoldOrtho(double d) {
 }  // namespace
 
 double ScreenDirection(float x1, float y1, float x2, float y2, double keep) {
-    const double dx = static_cast<double>(x2) - x1;
-    const double dy = static_cast<double>(y1) - y2;
-    if (dx > 0 && dy > 0) return std::atan(dy / dx);
-    if (dx == 0 && dy > 0) return kHalfPi;
-    if (dx < 0 && dy > 0) return kPi - std::atan(dy / -dx);
-    if (dx < 0 && dy == 0) return kPi;
-    if (dx < 0 && dy < 0) return std::atan(dy / dx) + kPi;
-    if (dx == 0 && dy < 0) return kThreeHalfPi;
-    if (dx > 0 && dy < 0) return kTwoPi - std::atan(-dy / dx);
-    if (dx > 0 && dy == 0) return 0;
-    return keep;
+    return DirectionAngle<double>(x1, y1, x2, y2).value_or(keep);
 }
 
 namespace {
@@ -57,10 +46,10 @@ void MatchClick(Vary& v, MatchTarget target) {
     const double f = 360 / kTwoPi;
     const double d = v.CursorAngle * f;
     const bool byFunction = target == MatchTarget::ByFunction;
-    if (byFunction && v.CurFunction == kTextRotationMatch) {
+    if (byFunction && IsCurrent(v, FunctionId::TextRotationMatch)) {
         v.TextRotation = d;
         v.frm.textrot.Set(FormatPattern(d, kBoxPattern, v.DecimalMode));
-    } else if (byFunction && v.CurFunction == kAssociateRotationMatch) {
+    } else if (byFunction && IsCurrent(v, FunctionId::AssociateRotationMatch)) {
         v.AssociateRotation = d / f;
         v.frm.assrot.Set(FormatPattern(d, kBoxPattern, v.DecimalMode));
     } else {

@@ -282,15 +282,7 @@ void StoredAngularFigure(Out& out, const EntityTable& e, int slot, DimPoint vert
 }  // namespace
 
 double DirectionFrom(double vx, double vy, double qx, double qy) {
-    const double ex = qx - vx, ey = vy - qy;
-    if (ex > 0 && ey > 0) return std::atan(ey / ex);
-    if (ex == 0 && ey > 0) return kHalfPi;
-    if (ex < 0 && ey > 0) return kPi - std::atan(ey / -ex);
-    if (ex < 0 && ey == 0) return kPi;
-    if (ex < 0 && ey < 0) return std::atan(-ey / -ex) + kPi;
-    if (ex == 0 && ey < 0) return kThreeHalfPi;
-    if (ex > 0 && ey < 0) return kTwoPi - std::atan(-ey / ex);
-    return 0;
+    return DirectionAngle<double>(vx, vy, qx, qy).value_or(0.0);
 }
 
 void DrawDimensionText(Vary& v) {

@@ -4,13 +4,12 @@
 // through DrawLine; all draw with the pen the caller has set.
 #include <functional>
 
+#include "core/geometry.h"
 #include "core/vary.h"
 
 namespace vantrel {
 
-struct DimPoint {
-    float x = 0, y = 0;
-};
+using DimPoint = PointF;
 
 // Receives one segment of a figure, from the first point to the second (drawing units).
 using DimSegmentSink = std::function<void(DimPoint, DimPoint)>;
