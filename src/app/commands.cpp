@@ -5,6 +5,11 @@
 #include "app/blank.h"
 #include "app/prompt.h"
 #include "app/textentry.h"
+#include "edit/edits.h"
+#include "edit/mirror.h"
+#include "edit/rotate.h"
+#include "edit/scale.h"
+#include "edit/threepoint.h"
 #include "pick/pick.h"
 #include "tools/tools.h"
 
@@ -320,6 +325,8 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
                   {StepRule::Exactly, 1, "(Enter associate reference point:)"}}}},
     {.id = FunctionId::Copy,
      .name = "Copy",
+     .click = CopyMoveEditClick,
+     .preview = CopyMoveEditPreview,
      .orthoOnClick = OR::Yes,
      .orthoOnMove = OR::Yes,
      .anchorClickCancels = true,
@@ -332,6 +339,8 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
                   {StepRule::Above, 1, "(Left click for another copy:)"}}}},
     {.id = FunctionId::Move,
      .name = "Move",
+     .click = CopyMoveEditClick,
+     .preview = CopyMoveEditPreview,
      .orthoOnClick = OR::Yes,
      .orthoOnMove = OR::Yes,
      .anchorClickCancels = true,
@@ -355,6 +364,8 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
      .prompts = {{{StepRule::Any, 0, "(Click near object to which to trim:)"}}}},
     {.id = FunctionId::Stretch,
      .name = "Stretch",
+     .click = StretchEditClick,
+     .preview = StretchEditPreview,
      .orthoOnClick = OR::StretchClick,
      .orthoOnMove = OR::StretchMove,
      .anchorClickCancels = true,
@@ -366,6 +377,8 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
                   {StepRule::Exactly, 3, "(Enter new reference point:)"}}}},
     {.id = FunctionId::MirrorCopy,
      .name = "Mirror Copy",
+     .click = MirrorCopyEditClick,
+     .preview = MirrorCopyEditPreview,
      .orthoOnClick = OR::Yes,
      .orthoOnMove = OR::Yes,
      .anchorClickCancels = true,
@@ -375,6 +388,7 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
                   {StepRule::Exactly, 1, "(Enter end of mirror line:)"}}}},
     {.id = FunctionId::RadialCopy,
      .name = "Radial Copy",
+     .click = RotateEditClick,
      .orthoOnMove = OR::Yes,
      .anchorClickCancels = true,
      .takesBlankPoint = true,
@@ -386,14 +400,16 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
                   {StepRule::Exactly, 2, "(Enter total number of copies:)"}}}},
     {.id = FunctionId::Rotate,
      .name = "Rotate",
+     .click = RotateEditClick,
      .orthoOnMove = OR::Yes,
      .anchorClickCancels = true,
      .takesBlankPoint = true,
-     .entries = {{{StepRule::Any, 0, KeyClass::NumberKeys, EnterAction::RotationAngle}}},
+     .entries = {{{StepRule::Exactly, 1, KeyClass::NumberKeys, EnterAction::RotationAngle}}},
      .prompts = {{{StepRule::Exactly, 0, "(Enter center of rotation:)"},
                   {StepRule::Exactly, 1, "(Enter number of degrees:)"}}}},
     {.id = FunctionId::Scale,
      .name = "Scale",
+     .click = ScaleEditClick,
      .orthoOnMove = OR::Yes,
      .takesBlankPoint = true,
      .entries = {{{StepRule::Exactly, 1, KeyClass::NumberKeys, EnterAction::ScaleX},
@@ -424,6 +440,7 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
                   {StepRule::Exactly, 1, "(Enter new text location:)"}}}},
     {.id = FunctionId::ThreePointRotate,
      .name = "3pt. Rotate",
+     .click = ThreePointAngleClick,
      .orthoOnMove = OR::Yes,
      .anchorClickCancels = true,
      .takesBlankPoint = true,
@@ -432,6 +449,7 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
                   {StepRule::Exactly, 2, "(Enter second reference point:)"}}}},
     {.id = FunctionId::ThreePointRadialCopy,
      .name = "3pt. Radial Copy",
+     .click = ThreePointAngleClick,
      .orthoOnMove = OR::Yes,
      .anchorClickCancels = true,
      .takesBlankPoint = true,
