@@ -11,6 +11,7 @@
 #include "edit/scale.h"
 #include "edit/threepoint.h"
 #include "pick/pick.h"
+#include "settings/measure.h"
 #include "tools/tools.h"
 
 namespace vantrel {
@@ -427,6 +428,8 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
      .composePrompt = FilletPrompt},
     {.id = FunctionId::MeasureArea,
      .name = "Measure Area",
+     .click = MeasureAreaClick,
+     .preview = MeasureAreaPreview,
      .anchorClickCancels = true,
      .previewOnMove = true,
      .takesBlankPoint = true,
@@ -460,6 +463,7 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
                   {StepRule::Exactly, 3, "(Enter number of copies:)"}}}},
     {.id = FunctionId::MeasureAngle,
      .name = "Measure Angle",
+     .click = ThreePointAngleClick,
      .orthoOnMove = OR::Yes,
      .anchorClickCancels = true,
      .takesBlankPoint = true,

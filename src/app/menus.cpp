@@ -14,6 +14,7 @@
 #include "edit/edits.h"
 #include "files/files.h"
 #include "pick/filter.h"
+#include "settings/measure.h"
 #include "settings/settings.h"
 #include "tools/tools.h"
 
@@ -290,8 +291,8 @@ const MenuEntry kMenuBar[] = {
 
     {"ut1", 0, &M::ut1, "Utilities"},
     {"ut3", 1, &M::ut3, "Measure Distance", MeasureDistanceClick},
-    {"ut4", 1, &M::ut4, "Measure Area"},
-    {"ut9", 1, &M::ut9, "Measure Angle"},
+    {"ut4", 1, &M::ut4, "Measure Area", MeasureAreaMenuClick},
+    {"ut9", 1, &M::ut9, "Measure Angle", MeasureAngleMenuClick},
     {"ut10", 1, &M::ut10, "Numeric Display"},
     {"num1", 2, &M::num1, "Feet and Inches", UnitMenu<0>},
     {"num2", 2, &M::num2, "Feet", UnitMenu<1>},
@@ -305,8 +306,8 @@ const MenuEntry kMenuBar[] = {
     {"ang1", 2, &M::ang1, "3 Place Degrees", DegreesClick},
     {"ang2", 2, &M::ang2, "Degrees-Minutes-Seconds", DegreesMinutesSecondsClick},
     {"speca2", 1, &M::speca2, "Functions"},
-    {"speca3", 2, &M::speca3, "Total length selected."},
-    {"speca12", 2, &M::speca12, "Match Selected Properties"},
+    {"speca3", 2, &M::speca3, "Total length selected.", TotalLengthClick},
+    {"speca12", 2, &M::speca12, "Match Selected Properties", MatchPropertiesClick},
     {"papwiz", 2, &M::papwiz, "Paper Wizard"},
 
     {"undoit", 0, &M::undoit, "Undo", UndoClick},
