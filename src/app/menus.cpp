@@ -13,6 +13,7 @@
 #include "core/undo.h"
 #include "edit/edits.h"
 #include "files/files.h"
+#include "help/help.h"
 #include "pick/filter.h"
 #include "settings/measure.h"
 #include "settings/settings.h"
@@ -312,7 +313,7 @@ const MenuEntry kMenuBar[] = {
 
     {"undoit", 0, &M::undoit, "Undo", UndoClick},
     {"redoit", 0, &M::redoit, "Redo", RedoClick},
-    {"help1", 0, &M::help1, "Help"},
+    {"help1", 0, &M::help1, "Help", HelpMenuClick},
 
     {"edits", 0, &M::edits, "Edits"},
     {"editsbar1", 1, nullptr, "-"},
