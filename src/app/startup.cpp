@@ -170,7 +170,6 @@ void FormLoad(Vary& v, const std::string& commandLine, double twipsPerPixel) {
 
 void FormResize(Vary& v, int width, int height, int screenWidth) {
     v.frmvxh.Visible = false;
-    ++v.frmvxh.Revision;
     v.frmfilter.Visible = false;
     v.settup.Visible = false;
     if (screenWidth / 2.0 > width) return;

@@ -75,7 +75,6 @@ void HelpMenuClick(Vary& v) {
     f.Text1.ForeColor = v.frm.List1.ForeColor;
     f.Visible = true;
     f.FocusControl = "Combo1";
-    ++f.Revision;
 }
 
 void HelpCombo1Click(Vary& v) {
@@ -89,7 +88,6 @@ void HelpCombo1Click(Vary& v) {
 void HelpKeyDown(Vary& v, int keyCode) {
     if (keyCode != 27) return;
     v.frmvxh.Visible = false;
-    ++v.frmvxh.Revision;
 }
 
 void HelpFormUnload(Vary& v) {
@@ -107,7 +105,6 @@ void HelpPrintClick(Vary& v) {
     const std::string error =
         WriteFileAtomically(HelpFilePath(v), std::vector<std::uint8_t>(text.begin(), text.end()));
     v.frmvxh.Visible = false;
-    ++v.frmvxh.Revision;
     if (error.empty()) v.dialogs->Message(kHelpFileWritten, MsgButtons::Ok);
     else v.dialogs->Message(kHelpFileFailed + error, MsgButtons::Ok);
 }

@@ -19,7 +19,8 @@ struct HelpForm {
     Colour BackColor = 0x808080;
     // The control holding the keyboard focus inside the window: "Combo1", "Text1" or "".
     std::string FocusControl;
-    // Raised whenever the program changes the window, so its widget can show the change.
+    // Raised whenever the program gives the boxes new texts, so the widget shows them; until
+    // then the text box keeps what the user typed into it.
     int Revision = 0;
 
     TextBox Text1;    // multi-line, editable, wraps long lines

@@ -390,7 +390,6 @@ void SpreadMainColour(Vary& v, Colour c) {
     v.frm.BackColor = c;
     v.settup.BackColor = c;
     v.frmvxh.BackColor = c;
-    ++v.frmvxh.Revision;
     v.frmfilter.BackColor = c;
     ++v.frmfilter.Revision;
 }
