@@ -61,6 +61,10 @@ TEST_F(MeasureTest, AreaOfPolygonsInEveryUnit) {
          "Area = 100 mm Square"},
         // A right triangle of legs 144 and 144: half a square foot, linear in every strip.
         {"us", 2, {{0, 0}, {144, 0}, {0, 144}}, "Area = 0.5' Square"},
+        // A vertical edge on the centre line of strip 500 (x = 500.5 with strips 1 unit wide)
+        // counts its whole length there besides the crossings: 150000 + 100 square units.
+        {"3i", 2, {{0, 0}, {1000, 0}, {1000, 100}, {500.5f, 100}, {500.5f, 200}, {0, 200}},
+         "Area = 1042.36\" Square"},
         // Points on one line enclose nothing.
         {"us", 2, {{0, 0}, {0, 100}, {0, 300}}, "Area = 0' Square"},
         {"us", 2, {{0, 0}, {100, 0}}, "Area = 0' Square"},
