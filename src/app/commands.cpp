@@ -13,6 +13,7 @@
 #include "edit/threepoint.h"
 #include "pick/pick.h"
 #include "settings/measure.h"
+#include "text/text.h"
 #include "tools/tools.h"
 
 namespace vantrel {
@@ -59,6 +60,8 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
                   {StepRule::Exactly, 1, "(Move cursor and click to trim:)"}}}},
     {.id = FunctionId::InsertText,
      .name = "Insert Text",
+     .click = InsertTextClick,
+     .preview = InsertTextPreview,
      .previewOnMove = true,
      .takesBlankPoint = true,
      .prompts = {{{StepRule::Exactly, 1, "(Enter insertion point of text:)"}}}},
@@ -248,6 +251,8 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
     {.id = FunctionId::PlaceText,
      .name = "Place Text",
      .persistent = true,
+     .click = PlaceTextClick,
+     .preview = PlaceTextPreview,
      .previewOnMove = true,
      .keepsEntry = true,
      .takesBlankPoint = true,
@@ -294,6 +299,7 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
     {.id = FunctionId::TextEdit,
      .name = "Text Edit",
      .persistent = true,
+     .click = TextEditClick,
      .orthoOnMove = OR::Yes,
      .anchorClickCancels = true,
      .keepsEntry = true,
