@@ -13,6 +13,7 @@
 #include "edit/threepoint.h"
 #include "edit/trim.h"
 #include "pick/pick.h"
+#include "settings/measure.h"
 #include "text/text.h"
 #include "tools/tools.h"
 
@@ -448,6 +449,8 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
      .composePrompt = FilletPrompt},
     {.id = FunctionId::MeasureArea,
      .name = "Measure Area",
+     .click = MeasureAreaClick,
+     .preview = MeasureAreaPreview,
      .anchorClickCancels = true,
      .previewOnMove = true,
      .takesBlankPoint = true,
@@ -483,6 +486,7 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
                   {StepRule::Exactly, 3, "(Enter number of copies:)"}}}},
     {.id = FunctionId::MeasureAngle,
      .name = "Measure Angle",
+     .click = ThreePointAngleClick,
      .orthoOnMove = OR::Yes,
      .anchorClickCancels = true,
      .takesBlankPoint = true,

@@ -9,6 +9,7 @@
 #include "dims/state.h"
 #include "edit/state.h"
 #include "files/state.h"
+#include "help/state.h"
 #include "pick/state.h"
 #include "platform/dialogs.h"
 #include "platform/surface.h"
@@ -19,7 +20,7 @@
 namespace vantrel {
 
 struct Vary : CoreState, AppState, ToolsState, PickState, FilesState, SettingsState, DimsState,
-              EditState, TextState {
+              EditState, TextState, HelpState {
     Vary(Surface& surface, Dialogs& dialogs) : surface(&surface), dialogs(&dialogs) {}
     Vary(const Vary&) = delete;
     Vary& operator=(const Vary&) = delete;
