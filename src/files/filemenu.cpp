@@ -5,6 +5,7 @@
 #include "app/events.h"
 #include "app/prompt.h"
 #include "core/redraw.h"
+#include "dxf/dxfimport.h"
 #include "files/files.h"
 #include "files/files_internal.h"
 #include "files/texts.h"
@@ -280,8 +281,12 @@ bool FilesMenuClick(Vary& v, const std::string& control) {
         SaveSelectedClick(v);
     } else if (control == "fil9a") {
         SaveBitmapClick(v);
-    } else if (control == "fildxf1" || control == "fildxf2") {
-        // Open DXF and Save DXF: the DXF reader and writer are not part of the program yet.
+    } else if (control == "fildxf1") {
+        OpenDxfClick(v);
+    } else if (control == "dxfloset") {
+        DxfDimensionModeClick(v);
+    } else if (control == "fildxf2") {
+        // Save DXF: the DXF writer is not part of the program yet.
     } else {
         return LayersMenuClick(v, control);
     }
