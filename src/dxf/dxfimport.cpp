@@ -38,6 +38,8 @@ constexpr const char* kDxfDamagedAt = "The DXF file is damaged at line ";
 constexpr const char* kDxfDamagedRest = ". The drawing holds what came before it.";
 constexpr const char* kDxfDamagedNothing = ". Nothing could be read from it: ";
 constexpr const char* kDxfTooBig = "The DXF file holds more than a drawing can take. The rest was left out.";
+constexpr const char* kDxfTooDeep =
+    "The DXF file's blocks are placed inside each other more than 16 levels deep. The deeper levels were left out.";
 
 float Dist(DxfPoint a, DxfPoint b) {
     float dx = b.x - a.x, dy = b.y - a.y;
@@ -331,6 +333,9 @@ void ConvertDxfEntities(DxfStage& st, Surface& pic, double fontScale) {
             case kDxfSegment: ConvertSegment(st, i); break;
             default: break;
         }
+        // A record whose numbers outgrow the drawing's (a coordinate near the largest
+        // 32-bit float times 12) is left out rather than stored as an infinity.
+        if (!st.FiniteSlot(i)) e.EntState[i] = EntStateCode::Out;
     }
 }
 
@@ -422,7 +427,7 @@ void FinishDxfImport(Vary& v, DxfStage& st) {
 
 bool OpenDxfData(Vary& v, const char* data, std::size_t size, const std::string& name) {
     DxfPairs pairs = ReadDxfPairs(std::string_view(data, size));
-    if (pairs.pairs.empty() && !pairs.damaged) {
+    if (pairs.pairs.empty()) {
         v.dialogs->Message(std::string(kDxfNotDxf) + name);
         return false;
     }
@@ -442,12 +447,12 @@ bool OpenDxfData(Vary& v, const char* data, std::size_t size, const std::string&
     }
     ConvertDxfEntities(*st, *v.surface, v.FontScale);
     ExpandDxfBlocks(*st);
-    const bool full = st->TableFull;
+    const bool full = st->TableFull, deep = st->NestingCut;
     FinishDxfImport(v, *st);
     if (pairs.damaged)
         v.dialogs->Message(std::string(kDxfDamagedAt) + std::to_string(pairs.damagedLine) + kDxfDamagedRest);
-    else if (full)
-        v.dialogs->Message(kDxfTooBig);
+    if (full) v.dialogs->Message(kDxfTooBig);
+    if (deep) v.dialogs->Message(kDxfTooDeep);
     return true;
 }
 

@@ -107,6 +107,7 @@ struct Expander {
         const int s = st.EntityCount;
         e.CopySlot(m, s);
         for (auto it = chain.rbegin(); it != chain.rend(); ++it) PlaceSlot(st, s, *it);
+        if (!st.FiniteSlot(s)) return;  // placed out of the drawing's range of numbers
         e.EntState[s] = EntStateCode::On;
         e.EntGroup[s] = kNoName;
         e.EntAssociate[s] = kNoName;
@@ -135,7 +136,7 @@ struct Expander {
                 auto it = blockByName.find(st.ent.EntGroup[k]);
                 if (it == blockByName.end()) continue;
                 if (depth >= kDxfMaxNesting) {
-                    st.TableFull = true;
+                    st.NestingCut = true;
                     continue;
                 }
                 chain.push_back(PlacementOf(st, k));
@@ -244,6 +245,7 @@ void RebuildDxfDimension(DxfStage& st, int i) {
     e.EntS2[i] = static_cast<float>(e.EntD2[i]);
     e.EntStyle[i] = 0;
     e.EntType[i] = kOrthoDim;
+    if (!st.FiniteSlot(i)) e.EntState[i] = EntStateCode::Out;
 }
 
 void ExpandDxfBlocks(DxfStage& st) {

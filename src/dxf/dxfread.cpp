@@ -93,6 +93,11 @@ DxfPairs ReadDxfPairs(std::string_view text) {
         out.pairs.push_back({code, value});
         if (code == 0 && TrimDxf(value) == "EOF") break;  // whatever follows the end is not read
     }
+    if (out.damaged) {
+        // The record in which the file is damaged is left out whole.
+        while (!out.pairs.empty() && out.pairs.back().code != 0) out.pairs.pop_back();
+        if (!out.pairs.empty()) out.pairs.pop_back();
+    }
     return out;
 }
 
@@ -186,6 +191,14 @@ void DxfStage::ResetSlot(int s) {
     ent.EntType[s] = 0;
     ent.EntState[s] = EntStateCode::Empty;
     BlockOf[s] = 0;
+}
+
+bool DxfStage::FiniteSlot(int s) const {
+    const auto& e = ent;
+    for (float f : {e.EntX1[s], e.EntY1[s], e.EntX2[s], e.EntY2[s], e.EntX3[s], e.EntY3[s], e.EntX4[s], e.EntY4[s],
+                    e.EntX5[s], e.EntY5[s], e.EntS1[s], e.EntS2[s], e.EntS3[s]})
+        if (!std::isfinite(f)) return false;
+    return std::isfinite(e.EntD1[s]) && std::isfinite(e.EntD2[s]) && std::isfinite(e.EntD3[s]);
 }
 
 namespace {

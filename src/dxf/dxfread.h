@@ -22,7 +22,8 @@ struct DxfPair {
 struct DxfPairs {
     std::vector<DxfPair> pairs;
     // Reading stopped before the end of the text: a code line that is no whole number in
-    // the range of group codes, or a code without its value line.
+    // the range of group codes, or a code without its value line. The record that was cut
+    // there is not among the pairs.
     bool damaged = false;
     std::size_t damagedLine = 0;  // the line (from 1) where reading stopped
 };
@@ -74,11 +75,15 @@ struct DxfStage {
 
     // Records, layers, blocks or copies left out because a table was full.
     bool TableFull = false;
+    // Insertions nested deeper than kDxfMaxNesting left out.
+    bool NestingCut = false;
 
     // One more record may be kept: room stays for the layer-name records of the finish.
     bool Room() const { return EntityCount + LayerCount < kEntitySlots; }
     // Gives slot s the values every record starts from.
     void ResetSlot(int s);
+    // Every coordinate, length and angle of slot s is a finite number.
+    bool FiniteSlot(int s) const;
 };
 
 // The reading loop: the header's unit, the layer table, the block headers and the entity

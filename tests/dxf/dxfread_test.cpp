@@ -67,10 +67,12 @@ TEST(DxfPairs, LineEndsAndDamage) {
     const Case cases[] = {
         {"0\nLINE\n", 1, false, 0},                     // LF only
         {"  0\r\nLINE\r\n 10\r\n1.5", 2, false, 0},     // no line end after the last value
-        {"0\r\nLINE\r\n10\r\n", 1, true, 4},            // a code without its value
-        {"0\r\nLINE\r\nabc\r\n1\r\n", 1, true, 3},      // a code that is no number
-        {"0\r\nLINE\r\n99999\r\n1\r\n", 1, true, 3},    // a code out of range
-        {"0\r\nLINE\r\n\r\n1\r\n", 1, true, 3},         // an empty code line inside the file
+        // Damage leaves out the record it stands in, whole.
+        {"0\r\nLINE\r\n10\r\n", 0, true, 4},            // a code without its value
+        {"0\r\nLINE\r\nabc\r\n1\r\n", 0, true, 3},      // a code that is no number
+        {"0\r\nLINE\r\n99999\r\n1\r\n", 0, true, 3},    // a code out of range
+        {"0\r\nLINE\r\n\r\n1\r\n", 0, true, 3},         // an empty code line inside the file
+        {"0\nLINE\n10\n1\n0\nLINE\n10\n", 2, true, 8},  // the sound record before it stays
         {"0\r\nEOF\r\n\r\n\r\n", 1, false, 0},          // blank lines at the end
         {"0\r\nEOF\r\ngarbage after the end", 1, false, 0},
         {"", 0, false, 0},
