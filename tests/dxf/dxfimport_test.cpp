@@ -149,7 +149,12 @@ TEST_F(DxfImport, TextJustificationUsesTheMeasuredWidth) {
         EXPECT_NEAR(v.ent.EntY1[t], -62.4f, 0.01) << c.code;
         EXPECT_NEAR(v.ent.EntX4[t], c.x4, 0.01) << c.code;
         EXPECT_EQ(v.ent.EntY2[t], c.after) << c.code;
-    }
+    }    // Upright: the start lies along the direction from the first point to the second.
+    ASSERT_TRUE(OpenEntities({{0, "TEXT"}, {1, "abcd"}, {10, "0"}, {20, "0"}, {11, "0"}, {21, "10"}, {50, "90"}, {72, "1"}}));
+    int t = Only(kText);
+    EXPECT_NEAR(v.ent.EntX1[t], -62.4f, 0.01);
+    EXPECT_NEAR(v.ent.EntY1[t], -120 + 57.6f, 0.01);
+    EXPECT_NEAR(v.ent.EntY4[t], -120.0f, 0.01);
 }
 
 TEST_F(DxfImport, PolylineSegmentsBecomeLinesAndArcs) {
@@ -321,6 +326,19 @@ TEST_F(DxfImport, NestedInsertionsArePlacedInsideTheirBlock) {
     EXPECT_EQ(Live(kCircle).size(), 1u);
     EXPECT_EQ(Live(kText).size(), 1u);
     EXPECT_TRUE(p.dialogs.messages.empty());
+}
+
+TEST_F(DxfImport, NestedPlacementsApplyInnermostFirst) {
+    // IN: a line from (0,0) to (1,0); OUT places IN at (1,0); the drawing places OUT turned
+    // by 90 degrees: the line runs from (0,1) to (0,2).
+    ASSERT_TRUE(OpenEntities(Join({Block("IN", "0", "0", {{0, "LINE"}, {11, "1"}}),
+                                   Block("OUT", "0", "0", {{0, "INSERT"}, {2, "IN"}, {10, "1"}}),
+                                   {{0, "INSERT"}, {2, "OUT"}, {50, "90"}}})));
+    int l = Only(kLine);
+    EXPECT_NEAR(v.ent.EntX1[l], 0.0f, 1e-3);
+    EXPECT_NEAR(v.ent.EntY1[l], -12.0f, 1e-3);
+    EXPECT_NEAR(v.ent.EntX2[l], 0.0f, 1e-3);
+    EXPECT_NEAR(v.ent.EntY2[l], -24.0f, 1e-3);
 }
 
 TEST_F(DxfImport, NestingIsBounded) {

@@ -295,6 +295,13 @@ TEST(DxfRecords, PolylineSegments) {
     EXPECT_EQ(e.EntType[4], 1);
     EXPECT_EQ(e.EntX1[4], 7.0f);
 
+    // The first segment also takes what its start vertex gives.
+    Read first(Dxf({{0, "POLYLINE"}, {70, "0"}, {0, "VERTEX"}, {62, "4"}, {6, "DOT"}, {0, "VERTEX"}, {10, "1"},
+                    {0, "VERTEX"}, {10, "2"}, {0, "SEQEND"}}));
+    EXPECT_EQ(first.e().EntColor[1], 0xFF);
+    EXPECT_EQ(first.e().EntStyle[1], 2);
+    EXPECT_EQ(first.e().EntColor[2], 0xFF00);
+
     struct Case {
         std::string flag;
         int vertices;
