@@ -416,6 +416,7 @@ void FinishDxfImport(Vary& v, DxfStage& st) {
     v.ViewRecorded = 0;
     ZoomExtents(v);
     v.WorkingLayer = 0;
+    v.CurStep = 0;  // a command begun on the old drawing starts again
     SyncMenusToSettings(v);
     ShowPrompt(v);
     v.frm.Label3.Caption = kModeSetWorking;

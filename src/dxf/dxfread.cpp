@@ -180,6 +180,26 @@ DxfStage::DxfStage()
     }
 }
 
+void DxfStage::Reset() {
+    for (int s = 1; s < EntityCount; ++s) ResetSlot(s);
+    EntityCount = 1;
+    for (int k = 0; k < LayerCount; ++k) {
+        LayerName[k].clear();
+        LayerUsed[k] = kUsedNo;
+        LayerState[k] = "On :";
+    }
+    LayerCount = 0;
+    LayerIndex.clear();
+    for (int b = 1; b < DxfBlockCount; ++b) {
+        DxfBlockName[b].clear();
+        DxfBlockBaseX[b] = DxfBlockBaseY[b] = 0;
+    }
+    DxfBlockCount = 1;
+    DxfUnitFactor = 1.0f;
+    LastColour = 1;
+    TableFull = NestingCut = false;
+}
+
 void DxfStage::ResetSlot(int s) {
     ent.ClearSlot(s, kNoName, kNoName, kNoName);
     ent.EntY3[s] = -1.0f;

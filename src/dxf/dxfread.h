@@ -80,6 +80,8 @@ struct DxfStage {
 
     // One more record may be kept: room stays for the layer-name records of the finish.
     bool Room() const { return EntityCount + LayerCount < kEntitySlots; }
+    // Makes the stage as a new one is, for the next import (only what was used is visited).
+    void Reset();
     // Gives slot s the values every record starts from.
     void ResetSlot(int s);
     // Every coordinate, length and angle of slot s is a finite number.
