@@ -39,10 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::int32_t countBefore = v->EntityCount;
     bool opened = OpenDrawingData(*v, data, size, profile, "fuzz.vx9");
-    // A file with whole records opens, unless a record of its drawing is cut short; a file
-    // that does not open leaves the drawing as it was.
-    if (!parsed.cutShort && opened != !parsed.records.empty()) std::abort();
-    if (parsed.records.empty() && opened) std::abort();
+    // A file that holds a whole first record opens, with the whole records before a cut;
+    // a file that does not open leaves the drawing as it was.
+    if (opened != !parsed.records.empty()) std::abort();
     if (!opened && v->EntityCount != countBefore) std::abort();
     if (v->EntityCount < 1 || v->EntityCount >= kEntitySlots) std::abort();
     if (v->LayerCount < 1 || v->LayerCount > kLayerSlots) std::abort();

@@ -29,11 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     DrawingRecords parsed = ReadDrawingRecords(data, size, false);
     const std::int32_t countBefore = v->EntityCount;
     bool opened = OpenDrawingData(*v, data, size, ReadProfile::Old, "fuzz.vxd");
-    // A file of whole records opens; one cut short inside a record is refused and leaves
-    // the drawing as it was.
-    const bool whole = !parsed.records.empty() &&
-                       !(parsed.cutShort && parsed.records.size() < static_cast<std::size_t>(kMaxRecordsRead));
-    if (opened != whole) std::abort();
+    // A file that holds a whole first record opens, with the whole records before a cut;
+    // one that does not leaves the drawing as it was.
+    if (opened != !parsed.records.empty()) std::abort();
     if (!opened && v->EntityCount != countBefore) std::abort();
     if (v->EntityCount < 1 || v->EntityCount >= kEntitySlots) std::abort();
     if (v->LayerCount < 1 || v->LayerCount > kLayerSlots) std::abort();

@@ -93,18 +93,6 @@ std::string FeetAndInches(double d, double tolerance) {
 
 }  // namespace
 
-std::string PlainNumberText(double x, int decimals, int decimalMode) {
-    if (decimals < 0) decimals = 0;
-    std::string s = FormatFixed(x, decimals, decimalMode);
-    const char sep = DecimalSeparator(decimalMode);
-    if (s.find(sep) != std::string::npos) {
-        while (!s.empty() && s.back() == '0') s.pop_back();
-        if (!s.empty() && s.back() == sep) s.pop_back();
-    }
-    if (s == "-0") s = "0";
-    return s;
-}
-
 void FormatDistance(Vary& v) {
     v.frm.Text1.Set("");
     if (v.CurFunction == kRadialDimension && v.frm.retrad.Caption == kReturnDiameter)

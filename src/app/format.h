@@ -16,7 +16,4 @@ void FormatSize(Vary& v, double& size);
 // Called where a measuring command has produced a value; nothing else writes the clipboard.
 void CopyMeasureToClipboard(Vary& v);
 
-// A number as plain text: no exponent, no trailing zeros, the locale's separator.
-std::string PlainNumberText(double x, int decimals, int decimalMode);
-
 }  // namespace vantrel

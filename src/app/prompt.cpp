@@ -2,7 +2,6 @@
 // what that function wants next and how much of the entity table is in use.
 #include "app/prompt.h"
 
-#include <cstdio>
 #include <string_view>
 
 #include "app/texts.h"
@@ -154,15 +153,7 @@ bool StepHolds(const PromptRow& row, int step) {
 
 // A single-precision value in its shortest general form: up to seven significant digits,
 // no trailing zeros, the locale's separator.
-std::string SingleText(float x, int decimalMode) {
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%.7G", static_cast<double>(x));
-    std::string s = buf;
-    if (decimalMode == 2)
-        for (char& c : s)
-            if (c == '.') c = ',';
-    return s;
-}
+std::string SingleText(float x, int decimalMode) { return GeneralText(x, 7, decimalMode); }
 
 std::string ComposedPrompt(const Vary& v, std::string_view function) {
     std::string p;

@@ -1,7 +1,6 @@
 // The status boxes above the drawing area (ortho angle, text rotation, associate rotation,
 // hatch rotation, snap percentage), their labels, the pen box, and the decimal separator.
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "app/anglematch.h"
@@ -30,18 +29,7 @@ TextBox* BoxByName(Vary& v, const std::string& box) {
 double ReadOrZero(const std::string& s) { return ParseNumber(s).value_or(0.0); }
 
 // A number as plain text: "-" when negative, no exponent, no trailing zeros.
-std::string PlainNumber(double x, int decimalMode) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.6f", x);
-    std::string s = buf;
-    while (!s.empty() && s.back() == '0') s.pop_back();
-    if (!s.empty() && s.back() == '.') s.pop_back();
-    if (s == "-0") s = "0";
-    if (decimalMode == 2)
-        for (char& c : s)
-            if (c == '.') c = ',';
-    return s;
-}
+std::string PlainNumber(double x, int decimalMode) { return TrimmedFixedText(x, 6, decimalMode); }
 
 // The key filter the boxes share: digits, the separator (either one typed becomes the
 // locale's), minus and Backspace; the snap box also takes "/".

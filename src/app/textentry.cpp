@@ -100,9 +100,7 @@ void PlaceTextEnter(Vary& v) {
         v.surface->SetDash(DashStyle::Solid);
         DrawCurrentText(v);
         AppendText(v);
-        LogUndo(v, v.EntityCount, v.NextUndoGroup, EntStateCode::On);
-        v.NextUndoGroup += 1;
-        v.UndoPoint = v.NextUndoGroup;
+        UndoSection(v).Added(v.EntityCount);  // each line placed is one undo step
         MarkUsed(v, v.ent.EntLayer[v.EntityCount]);
         v.EntityCount += 1;
         v.surface->SaveCopy();
@@ -206,13 +204,13 @@ void TextEditEnter(Vary& v) {
     e.EntStyle[n] = angular ? e.EntStyle[p] : std::int16_t{0};
     e.EntType[n] = dimension ? kind : angular ? std::int16_t{kAngularDim} : std::int16_t{kText};
 
-    LogUndo(v, n, v.NextUndoGroup, EntStateCode::On);
+    UndoSection undo(v);
+    undo.Added(n);
     e.EntState[p] = EntStateCode::Out;
-    LogUndo(v, p, v.NextUndoGroup, EntStateCode::Out);
+    undo.Retired(p);
     MarkUsed(v, e.EntLayer[n]);
     v.EntityCount += 1;
-    v.NextUndoGroup += 1;
-    v.UndoPoint = v.NextUndoGroup;
+    undo.Close();
     RedrawAll(v);
     v.frm.Text1.Set("");
     v.frm.entry.Set("");

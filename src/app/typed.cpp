@@ -1,7 +1,6 @@
 #include "app/typed.h"
 
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 #include "core/numeric.h"
@@ -11,24 +10,6 @@ namespace vantrel {
 namespace {
 
 bool IsDigit(int c) { return c >= '0' && c <= '9'; }
-
-// A number in plain notation (no exponent) with up to 15 decimals, trailing zeros dropped,
-// in the locale's notation.
-std::string FractionNumberText(double x, int decimalMode) {
-    if (!std::isfinite(x)) x = 0;
-    char buf[400];
-    std::snprintf(buf, sizeof buf, "%.15f", x);
-    std::string s = buf;
-    auto dot = s.find('.');
-    if (dot != std::string::npos) {
-        while (!s.empty() && s.back() == '0') s.pop_back();
-        if (!s.empty() && s.back() == '.') s.pop_back();
-    }
-    if (s == "-0") s = "0";
-    for (char& c : s)
-        if (c == '.') c = DecimalSeparator(decimalMode);
-    return s;
-}
 
 // A part of a length that does not convert counts as 0.
 float NumberOrZero(const std::string& text, int decimalMode) {
@@ -149,7 +130,7 @@ FractionResult EvaluateFraction(const std::string& inchText, int decimalMode) {
         r.refusal.clearBox = true;
         return r;
     }
-    r.text = FractionNumberText(inches, decimalMode);
+    r.text = TrimmedFixedText(inches, 15, decimalMode);  // inches is finite here
     return r;
 }
 

@@ -53,6 +53,18 @@ bool ByteReader::Text(std::string& utf8) {
     return true;
 }
 
+bool ByteReader::SkipText() {
+    const size_t start = pos_;
+    std::uint16_t len = 0;
+    if (!Raw(&len, 2)) return false;
+    if (Left() < static_cast<size_t>(len)) {
+        pos_ = start;
+        return false;
+    }
+    pos_ += static_cast<size_t>(len);
+    return true;
+}
+
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
@@ -64,7 +76,10 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) 
 }
 
 std::string WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-    std::string tmp = path + ".tmp" + std::to_string(static_cast<long>(getpid()));
+    // One temporary name per file: a partial one that an interrupted save left behind is
+    // replaced by the next save of the same file.
+    std::string tmp = path + ".tmp";
+    std::remove(tmp.c_str());
     FILE* f = std::fopen(tmp.c_str(), "wb");
     if (!f) return "Cannot write " + path + ": " + std::strerror(errno);
     bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();

@@ -38,6 +38,8 @@ public:
     bool F64(double& x);
     // A text: unsigned 16-bit length and that many bytes, turned into UTF-8.
     bool Text(std::string& utf8);
+    // Passes over a text without converting it.
+    bool SkipText();
 
 private:
     bool Raw(void* out, size_t n);

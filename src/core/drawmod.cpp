@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
+#include <utility>
+#include <vector>
 
 #include "core/numeric.h"
 
@@ -18,6 +21,14 @@ constexpr std::int64_t kMaxPieces = std::int64_t{1} << 22;
 
 // Fewest segments of a circle or an ellipse drawn as a polyline.
 constexpr int kMinRoundSegments = 36;
+
+// The most pieces of one circle or arc visited in a repaint. The pieces over the view are
+// far fewer (a few hundred at any zoom); the bound only holds where angles from a damaged
+// file lose all precision.
+constexpr std::int64_t kMaxVisitedPieces = std::int64_t{1} << 16;
+
+constexpr double kFullTurn = 2 * std::numbers::pi;
+constexpr double kHuge = 1e30;
 
 float ViewHeight(const Vary& v) { return v.surface->GetWorldWindow().height; }
 
@@ -42,6 +53,117 @@ bool SegmentCulled(const Vary& v, double xa, double ya, double xb, double yb) {
 void DrawSegment(Vary& v, double xa, double ya, double xb, double yb) {
     if (!SegmentCulled(v, xa, ya, xb, yb)) v.surface->Line(xa, ya, xb, yb);
 }
+
+namespace {
+
+// Where a circle meets the view. The polyline of a large circle or arc has its pieces
+// spaced by the view's height, so a radius far beyond the view would mean millions of
+// pieces, nearly all of them outside. Only the pieces over the parts of the circle that lie
+// in the view (widened by a margin) are visited; the others could never pass the segment
+// test, so what is drawn is the same.
+
+// The spans of angle t (from a0, 0 <= t <= total, total at most a turn) over which the point
+// (cx + r cos(a0 + t), cy - r sin(a0 + t)) lies in the view rectangle widened by m.
+std::vector<std::pair<double, double>> SpansInView(const Vary& v, double cx, double cy, double r, double a0,
+                                                   double total, double m) {
+    std::vector<std::pair<double, double>> spans;
+    const double left = v.ViewLeft - m, right = v.ViewRight + m;
+    const double top = v.ViewTop - m, bottom = v.ViewBottom + m;
+    if (!(m < kHuge) || (cx - r >= left && cx + r <= right && cy - r >= top && cy + r <= bottom)) {
+        spans.emplace_back(0, total);
+        return spans;
+    }
+    if (cx + r < left || cx - r > right || cy + r < top || cy - r > bottom) return spans;
+    double cuts[10];
+    int count = 0;
+    cuts[count++] = 0;
+    auto cut = [&](double a) {
+        double t = std::fmod(a - a0, kFullTurn);
+        if (t < 0) t += kFullTurn;
+        if (t > 0 && t < total) cuts[count++] = t;
+    };
+    // Crossings with the vertical sides x = X and the horizontal sides y = Y; atan2 keeps
+    // them exact near the tangent points of a huge radius.
+    auto vertical = [&](double x) {
+        const double dx = x - cx;
+        if (std::fabs(dx) > r) return;
+        const double dy = std::sqrt((r - dx) * (r + dx));
+        cut(std::atan2(dy, dx));
+        cut(std::atan2(-dy, dx));
+    };
+    auto horizontal = [&](double y) {
+        const double dy = cy - y;
+        if (std::fabs(dy) > r) return;
+        const double dx = std::sqrt((r - dy) * (r + dy));
+        cut(std::atan2(dy, dx));
+        cut(std::atan2(dy, -dx));
+    };
+    vertical(left);
+    vertical(right);
+    horizontal(top);
+    horizontal(bottom);
+    // At most nine cuts: sort them in place.
+    for (int i = 1; i < count; ++i)
+        for (int j = i; j > 0 && cuts[j - 1] > cuts[j]; --j) std::swap(cuts[j - 1], cuts[j]);
+    cuts[count++] = total;
+    for (int i = 0; i + 1 < count; ++i) {
+        const double t1 = cuts[i], t2 = cuts[i + 1];
+        if (!(t2 > t1)) continue;
+        const double a = a0 + (t1 + t2) / 2;
+        const double x = cx + r * std::cos(a), y = cy - r * std::sin(a);
+        if (x < left || x > right || y < top || y > bottom) continue;
+        if (!spans.empty() && spans.back().second >= t1) spans.back().second = t2;
+        else spans.emplace_back(t1, t2);
+    }
+    return spans;
+}
+
+// The polyline of n pieces on the circle about (cx, cy) of radius r: it starts at (x0, y0)
+// and its k-th point, k = 1 to n, lies at angle a0 + k total / n. Each piece passes the
+// segment test or is skipped, and only the pieces that can pass are visited.
+void DrawRoundPolyline(Vary& v, double cx, double cy, double r, double a0, double total, std::int64_t n,
+                       double x0, double y0) {
+    if (n < 1 || !(r > 0) || !(total > 0)) return;
+    const double nd = static_cast<double>(n);
+    const double step = total / nd;
+    // A piece that passes the test has a bounding box that meets the view, and its arc
+    // lies within the chord's length plus its bulge of that box: within 2 r step. The
+    // rest of the margin covers the rounding of the angles.
+    const double slack = r * 1e-9 * (1 + std::fabs(a0));
+    const double margin = 2 * r * step + slack;
+    auto point = [&](std::int64_t k, double& x, double& y) {
+        if (k == 0) {
+            x = x0;
+            y = y0;
+            return;
+        }
+        const double a = a0 + static_cast<double>(k) * total / nd;
+        x = cx + r * std::cos(a);
+        y = cy - r * std::sin(a);
+    };
+    // The first piece starts at the given point, which may lie anywhere: always try it.
+    std::vector<std::pair<std::int64_t, std::int64_t>> runs{{1, 1}};
+    for (const auto& [t1, t2] : SpansInView(v, cx, cy, r, a0, total, margin)) {
+        const double lo = std::floor(t1 / step) - 1, hi = std::ceil(t2 / step) + 2;
+        const std::int64_t first = lo < 1 ? 1 : static_cast<std::int64_t>(std::min(lo, nd));
+        const std::int64_t last = hi > nd ? n : static_cast<std::int64_t>(std::max(hi, 1.0));
+        if (first <= runs.back().second + 1) runs.back().second = std::max(runs.back().second, last);
+        else runs.emplace_back(first, last);
+    }
+    std::int64_t budget = kMaxVisitedPieces;
+    for (const auto& [first, last] : runs) {
+        double xa, ya, xb, yb;
+        point(first - 1, xa, ya);
+        for (std::int64_t k = first; k <= last && budget > 0; ++k, --budget) {
+            point(k, xb, yb);
+            DrawSegment(v, xa, ya, xb, yb);
+            xa = xb;
+            ya = yb;
+        }
+    }
+}
+
+}  // namespace
 
 void DrawLine(Vary& v, float x1, float y1, float x2, float y2) {
     if (SegmentCulled(v, x1, y1, x2, y2)) return;
@@ -116,14 +238,7 @@ void DrawCircle(Vary& v, float cx, float cy, float r) {
         return;
     }
     const int n = RoundSegments(2 * kPi * r / (h / 6));
-    double xa = cx + static_cast<double>(r), ya = cy;
-    for (int k = 1; k <= n; ++k) {
-        const double a = k * kTwoPi / n;
-        const double xb = cx + r * std::cos(a), yb = cy - r * std::sin(a);
-        DrawSegment(v, xa, ya, xb, yb);
-        xa = xb;
-        ya = yb;
-    }
+    DrawRoundPolyline(v, cx, cy, r, 0, kTwoPi, n, cx + static_cast<double>(r), cy);
 }
 
 void DrawArc(Vary& v, float cx, float cy, float sx, float sy, float r, double startAngle,
@@ -136,18 +251,15 @@ void DrawArc(Vary& v, float cx, float cy, float sx, float sy, float r, double st
     }
     double sweep = endAngle - startAngle;
     if (sweep < 0) sweep += kTwoPi;
+    // Angles more than a turn apart (only a damaged file holds them): the arc still runs
+    // counter-clockwise from the start angle to the end angle, and never more than a turn.
+    if (sweep < 0) sweep = std::fmod(sweep, kTwoPi) + kTwoPi;
+    sweep = std::min(sweep, kTwoPi);
     const double arcLength = 2 * kPi * r * sweep / kTwoPi;
     const double exact = arcLength / (h / 16);
     if (!std::isfinite(exact)) return;
     const std::int64_t n = std::clamp<std::int64_t>(RoundHalfEven(exact), 3, kMaxPieces);
-    double xa = sx, ya = sy;
-    for (std::int64_t k = 1; k <= n; ++k) {
-        const double a = startAngle + static_cast<double>(k) * sweep / static_cast<double>(n);
-        const double xb = cx + r * std::cos(a), yb = cy - r * std::sin(a);
-        DrawSegment(v, xa, ya, xb, yb);
-        xa = xb;
-        ya = yb;
-    }
+    DrawRoundPolyline(v, cx, cy, r, startAngle, sweep, n, sx, sy);
 }
 
 namespace {

@@ -1,9 +1,8 @@
 #include "core/numeric.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 
 namespace vantrel {
@@ -25,18 +24,34 @@ std::optional<std::int16_t> RoundHalfEven16(double x) {
 
 namespace {
 
+// The exponent after the "e" at `e` of a to_chars scientific form ("e+05", "e-12").
+int ExponentOf(const char* e, const char* end) {
+    if (e >= end) return 0;
+    const char* p = e + 1;
+    if (p < end && *p == '+') ++p;
+    int exp = 0;
+    std::from_chars(p, end, exp);
+    return exp;
+}
+
+void ApplySeparator(std::string& s, int decimalMode) {
+    const char sep = DecimalSeparator(decimalMode);
+    for (char& c : s)
+        if (c == '.') c = sep;
+}
+
 // Decimal digits of |x| rounded half away from zero to `decimals` places, from the number's
 // shortest faithful decimal form (15 significant digits, as the value is shown).
 // Returns the digits without a point; `intDigits` receives how many belong before the point.
 std::string RoundedDigits(double x, int decimals, int& intDigits) {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(x));
+    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, 14);
     // buf: d.dddddddddddddde[+-]XX
     std::string mant;
     mant.push_back(buf[0]);
     const char* p = buf + 2;
-    while (*p && *p != 'e') mant.push_back(*p++);
-    int exp = std::atoi(p + 1);
+    while (p < res.ptr && *p != 'e') mant.push_back(*p++);
+    const int exp = ExponentOf(p, res.ptr);
     // Digits before the point: exp + 1 (may be <= 0).
     int before = exp + 1;
     std::string digits;
@@ -115,6 +130,87 @@ std::string FormatFixed(double x, int decimals, int decimalMode) {
     std::string pattern = "0";
     if (decimals > 0) pattern += "." + std::string(static_cast<size_t>(decimals), '0');
     return FormatPattern(x, pattern, decimalMode);
+}
+
+std::string TrimmedFixedText(double x, int decimals, int decimalMode) {
+    char buf[512];
+    const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, decimals);
+    std::string s(buf, res.ec == std::errc() ? res.ptr : buf);
+    if (s.find('.') != std::string::npos) {
+        while (!s.empty() && s.back() == '0') s.pop_back();
+        if (!s.empty() && s.back() == '.') s.pop_back();
+    }
+    if (s == "-0") s = "0";
+    ApplySeparator(s, decimalMode);
+    return s;
+}
+
+std::string GeneralText(double x, int significant, int decimalMode) {
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, significant);
+    std::string s(buf, res.ec == std::errc() ? res.ptr : buf);
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    ApplySeparator(s, decimalMode);
+    return s;
+}
+
+std::string SingleSettingText(float x, int decimalMode) {
+    if (!std::isfinite(x)) return "0";
+    if (x == 0) return "0";
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific);
+    std::string sci(buf, res.ptr);
+    size_t epos = sci.find('e');
+    std::string mant = sci.substr(0, epos);
+    size_t significant = 0;
+    for (char c : mant) significant += (c >= '0' && c <= '9');
+    if (significant > 7) {
+        // More than seven significant digits: round to seven.
+        res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 6);
+        sci.assign(buf, res.ptr);
+        epos = sci.find('e');
+        mant = sci.substr(0, epos);
+    }
+    const int exp = ExponentOf(sci.data() + epos, sci.data() + sci.size());
+    bool negative = mant[0] == '-';
+    std::string digits;
+    for (char c : mant)
+        if (c >= '0' && c <= '9') digits.push_back(c);
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    const char sep = DecimalSeparator(decimalMode);
+
+    std::string out = negative ? "-" : "";
+    if (exp < -4 || exp >= 7) {
+        out += digits[0];
+        if (digits.size() > 1) out += sep + digits.substr(1);
+        int a = exp < 0 ? -exp : exp;
+        out += exp < 0 ? "E-" : "E+";
+        if (a < 10) out += '0';
+        out += std::to_string(a);
+    } else if (exp >= 0) {
+        std::string ip = digits.substr(0, std::min<size_t>(digits.size(), exp + 1));
+        while (static_cast<int>(ip.size()) < exp + 1) ip += '0';
+        out += ip;
+        if (static_cast<int>(digits.size()) > exp + 1) out += sep + digits.substr(exp + 1);
+    } else {
+        out += "0";
+        out += sep;
+        out += std::string(static_cast<size_t>(-exp - 1), '0') + digits;
+    }
+    return out;
+}
+
+std::string PlainNumberText(double x, int decimals, int decimalMode) {
+    if (decimals < 0) decimals = 0;
+    std::string s = FormatFixed(x, decimals, decimalMode);
+    const char sep = DecimalSeparator(decimalMode);
+    if (s.find(sep) != std::string::npos) {
+        while (!s.empty() && s.back() == '0') s.pop_back();
+        if (!s.empty() && s.back() == sep) s.pop_back();
+    }
+    if (s == "-0") s = "0";
+    return s;
 }
 
 std::optional<double> ParseNumber(const std::string& text) {

@@ -1,6 +1,8 @@
 #pragma once
 // Numeric helpers every module uses: rounding, the program's number patterns and its
-// angle constants. No module rounds or formats numbers by its own means.
+// angle constants. No module rounds, formats or reads numbers by its own means.
+// Every text here is made and read with std::to_chars / std::from_chars, so it never depends
+// on the C library's locale; where a text shows a separator it is the one DecimalMode names.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -39,6 +41,21 @@ inline char DecimalSeparator(int decimalMode) { return decimalMode == 2 ? ',' : 
 std::string FormatPattern(double x, const std::string& pattern, int decimalMode);
 // Fixed number of decimals, at least one integer digit ("0.00" for decimals = 2).
 std::string FormatFixed(double x, int decimals, int decimalMode);
+
+// A number to `decimals` places (the exact value rounded, halves to even), no exponent, with
+// trailing zeros and a bare separator dropped; "-0" reads "0". Infinities and NaN come out
+// as "inf", "-inf", "nan". The status boxes use six places, the typed fractions fifteen.
+std::string TrimmedFixedText(double x, int decimals, int decimalMode);
+// A number to at most `significant` significant digits, trailing zeros dropped, in plain
+// notation unless its exponent is below -4 or reaches `significant` ("1.5E-05", "1E+07").
+std::string GeneralText(double x, int significant, int decimalMode);
+// A 32-bit float as the settings file stores it: the shortest text of at most seven
+// significant digits that reads back as the value; exponent form ("1E+08", "1E-05") outside
+// 0.0001 .. 9999999.
+std::string SingleSettingText(float x, int decimalMode);
+// A number as plain text: rounded to `decimals` places halves away from zero (FormatFixed),
+// no exponent, no trailing zeros.
+std::string PlainNumberText(double x, int decimals, int decimalMode);
 
 // Reads a number written with either separator ("12.5" or "12,5"), optional sign, optional
 // exponent; leading and trailing blanks allowed. Nothing when the text is not a whole number.

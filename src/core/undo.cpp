@@ -83,6 +83,18 @@ void LogUndo(Vary& v, std::int32_t entity, std::int32_t group, EntStateCode stat
     ++v.UndoCount;
 }
 
+void UndoSection::Record(std::int32_t slot, EntStateCode state) {
+    LogUndo(v_, slot, v_.NextUndoGroup, state);
+    recorded_ = true;
+}
+
+void UndoSection::Close() {
+    if (!recorded_) return;
+    recorded_ = false;
+    v_.NextUndoGroup += 1;
+    v_.UndoPoint = v_.NextUndoGroup;
+}
+
 void UndoClick(Vary& v) {
     if (v.UndoCount >= kJournalLimit) {
         v.dialogs->Message(kMsgOutOfUndo);

@@ -7,6 +7,47 @@
 namespace vantrel {
 
 void LogUndo(Vary& v, std::int32_t entity, std::int32_t group, EntStateCode state);
+
+// One command's step in the journal. Every command that adds or retires entities opens a
+// section, records each change through it, and lets it close:
+//
+//     UndoSection undo(v);
+//     ... append the new entity at EntityCount ...
+//     undo.Added(v.EntityCount);          // kept: records it as on
+//     v.ent.EntState[old] = EntStateCode::Out;
+//     undo.Retired(old);                  // records it as out
+//     // leaving the scope (or undo.Close()) closes the group
+//
+// The group closes (NextUndoGroup advances and UndoPoint follows it) only when the section
+// recorded something: a command that was refused or changed nothing leaves Undo and Redo as
+// they were, and what could be redone stays redoable. A change still counts when the journal
+// is full and LogUndo drops its record, so a changed drawing always ends the redo history.
+// Close() may be called early (before code that reads NextUndoGroup or UndoPoint); the
+// destructor then closes nothing more unless something is recorded after it, which starts
+// the next group. Sections do not nest: open one per command step, never one inside another,
+// and write no journal record around it by hand.
+class UndoSection {
+public:
+    explicit UndoSection(Vary& v) : v_(v) {}
+    ~UndoSection() { Close(); }
+    UndoSection(const UndoSection&) = delete;
+    UndoSection& operator=(const UndoSection&) = delete;
+
+    // Records the entity in `slot` as newly on (added or brought back).
+    void Added(std::int32_t slot) { Record(slot, EntStateCode::On); }
+    // Records the entity in `slot` as retired (out of the drawing).
+    void Retired(std::int32_t slot) { Record(slot, EntStateCode::Out); }
+    // Records `slot` with the state given (the state the entity now has).
+    void Record(std::int32_t slot, EntStateCode state);
+    // Whether anything has been recorded in the group still open.
+    bool Recorded() const { return recorded_; }
+    // Closes the group now when something was recorded in it.
+    void Close();
+
+private:
+    Vary& v_;
+    bool recorded_ = false;
+};
 void UndoClick(Vary& v);  // menu item undoit
 void RedoClick(Vary& v);  // menu item redoit
 

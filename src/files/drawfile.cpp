@@ -2,6 +2,7 @@
 #include "files/drawfile.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace vantrel {
 
@@ -77,6 +78,47 @@ DrawingRecords ReadDrawingRecords(const std::uint8_t* data, std::size_t size, bo
         r = DrawingRecord();
     }
     return out;
+}
+
+DrawingRecordStream::DrawingRecordStream(const std::uint8_t* data, std::size_t size, bool withTag)
+    : withTag_(withTag), data_(data), size_(size) {}
+
+DrawingRecordStream::DrawingRecordStream(const std::string& path, bool withTag)
+    : withTag_(withTag), file_(path, std::ios::binary), fromFile_(true) {
+    failed_ = !file_;
+}
+
+void DrawingRecordStream::Fill() {
+    if (!fromFile_ || fileEnded_ || failed_ || size_ - pos_ >= kMaxRecordBytes) return;
+    // Drop what was read and top the buffer up to a few records' most bytes.
+    constexpr std::size_t kPiece = 4 * kMaxRecordBytes;
+    buffer_.erase(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(pos_));
+    const std::size_t kept = buffer_.size();
+    buffer_.resize(kPiece);
+    file_.read(reinterpret_cast<char*>(buffer_.data() + kept), static_cast<std::streamsize>(kPiece - kept));
+    const auto got = static_cast<std::size_t>(file_.gcount());
+    buffer_.resize(kept + got);
+    if (file_.eof()) fileEnded_ = true;
+    else if (!file_) failed_ = true;
+    data_ = buffer_.data();
+    size_ = buffer_.size();
+    pos_ = 0;
+}
+
+DrawingRecordStream::Next DrawingRecordStream::Read(DrawingRecord& r) {
+    Fill();
+    ByteReader in(data_ + pos_, size_ - pos_);
+    if (ReadDrawingRecord(in, r, withTag_)) {
+        pos_ += in.Pos();
+        return Next::Record;
+    }
+    if (failed_) return Next::Failed;
+    return in.AtEnd() ? Next::End : Next::CutShort;
+}
+
+bool DrawingRecordStream::MoreBytes() {
+    Fill();
+    return pos_ < size_;
 }
 
 }  // namespace vantrel

@@ -5,6 +5,7 @@
 // records, one after another.
 #include <cstddef>
 #include <cstdint>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -42,5 +43,37 @@ struct DrawingRecords {
 };
 DrawingRecords ReadDrawingRecords(const std::uint8_t* data, std::size_t size, bool withTag,
                                   int maxRecords = kMaxRecordsRead);
+
+// The most bytes one record takes: the numeric block and three texts of 65,535 bytes.
+constexpr std::size_t kMaxRecordBytes = kRecordNumericBytes + 3 * (2 + 65535);
+
+// The records of a drawing file one at a time, from bytes in memory or from a file read in
+// bounded pieces, so that what an open keeps follows the records it uses, not the file's size.
+class DrawingRecordStream {
+public:
+    enum class Next {
+        Record,    // a whole record was read
+        End,       // the file ends after the last whole record
+        CutShort,  // the file ends inside a record
+        Failed,    // the file could not be read further
+    };
+    DrawingRecordStream(const std::uint8_t* data, std::size_t size, bool withTag);
+    // A file; Opened() tells whether it could be opened for reading.
+    DrawingRecordStream(const std::string& path, bool withTag);
+    bool Opened() const { return !failed_; }
+    Next Read(DrawingRecord& r);
+    // Whether any byte follows the records read so far.
+    bool MoreBytes();
+
+private:
+    // Keeps at least one record's most bytes in the buffer, or all that is left of the file.
+    void Fill();
+    bool withTag_;
+    const std::uint8_t* data_ = nullptr;
+    std::size_t size_ = 0, pos_ = 0;
+    std::ifstream file_;
+    bool fromFile_ = false, fileEnded_ = false, failed_ = false;
+    std::vector<std::uint8_t> buffer_;
+};
 
 }  // namespace vantrel

@@ -1,6 +1,7 @@
 // Reading drawing files: File > Open Drawing, Load Layer, the drawing named at start-up and
-// the old drawing files. One reader: the file is read whole into a staging list of records,
-// and the drawing in memory is replaced only when the file held at least its header record.
+// the old drawing files. One reader: the records go into their slots as they are read, and
+// the drawing in memory is replaced only when the file holds at least its header record. A
+// file that ends inside a record gives the whole records before it, with a message.
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -87,34 +88,74 @@ void DimensionTextToLocale(Vary& v, int s) {
         if (c == from) c = to;
 }
 
-// Load Layer and the .vx9 opens up to the end of Load Layer: the records into their slots,
-// the undo records of a load, the text style and the dimension texts. Returns the number of
-// records taken from the list (fewer than it holds when a limit stopped the reading).
-std::size_t LoadRecords(Vary& v, const std::vector<DrawingRecord>& recs, Profile p) {
+// Why the reading of a file stopped.
+enum class Stop {
+    End,          // the file ends after its last whole record
+    CutShort,     // the file ends inside a record
+    Failed,       // the file could not be read further
+    HeaderCount,  // the header's record count was reached: what follows is not the drawing
+    Room,         // a whole record was read that the drawing has no room for
+};
+
+struct ReadResult {
+    int read = 0;  // whole records read from the file into the drawing
+    Stop stop = Stop::End;
+};
+
+Stop StopOf(DrawingRecordStream::Next next) {
+    switch (next) {
+        case DrawingRecordStream::Next::CutShort: return Stop::CutShort;
+        case DrawingRecordStream::Next::Failed: return Stop::Failed;
+        default: return Stop::End;
+    }
+}
+
+// Load Layer and the .vx9 opens up to the end of Load Layer: the records into their slots
+// as they are read, the undo records of a load, the text style and the dimension texts.
+// `first` is the file's first record, already read.
+ReadResult LoadRecords(Vary& v, DrawingRecordStream& in, DrawingRecord& first, Profile p, UndoSection& undo) {
     const bool load = p == Profile::LoadLayer;
     if (!load || v.EntityCount <= 1) ResetDrawingForOpen(v, p);
     int target = load ? v.EntityCount : 0;
     std::int64_t limit = kRecordLimit;
     if (p == Profile::Startup) limit = kMaxRecordsRead;
+    bool limitFromHeader = false;
     const std::int16_t pickedLayer = ClampLayer(v.PickedEntity);
-    int read = 0;
-    for (const DrawingRecord& r : recs) {
-        if (target >= limit || read >= kMaxRecordsRead || target >= kEntitySlots - 1) break;
+    ReadResult result;
+    DrawingRecord& r = first;
+    for (;;) {
+        // r holds a whole record that has not been used yet.
+        if (target >= limit && limitFromHeader && limit < kMaxRecordsRead) {
+            result.stop = Stop::HeaderCount;
+            break;
+        }
+        if (target >= limit || result.read >= kMaxRecordsRead || target >= kEntitySlots - 1) {
+            result.stop = Stop::Room;
+            break;
+        }
         CopyRecord(v, r, target);
         if (target == 0 && p != Profile::Startup && r.Y4 >= 5) {
             double rounded = std::nearbyint(static_cast<double>(r.Y4));
-            if (rounded <= 2147483647.0) limit = RoundHalfEven(r.Y4);
+            if (rounded <= 2147483647.0) {
+                limit = RoundHalfEven(r.Y4);
+                limitFromHeader = true;
+            }
         }
         if (load) v.ent.EntLayer[target] = pickedLayer;
         if (p != Profile::Startup && r.Tag.empty() && r.Type >= kText) v.ent.EntTag[target] = kRegular;
         const bool nameRecord = r.Type == kLayerNameRecord;
-        if (load && !nameRecord) LogUndo(v, target, v.NextUndoGroup, EntStateCode::On);
+        if (load && !nameRecord) undo.Added(target);
         v.LayerUsed[v.ent.EntLayer[target]] = kUsedYes;
         if (!(load && nameRecord)) {
             ++target;
             v.EntityCount = target;
         }
-        ++read;
+        ++result.read;
+        const auto next = in.Read(r);
+        if (next != DrawingRecordStream::Next::Record) {
+            result.stop = StopOf(next);
+            break;
+        }
     }
     v.EntityCount = target;
 
@@ -125,48 +166,42 @@ std::size_t LoadRecords(Vary& v, const std::vector<DrawingRecord>& recs, Profile
             if (k == kOrthoDim || k == kRadialDim || k == kAngularDim) DimensionTextToLocale(v, s);
         }
     }
-    return static_cast<std::size_t>(read);
+    return result;
 }
 
-// Whether the incomplete record after the last whole one would have been read into the
-// drawing: File > Open stops at the header's record count, the other opens read to the end.
-bool CutRecordBelongsToDrawing(const std::vector<DrawingRecord>& recs, Profile p) {
-    std::size_t limit = static_cast<std::size_t>(kMaxRecordsRead);
-    if (p == Profile::Normal && !recs.empty() && recs.front().Y4 >= 5 &&
-        std::nearbyint(static_cast<double>(recs.front().Y4)) <= 2147483647.0) {
-        limit = std::min<std::size_t>(limit, static_cast<std::size_t>(RoundHalfEven(recs.front().Y4)));
-    }
-    return recs.size() < limit;
+// The first record of a file, without which nothing is opened and the drawing stays as it
+// is: false, after saying why, when there is none.
+bool ReadFirstRecord(Vary& v, DrawingRecordStream& in, const std::string& path, DrawingRecord& first) {
+    const auto next = in.Read(first);
+    if (next == DrawingRecordStream::Next::Record) return true;
+    v.dialogs->Message(std::string(next == DrawingRecordStream::Next::Failed ? kCannotRead : kNotADrawing) + path);
+    return false;
 }
 
-bool ParseRecords(Vary& v, const std::uint8_t* data, std::size_t size, const std::string& path, bool withTag,
-                  std::vector<DrawingRecord>& out, bool& cutShort) {
-    DrawingRecords recs = ReadDrawingRecords(data, size, withTag);
-    if (recs.records.empty()) {
-        v.dialogs->Message(std::string(kNotADrawing) + path);
-        return false;
+// Tells the user what of the file was not opened. A drawing that lost the end of its file
+// counts as changed until it is saved, so that it is not closed unsaved unasked.
+void ReportPartialRead(Vary& v, const ReadResult& r, const std::string& path) {
+    const char* what = nullptr;
+    switch (r.stop) {
+        case Stop::CutShort: what = kCutShort; break;
+        case Stop::Failed: what = kReadToEndFailed; break;
+        case Stop::Room: what = kTooMuchForDrawing; break;
+        default: break;
     }
-    out = std::move(recs.records);
-    cutShort = recs.cutShort;
-    return true;
+    if (!what) return;
+    if (r.stop != Stop::Room) v.SavedEntityCount = 0;
+    v.dialogs->Message(std::string(what) + std::to_string(r.read) + kRecordsWereRead + path);
 }
 
-bool OpenVx9(Vary& v, const std::uint8_t* data, std::size_t size, const std::string& path, Profile p) {
-    std::vector<DrawingRecord> recs;
-    bool cutShort = false;
-    if (!ParseRecords(v, data, size, path, true, recs, cutShort)) return false;
-    if (cutShort && CutRecordBelongsToDrawing(recs, p)) {
-        // A file cut short loses part of its drawing: refuse it whole and keep the drawing
-        // in memory as it is.
-        v.dialogs->Message(std::string(kCutShort) + path);
-        return false;
-    }
+bool OpenVx9(Vary& v, DrawingRecordStream& in, const std::string& path, Profile p) {
+    DrawingRecord first;
+    if (!ReadFirstRecord(v, in, path, first)) return false;
 
     v.ViewRecorded = 0;
-    LoadRecords(v, recs, p);
+    UndoSection undo(v);  // a Load Layer is one undo step
+    const ReadResult read = LoadRecords(v, in, first, p, undo);
     if (p == Profile::LoadLayer) {
-        v.NextUndoGroup += 1;
-        v.UndoPoint = v.NextUndoGroup;
+        undo.Close();
         ListLayers(v);
         RedrawAll(v);
     } else {
@@ -183,23 +218,23 @@ bool OpenVx9(Vary& v, const std::uint8_t* data, std::size_t size, const std::str
         v.CurStep = 0;
         v.Focus = "pic1";
     }
+    ReportPartialRead(v, read, path);
     return true;
 }
 
-bool OpenOld(Vary& v, const std::uint8_t* data, std::size_t size, const std::string& path) {
-    std::vector<DrawingRecord> recs;
-    bool cutShort = false;
-    if (!ParseRecords(v, data, size, path, false, recs, cutShort)) return false;
-    if (cutShort && recs.size() < static_cast<std::size_t>(kMaxRecordsRead)) {
-        v.dialogs->Message(std::string(kCutShort) + path);
-        return false;
-    }
+bool OpenOld(Vary& v, DrawingRecordStream& in, const std::string& path) {
+    DrawingRecord r;
+    if (!ReadFirstRecord(v, in, path, r)) return false;
 
     v.ViewRecorded = 0;
     ResetDrawingForOpen(v, Profile::Old);
+    ReadResult read;
     int s = 0;
-    for (const DrawingRecord& r : recs) {
-        if (s >= kMaxRecordsRead) break;
+    for (;;) {
+        if (s >= kMaxRecordsRead) {
+            read.stop = Stop::Room;
+            break;
+        }
         CopyRecord(v, r, s);
         v.ent.EntTag[s].clear();
         const std::string& t = v.ent.EntText[s];
@@ -208,6 +243,12 @@ bool OpenOld(Vary& v, const std::uint8_t* data, std::size_t size, const std::str
             v.ent.EntText[s].clear();
         }
         ++s;
+        ++read.read;
+        const auto next = in.Read(r);
+        if (next != DrawingRecordStream::Next::Record) {
+            read.stop = StopOf(next);
+            break;
+        }
     }
     v.EntityCount = s;
     v.SavedEntityCount = v.EntityCount;
@@ -223,34 +264,32 @@ bool OpenOld(Vary& v, const std::uint8_t* data, std::size_t size, const std::str
     RedrawAll(v);
     v.CurStep = 0;
     v.Focus = "pic1";
+    ReportPartialRead(v, read, path);
     return true;
 }
 
-// The bytes of a regular file; nothing for a missing file, a folder or a read error.
-std::optional<std::vector<std::uint8_t>> ReadDrawingBytes(const std::string& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec) || ec) return std::nullopt;
-    try {
-        return ReadWholeFile(path);
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
+bool OpenStream(Vary& v, DrawingRecordStream& in, Profile p, const std::string& path) {
+    if (p == Profile::Old) return OpenOld(v, in, path);
+    return OpenVx9(v, in, path, p);
 }
 
 bool OpenFile(Vary& v, const std::string& path, Profile p) {
-    auto bytes = ReadDrawingBytes(path);
-    if (!bytes) {
+    // The file is read record by record: only what the drawing takes is ever in memory.
+    std::error_code ec;
+    const bool regular = std::filesystem::is_regular_file(path, ec) && !ec;
+    DrawingRecordStream in(regular ? path : std::string(), p != Profile::Old);
+    if (!regular || !in.Opened()) {
         v.dialogs->Message(std::string(kCannotRead) + path);
         return false;
     }
-    return OpenDrawingData(v, bytes->data(), bytes->size(), p, path);
+    return OpenStream(v, in, p, path);
 }
 
 }  // namespace
 
 bool OpenDrawingData(Vary& v, const std::uint8_t* data, std::size_t size, ReadProfile p, const std::string& name) {
-    if (p == ReadProfile::Old) return OpenOld(v, data, size, name);
-    return OpenVx9(v, data, size, name, p);
+    DrawingRecordStream in(data, size, p != ReadProfile::Old);
+    return OpenStream(v, in, p, name);
 }
 
 bool OpenDrawing(Vary& v) {

@@ -16,6 +16,8 @@ using namespace filetext;
 
 namespace {
 
+constexpr std::int16_t kLastLineStyle = 4;  // Solid, Dash, Dot, Dash-Dot, Dash-Dot-Dot
+
 constexpr Colour kPalette[] = {0xFF0000, 0xFF00, 0xFFFF00, 0xFF, 0xFF00FF, 0x80FF, 0xFFFF, 0xFFFFFF};
 
 bool InPalette(Colour c) { return std::find(std::begin(kPalette), std::end(kPalette), c) != std::end(kPalette); }
@@ -111,12 +113,15 @@ int NamedLayer(float x1) {
     return (layer >= 0 && layer < kLayerSlots) ? static_cast<int>(layer) : -1;
 }
 
-template <typename T>
-void SetIfRounded(T& target, float value) {
-    if (auto r = RoundHalfEven16(value)) target = *r;
+// The header's settings are checked with the ranges of the settings file: a value outside
+// its range keeps the current setting, so that a damaged header cannot reach new entities
+// or the next save.
+void SetIfRounded(std::int16_t& target, float value, int lo, int hi) {
+    if (auto r = RoundHalfEven16(value); r && *r >= lo && *r <= hi) target = *r;
 }
-void SetIfFinite(float& target, float value) {
-    if (std::isfinite(value)) target = value;
+template <typename T>
+void SetIfPositive(T& target, float value) {
+    if (std::isfinite(value) && value > 0) target = value;
 }
 
 void RestoreHeaderSettings(Vary& v, bool checkFontStyle) {
@@ -128,17 +133,18 @@ void RestoreHeaderSettings(Vary& v, bool checkFontStyle) {
         v.surface->SetFont(f);
         v.frm.settsFont.italic = f.italic;
     }
-    SetIfFinite(v.TextSize, e.EntX1[0]);
-    SetIfFinite(v.ArrowSize, e.EntY1[0]);
-    SetIfRounded(v.ArrowStyle, e.EntX2[0]);
-    SetIfRounded(v.TextJustify, e.EntY2[0]);
-    if (std::isfinite(e.EntX3[0])) v.InchTolerance = e.EntX3[0];
-    SetIfRounded(v.AngleDisplay, e.EntX4[0]);
+    SetIfPositive(v.TextSize, e.EntX1[0]);
+    SetIfPositive(v.ArrowSize, e.EntY1[0]);
+    SetIfRounded(v.ArrowStyle, e.EntX2[0], 1, 3);
+    SetIfRounded(v.TextJustify, e.EntY2[0], 0, 2);
+    SetIfPositive(v.InchTolerance, e.EntX3[0]);
+    SetIfRounded(v.AngleDisplay, e.EntX4[0], -32768, 32767);
     v.FontName = e.EntFont[0];
     v.UnitCode = e.EntText[0];
     v.WorkingLayer = ClampLayer(e.EntLayer[0]);
-    v.CurColor = e.EntColor[0];
-    v.CurLineStyle = e.EntStyle[0];
+    // A pen the palette lacks would give new entities a colour that the next open sets aside.
+    if (InPalette(e.EntColor[0])) v.CurColor = e.EntColor[0];
+    if (e.EntStyle[0] >= 0 && e.EntStyle[0] <= kLastLineStyle) v.CurLineStyle = e.EntStyle[0];
     FontSpec f = v.surface->Font();
     f.name = v.FontName;
     v.surface->SetFont(f);

@@ -63,8 +63,11 @@ inline constexpr const char* kCannotWrite = "The file could not be written; noth
 inline constexpr const char* kCannotWriteBackup = "The backup copy could not be written: ";
 inline constexpr const char* kCannotRead = "The file could not be opened: ";
 inline constexpr const char* kNotADrawing = "The file holds no drawing: ";
-inline constexpr const char* kCutShort =
-    "The file ends in the middle of a record; nothing was opened: ";
+// Partial opens: the first text, the number of records read, the second text, the path.
+inline constexpr const char* kCutShort = "The file was cut short; its first ";
+inline constexpr const char* kReadToEndFailed = "The file could not be read to its end; its first ";
+inline constexpr const char* kTooMuchForDrawing = "The file holds more than the drawing can take; its first ";
+inline constexpr const char* kRecordsWereRead = " records were read: ";
 inline constexpr const char* kCannotWriteBitmap = "The bitmap could not be written: ";
 
 // Selection List modes (the caption of Label3).

@@ -144,7 +144,7 @@ void ChangeProperties(Vary& v) {
     const bool keepLayer = f.Text1.Text == kAll;
     const bool keepColor = f.Text3.Text == kAll;
     const bool keepStyle = f.Text4.Text == kAll;
-    bool wrote = false;
+    UndoSection undo(v);
     auto& e = v.ent;
     for (int i = 1; i < v.EntityCount; ++i) {
         if (e.EntState[i] != EntStateCode::Sel) continue;
@@ -162,22 +162,17 @@ void ChangeProperties(Vary& v) {
         e.EntState[n] = EntStateCode::On;
         if (kind >= kPoint && kind <= kLeader) e.EntStyle[n] = 0;
         e.EntType[n] = static_cast<std::int16_t>(kind);
-        LogUndo(v, n, v.NextUndoGroup, EntStateCode::On);
+        undo.Added(n);
         const int layer = e.EntLayer[n];
         if (layer >= 0 && layer < static_cast<int>(v.LayerUsed.size())) v.LayerUsed[layer] = kLayerUsedYes;
         v.EntityCount = n + 1;
-        wrote = true;
     }
     for (int i = 1; i < v.EntityCount; ++i) {
         if (e.EntState[i] != EntStateCode::Sel) continue;
         e.EntState[i] = EntStateCode::Out;
-        LogUndo(v, i, v.NextUndoGroup, EntStateCode::Out);
-        wrote = true;
+        undo.Retired(i);
     }
-    if (wrote) {  // a change that wrote nothing leaves the journal alone
-        v.NextUndoGroup += 1;
-        v.UndoPoint = v.NextUndoGroup;
-    }
+    undo.Close();  // a change that wrote nothing leaves the journal alone
     v.CurFunction = v.ReturnFunction;
     v.CurStep = 0;
     ShowPrompt(v);

@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
+#include <clocale>
 #include <cmath>
 
 #include "app/engine.h"
@@ -517,6 +518,9 @@ void MainWindow::SyncOnce() {
 
 int RunProgram(int argc, char** argv) {
     QApplication app(argc, argv);
+    // Qt sets the C library's numeric locale from the user's; the program's numbers read and
+    // print with the point whatever it is (the separator shown comes from QLocale below).
+    std::setlocale(LC_NUMERIC, "C");
     QtDialogs dialogs;
 
     // The designed drawing area fills the screen right of the side column and below the

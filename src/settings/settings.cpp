@@ -4,9 +4,7 @@
 
 #include <unistd.h>
 
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -40,55 +38,6 @@ constexpr Colour kDefaultBoxBack = 0x000000;
 constexpr Colour kDefaultBoxText = 0x00FFFF;
 
 // ---- text forms of values ----
-
-// A 32-bit float in the locale's general number form: the shortest text of at most seven
-// significant digits that reads back as the value; exponent form ("1E+08", "1E-05") outside
-// 0.0001 .. 9999999.
-std::string FormatSettingNumber(float x, int decimalMode) {
-    if (!std::isfinite(x)) return "0";
-    if (x == 0) return "0";
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific);
-    std::string sci(buf, res.ptr);
-    size_t epos = sci.find('e');
-    std::string mant = sci.substr(0, epos);
-    size_t significant = 0;
-    for (char c : mant) significant += (c >= '0' && c <= '9');
-    if (significant > 7) {
-        // More than seven significant digits: round to seven.
-        res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 6);
-        sci.assign(buf, res.ptr);
-        epos = sci.find('e');
-        mant = sci.substr(0, epos);
-    }
-    int exp = std::atoi(sci.c_str() + epos + 1);
-    bool negative = mant[0] == '-';
-    std::string digits;
-    for (char c : mant)
-        if (c >= '0' && c <= '9') digits.push_back(c);
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-    const char sep = DecimalSeparator(decimalMode);
-
-    std::string out = negative ? "-" : "";
-    if (exp < -4 || exp >= 7) {
-        out += digits[0];
-        if (digits.size() > 1) out += sep + digits.substr(1);
-        int a = exp < 0 ? -exp : exp;
-        out += exp < 0 ? "E-" : "E+";
-        if (a < 10) out += '0';
-        out += std::to_string(a);
-    } else if (exp >= 0) {
-        std::string ip = digits.substr(0, std::min<size_t>(digits.size(), exp + 1));
-        while (static_cast<int>(ip.size()) < exp + 1) ip += '0';
-        out += ip;
-        if (static_cast<int>(digits.size()) > exp + 1) out += sep + digits.substr(exp + 1);
-    } else {
-        out += "0";
-        out += sep;
-        out += std::string(static_cast<size_t>(-exp - 1), '0') + digits;
-    }
-    return out;
-}
 
 // A number text as stored: either separator is taken as the decimal separator.
 std::optional<float> ReadSettingFloat(const std::string& text) {
@@ -170,16 +119,16 @@ const SettingField kFields[] = {
     TEXT_FIELD("assdrag", frm.ass32.Caption),
     TEXT_FIELD("dxfway", frm.dxfloset.Caption),
     TEXT_FIELD("tnamxa", frm.settsFont.name),
-    {"tsizexa", [](const Vary& v) { return FormatSettingNumber(v.TextSize, v.DecimalMode); },
+    {"tsizexa", [](const Vary& v) { return SingleSettingText(v.TextSize, v.DecimalMode); },
      [](Vary& v, const std::string& s) { v.TextSize = ReadLocalePositive(v, s).value_or(kDefaultTextSize); }},
-    {"asizexa", [](const Vary& v) { return FormatSettingNumber(v.ArrowSize, v.DecimalMode); },
+    {"asizexa", [](const Vary& v) { return SingleSettingText(v.ArrowSize, v.DecimalMode); },
      [](Vary& v, const std::string& s) { v.ArrowSize = ReadLocalePositive(v, s).value_or(kDefaultArrowSize); }},
     {"dstylexa", [](const Vary& v) { return std::to_string(v.ArrowStyle); },
      [](Vary& v, const std::string& s) { v.ArrowStyle = ReadWholeInRange(s, 1, 3, kDefaultArrowStyle); }},
     {"tjustxa", [](const Vary& v) { return std::to_string(v.TextJustify); },
      [](Vary& v, const std::string& s) { v.TextJustify = ReadWholeInRange(s, 0, 2, kDefaultJustify); }},
     {"ntolxa",
-     [](const Vary& v) { return FormatSettingNumber(static_cast<float>(v.InchTolerance), v.DecimalMode); },
+     [](const Vary& v) { return SingleSettingText(static_cast<float>(v.InchTolerance), v.DecimalMode); },
      [](Vary& v, const std::string& s) { v.InchTolerance = ReadLocalePositive(v, s).value_or(kDefaultTolerance); }},
     {"acomxa", [](const Vary& v) { return std::to_string(v.AngleDisplay); },
      [](Vary& v, const std::string& s) {
@@ -226,24 +175,6 @@ const SettingField kFields[] = {
 constexpr int kFieldCount = static_cast<int>(sizeof kFields / sizeof kFields[0]);
 static_assert(kFieldCount == 35);
 
-// One text field of a record: an unsigned 16-bit byte count and that many Windows-1252 bytes.
-// False, with `pos` unchanged, when the bytes left do not hold the whole field.
-bool ReadField(const std::uint8_t* data, std::size_t size, std::size_t& pos, std::string* out) {
-    if (size - pos < 2) return false;
-    std::size_t len = static_cast<std::size_t>(data[pos]) | (static_cast<std::size_t>(data[pos + 1]) << 8);
-    if (size - pos - 2 < len) return false;
-    if (out) *out = Cp1252ToUtf8(std::string(reinterpret_cast<const char*>(data + pos + 2), len));
-    pos += 2 + len;
-    return true;
-}
-
-void WriteField(ByteWriter& w, const std::string& utf8) {
-    std::string bytes = Utf8ToCp1252(utf8);
-    if (bytes.size() > 0xFFFF) bytes.resize(0xFFFF);
-    w.I16(static_cast<std::int16_t>(static_cast<std::uint16_t>(bytes.size())));
-    w.Bytes().insert(w.Bytes().end(), bytes.begin(), bytes.end());
-}
-
 }  // namespace
 
 // ---- the program's folder ----
@@ -284,17 +215,13 @@ std::int32_t ParseSettings(Vary& v, const std::uint8_t* data, std::size_t size) 
     // Slot 0 is not filled by reading: records go to slots 1 .. 50, the rest are read and
     // dropped. Reading ends at the first record that the bytes left cannot hold whole; its
     // partial fields are dropped and its slot left empty.
+    // Each field is an unsigned 16-bit byte count and that many Windows-1252 bytes.
     std::int64_t count = 1;
-    std::size_t pos = 0;
+    ByteReader in(data, data ? size : 0);
     while (true) {
-        std::size_t start = pos;
         bool keep = count <= kLastSlot;
         std::string key, value;
-        if (!ReadField(data, size, pos, keep ? &key : nullptr) ||
-            !ReadField(data, size, pos, keep ? &value : nullptr)) {
-            pos = start;
-            break;
-        }
+        if (keep ? !(in.Text(key) && in.Text(value)) : !(in.SkipText() && in.SkipText())) break;
         if (keep) {
             v.SettingKey[count] = std::move(key);
             v.SettingValue[count] = std::move(value);
@@ -348,8 +275,8 @@ std::vector<std::uint8_t> SettingsToBytes(const Vary& v) {
     ByteWriter w;
     const int last = std::min<std::int32_t>(v.SettingCount, kLastSlot);
     for (int slot = 0; slot <= last; ++slot) {
-        WriteField(w, v.SettingKey[slot]);
-        WriteField(w, v.SettingValue[slot]);
+        w.Text(v.SettingKey[slot]);
+        w.Text(v.SettingValue[slot]);
     }
     return w.Bytes();
 }

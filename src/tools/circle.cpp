@@ -18,7 +18,7 @@ void CommitCircle(Vary& v) {
     DrawCircle(v, v.WorkX[6], v.WorkY[6], v.WorkRadius);
     v.surface->SaveCopy();
     AppendCircle(v);
-    if (LogNewEntity(v)) CloseUndoGroup(v);
+    KeepNewEntity(v);
     v.WorkRadius = 0;
     v.CurStep = 0;
     ShowPrompt(v);

@@ -57,7 +57,7 @@ void EllipseToolClick(Vary& v) {
             v.surface->RestoreCopy();
             DrawEllipse(v);
             v.surface->SaveCopy();
-            if (LogNewEntity(v)) CloseUndoGroup(v);
+            KeepNewEntity(v);
             v.WorkRadius = 0;
             v.CurStep = 0;
             ShowPrompt(v);
@@ -96,7 +96,7 @@ void PointToolClick(Vary& v) {
     DrawPoint(v);
     v.surface->SaveCopy();
     AppendPoint(v);
-    if (LogNewEntity(v)) CloseUndoGroup(v);
+    KeepNewEntity(v);
     v.CurStep = 0;
     RubberBandPen(v);
 }

@@ -32,7 +32,7 @@ void LineToolClick(Vary& v) {
         v.surface->SaveCopy();
         AppendLine(v, v.WorkX[1], v.WorkY[1], v.WorkX[2], v.WorkY[2], v.WorkingLayer, v.CurColor,
                    v.CurLineStyle);
-        if (LogNewEntity(v)) CloseUndoGroup(v);
+        KeepNewEntity(v);
     } else {
         float dx = v.WorkX[2] - v.WorkX[1];
         float dy = v.WorkY[1] - v.WorkY[2];

@@ -114,6 +114,7 @@ void MultiLineToolClick(Vary& v) {
     if (!RoomForEntities(v, RowsOfCurrentStyle(v))) return;
     Mitre m = ComputeMitre(v, CurPoint(v));
     v.surface->RestoreCopy();
+    UndoSection undo(v);
     for (int i = 0; i < v.MultiLineCount; ++i) {
         if (!InStyle(v, i)) continue;
         v.WorkX[3] = v.MultiLineStartX[i];
@@ -127,11 +128,11 @@ void MultiLineToolClick(Vary& v) {
                    v.MultiLineLineStyle[i]);
         // A member whose mitre overflows the drawing's numbers (a huge offset, a reversal)
         // is passed over.
-        if (LogNewEntity(v)) DrawLine(v, v.WorkX[3], v.WorkY[3], v.WorkX[4], v.WorkY[4]);
+        if (LogNewEntity(v, undo)) DrawLine(v, v.WorkX[3], v.WorkY[3], v.WorkX[4], v.WorkY[4]);
     }
     v.surface->SaveCopy();
     RubberBandPen(v);
-    CloseUndoGroup(v);
+    undo.Close();  // a segment whose every member was passed over leaves the journal alone
     SetWorkPoint(v, 1, WorkPoint(v, 2));
     SetWorkPoint(v, 2, CurPoint(v));
     v.LastX = v.CurX;

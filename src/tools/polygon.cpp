@@ -52,7 +52,7 @@ void PolygonToolClick(Vary& v) {
         v.surface->Line(v.WorkX[3], v.WorkY[3], v.WorkX[4], v.WorkY[4]);
         AppendLine(v, v.WorkX[3], v.WorkY[3], v.WorkX[4], v.WorkY[4], v.WorkingLayer, v.CurColor,
                    v.CurLineStyle);
-        if (LogNewEntity(v)) CloseUndoGroup(v);
+        KeepNewEntity(v);
         SetWorkPoint(v, 3, WorkPoint(v, 2));
     }
     v.surface->SaveCopy();

@@ -63,18 +63,18 @@ bool HoldsFiniteValues(const Vary& v, int slot) {
 
 }  // namespace
 
-bool LogNewEntity(Vary& v) {
+bool LogNewEntity(Vary& v, UndoSection& undo) {
     int slot = v.EntityCount;
     if (!HoldsFiniteValues(v, slot)) return false;
-    LogUndo(v, slot, v.NextUndoGroup, v.ent.EntState[slot]);
+    undo.Record(slot, v.ent.EntState[slot]);
     MarkLayerUsed(v, v.ent.EntLayer[slot]);
     v.EntityCount += 1;
     return true;
 }
 
-void CloseUndoGroup(Vary& v) {
-    v.NextUndoGroup += 1;
-    v.UndoPoint = v.NextUndoGroup;
+bool KeepNewEntity(Vary& v) {
+    UndoSection undo(v);
+    return LogNewEntity(v, undo);
 }
 
 bool CommitWorkArc(Vary& v, bool resetStep) {
@@ -84,8 +84,7 @@ bool CommitWorkArc(Vary& v, bool resetStep) {
             v.WorkEndAngle);
     v.surface->SaveCopy();
     AppendArc(v);
-    bool kept = LogNewEntity(v);
-    if (kept) CloseUndoGroup(v);
+    bool kept = KeepNewEntity(v);
     v.WorkRadius = 0;
     if (resetStep) v.CurStep = 0;
     ShowPrompt(v);

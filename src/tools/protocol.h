@@ -5,6 +5,7 @@
 
 #include "core/shared_texts.h"
 #include "core/entity.h"
+#include "core/undo.h"
 #include "core/vary.h"
 #include "tools/geometry.h"
 
@@ -69,12 +70,13 @@ bool RoomForEntities(Vary& v, int slots);
 // Marks the layer used ("Yes:") once the layer table exists.
 void MarkLayerUsed(Vary& v, std::int16_t layer);
 
-// Journal record of the entity at EntityCount, its layer marked used, EntityCount advanced.
-// The undo group is left open; CloseUndoGroup closes it. An entity holding an infinite or
+// Records the entity at EntityCount in the command's undo section, marks its layer used and
+// advances EntityCount; the section closes the group. An entity holding an infinite or
 // undefined value (a construction that overflowed) is not kept: the slot stays free, nothing
-// is logged, and the answer is false.
-bool LogNewEntity(Vary& v);
-void CloseUndoGroup(Vary& v);
+// is recorded, and the answer is false.
+bool LogNewEntity(Vary& v, UndoSection& undo);
+// LogNewEntity in a section of its own: the new entity is one undo step.
+bool KeepNewEntity(Vary& v);
 
 // Commit of a full circle about WorkX6/Y6 with WorkRadius, by the tool protocol.
 void CommitWorkCircle(Vary& v);

@@ -81,7 +81,7 @@ bool TangentLine(Vary& v, bool crossing) {
     if (!RoomForEntities(v, 1)) return true;  // refused with its own message
     AppendLine(v, t[pick].x, t[pick].y, s[pick].x, s[pick].y, v.ent.EntLayer[big], v.ent.EntColor[big],
                v.ent.EntStyle[big]);
-    if (LogNewEntity(v)) CloseUndoGroup(v);
+    KeepNewEntity(v);
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/format.h"
 #include "support/fixture.h"
+#include "support/numeric_locale.h"
 
 namespace vantrel {
 namespace {
@@ -26,7 +27,11 @@ std::string Distance(Vary& v, const DistanceCase& c) {
     return v.frm.Text1.Text;
 }
 
-TEST(FormatDistance, WritesLengthsInEveryUnit) {
+// The tables give the same texts whatever the C library's numeric locale is.
+class FormatTable : public test::NumericLocaleTest {};
+VANTREL_UNDER_EACH_NUMERIC_LOCALE(FormatTable);
+
+TEST_P(FormatTable, DistanceWritesLengthsInEveryUnit) {
     const DistanceCase cases[] = {
         {30, "us", 0.125, 2, "2 1/2\""},
         {30, "2f", 0.125, 2, "0.21'"},
@@ -73,7 +78,7 @@ TEST(FormatDistance, WritesLengthsInEveryUnit) {
     }
 }
 
-TEST(FormatDistance, UsesTheLocaleSeparator) {
+TEST_P(FormatTable, DistanceUsesTheSeparatorOfDecimalMode) {
     test::Program p;
     p.v->DecimalMode = 2;
     EXPECT_EQ(Distance(*p.v, {30, "3i", 0.125, 2, ""}), "2,5\"");
@@ -135,7 +140,7 @@ TEST(FormatDistance, MeasureDistanceShowsTheLengthAndEndsTheStep) {
     EXPECT_EQ(v.LastLengthText, "6'-3 1/2\"");
 }
 
-TEST(FormatDistance, MeasureAreaWritesSquareUnits) {
+TEST_P(FormatTable, MeasureAreaWritesSquareUnits) {
     struct Case {
         double area;
         const char* unit;
@@ -157,7 +162,7 @@ TEST(FormatDistance, MeasureAreaWritesSquareUnits) {
     }
 }
 
-TEST(FormatSize, WritesSizesInEveryUnit) {
+TEST_P(FormatTable, SizeWritesSizesInEveryUnit) {
     struct Case {
         double size;
         const char* unit;

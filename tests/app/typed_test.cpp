@@ -4,11 +4,18 @@
 #include <string>
 
 #include "app/typed.h"
+#include "support/numeric_locale.h"
 
 namespace vantrel {
 namespace {
 
-TEST(TypedLength, ReadsEveryUnit) {
+// The readers give the same values whatever the C library's numeric locale is.
+class TypedLength : public test::NumericLocaleTest {};
+VANTREL_UNDER_EACH_NUMERIC_LOCALE(TypedLength);
+class TypedCounts : public test::NumericLocaleTest {};
+VANTREL_UNDER_EACH_NUMERIC_LOCALE(TypedCounts);
+
+TEST_P(TypedLength, ReadsEveryUnit) {
     struct Case {
         const char* unit;
         const char* text;
@@ -35,7 +42,7 @@ TEST(TypedLength, ReadsEveryUnit) {
     }
 }
 
-TEST(TypedLength, ReadsTheCommaLocale) {
+TEST_P(TypedLength, ReadsTheCommaLocale) {
     LengthResult r = ParseTypedLength("1,5", "us", 2);
     ASSERT_TRUE(r.length);
     EXPECT_DOUBLE_EQ(*r.length, 18);
@@ -44,7 +51,7 @@ TEST(TypedLength, ReadsTheCommaLocale) {
     EXPECT_DOUBLE_EQ(*r.length, 510);
 }
 
-TEST(TypedLength, RefusesWithTheRightMessage) {
+TEST_P(TypedLength, RefusesWithTheRightMessage) {
     struct Case {
         const char* text;
         int mode;
@@ -69,7 +76,7 @@ TEST(TypedLength, RefusesWithTheRightMessage) {
     }
 }
 
-TEST(TypedLength, RefusesLengthsBeyondTheDrawingsNumbers) {
+TEST_P(TypedLength, RefusesLengthsBeyondTheDrawingsNumbers) {
     const std::string huge(50, '9');
     for (const char* unit : {"us", "2f", "br", "mm"}) {
         for (const std::string& text : {huge, "-" + huge}) {
@@ -84,7 +91,7 @@ TEST(TypedLength, RefusesLengthsBeyondTheDrawingsNumbers) {
     EXPECT_EQ(ReadTypedAngle(huge, 1), 360);
 }
 
-TEST(TypedLength, FractionTextIsInTheLocaleNotation) {
+TEST_P(TypedLength, FractionTextIsInTheLocaleNotation) {
     FractionResult f = EvaluateFraction("6.3/8", 1);
     ASSERT_TRUE(f.text);
     EXPECT_EQ(*f.text, "6.375");
@@ -96,7 +103,7 @@ TEST(TypedLength, FractionTextIsInTheLocaleNotation) {
     EXPECT_EQ(*f.text, "7");
 }
 
-TEST(TypedLength, NormalisesSeparators) {
+TEST_P(TypedLength, NormalisesSeparators) {
     struct Case {
         const char* text;
         int mode;
@@ -149,7 +156,7 @@ TEST(TypedKeys, EachClassLetsItsKeysThrough) {
     }
 }
 
-TEST(TypedCounts, PolygonSidesAndCopies) {
+TEST_P(TypedCounts, PolygonSidesAndCopies) {
     EXPECT_FALSE(ReadPolygonSides("2"));
     EXPECT_FALSE(ReadPolygonSides("17"));
     EXPECT_FALSE(ReadPolygonSides(""));
@@ -170,7 +177,7 @@ TEST(TypedCounts, PolygonSidesAndCopies) {
     EXPECT_FALSE(ReadRadialCopies("99999999999", 1));
 }
 
-TEST(TypedCounts, AnglesAreClampedAndFactorsPass) {
+TEST_P(TypedCounts, AnglesAreClampedAndFactorsPass) {
     EXPECT_EQ(ReadTypedAngle("400", 1), 360);
     EXPECT_EQ(ReadTypedAngle("-720", 1), -360);
     EXPECT_EQ(ReadTypedAngle("-360", 1), -360);

@@ -199,6 +199,101 @@ TEST_F(Drawing, ArcsGoToTheSurfaceWhenSmallAndBecomePolylinesWhenLarge) {
     EXPECT_NEAR(through[25].a, 100, 1e-6) << "half way it crosses angle 0";
 }
 
+// The polyline of a large circle or arc as every one of its pieces would be tested: the
+// strokes that pass the segment test, in order.
+std::vector<std::array<double, 4>> EveryPieceTested(const Vary& v, double cx, double cy, double r, double a0,
+                                                    double total, std::int64_t n, double x0, double y0) {
+    std::vector<std::array<double, 4>> out;
+    double xa = x0, ya = y0;
+    for (std::int64_t k = 1; k <= n; ++k) {
+        const double a = a0 + static_cast<double>(k) * total / static_cast<double>(n);
+        const double xb = cx + r * std::cos(a), yb = cy - r * std::sin(a);
+        const bool beyond = (xa < v.ViewLeft && xb < v.ViewLeft) || (xa > v.ViewRight && xb > v.ViewRight) ||
+                            (ya < v.ViewTop && yb < v.ViewTop) || (ya > v.ViewBottom && yb > v.ViewBottom);
+        if (!beyond) out.push_back({xa, ya, xb, yb});
+        xa = xb;
+        ya = yb;
+    }
+    return out;
+}
+
+std::vector<std::array<double, 4>> Strokes(const FakeSurface& s) {
+    std::vector<std::array<double, 4>> out;
+    for (const auto& c : s.Of(SurfaceCall::Line)) out.push_back({c.a, c.b, c.c, c.d});
+    return out;
+}
+
+TEST_F(Drawing, LargeCirclesAndArcsDrawExactlyTheirVisiblePieces) {
+    // Only the pieces over the view are visited; what is drawn must be what testing every
+    // piece draws, wherever the circle meets the view: through a side, a corner, around
+    // the whole view, tangent to a side, or nowhere.
+    struct Case {
+        float cx, cy, r;
+        double start, end;  // an arc; a circle when both are 0
+    };
+    const Case cases[] = {
+        {500, 50, 400, 0, 0},          // crosses the top and bottom sides four times
+        {500, 50, 700, 0, 0},          // around the whole view
+        {-300, -300, 350, 0, 0},       // into one corner
+        {500, 1050, 1000, 0, 0},       // touches the top side from below
+        {500, 5000, 3000, 0, 0},       // nowhere near
+        {0, 0, 1000, 0, 0},            // the 377 pieces of the fixed case above
+        {500, 400, 380, 0.2, 2.9},     // an arc over the view
+        {500, 400, 380, 2.9, 0.2},     // the same ends, the long way round
+        {1000, 50, 150, 4.0, 1.0},     // through angle 0, leaving by the right side
+        {500, 50, 200, -20.5, -19.0},  // angles outside one turn
+    };
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<float> pos(-3000, 4000), rad(100, 5000);
+    std::uniform_real_distribution<double> ang(-7, 7);
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    for (int i = 0; i < 200; ++i) all.push_back({pos(rng), pos(rng) / 10, rad(rng), ang(rng), i % 3 ? ang(rng) : 0});
+    for (const Case& c : all) {
+        p.surface.Reset();
+        std::vector<std::array<double, 4>> expected;
+        if (c.start == 0 && c.end == 0) {
+            DrawCircle(v, c.cx, c.cy, c.r);
+            if (!(c.cx + c.r < v.ViewLeft || c.cx - c.r > v.ViewRight || c.cy - c.r > v.ViewBottom ||
+                  c.cy + c.r < v.ViewTop)) {
+                const int n = std::max(36, static_cast<int>(RoundHalfEven(2 * kPi * c.r / (100.0 / 6))));
+                expected = EveryPieceTested(v, c.cx, c.cy, c.r, 0, kTwoPi, n, c.cx + static_cast<double>(c.r), c.cy);
+            }
+        } else {
+            const float sx = static_cast<float>(c.cx + c.r * std::cos(c.start));
+            const float sy = static_cast<float>(c.cy - c.r * std::sin(c.start));
+            DrawArc(v, c.cx, c.cy, sx, sy, c.r, c.start, c.end);
+            double sweep = c.end - c.start;
+            if (sweep < 0) sweep += kTwoPi;
+            if (sweep < 0) sweep = std::fmod(sweep, kTwoPi) + kTwoPi;  // counter-clockwise to the end angle
+            sweep = std::min(sweep, kTwoPi);
+            const auto n = std::max<std::int64_t>(3, RoundHalfEven(c.r * sweep / (100.0 / 16)));
+            expected = EveryPieceTested(v, c.cx, c.cy, c.r, c.start, sweep, n, sx, sy);
+        }
+        EXPECT_EQ(Strokes(p.surface), expected)
+            << "centre " << c.cx << "," << c.cy << " radius " << c.r << " angles " << c.start << ".." << c.end;
+    }
+}
+
+TEST_F(Drawing, AHugeArcThroughTheViewIsDrawnThereOnly) {
+    // A radius of 1e7 with its ends close together, as a damaged or hostile file holds it:
+    // the long way round is millions of view heights. Only its pieces in the view are drawn,
+    // the same ones that testing every piece draws.
+    const float cx = 500, cy = 50 + 1e7f, r = 1e7f;  // the circle's top passes through the view
+    const double start = kHalfPi + 0.00001, end = kHalfPi - 0.00001;  // all but a tiny gap at the top
+    const float sx = static_cast<float>(cx + r * std::cos(start)), sy = static_cast<float>(cy - r * std::sin(start));
+    DrawArc(v, cx, cy, sx, sy, r, start, end);
+    const auto drawn = Strokes(p.surface);
+    double sweep = end - start + kTwoPi;
+    const auto n = std::clamp<std::int64_t>(RoundHalfEven(r * sweep / (100.0 / 16)), 3, std::int64_t{1} << 22);
+    EXPECT_EQ(drawn, EveryPieceTested(v, cx, cy, r, start, sweep, n, sx, sy));
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_LT(drawn.size(), 2000u) << "a few hundred pieces of the view's height at most";
+    for (const auto& s : drawn) {
+        EXPECT_GE(std::max(s[0], s[2]), v.ViewLeft);
+        EXPECT_LE(std::min(s[0], s[2]), v.ViewRight);
+    }
+}
+
 TEST_F(Drawing, EllipseStartsAtTheFirstAxisAndRunsUpTheScreen) {
     SetView(v, -1000, -1000, 2000, 2000);
     v.WorkX[3] = 0;

@@ -26,6 +26,14 @@ std::vector<Record> Journal(const Vary& v, int from) {
     return out;
 }
 
+// A line appended at EntityCount without a journal record; its slot.
+int AddLineUnlogged(Vary& v) {
+    const int slot = v.EntityCount;
+    AppendLine(v, 0, 0, 5, 5, v.WorkingLayer, 0xFF, 0);
+    ++v.EntityCount;
+    return slot;
+}
+
 constexpr auto On = EntStateCode::On;
 constexpr auto Out = EntStateCode::Out;
 constexpr auto Sel = EntStateCode::Sel;
@@ -212,6 +220,89 @@ TEST(Undo, ARefusedRedoKeepsWhatCanBeRedone) {
     EXPECT_TRUE(p.dialogs.messages.empty());
     EXPECT_EQ(v.ent.EntState[first], On);
     EXPECT_EQ(v.RedoPoint, 0);
+}
+
+// A command's changes through a section: the new entity on, the one it replaces out.
+void ReplaceInSection(Vary& v, int old) {
+    UndoSection undo(v);
+    const int n = AddLineUnlogged(v);
+    undo.Added(n);
+    v.ent.EntState[old] = Out;
+    undo.Retired(old);
+}
+
+TEST(UndoSection, RecordsACommandAsOneGroupThatUndoAndRedoReverse) {
+    Program p;
+    Vary& v = *p.v;
+    const int a = LinesCommand(v, 1);  // group 0
+    const int records = v.UndoCount;
+    ReplaceInSection(v, a);
+    const int n = a + 1;
+    EXPECT_EQ(Journal(v, records), (std::vector<Record>{{n, 1, On}, {a, 1, Out}}));
+    EXPECT_EQ(v.NextUndoGroup, 2);
+    EXPECT_EQ(v.UndoPoint, 2);
+    UndoClick(v);
+    EXPECT_EQ(v.ent.EntState[a], On);
+    EXPECT_EQ(v.ent.EntState[n], Out);
+    RedoClick(v);
+    EXPECT_EQ(v.ent.EntState[a], Out);
+    EXPECT_EQ(v.ent.EntState[n], On);
+}
+
+TEST(UndoSection, ASectionThatRecordsNothingLeavesUndoAndRedoAsTheyWere) {
+    Program p;
+    Vary& v = *p.v;
+    const int a = LinesCommand(v, 1);
+    const int b = LinesCommand(v, 1);
+    UndoClick(v);  // b can be redone
+    const int records = v.UndoCount, next = v.NextUndoGroup, undoPoint = v.UndoPoint,
+              redoPoint = v.RedoPoint;
+    {
+        UndoSection undo(v);  // a refused command
+        EXPECT_FALSE(undo.Recorded());
+    }
+    UndoSection(v).Close();
+    EXPECT_EQ(v.UndoCount, records);
+    EXPECT_EQ(v.NextUndoGroup, next);
+    EXPECT_EQ(v.UndoPoint, undoPoint);
+    EXPECT_EQ(v.RedoPoint, redoPoint);
+    RedoClick(v);
+    EXPECT_EQ(v.ent.EntState[b], On) << "the Redo still reaches b";
+    EXPECT_EQ(v.ent.EntState[a], On);
+}
+
+TEST(UndoSection, ClosesOnceAndARecordAfterClosingStartsTheNextGroup) {
+    Program p;
+    Vary& v = *p.v;
+    UndoSection undo(v);
+    undo.Added(AddLineUnlogged(v));
+    EXPECT_TRUE(undo.Recorded());
+    undo.Close();
+    undo.Close();
+    EXPECT_FALSE(undo.Recorded());
+    EXPECT_EQ(v.NextUndoGroup, 1);
+    EXPECT_EQ(v.UndoPoint, 1);
+    undo.Added(AddLineUnlogged(v));
+    EXPECT_EQ(v.UndoGroup[v.UndoCount - 1], 1);
+    undo.Close();
+    EXPECT_EQ(v.NextUndoGroup, 2);
+    EXPECT_EQ(v.UndoPoint, 2);
+}
+
+TEST(UndoSection, AChangeTheFullJournalCannotHoldStillEndsTheRedoHistory) {
+    Program p;
+    Vary& v = *p.v;
+    LinesCommand(v, 1);
+    const int b = LinesCommand(v, 1);
+    UndoClick(v);
+    const int next = v.NextUndoGroup;
+    v.UndoCount = 399999;  // full: LogUndo keeps nothing more
+    ReplaceInSection(v, 1);
+    EXPECT_EQ(v.UndoCount, 399999);
+    EXPECT_EQ(v.NextUndoGroup, next + 1) << "the drawing changed: the group closes";
+    v.UndoCount = 10;
+    RedoClick(v);
+    EXPECT_EQ(v.ent.EntState[b], Out) << "work since the Undo ended what could be redone";
 }
 
 TEST(Undo, LogUndoStopsBelowTheJournalsEnd) {

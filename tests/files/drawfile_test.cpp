@@ -149,3 +149,51 @@ TEST(DrawingRecord, ReadingStopsAtTheRecordCap) {
 
 }  // namespace
 }  // namespace vantrel::test
+
+namespace vantrel::test {
+namespace {
+
+// A file read in bounded pieces gives the same records as its bytes in memory, with records
+// of the longest texts lying across the pieces, and says how it ends.
+TEST_F(FilesTest, RecordsReadFromAFileInPiecesAreTheRecordsOfItsBytes) {
+    ByteWriter w;
+    std::vector<DrawingRecord> written;
+    for (int i = 0; i < 40; ++i) {
+        DrawingRecord r;
+        r.X1 = static_cast<float>(i);
+        r.Type = kText;
+        r.Text = std::string(i % 3 == 0 ? 65535 : 70 * i, static_cast<char>('a' + i % 26));
+        r.Font = std::string(i % 5 == 0 ? 65535 : 3, 'F');
+        r.Tag = i % 2 ? "Italic" : "";
+        WriteDrawingRecord(w, r);
+        written.push_back(r);
+    }
+    const auto whole = w.Bytes();
+    for (std::size_t cut : {std::size_t{0}, std::size_t{1}, std::size_t{120000}}) {
+        auto bytes = whole;
+        bytes.resize(bytes.size() - cut);
+        WriteBytes(In("pieces.vx9"), bytes);
+        const DrawingRecords expected = ReadDrawingRecords(bytes.data(), bytes.size(), true, 1000);
+        DrawingRecordStream in(In("pieces.vx9"), true);
+        ASSERT_TRUE(in.Opened());
+        DrawingRecord r;
+        std::size_t n = 0;
+        DrawingRecordStream::Next next;
+        while ((next = in.Read(r)) == DrawingRecordStream::Next::Record) {
+            ASSERT_LT(n, expected.records.size());
+            EXPECT_EQ(r.X1, written[n].X1);
+            EXPECT_EQ(r.Text, written[n].Text) << n;
+            EXPECT_EQ(r.Font, written[n].Font) << n;
+            EXPECT_EQ(r.Tag, written[n].Tag) << n;
+            ++n;
+        }
+        EXPECT_EQ(n, expected.records.size()) << cut;
+        EXPECT_EQ(next, cut ? DrawingRecordStream::Next::CutShort : DrawingRecordStream::Next::End) << cut;
+        EXPECT_EQ(in.MoreBytes(), cut != 0);
+    }
+    DrawingRecordStream missing(In("missing.vx9"), true);
+    EXPECT_FALSE(missing.Opened());
+}
+
+}  // namespace
+}  // namespace vantrel::test

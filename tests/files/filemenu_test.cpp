@@ -281,7 +281,7 @@ TEST_F(FileMenuTest, SaveBitmapPaintsForTheFileAndReportsAFailure) {
     p.surface.failBitmap = true;
     p.dialogs.saveAnswers.push_back(In("fail.bmp"));
     FilesMenuClick(v, "fil9a");
-    EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{filetext::kCannotWriteBitmap + In("fail.bmp")});
+    EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{"The bitmap could not be written: " + In("fail.bmp")});
     EXPECT_FALSE(v.frm.fil9a.Checked);
 }
 
@@ -310,7 +310,7 @@ TEST_F(FileMenuTest, DrawingNamedAtStartUpOpensAndAMissingOneLeavesTheEmptyDrawi
     OpenStartupDrawing(*q.v);
     EXPECT_EQ(q.v->EntityCount, 1);
     ASSERT_EQ(q.dialogs.messages.size(), 1u);
-    EXPECT_EQ(q.dialogs.messages[0], filetext::kCannotRead + In("nothing-here.vx9"));
+    EXPECT_EQ(q.dialogs.messages[0], "The file could not be opened: " + In("nothing-here.vx9"));
     EXPECT_FALSE(std::filesystem::exists(In("nothing-here.vx9")));
 }
 

@@ -140,7 +140,7 @@ TEST_F(LayersTest, LayerAndSlotRoomIsCheckedBeforeAnythingIsStored) {
     v.LayerCount = 1000;
     FilesMenuClick(v, "ly11");
     TypeIntoBox("One too many");
-    EXPECT_TRUE(p.dialogs.Shown(filetext::kTooManyLayers));
+    EXPECT_TRUE(p.dialogs.Shown("All 1000 layers are in use!"));
     EXPECT_EQ(v.LayerCount, 1000);
     EXPECT_EQ(v.EntityCount, 1);
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/undo.h"
+#include "app/engine.h"
 #include "app/events.h"
 #include "files/drawfile.h"
 #include "files/texts.h"
@@ -204,7 +205,8 @@ TEST_F(FilesTest, StartUpOpenKeepsTextsAnglesAndStyleAsStored) {
 }
 
 // A cut-off record past the header's count is no part of the drawing, so File > Open says
-// nothing of it; the start-up open, which reads on to the end, refuses the file.
+// nothing of it; the start-up open, which reads on to the end, opens the whole records and
+// says that the file was cut short.
 TEST_F(FilesTest, CutRecordPastTheCountIsNoConcernOfTheNormalOpen) {
     std::vector<DrawingRecord> records{Header(5)};
     for (int i = 1; i <= 6; ++i) records.push_back(Line(0, 0, i, i));
@@ -220,8 +222,79 @@ TEST_F(FilesTest, CutRecordPastTheCountIsNoConcernOfTheNormalOpen) {
     Program q;
     q.v->frm.calc.Text = In("cut.vx9");
     OpenStartupDrawing(*q.v);
-    EXPECT_EQ(q.v->EntityCount, 1);
-    EXPECT_EQ(q.dialogs.messages, std::vector<std::string>{filetext::kCutShort + In("cut.vx9")});
+    EXPECT_EQ(q.v->EntityCount, 7);
+    EXPECT_EQ(q.dialogs.messages,
+              std::vector<std::string>{"The file was cut short; its first 7 records were read: " + In("cut.vx9")});
+}
+
+// A file that ends inside a record gives every whole record before it, says so, and the
+// drawing counts as changed until it is saved; saved, it opens again whole and unchanged.
+TEST_F(FilesTest, FileCutShortOpensItsWholeRecordsAndStaysChangedUntilSaved) {
+    std::vector<DrawingRecord> records{Header(1)};
+    for (int i = 1; i <= 4; ++i) records.push_back(Line(0, 0, 10.0f * i, 5));
+    auto bytes = FileOf(records);
+    for (std::size_t cut : {1u, 50u, 90u}) {
+        auto cutBytes = bytes;
+        auto extra = FileOf({Line(0, 0, 99, 99)});
+        cutBytes.insert(cutBytes.end(), extra.begin(), extra.begin() + static_cast<std::ptrdiff_t>(cut));
+        WriteBytes(In("cut.vx9"), cutBytes);
+        const bool first = cut == 1u;
+        p.dialogs.messages.clear();
+        // After the first, the open asks whether to save the rescued drawing: no.
+        if (!first) p.dialogs.messageAnswers.push_back(MsgResult::No);
+        OpenThroughMenu(In("cut.vx9"));
+        ASSERT_EQ(v.EntityCount, 5) << cut;
+        EXPECT_EQ(v.ent.EntX2[4], 40) << cut;
+        EXPECT_EQ(v.DrawingName, "cut.vx9");
+        ASSERT_EQ(p.dialogs.messages.size(), first ? 1u : 2u) << cut;
+        if (!first) {
+            EXPECT_EQ(p.dialogs.messages.front(), "Save Changes to cut.vx9");
+        }
+        EXPECT_EQ(p.dialogs.messages.back(), "The file was cut short; its first 5 records were read: " + In("cut.vx9"));
+        EXPECT_TRUE(DrawingChanged(v)) << "nothing may be closed unasked";
+    }
+    SaveThroughMenu(In("rescued.vx9"));
+    EXPECT_FALSE(DrawingChanged(v));
+    EXPECT_EQ(Bytes(In("rescued.vx9")).size(), bytes.size());
+    p.dialogs.messages.clear();
+    OpenThroughMenu(In("rescued.vx9"));
+    EXPECT_EQ(v.EntityCount, 5);
+    EXPECT_TRUE(p.dialogs.messages.empty());
+    EXPECT_FALSE(DrawingChanged(v));
+
+    // The other opens do the same.
+    Program q;
+    q.v->frm.calc.Text = FixturePath("cut_short.vx9");
+    OpenStartupDrawing(*q.v);
+    EXPECT_EQ(q.v->EntityCount, 4);
+    EXPECT_EQ(q.dialogs.messages, std::vector<std::string>{"The file was cut short; its first 4 records were read: " +
+                                                           FixturePath("cut_short.vx9")});
+    EXPECT_TRUE(DrawingChanged(*q.v));
+}
+
+// Records beyond what the drawing can take are never read into memory, and the user is
+// told that the file holds more.
+TEST_F(FilesTest, FileHoldingMoreThanTheDrawingTakesOpensWhatFitsAndSaysSo) {
+    ByteWriter w;
+    WriteDrawingRecord(w, Header(1));  // no record count: the drawing's own limit holds
+    const DrawingRecord line = Line(0, 0, 5, 5);
+    for (int i = 1; i < 79905; ++i) WriteDrawingRecord(w, line);
+    WriteBytes(In("big.vx9"), w.Bytes());
+    OpenThroughMenu(In("big.vx9"));
+    EXPECT_EQ(v.EntityCount, 79900);
+    EXPECT_EQ(p.dialogs.messages,
+              std::vector<std::string>{"The file holds more than the drawing can take; its first 79900 records "
+                                       "were read: " + In("big.vx9")});
+    EXPECT_FALSE(DrawingChanged(v)) << "a save would drop the rest of the file: not asked for unless changed";
+
+    // Exactly what fits: nothing to say.
+    auto bytes = w.Bytes();
+    bytes.resize(FileOf({Header(1)}).size() + FileOf({line}).size() * 79899);
+    WriteBytes(In("full.vx9"), bytes);
+    p.dialogs.messages.clear();
+    OpenThroughMenu(In("full.vx9"));
+    EXPECT_EQ(v.EntityCount, 79900);
+    EXPECT_TRUE(p.dialogs.messages.empty());
 }
 
 TEST_F(FilesTest, EntitiesThatCannotBeDrawnAreSetAside) {
@@ -265,11 +338,10 @@ TEST_F(FilesTest, FailedOpenLeavesTheDrawingAsItWas) {
         std::string path;
         const char* message;
     } cases[] = {
-        {In("missing.vx9"), filetext::kCannotRead},
-        {In("folder.vx9"), filetext::kCannotRead},
-        {In("empty.vx9"), filetext::kNotADrawing},
-        {In("half_header.vx9"), filetext::kNotADrawing},
-        {FixturePath("cut_short.vx9"), filetext::kCutShort},  // ends inside a record
+        {In("missing.vx9"), "The file could not be opened: "},
+        {In("folder.vx9"), "The file could not be opened: "},
+        {In("empty.vx9"), "The file holds no drawing: "},
+        {In("half_header.vx9"), "The file holds no drawing: "},  // ends inside its first record
     };
     AddLine(1, 2, 3, 4);
     v.SavedEntityCount = v.EntityCount;  // saved: no question before the open
@@ -302,13 +374,15 @@ TEST_F(FilesTest, LayerNumbersOutsideTheTableStayInsideIt) {
                        negativeName}));
     OpenThroughMenu(In("layers.vx9"));
     ASSERT_EQ(v.EntityCount, 6);
-    EXPECT_GE(v.ent.EntLayer[1], 0);
-    EXPECT_LT(v.ent.EntLayer[2], 1000);
+    // Below the table to its first layer, above it to its last; names of layers outside
+    // the table name nothing.
+    EXPECT_EQ(v.ent.EntLayer[1], 0);
+    EXPECT_EQ(v.ent.EntLayer[2], 999);
     EXPECT_EQ(v.ent.EntLayer[3], 40);
-    EXPECT_LE(v.LayerCount, 1000);
-    EXPECT_GE(v.LayerCount, 41);
-    EXPECT_GE(v.WorkingLayer, 0);
-    EXPECT_LT(v.WorkingLayer, 1000);
+    EXPECT_EQ(v.LayerCount, 1000);
+    EXPECT_EQ(v.WorkingLayer, 999);
+    EXPECT_EQ(v.LayerName[999], "999");
+    EXPECT_EQ(v.LayerName[0], "0");
     EXPECT_EQ(static_cast<int>(v.frm.List1.Items.size()), v.LayerCount);
 }
 
@@ -556,8 +630,9 @@ TEST_F(FilesTest, HeaderSettingsTickOnlyTheMatchingMenuItems) {
         {"us", 0.25f, 1, 0, 0, {&v.frm.num1, &v.frm.dtol2, &v.frm.dim5, &v.frm.tk7, &v.frm.ang1}},
         {"3i", 0.015625f, 3, 1, 1, {&v.frm.num3, &v.frm.dtol6, &v.frm.dim3, &v.frm.tk9, &v.frm.ang2}},
         {"cm", 0.0625f, 2, 2, 0, {&v.frm.num4a, &v.frm.dtol4, &v.frm.dim4, &v.frm.tk8, &v.frm.ang1}},
-        // Values no item stands for leave their whole group unticked.
-        {"yd", 0.2f, 4, 3, 2, {}},
+        // Values no item stands for leave their whole group unticked; an arrow style and a
+        // justification outside their ranges keep the settings of the drawing before.
+        {"yd", 0.2f, 4, 3, 2, {&v.frm.dim4, &v.frm.tk8}},
     };
     const std::vector<const MenuItem*> all = {&v.frm.num1, &v.frm.num2, &v.frm.num3, &v.frm.num4, &v.frm.num4a,
                                               &v.frm.num4b, &v.frm.dtol2, &v.frm.dtol3, &v.frm.dtol4, &v.frm.dtol5,
@@ -662,6 +737,92 @@ TEST_F(FilesTest, OldDrawingOpensUnderTheNewExtension) {
     EXPECT_DOUBLE_EQ(v.ent.EntD1[3], 12.35);
     EXPECT_EQ(v.TextSize, 60);
     EXPECT_EQ(v.UnitCode, "mm");
+}
+
+}  // namespace
+}  // namespace vantrel::test
+
+namespace vantrel::test {
+namespace {
+
+// Arcs of radius 1e7 whose stored points lie close together keep the fitted view small:
+// the repaint after the open draws what can be seen of them, a bounded number of strokes.
+TEST_F(FilesTest, HugeArcsOfASmallFileDrawOnlyWhatTheViewShows) {
+    OpenThroughMenu(FixturePath("huge_arcs.vx9"));
+    ASSERT_EQ(v.EntityCount, 201);
+    EXPECT_TRUE(p.dialogs.messages.empty());
+    EXPECT_EQ(v.ent.EntType[200], kArc);
+    EXPECT_EQ(v.ent.EntS3[200], 1e7f);
+    EXPECT_LT(v.ViewRight - v.ViewLeft, 2000) << "the view fits the stored points";
+    EXPECT_GT(p.surface.lineCount, 200);
+    EXPECT_LT(p.surface.lineCount, 200 * 100);
+}
+
+}  // namespace
+}  // namespace vantrel::test
+
+namespace vantrel::test {
+namespace {
+
+// A header's settings outside the ranges of the settings file keep the current settings;
+// they reach neither the next line drawn nor the next save.
+TEST_F(FilesTest, HeaderValuesOutOfRangeKeepTheCurrentSettings) {
+    v.TextSize = 33;
+    v.ArrowSize = 22;
+    v.ArrowStyle = 2;
+    v.TextJustify = 1;
+    v.InchTolerance = 0.0625;
+    v.CurLineStyle = 3;
+    v.CurColor = 0xFF00FF;
+    struct Bad {
+        float textSize, arrowSize, arrowStyle, justify, tolerance;
+        std::int16_t style;
+        Colour colour;
+    } cases[] = {
+        {-1e38f, -1, 0, -1, -1e38f, 32767, 0x123456},
+        {0, 0, 4, 3, 0, 5, 0x808080},
+        {std::nanf(""), std::numeric_limits<float>::infinity(), 70000, 2.6f, std::nanf(""), -1, -1},
+    };
+    for (const Bad& c : cases) {
+        DrawingRecord h = Header(1);
+        h.X1 = c.textSize;
+        h.Y1 = c.arrowSize;
+        h.X2 = c.arrowStyle;
+        h.Y2 = c.justify;
+        h.X3 = c.tolerance;
+        h.Style = c.style;
+        h.Color = c.colour;
+        WriteBytes(In("bad.vx9"), FileOf({h, Line(0, 0, 100, 100)}));
+        OpenThroughMenu(In("bad.vx9"));
+        ASSERT_EQ(v.EntityCount, 2);
+        EXPECT_EQ(v.TextSize, 33);
+        EXPECT_EQ(v.ArrowSize, 22);
+        EXPECT_EQ(v.ArrowStyle, 2);
+        EXPECT_EQ(v.TextJustify, 1);
+        EXPECT_EQ(v.InchTolerance, 0.0625);
+        EXPECT_EQ(v.CurLineStyle, 3);
+        EXPECT_EQ(v.CurColor, 0xFF00FF);
+        EXPECT_EQ(v.frm.setts.Text, "Purple: Dash-Dot");
+    }
+    // The next line drawn takes the kept pen, and the save writes the kept settings.
+    ButtonClick(v, "funkli");
+    v.frm.Command8.Caption = "Ortho/Off";
+    PicMouseDown(v, MouseButton::Left, 0, 10, 10);
+    PicMouseDown(v, MouseButton::Left, 0, 20, 20);
+    ASSERT_EQ(v.EntityCount, 3);
+    EXPECT_EQ(v.ent.EntStyle[2], 3);
+    EXPECT_EQ(v.ent.EntColor[2], 0xFF00FF);
+    SaveThroughMenu(In("saved.vx9"));
+    const auto bytes = Bytes(In("saved.vx9"));
+    const DrawingRecords saved = ReadDrawingRecords(bytes.data(), bytes.size(), true);
+    ASSERT_EQ(saved.records.size(), 3u);
+    EXPECT_EQ(saved.records[0].X1, 33);
+    EXPECT_EQ(saved.records[0].Y1, 22);
+    EXPECT_EQ(saved.records[0].X2, 2);
+    EXPECT_EQ(saved.records[0].Y2, 1);
+    EXPECT_EQ(saved.records[0].X3, 0.0625f);
+    EXPECT_EQ(saved.records[0].Style, 3);
+    EXPECT_EQ(saved.records[0].Color, 0xFF00FF);
 }
 
 }  // namespace

@@ -175,7 +175,7 @@ TEST_F(SaveTest, FailedSaveSaysSoAndKeepsTheDrawingUnsavedUnderItsName) {
         p.dialogs.messages.clear();
         SaveThroughMenu(path);
         ASSERT_EQ(p.dialogs.messages.size(), 1u) << path;
-        EXPECT_EQ(p.dialogs.messages[0], filetext::kCannotWrite + path);
+        EXPECT_EQ(p.dialogs.messages[0], "The file could not be written; nothing was saved: " + path);
         EXPECT_EQ(v.DrawingName, "site.vx9");
         EXPECT_EQ(v.DrawingFolder, dir + "/drawings");
         EXPECT_TRUE(DrawingChanged(v));
@@ -201,12 +201,46 @@ TEST_F(SaveTest, SaveReplacesTheOldFileWholeAndTheBackupFollows) {
     EXPECT_EQ(files, 1);
 }
 
+// A save interrupted by a crash leaves its partial temporary file beside the drawing; the
+// next save of the same drawing replaces it and leaves only the drawing.
+TEST_F(SaveTest, NextSaveReplacesALeftOverTemporaryFile) {
+    for (int i = 0; i < 5; ++i) AddLine(0, 0, 1.0f * i, 1);
+    WriteBytes(In("plan.vx9.tmp"), std::vector<std::uint8_t>(300000, 0xAB));
+    std::filesystem::permissions(In("plan.vx9.tmp"), std::filesystem::perms::owner_read);
+    SaveThroughMenu(In("plan.vx9"));
+    EXPECT_TRUE(p.dialogs.messages.empty());
+    EXPECT_EQ(RecordsOf(In("plan.vx9")).records.size(), 6u);
+    EXPECT_FALSE(RecordsOf(In("plan.vx9")).cutShort);
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir + "/drawings"))
+        names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"plan.vx9"});
+}
+
+// A save that fails over an existing drawing file leaves that file as it was, says so, and
+// the drawing stays unsaved.
+TEST_F(SaveTest, FailedSaveOverAnExistingDrawingLeavesItWhole) {
+    for (int i = 0; i < 5; ++i) AddLine(0, 0, 1.0f * i, 1);
+    SaveThroughMenu(In("plan.vx9"));
+    const auto before = Bytes(In("plan.vx9"));
+    ASSERT_FALSE(before.empty());
+    AddLine(7, 7, 8, 8);
+    // Nothing can be written beside the file: its temporary name is taken by a folder.
+    std::filesystem::create_directories(In("plan.vx9.tmp/inside"));
+    p.dialogs.messages.clear();
+    SaveThroughMenu(In("plan.vx9"));
+    EXPECT_EQ(p.dialogs.messages,
+              std::vector<std::string>{"The file could not be written; nothing was saved: " + In("plan.vx9")});
+    EXPECT_EQ(Bytes(In("plan.vx9")), before);
+    EXPECT_TRUE(DrawingChanged(v));
+}
+
 TEST_F(SaveTest, BackupThatCannotBeWrittenIsReported) {
     AddLine(0, 0, 1, 1);
     v.ProgramFolder = dir + "/gone";
     SaveThroughMenu(In("a.vx9"));
     ASSERT_EQ(p.dialogs.messages.size(), 1u);
-    EXPECT_EQ(p.dialogs.messages[0], filetext::kCannotWriteBackup + (dir + "/gone/abak.vx9"));
+    EXPECT_EQ(p.dialogs.messages[0], "The backup copy could not be written: " + (dir + "/gone/abak.vx9"));
     EXPECT_FALSE(DrawingChanged(v));  // the drawing itself was saved
     EXPECT_EQ(v.DrawingName, "a.vx9");
 }

@@ -12,6 +12,7 @@
 #include "core/binio.h"
 #include "settings/settings.h"
 #include "support/fixture.h"
+#include "support/golden.h"
 
 namespace vantrel {
 namespace {
@@ -357,7 +358,7 @@ TEST(SettingsFileWrite, DefaultsAreWrittenAsTheHandMadeFile) {
     p.v->frm.entry.ForeColor = 0x00FFFF;
     SaveSettings(*p.v);
     EXPECT_EQ(p.v->SettingCount, 34);
-    EXPECT_EQ(Bytes(dir.file("vxset.db")), Bytes(DataFile("defaults.db")));
+    EXPECT_TRUE(test::MatchesGolden(Bytes(dir.file("vxset.db")), DataFile("defaults.db")));
     EXPECT_TRUE(p.dialogs.messages.empty());
 }
 
@@ -412,7 +413,7 @@ TEST(SettingsFileWrite, ReplacesTheWholeOldFile) {
     p.v->frm.entry.BackColor = 0;
     p.v->frm.entry.ForeColor = 0x00FFFF;
     SaveSettings(*p.v);
-    EXPECT_EQ(Bytes(dir.file("vxset.db")), Bytes(DataFile("defaults.db")));
+    EXPECT_TRUE(test::MatchesGolden(Bytes(dir.file("vxset.db")), DataFile("defaults.db")));
     // Nothing but the settings file is left in the folder.
     int entries = 0;
     for (const auto& e : fs::directory_iterator(dir.path)) {

@@ -104,18 +104,33 @@ TEST_F(MultiLineTest, OrthoReversalGivesSquareCorners) {
     Segment(2, 0, -6, 100, -6);
 }
 
-TEST_F(MultiLineTest, WithoutAStyleNothingIsStored) {
+TEST_F(MultiLineTest, WithoutAStyleNothingIsStoredAndUndoAndRedoStayAsTheyWere) {
     AddStyle("wall", {{6, 0xFF, 0}});
     AddStyle("??????", {{9, 0xFF, 0}});  // a removed style
-    Choose("Multiple Lines");  // CurMultiLine is still "??????"
+    v.CurMultiLine = "wall";
+    Choose("Multiple Lines");
     Click(0, 0);
-    Move(100, 5);
-    EXPECT_EQ(p.surface.lineCount, 0);
     Click(100, 0);
-    int group = v.NextUndoGroup;
     Click(100, -100);
-    EXPECT_EQ(Entities(), 0);
-    EXPECT_EQ(v.NextUndoGroup, group + 1);
+    ASSERT_EQ(Entities(), 1);
+    UndoClick(v);  // the wall segment can now be redone
+    ASSERT_EQ(v.ent.EntState[1], EntStateCode::Out);
+
+    v.CurMultiLine = "??????";
+    Choose("Multiple Lines");
+    Click(0, 0);
+    const int lines = p.surface.lineCount;
+    Move(100, 5);
+    EXPECT_EQ(p.surface.lineCount, lines);
+    Click(100, 0);
+    const int group = v.NextUndoGroup, undoPoint = v.UndoPoint, records = v.UndoCount;
+    Click(100, -100);
+    EXPECT_EQ(Entities(), 1);
+    EXPECT_EQ(v.NextUndoGroup, group) << "no empty undo step";
+    EXPECT_EQ(v.UndoPoint, undoPoint);
+    EXPECT_EQ(v.UndoCount, records);
+    RedoClick(v);
+    EXPECT_EQ(v.ent.EntState[1], EntStateCode::On) << "what could be redone still can";
 }
 
 TEST_F(MultiLineTest, NoRoomForAllMembersRefusesTheClick) {

@@ -92,3 +92,18 @@ old += record(x=(50, 50, 0, 0, 0, 0, 0, 0, 0, 0), s=(0, 0, UNREAD), color=0xFF, 
 old += record(x=(10, 20, 12, 0, 0, 0, 0, 0, 0, 0), d=(12.346, 0, 0), color=0xFF, kind=6,
               txt='Hatch', font='Arial', old=True)
 write('old.vxd', old)
+
+# Two hundred arcs of radius 1e7 whose stored points lie within a few hundred units: the
+# fitted view stays small while each arc runs the long way round its huge circle. Drawing
+# such a file must cost no more than drawing what can be seen of it.
+import math
+hostile = header(201)
+for i in range(200):
+    r = 1e7
+    cx, cy = i * 2.0, r + i * 0.5
+    start, end = math.pi / 2 + 1e-5, math.pi / 2 - 1e-5
+    px = lambda a: cx + r * math.cos(a)
+    py = lambda a: cy - r * math.sin(a)
+    hostile += record(x=(cx, cy, px(start), py(start), cx, py(math.pi / 2), px(end), py(end), 0, 0),
+                      s=(0, 0, r), d=(start, end, 0), color=0xFF00, layer=0, kind=3)
+write('huge_arcs.vx9', hostile)
