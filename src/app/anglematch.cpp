@@ -12,8 +12,6 @@ namespace vantrel {
 
 namespace {
 
-constexpr const char* kTextRotationMatch = "Text Rotation Match";
-constexpr const char* kAssociateRotationMatch = "Associate Rotation Match";
 constexpr const char* kBoxPattern = "000.000";
 
 // An angle in degrees folded onto the ortho directions, which repeat every quarter turn.
@@ -57,10 +55,10 @@ void MatchClick(Vary& v, MatchTarget target) {
     const double f = 360 / kTwoPi;
     const double d = v.CursorAngle * f;
     const bool byFunction = target == MatchTarget::ByFunction;
-    if (byFunction && v.CurFunction == kTextRotationMatch) {
+    if (byFunction && IsCurrent(v, FunctionId::TextRotationMatch)) {
         v.TextRotation = d;
         v.frm.textrot.Set(FormatPattern(d, kBoxPattern, v.DecimalMode));
-    } else if (byFunction && v.CurFunction == kAssociateRotationMatch) {
+    } else if (byFunction && IsCurrent(v, FunctionId::AssociateRotationMatch)) {
         v.AssociateRotation = d / f;
         v.frm.assrot.Set(FormatPattern(d, kBoxPattern, v.DecimalMode));
     } else {

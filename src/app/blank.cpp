@@ -12,7 +12,6 @@ namespace vantrel {
 
 namespace {
 
-constexpr const char* kPlaceAssociate = "Place Associate";
 
 // The snaps that apply to blank points, in the order they are tested. Snap Perpendicular
 // and Snap Tangent need a line being drawn and do not apply here.
@@ -84,12 +83,12 @@ void BlankLinePreview(Vary& v) {
     v.WorkDistance = BlankDistance(v);
     PlaceBlankNext(v, v.WorkDistance, v.OrthoSector);
     v.surface->RestoreCopy();
-    if (v.BlankSavedFunction == kPlaceAssociate) {
+    if (IsFunction(v.BlankSavedFunction, FunctionId::PlaceAssociate)) {
         // The associate being placed is dragged along the projected point.
         v.CurX = v.BlankNextX;
         v.CurY = v.BlankNextY;
-        const CommandRow* row = FindCommand(kPlaceAssociate);
-        if (row && row->preview) row->preview(v);
+        const CommandRecord& row = Command(FunctionId::PlaceAssociate);
+        if (row.preview) row.preview(v);
     }
     DrawLine(v, v.BlankX, v.BlankY, v.BlankNextX, v.BlankNextY);
 }

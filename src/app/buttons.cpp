@@ -23,32 +23,32 @@ enum class Extra { None, TextPlace, TextEdit, Dimension, DimensionSnapReset, Lea
 
 struct FunctionButton {
     std::string_view control;
-    std::string_view function;
+    FunctionId function;
     const char* refusal;  // shown when the drawing is empty; nullptr: never refused
     Extra extra;
 };
 
 constexpr FunctionButton kFunctionButtons[] = {
-    {"funkli", fn::kLine, nullptr, Extra::None},
-    {"funkc2", fn::kCircle2, nullptr, Extra::None},
-    {"funkc3", fn::kCircle3, nullptr, Extra::None},
-    {"funka2", fn::kArc2, nullptr, Extra::None},
-    {"funka3", fn::kArc3, nullptr, Extra::None},
-    {"funkcv", fn::kCurve, nullptr, Extra::None},
-    {"funkel", fn::kEllipse, nullptr, Extra::None},
-    {"funkpt", fn::kPoint, nullptr, Extra::None},
-    {"funkpo", fn::kPolygon, nullptr, Extra::None},
-    {"funkta", fn::kTangentLine, nullptr, Extra::None},
-    {"funktp", fn::kPlaceText, nullptr, Extra::TextPlace},
-    {"funkte", fn::kTextEdit, text::kNoTextToEdit, Extra::TextEdit},
-    {"funkdo", fn::kOrthoDimension, text::kNothingToDimension, Extra::DimensionSnapReset},
-    {"funkdr", fn::kRadialDimension, text::kNothingToDimension, Extra::Dimension},
-    {"funkda", fn::kAngularDimension, text::kNothingToDimension, Extra::DimensionSnapReset},
-    {"funkdl", fn::kLeader, nullptr, Extra::Leader},
-    {"funkos", fn::kObjectSelect, text::kNothingToSelect, Extra::Select},
-    {"funkws", fn::kWindowSelect, text::kNothingToSelect, Extra::Select},
-    {"funkwf", fn::kWindowSelectFiltered, text::kNothingToSelect, Extra::SelectFiltered},
-    {"funksl", fn::kObjectSelect, text::kNothingToSelect, Extra::SelectLast},
+    {"funkli", FunctionId::Line, nullptr, Extra::None},
+    {"funkc2", FunctionId::Circle2, nullptr, Extra::None},
+    {"funkc3", FunctionId::Circle3, nullptr, Extra::None},
+    {"funka2", FunctionId::Arc2, nullptr, Extra::None},
+    {"funka3", FunctionId::Arc3, nullptr, Extra::None},
+    {"funkcv", FunctionId::Curve, nullptr, Extra::None},
+    {"funkel", FunctionId::Ellipse, nullptr, Extra::None},
+    {"funkpt", FunctionId::Point, nullptr, Extra::None},
+    {"funkpo", FunctionId::Polygon, nullptr, Extra::None},
+    {"funkta", FunctionId::TangentLine, nullptr, Extra::None},
+    {"funktp", FunctionId::PlaceText, nullptr, Extra::TextPlace},
+    {"funkte", FunctionId::TextEdit, text::kNoTextToEdit, Extra::TextEdit},
+    {"funkdo", FunctionId::OrthoDimension, text::kNothingToDimension, Extra::DimensionSnapReset},
+    {"funkdr", FunctionId::RadialDimension, text::kNothingToDimension, Extra::Dimension},
+    {"funkda", FunctionId::AngularDimension, text::kNothingToDimension, Extra::DimensionSnapReset},
+    {"funkdl", FunctionId::Leader, nullptr, Extra::Leader},
+    {"funkos", FunctionId::ObjectSelect, text::kNothingToSelect, Extra::Select},
+    {"funkws", FunctionId::WindowSelect, text::kNothingToSelect, Extra::Select},
+    {"funkwf", FunctionId::WindowSelectFiltered, text::kNothingToSelect, Extra::SelectFiltered},
+    {"funksl", FunctionId::ObjectSelect, text::kNothingToSelect, Extra::SelectLast},
 };
 
 // The refusal tests of a snap button, in the order they are made.
@@ -84,9 +84,9 @@ void DeselectAll(Vary& v) {
 }
 
 // Choosing a persistent function: step 0, the preview wiped, the prompt shown.
-void CommonSequence(Vary& v, std::string_view function) {
+void CommonSequence(Vary& v, FunctionId function) {
     v.CurStep = 0;
-    v.CurFunction = std::string(function);
+    SetCurrent(v, function);
     v.ReturnFunction = v.CurFunction;
     v.surface->Clear();
     v.surface->RestoreCopy();
@@ -95,7 +95,7 @@ void CommonSequence(Vary& v, std::string_view function) {
 
 void SelectionPreamble(Vary& v) {
     v.PickedEntity = -1;
-    if (v.CurFunction == fn::kIntersection || v.CurFunction == fn::kTextEdit) {
+    if (IsCurrent(v, FunctionId::Intersection) || IsCurrent(v, FunctionId::TextEdit)) {
         DeselectAll(v);
         RedrawAll(v);
     }
@@ -121,13 +121,13 @@ void PlaceTextButton(Vary& v) {
             break;
         }
     if (s == 0) {
-        CommonSequence(v, fn::kPlaceText);
+        CommonSequence(v, FunctionId::PlaceText);
         SetFocus(v, control::kPic1);
         return;
     }
     v.ent.EntState[s] = EntStateCode::On;
     RedrawAll(v);
-    CommonSequence(v, fn::kPlaceText);
+    CommonSequence(v, FunctionId::PlaceText);
     v.CurStep = 2;
     v.frm.entry.Set(v.ent.EntText[s]);
     FocusEntryAtEnd(v);
@@ -148,7 +148,7 @@ void FunctionButtonClick(Vary& v, const FunctionButton& b) {
             return;
         case Extra::DimensionSnapReset:
             v.CurStep = 0;
-            v.CurFunction = std::string(b.function);
+            SetCurrent(v, b.function);
             v.ReturnFunction = v.CurFunction;
             v.PointSnapped = 0;
             CommonSequence(v, b.function);
@@ -192,7 +192,7 @@ bool Refused(const Vary& v, SnapTest t) {
         case SnapTest::EmptyDrawing: return v.EntityCount == 1;
         case SnapTest::FewerThanTwo: return v.EntityCount < 3;
         case SnapTest::NoLineBegun: return v.CurStep == 0;
-        case SnapTest::BlankLineRuns: return v.CurFunction == fn::kBlankLine;
+        case SnapTest::BlankLineRuns: return IsCurrent(v, FunctionId::BlankLine);
         case SnapTest::NoCurveOn:
             for (std::int32_t i = 1; i < v.EntityCount; ++i) {
                 const auto kind = v.ent.EntType[i];
@@ -232,31 +232,19 @@ void OrthoClick(Vary& v) {
     SetFocus(v, control::kPic1);
 }
 
-// The Blank button's hand-over: the functions that take the blank point as a click.
-constexpr std::string_view kHandOver[] = {
-    fn::kInsertText, fn::kLine, fn::kMeasureDistance, fn::kCircle2, fn::kCircle3, fn::kArc2,
-    fn::kArc3, fn::kEllipse, fn::kCurve, fn::kPoint, fn::kOrthoAngleMatch,
-    fn::kTextRotationMatch, fn::kPolygon, fn::kMultipleLines, fn::kCreateMultipleLines,
-    fn::kOrthoDimension, fn::kPlaceText, fn::kRadialDimension, fn::kLeader,
-    fn::kAngularDimension, fn::kTextEdit, fn::kCreateHatch, fn::kPlaceHatch,
-    fn::kPlaceAssociate, fn::kCreateAssociate, fn::kCopy, fn::kMove, fn::kBreak, fn::kTrim,
-    fn::kStretch, fn::kMirrorCopy, fn::kRadialCopy, fn::kRotate, fn::kScale, fn::kFillet,
-    fn::kMeasureArea, fn::kThreePointRotate, fn::kThreePointRadialCopy, fn::kMeasureAngle,
-};
-
 void HandOverBlankPoint(Vary& v) {
-    // As with a click, the blank point reaches one click procedure only.
-    for (std::string_view name : kHandOver) {
-        if (name != v.CurFunction) continue;
-        const CommandRow* row = FindCommand(name);
-        if (name == fn::kOrthoDimension || name == fn::kAngularDimension) v.PointSnapped = 1;
-        if (name == fn::kPlaceText) {
+    // As with a click, the blank point reaches one click procedure only: that of a function
+    // whose record takes the blank point.
+    const CommandRecord* row = FindCommand(v.CurFunction);
+    if (row && row->takesBlankPoint) {
+        if (row->id == FunctionId::OrthoDimension || row->id == FunctionId::AngularDimension)
+            v.PointSnapped = 1;
+        if (row->id == FunctionId::PlaceText) {
             v.CurStep = 4;
-            if (row && row->click) row->click(v);
+            if (row->click) row->click(v);
             return;  // Place Text leaves the focus in the entry box
         }
-        if (row && row->click) row->click(v);
-        break;
+        if (row->click) row->click(v);
     }
     SetFocus(v, control::kPic1);
 }
@@ -268,7 +256,7 @@ void BlankClick(Vary& v) {
         v.BlankStep = 0;
         v.surface->RestoreCopy();
         v.BlankSavedFunction = v.CurFunction;
-        v.CurFunction = std::string(fn::kBlankLine);
+        SetCurrent(v, FunctionId::BlankLine);
         SetFocus(v, control::kPic1);
         return;
     }

@@ -17,75 +17,7 @@
 
 namespace vantrel {
 
-using OR = OrthoRule;
-
-// Procedures of functions whose commands are not part of this program yet are left empty
-// (nullptr): a click or a move there calls nothing.
-const CommandRow CommandTable[49] = {
-    {fn::kTangentLine, true, TangentLineToolClick, nullptr, OR::No, OR::Yes, true},
-    {fn::kIntersection, true, nullptr, nullptr, OR::No, OR::No, true},
-    {fn::kInsertText, false, nullptr, nullptr, OR::No, OR::No, false},
-    {fn::kLine, true, LineToolClick, LineToolPreview, OR::Yes, OR::Yes, true},
-    {fn::kMeasureDistance, false, LineToolClick, LineToolPreview, OR::Yes, OR::Yes, true},
-    {fn::kCircle2, true, Circle2ToolClick, Circle2ToolPreview, OR::Yes, OR::Yes, true},
-    {fn::kCircle3, true, Circle3ToolClick, Circle3ToolPreview, OR::No, OR::No, true},
-    {fn::kArc2, true, Arc2ToolClick, Arc2ToolPreview, OR::Yes, OR::Yes, true},
-    {fn::kArc3, true, Arc3ToolClick, Arc3ToolPreview, OR::No, OR::No, true},
-    {fn::kEllipse, true, EllipseToolClick, EllipseToolPreview, OR::Yes, OR::Yes, true},
-    {fn::kCurve, true, CurveToolClick, CurveToolPreview, OR::No, OR::No, true},
-    {fn::kPoint, true, PointToolClick, nullptr, OR::No, OR::Yes, true},
-    {fn::kOrthoAngleMatch, false, AngleMatchClick, AngleMatchPreview, OR::No, OR::No, true},
-    {fn::kTextRotationMatch, false, AngleMatchClick, AngleMatchPreview, OR::No, OR::No, true},
-    {fn::kAssociateRotationMatch, false, AngleMatchClick, AngleMatchPreview, OR::No, OR::No, true},
-    {fn::kPolygon, true, PolygonToolClick, PolygonToolPreview, OR::Yes, OR::Yes, true},
-    {fn::kMultipleLines, true, MultiLineToolClick, MultiLineToolPreview, OR::Yes, OR::Yes, true},
-    {fn::kCreateMultipleLines, false, CreateMultiLineClick, nullptr, OR::No, OR::Yes, false},
-    {fn::kOrthoDimension, true, nullptr, nullptr, OR::Always, OR::Always, true},
-    {fn::kPlaceText, true, nullptr, nullptr, OR::No, OR::No, false},
-    {fn::kRadialDimension, true, nullptr, nullptr, OR::No, OR::No, true},
-    {fn::kLeader, true, nullptr, nullptr, OR::No, OR::No, true},
-    {fn::kAngularDimension, true, nullptr, nullptr, OR::No, OR::No, true},
-    {fn::kTextEdit, true, nullptr, nullptr, OR::No, OR::Yes, true},
-    {fn::kCreateHatch, false, nullptr, nullptr, OR::No, OR::Yes, false},
-    {fn::kPlaceHatch, true, nullptr, nullptr, OR::Yes, OR::Yes, true},
-    {fn::kPlaceAssociate, true, nullptr, nullptr, OR::No, OR::No, false},
-    {fn::kCreateAssociate, false, nullptr, nullptr, OR::No, OR::Yes, false},
-    {fn::kCopy, false, nullptr, nullptr, OR::Yes, OR::Yes, true},
-    {fn::kMove, false, nullptr, nullptr, OR::Yes, OR::Yes, true},
-    {fn::kBreak, false, nullptr, nullptr, OR::No, OR::Yes, true},
-    {fn::kTrim, false, nullptr, nullptr, OR::No, OR::Yes, true},
-    {fn::kStretch, false, nullptr, nullptr, OR::StretchClick, OR::StretchMove, true},
-    {fn::kMirrorCopy, false, nullptr, nullptr, OR::Yes, OR::Yes, true},
-    {fn::kRadialCopy, false, nullptr, nullptr, OR::No, OR::Yes, true},
-    {fn::kRotate, false, nullptr, nullptr, OR::No, OR::Yes, true},
-    {fn::kScale, false, nullptr, nullptr, OR::No, OR::Yes, false},
-    {fn::kFillet, false, nullptr, nullptr, OR::No, OR::Yes, true},
-    {fn::kMeasureArea, false, nullptr, nullptr, OR::No, OR::No, true},
-    {fn::kMoveDimensionText, false, nullptr, nullptr, OR::No, OR::No, true},
-    {fn::kThreePointRotate, false, nullptr, nullptr, OR::No, OR::Yes, true},
-    {fn::kThreePointRadialCopy, false, nullptr, nullptr, OR::No, OR::Yes, true},
-    {fn::kMeasureAngle, false, nullptr, nullptr, OR::No, OR::Yes, true},
-    {fn::kConcentricCopy, false, nullptr, nullptr, OR::Yes, OR::Yes, true},
-    {fn::kChange, false, nullptr, nullptr, OR::Yes, OR::Yes, true},
-    {fn::kObjectSelect, true, PickObject, nullptr, OR::No, OR::Yes, false},
-    {fn::kWindowSelect, true, WindowClick, WindowPreview, OR::No, OR::No, false},
-    {fn::kWindowSelectFiltered, true, WindowClick, WindowPreview, OR::No, OR::No, false},
-    {fn::kBlankLine, false, BlankLineClick, BlankLinePreview, OR::No, OR::No, false},
-};
-
 namespace {
-
-constexpr int kDispatchRows = 45;  // rows 1 to 45 take part in the click dispatch
-
-// The functions whose previews the mouse move runs, in the order they are tested.
-constexpr std::string_view kPreviewOrder[] = {
-    fn::kIntersection, fn::kInsertText, fn::kLine, fn::kMeasureDistance, fn::kCircle2,
-    fn::kCircle3, fn::kArc2, fn::kArc3, fn::kEllipse, fn::kCurve, fn::kOrthoAngleMatch,
-    fn::kTextRotationMatch, fn::kAssociateRotationMatch, fn::kPolygon, fn::kMultipleLines,
-    fn::kOrthoDimension, fn::kPlaceText, fn::kRadialDimension, fn::kLeader,
-    fn::kAngularDimension, fn::kPlaceHatch, fn::kPlaceAssociate, fn::kCopy, fn::kMove,
-    fn::kStretch, fn::kMirrorCopy, fn::kMeasureArea, fn::kMoveDimensionText,
-};
 
 // The armed snaps, in the order a click tests them.
 struct SnapRow {
@@ -104,13 +36,15 @@ void SetPreviewPen(Vary& v) {
     v.surface->SetDash(DashStyle::Dot);
 }
 
-bool KeepsEntryOnMouseDown(const std::string& f) {
-    return f == fn::kPlaceText || f == fn::kLeader || f == fn::kTextEdit;
+bool KeepsEntryOnMouseDown(const Vary& v) {
+    const CommandRecord* r = FindCommand(v.CurFunction);
+    return r && r->keepsEntry;
 }
 
-bool WindowPath(const Vary& v) {
-    return v.frm.snaplab.Caption == text::kZoomWindowOn || v.CurFunction == fn::kWindowSelect ||
-           v.CurFunction == fn::kWindowSelectFiltered;
+MousePath PathOf(const CommandRecord* r) { return r ? r->mouse : MousePath::Steps; }
+
+bool WindowPath(const Vary& v, const CommandRecord* r) {
+    return v.frm.snaplab.Caption == text::kZoomWindowOn || PathOf(r) == MousePath::Window;
 }
 
 void DeselectAll(Vary& v) {
@@ -120,21 +54,15 @@ void DeselectAll(Vary& v) {
 
 }  // namespace
 
-const CommandRow* FindCommand(std::string_view name) {
-    for (const CommandRow& row : CommandTable)
-        if (row.name == name) return &row;
-    return nullptr;
-}
-
 bool OrthoOn(const Vary& v) { return v.frm.Command8.Caption != text::kOrthoOff; }
 
 bool OrthoApplies(const Vary& v, OrthoRule rule, int step) {
     switch (rule) {
-        case OR::No: return false;
-        case OR::Always: return true;
-        case OR::Yes: return OrthoOn(v);
-        case OR::StretchClick: return OrthoOn(v) && step != 3;
-        case OR::StretchMove: return OrthoOn(v) && step >= 3;
+        case OrthoRule::No: return false;
+        case OrthoRule::Always: return true;
+        case OrthoRule::Yes: return OrthoOn(v);
+        case OrthoRule::StretchClick: return OrthoOn(v) && step != 3;
+        case OrthoRule::StretchMove: return OrthoOn(v) && step >= 3;
     }
     return false;
 }
@@ -209,22 +137,16 @@ void ClassifySector(Vary& v) {
 }
 
 void DispatchClick(Vary& v) {
-    // One click reaches one click procedure: the row of the function current now. When that
+    // One click reaches one click procedure: the record of the function current now. When that
     // procedure returns to ReturnFunction the click is not handed on to a second function.
-    for (int i = 0; i < kDispatchRows; ++i) {
-        const CommandRow& row = CommandTable[i];
-        if (row.name != v.CurFunction) continue;
-        if (row.click) row.click(v);
-        return;
-    }
+    // Functions with their own mouse path (selection, window, blank line) are not reached here.
+    const CommandRecord* r = FindCommand(v.CurFunction);
+    if (r && r->mouse == MousePath::Steps && r->click) r->click(v);
 }
 
 void DispatchPreview(Vary& v) {
-    for (std::string_view name : kPreviewOrder) {
-        if (name != v.CurFunction) continue;
-        const CommandRow* row = FindCommand(name);
-        if (row && row->preview) row->preview(v);
-    }
+    const CommandRecord* r = FindCommand(v.CurFunction);
+    if (r && r->previewOnMove && r->preview) r->preview(v);
 }
 
 void CancelCommand(Vary& v, CancelOrigin origin) {
@@ -246,7 +168,8 @@ void CancelCommand(Vary& v, CancelOrigin origin) {
     v.frm.Command8.Caption = v.SavedOrthoCaption;
     ShowPrompt(v);
 
-    if (v.CurFunction == fn::kTextEdit || v.CurFunction == fn::kIntersection || v.EditActive == 1) {
+    if (IsCurrent(v, FunctionId::TextEdit) || IsCurrent(v, FunctionId::Intersection) ||
+        v.EditActive == 1) {
         DeselectAll(v);
         v.PickedEntity = -1;
         v.EditActive = 0;
@@ -260,10 +183,10 @@ void CancelCommand(Vary& v, CancelOrigin origin) {
         case CancelOrigin::AnchorClick: SetFocus(v, control::kPic1); break;
         case CancelOrigin::EntryEscape:
             SetFocus(v, control::kPic1);
-            if (v.CurFunction == fn::kLeader) SetFocus(v, control::kEntry);
+            if (IsCurrent(v, FunctionId::Leader)) SetFocus(v, control::kEntry);
             break;
         case CancelOrigin::PicEscape:
-            if (v.CurFunction == fn::kLeader) SetFocus(v, control::kEntry);
+            if (IsCurrent(v, FunctionId::Leader)) SetFocus(v, control::kEntry);
             break;
         case CancelOrigin::FormEscape: break;
     }
@@ -272,13 +195,13 @@ void CancelCommand(Vary& v, CancelOrigin origin) {
 void PicMouseDown(Vary& v, MouseButton button, int /*shift*/, float x, float y) {
     v.MouseX = x;
     v.MouseY = y;
-    if (!KeepsEntryOnMouseDown(v.CurFunction)) v.frm.entry.Set("");
+    if (!KeepsEntryOnMouseDown(v)) v.frm.entry.Set("");
     v.frmfilter.Visible = false;
 
     if (button == MouseButton::Right) {
-        if (v.CurFunction == fn::kLeader || v.CurFunction == fn::kTextEdit) {
+        if (IsCurrent(v, FunctionId::Leader) || IsCurrent(v, FunctionId::TextEdit)) {
             if (v.CurStep <= 0) FocusEntryAtEnd(v);
-        } else if (v.CurFunction == fn::kPlaceText) {
+        } else if (IsCurrent(v, FunctionId::PlaceText)) {
             if (v.CurStep == 1) FocusEntryAtEnd(v);
         } else {
             // The Edits menu hangs from the top right corner of the drawing area.
@@ -292,7 +215,8 @@ void PicMouseDown(Vary& v, MouseButton button, int /*shift*/, float x, float y) 
         return;
     }
 
-    if (WindowPath(v)) {
+    const CommandRecord* row = FindCommand(v.CurFunction);
+    if (WindowPath(v, row)) {
         if (v.WindowClicks < std::numeric_limits<std::int32_t>::max()) ++v.WindowClicks;
         if (v.WindowClicks == 1) {
             v.WindowX1 = x;
@@ -305,7 +229,7 @@ void PicMouseDown(Vary& v, MouseButton button, int /*shift*/, float x, float y) 
         return;
     }
 
-    if (v.CurFunction == fn::kBlankLine) {
+    if (PathOf(row) == MousePath::Blank) {
         if (button == MouseButton::Left && v.BlankStep < std::numeric_limits<std::int16_t>::max())
             ++v.BlankStep;
         if (v.BlankStep == 1) {
@@ -317,7 +241,7 @@ void PicMouseDown(Vary& v, MouseButton button, int /*shift*/, float x, float y) 
         }
         v.ClickX = x;
         v.ClickY = y;
-        BlankLineClick(v);
+        if (row->click) row->click(v);
         return;
     }
 
@@ -333,15 +257,15 @@ void PicMouseDown(Vary& v, MouseButton button, int /*shift*/, float x, float y) 
     v.ClickX = x;
     v.ClickY = y;
 
-    if (v.CurFunction == fn::kObjectSelect) {
-        PickObject(v);
+    if (PathOf(row) == MousePath::Pick) {
+        if (row->click) row->click(v);
         return;
     }
 
-    const CommandRow* row = FindCommand(v.CurFunction);
     if (v.CurStep >= 2 && row && OrthoApplies(v, row->orthoOnClick, v.CurStep)) OrthoProject(v);
 
-    if (v.frm.snapbox.Text.empty() && v.CurStep != 3 && v.CurFunction == fn::kOrthoDimension)
+    if (v.frm.snapbox.Text.empty() && v.CurStep != 3 &&
+        IsCurrent(v, FunctionId::OrthoDimension))
         SnapToPoint(v);
 
     for (const SnapRow& snap : kClickSnaps)
@@ -364,19 +288,20 @@ void PicMouseMove(Vary& v, int /*buttons*/, int /*shift*/, float x, float y) {
     v.MouseX = x;
     v.MouseY = y;
 
-    if (WindowPath(v)) {
+    const CommandRecord* row = FindCommand(v.CurFunction);
+    if (WindowPath(v, row)) {
         if (v.WindowClicks != 0) {
             v.WindowX2 = x;
             v.WindowY2 = y;
-            WindowPreview(v);
+            WindowPreview(v);  // Zoom Window drags its window as the selection does
         }
         return;
     }
 
-    if (v.CurFunction == fn::kBlankLine) {
+    if (PathOf(row) == MousePath::Blank) {
         v.BlankNextX = x;
         v.BlankNextY = y;
-        BlankLinePreview(v);
+        if (row->preview) row->preview(v);
         return;
     }
 
@@ -384,7 +309,6 @@ void PicMouseMove(Vary& v, int /*buttons*/, int /*shift*/, float x, float y) {
     v.CurX = x;
     v.CurY = y;
 
-    const CommandRow* row = FindCommand(v.CurFunction);
     if (row && OrthoApplies(v, row->orthoOnMove, v.CurStep)) {
         DirectionAngle(v);
         v.CursorOrthoAngle = v.CursorAngle - v.OrthoAngle;

@@ -1,40 +1,13 @@
 #pragma once
-// The command engine: the table of functions, the click and mouse-move handling of the
-// drawing area, the ortho projection and the cancel sequence.
+// The command engine: the click and mouse-move handling of the drawing area, the ortho
+// projection and the cancel sequence. What it does per function comes from app/commands.h.
 #include <string>
 #include <string_view>
 
+#include "app/commands.h"
 #include "core/vary.h"
 
 namespace vantrel {
-
-using CommandProc = void (*)(Vary&);
-
-// Whether a click or a move is turned onto the ortho axis.
-enum class OrthoRule {
-    No,
-    Yes,            // while Ortho is on
-    Always,         // also while Ortho is off
-    StretchClick,   // while Ortho is on, except at CurStep 3
-    StretchMove,    // while Ortho is on, from CurStep 3 on
-};
-
-struct CommandRow {
-    std::string_view name;
-    bool persistent;      // choosing it sets ReturnFunction too
-    CommandProc click;    // nullptr: nothing is called
-    CommandProc preview;  // nullptr: no preview
-    OrthoRule orthoOnClick;
-    OrthoRule orthoOnMove;
-    bool anchorClickCancels;
-};
-
-// The functions in dispatch order. Rows 46 to 49 take their own paths through the mouse-down
-// handling.
-extern const CommandRow CommandTable[49];
-
-// The row of a function name; nullptr when there is none.
-const CommandRow* FindCommand(std::string_view name);
 
 // Where a cancel came from; it decides only where the keyboard focus goes afterwards.
 enum class CancelOrigin { AnchorClick, EntryEscape, PicEscape, FormEscape };

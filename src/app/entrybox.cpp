@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/blank.h"
+#include "app/commands.h"
 #include "app/engine.h"
 #include "app/prompt.h"
 #include "app/textentry.h"
@@ -18,67 +19,11 @@ namespace vantrel {
 
 namespace {
 
-// Function names the entry box tells apart.
-constexpr const char* kFnCopy = "Copy";
-constexpr const char* kFnPolygon = "Polygon";
-constexpr const char* kFnRadialCopy = "Radial Copy";
-constexpr const char* kFn3ptRadialCopy = "3pt. Radial Copy";
-constexpr const char* kFnRotate = "Rotate";
-constexpr const char* kFnScale = "Scale";
-constexpr const char* kFnBlankLine = "Blank Line";
-constexpr const char* kFnFillet = "Fillet";
-constexpr const char* kFnCircle2 = "2pt. Circle";
 constexpr const char* kDiameterEntry = "Diameter Entry";
 
-// The functions that take a typed point, handed to their click procedure as a click would be.
-constexpr const char* kTypedPointCommands[] = {
-    "Line", "Measure Distance", "2pt. Circle", "2pt. Arc", "Ellipse",  "Polygon",
-    "Multiple Lines", "Ortho Dimension", "Copy", "Move", "Stretch",
-};
-
-bool TakesTypedPoint(const std::string& function) {
-    return std::any_of(std::begin(kTypedPointCommands), std::end(kTypedPointCommands),
-                       [&](const char* name) { return function == name; });
-}
-
-// What Enter does with the box's text, by function and step.
-enum class EnterAction {
-    Nothing,
-    FurtherCopies,
-    PolygonSides,
-    TotalAngle,
-    RadialCopies,
-    RotationAngle,
-    ScaleX,
-    ScaleY,
-    TypedLength,
-};
-
-struct Expectation {
-    KeyClass keys;
-    EnterAction action;
-};
-
-Expectation Expected(const Vary& v) {
-    const std::string& f = v.CurFunction;
-    const int step = v.CurStep;
-    if (f == kFnCopy && step >= 2) return {KeyClass::DigitKeys, EnterAction::FurtherCopies};
-    if (f == kFnPolygon && step == 0) return {KeyClass::DigitKeys, EnterAction::PolygonSides};
-    if (f == kFnRadialCopy) {
-        if (step == 1) return {KeyClass::NumberKeys, EnterAction::TotalAngle};
-        if (step == 2) return {KeyClass::LengthKeys, EnterAction::RadialCopies};
-        return {KeyClass::FreeText, EnterAction::Nothing};
-    }
-    if (f == kFn3ptRadialCopy) return {KeyClass::LengthKeys, EnterAction::RadialCopies};
-    if (f == kFnRotate) return {KeyClass::NumberKeys, EnterAction::RotationAngle};
-    if (f == kFnScale) {
-        if (step == 1) return {KeyClass::NumberKeys, EnterAction::ScaleX};
-        if (step == 2) return {KeyClass::NumberKeys, EnterAction::ScaleY};
-        return {KeyClass::FreeText, EnterAction::Nothing};
-    }
-    const int counter = f == kFnBlankLine ? v.BlankStep : v.CurStep;
-    if (counter < 1) return {KeyClass::FreeText, EnterAction::Nothing};
-    return {KeyClass::LengthKeys, EnterAction::TypedLength};
+bool TakesTypedPoint(const Vary& v) {
+    const CommandRecord* r = FindCommand(v.CurFunction);
+    return r && r->typedPoint;
 }
 
 void ClearBox(Vary& v) { v.frm.entry.Set(""); }
@@ -139,16 +84,16 @@ void EnterTypedLength(Vary& v) {
     }
     ClearBox(v);
     v.WorkDistance = *r.length;
-    if (v.CurFunction == kFnCircle2 && v.frm.retrad1.Caption == kDiameterEntry) v.WorkDistance /= 2;
+    if (IsCurrent(v, FunctionId::Circle2) && v.frm.retrad1.Caption == kDiameterEntry) v.WorkDistance /= 2;
 
-    if (v.CurFunction == kFnBlankLine) {
+    if (IsCurrent(v, FunctionId::BlankLine)) {
         PlaceBlankNext(v, v.WorkDistance, v.OrthoSector);
         v.BlankStep = static_cast<std::int16_t>(v.BlankStep + 1);
         BlankLineClick(v);
         SetFocus(v, "pic1");
         return;
     }
-    if (v.CurFunction == kFnFillet) {
+    if (IsCurrent(v, FunctionId::Fillet)) {
         v.FilletRadius = static_cast<float>(v.WorkDistance);
         ShowPrompt(v);
         SetFocus(v, "pic1");
@@ -156,7 +101,7 @@ void EnterTypedLength(Vary& v) {
     }
     // A function that takes no typed point keeps its step: the value is dropped, as is a
     // length below 0.012 in an empty drawing.
-    if (!TakesTypedPoint(v.CurFunction) || (v.EntityCount == 1 && v.WorkDistance < 0.012)) {
+    if (!TakesTypedPoint(v) || (v.EntityCount == 1 && v.WorkDistance < 0.012)) {
         ShowPrompt(v);
         SetFocus(v, "pic1");
         return;
@@ -234,14 +179,14 @@ void EnterRadialCopies(Vary& v) {
     }
     n = std::clamp<std::int64_t>(n, 2, 64);
     v.PickedEntity = static_cast<std::int32_t>(n);
-    if (v.CurFunction == kFn3ptRadialCopy) v.WorkAngle5 *= static_cast<double>(n - 1);
+    if (IsCurrent(v, FunctionId::ThreePointRadialCopy)) v.WorkAngle5 *= static_cast<double>(n - 1);
     v.WorkAngle5 = ClampAngle(v.WorkAngle5);
     v.CurStep = static_cast<std::int16_t>(v.CurStep + 1);
     ClearBox(v);
     v.EditActive = 0;
     // Both radial copies end in the rotate edit's click procedure.
-    const CommandRow* rotate = FindCommand(kFnRadialCopy);
-    if (rotate && rotate->click) rotate->click(v);
+    const CommandRecord& rotate = Command(FunctionId::RadialCopy);
+    if (rotate.click) rotate.click(v);
 }
 
 void EnterRotationAngle(Vary& v) {
@@ -296,7 +241,7 @@ int EntryKeyPress(Vary& v, int key) {
         return key;
     }
     if (key == '.' || key == ',') key = DecimalSeparator(v.DecimalMode);
-    const Expectation e = Expected(v);
+    const TypedEntry e = ExpectedEntry(v);
     key = FilterTypedKey(key, e.keys, v.UnitCode, v.DecimalMode);
     if (key == kKeyEnter) {
         EntryEnter(v);
@@ -310,7 +255,7 @@ void EntryEnter(Vary& v) {
         TextEntryEnter(v);
         return;
     }
-    const Expectation e = Expected(v);
+    const TypedEntry e = ExpectedEntry(v);
     const bool empty = v.frm.entry.Text.empty();
     switch (e.action) {
         case EnterAction::Nothing:
@@ -349,7 +294,7 @@ void EntryEnter(Vary& v) {
 }
 
 void EntryClick(Vary& v) {
-    if (v.CurFunction != "Text Edit" || v.frm.entry.Text.empty()) SetFocus(v, "pic1");
+    if (!IsCurrent(v, FunctionId::TextEdit) || v.frm.entry.Text.empty()) SetFocus(v, "pic1");
 }
 
 void EntryGotFocus(Vary& v) {

@@ -50,12 +50,9 @@ void DetectDecimalSeparator(Vary& v);
 void NumberTextToLocale(Vary& v);  // Text1, in place
 void NumberTextToPoint(Vary& v);   // calc, in place
 
-// A menu item of the main window or of the Edits popup, by control name. Routed to the
-// module that owns the item; false when nobody handled it.
+// A menu item of the main window or of the Edits popup, by control name: runs the procedure
+// its row in the menu table carries; false when the item has none.
 bool MenuClick(Vary& v, const std::string& control);
-// The menu items of the main window's own settings (line style and width, units, decimal
-// places, angular display, radius and diameter options, DXF text aspect).
-bool AppMenuClick(Vary& v, const std::string& control);
 
 // Ties the Change events of the entry box and the pen box to their handlers (start-up does it).
 void BindMainFormEvents(Vary& v);

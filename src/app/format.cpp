@@ -50,9 +50,6 @@ double RoundPlacesHalfEven(double x, int decimals) {
     return std::nearbyint(scaled) / scale;
 }
 
-constexpr const char* kRadialDimension = "Radial Dimension";
-constexpr const char* kMeasureArea = "Measure Area";
-constexpr const char* kMeasureDistance = "Measure Distance";
 constexpr const char* kReturnDiameter = "Return Diameter";
 constexpr const char* kReturnRadius = "Return Radius";
 
@@ -95,13 +92,13 @@ std::string FeetAndInches(double d, double tolerance) {
 
 void FormatDistance(Vary& v) {
     v.frm.Text1.Set("");
-    if (v.CurFunction == kRadialDimension && v.frm.retrad.Caption == kReturnDiameter)
+    if (IsCurrent(v, FunctionId::RadialDimension) && v.frm.retrad.Caption == kReturnDiameter)
         v.WorkDistance *= 2;
 
     const UnitForm* unit = FindUnit(v.UnitCode);
     const int places = v.DecimalPlaces;
 
-    if (v.CurFunction == kMeasureArea) {
+    if (IsCurrent(v, FunctionId::MeasureArea)) {
         const UnitForm& u = unit ? *unit : kUnitForms[0];
         v.WorkDistance = RoundPlacesHalfEven(v.WorkDistance / u.areaFactor, places);
         std::string text = PlainNumberText(v.WorkDistance, places, v.DecimalMode) + u.areaSuffix;
@@ -116,14 +113,14 @@ void FormatDistance(Vary& v) {
         text = PlainNumberText(v.WorkDistance, places, v.DecimalMode) + unit->lengthSuffix;
     } else {
         text = FeetAndInches(v.WorkDistance, v.InchTolerance);
-        if (v.CurFunction == kRadialDimension) {
+        if (IsCurrent(v, FunctionId::RadialDimension)) {
             if (v.frm.retrad.Caption == kReturnRadius) text += " R";
             else if (v.frm.retrad.Caption == kReturnDiameter) text += " D";
         }
     }
     v.frm.Text1.Set(text);
 
-    if (v.CurFunction == kMeasureDistance) {
+    if (IsCurrent(v, FunctionId::MeasureDistance)) {
         v.LastLengthText = text;
         v.frm.entry.Set(std::string(typedtext::kDistanceIs) + text);
         CopyMeasureToClipboard(v);

@@ -51,7 +51,7 @@ void CloseBoundary(Vary& v) {
     if (v.CurStep == 0) return;
     v.CurX = v.BoundaryX1[0];
     v.CurY = v.BoundaryY1[0];
-    const CommandRow* row = FindCommand(v.CurFunction);
+    const CommandRecord* row = FindCommand(v.CurFunction);
     if (row && row->click) row->click(v);
 }
 
@@ -77,7 +77,7 @@ void PicKeyDown(Vary& v, int keyCode, int /*shift*/) {
         return;
     }
     if ((keyCode == key::kF1 || keyCode == key::kAlt) &&
-        (v.CurFunction == fn::kPlaceHatch || v.CurFunction == fn::kMeasureArea)) {
+        (IsCurrent(v, FunctionId::PlaceHatch) || IsCurrent(v, FunctionId::MeasureArea))) {
         CloseBoundary(v);
         return;
     }
@@ -92,17 +92,17 @@ void PicKeyPress(Vary& v, int ch) {
         CancelCommand(v, CancelOrigin::PicEscape);
         return;
     }
-    if (v.CurFunction == fn::kPolygon && v.CurStep == 0) {
+    if (IsCurrent(v, FunctionId::Polygon) && v.CurStep == 0) {
         if (IsDigit(ch)) StartTypedEntry(v, ch);
         else SetFocus(v, control::kPic1);
         return;
     }
-    if (v.CurFunction == fn::kCreateMultipleLines || v.CurFunction == fn::kCreateHatch ||
-        v.CurFunction == fn::kCreateAssociate || v.CurFunction == fn::kFillet) {
+    if (IsCurrent(v, FunctionId::CreateMultipleLines) || IsCurrent(v, FunctionId::CreateHatch) ||
+        IsCurrent(v, FunctionId::CreateAssociate) || IsCurrent(v, FunctionId::Fillet)) {
         StartTypedEntry(v, ch);
         return;
     }
-    const int step = v.CurFunction == fn::kBlankLine ? v.BlankStep : v.CurStep;
+    const int step = IsCurrent(v, FunctionId::BlankLine) ? v.BlankStep : v.CurStep;
     if (step == 0) {
         SetFocus(v, control::kPic1);
         return;

@@ -1,5 +1,5 @@
-// The menus of the main window: their table, the routing of a click to the module that
-// owns the item, and the setting menus the main window owns itself.
+// The menus of the main window: their table, each item with the procedure it runs, and the
+// setting menus the main window owns itself.
 #include "app/menus.h"
 
 #include <cmath>
@@ -11,8 +11,9 @@
 #include "app/texts.h"
 #include "core/numeric.h"
 #include "core/undo.h"
+#include "dxf/dxfimport.h"
 #include "files/files.h"
-#include "pick/pick.h"
+#include "pick/filter.h"
 #include "settings/settings.h"
 #include "tools/tools.h"
 
@@ -20,207 +21,32 @@ namespace vantrel {
 
 using M = MainForm;
 
-const MenuEntry kMenuBar[] = {
-    {"fil1", 0, &M::fil1, "File"},
-    {"fil4", 1, &M::fil4, "Open Drawing"},
-    {"fil5", 1, &M::fil5, "Close"},
-    {"fil4a", 1, &M::fil4a, "Open Old  Drawing (.vxd)"},
-    {"fil7", 1, &M::fil7, "Save Drawing"},
-    {"fil9", 1, &M::fil9, "Save Selected"},
-    {"fil9a", 1, &M::fil9a, "Save Bitmap"},
-    {"fildxf1", 1, &M::fildxf1, "Open DXF"},
-    {"dxfloset", 1, &M::dxfloset, "No Dimensions"},
-    {"fildxf2", 1, &M::fildxf2, "Save DXF"},
-    {"setdxftextaspect", 1, &M::setdxftextaspect, "Set DXF Text Aspect"},
-    {"filsep1", 1, nullptr, "-"},
-    {"prtwt1", 1, &M::prtwt1, "Print Weight"},
-    {"prtwt2", 2, &M::prtwt2, "Normal"},
-    {"prtwt3", 2, &M::prtwt3, "Medium"},
-    {"prtwt4", 2, &M::prtwt4, "Large"},
-    {"prtstp", 1, &M::prtstp, "Printer Setup"},
-    {"picset", 1, &M::picset, "Print"},
-    {"filsep2", 1, nullptr, "-"},
-    {"fil14", 1, &M::fil14, "Exit"},
-
-    {"ly1", 0, &M::ly1, "Layers"},
-    {"ly3", 1, &M::ly3, "Set Working"},
-    {"ly5", 1, &M::ly5, "Hide All"},
-    {"ly6", 1, &M::ly6, "Display All"},
-    {"ly7", 1, &M::ly7, "Hide/Display"},
-    {"ly9", 1, &M::ly9, "Name "},
-    {"ly9a", 1, &M::ly9a, "Un-name"},
-    {"ly11", 1, &M::ly11, "Add"},
-    {"ly13", 1, &M::ly13, "Load"},
-    {"ly15", 1, &M::ly15, "Save"},
-
-    {"tk1", 0, &M::tk1, "Text"},
-    {"tk3", 1, &M::tk3, "Size"},
-    {"tk4", 1, nullptr, "-"},
-    {"tk5", 1, &M::tk5, "Change Font"},
-    {"tk6", 1, nullptr, "-"},
-    {"tk7", 1, &M::tk7, "Left Justification"},
-    {"tk8", 1, &M::tk8, "Center Justification"},
-    {"tk9", 1, &M::tk9, "Right Justification"},
-    {"tk10", 1, nullptr, "-"},
-    {"tk12", 1, &M::tk12, "Underlined Text"},
-    {"tk13", 1, nullptr, "-"},
-    {"tk14", 1, &M::tk14, "Change Select Font"},
-    {"speca23", 1, &M::speca23, "Insert Text File"},
-    {"tk40", 1, nullptr, "-"},
-    {"tk20", 1, &M::tk20, "Global Edit (Text or Leader)"},
-
-    {"dim1", 0, &M::dim1, "Dimensions"},
-    {"dimspc", 1, nullptr, "-"},
-    {"dim3", 1, &M::dim3, "Slash Style"},
-    {"dim4", 1, &M::dim4, "Open Arrow Style"},
-    {"dim5", 1, &M::dim5, "Closed Arrow Style"},
-    {"dim6", 1, nullptr, "-"},
-    {"dim7", 1, &M::dim7, "Arrow Size"},
-    {"dim8", 1, nullptr, "-"},
-    {"dim8c", 1, &M::dim8c, "Update Dimensions"},
-    {"dim8d", 1, nullptr, "-"},
-    {"dim11", 1, &M::dim11, "Move Dimension Text"},
-    {"dtol", 1, nullptr, "-"},
-    {"dtol1", 1, &M::dtol1, "Tolerance"},
-    {"dtol2", 2, &M::dtol2, "1/4\""},
-    {"dtol3", 2, &M::dtol3, "1/8\""},
-    {"dtol4", 2, &M::dtol4, "1/16\""},
-    {"dtol5", 2, &M::dtol5, "1/32\""},
-    {"dtol6", 2, &M::dtol6, "1/64\""},
-    {"retrad1", 1, &M::retrad1, "Radius Entry"},
-    {"retrad", 1, &M::retrad, "Return Radius"},
-
-    {"ht1", 0, &M::ht1, "Hatch"},
-    {"ht2", 1, nullptr, "-"},
-    {"ht3", 1, &M::ht3, "Place"},
-    {"ht10", 1, &M::ht10, "Scale"},
-    {"ht4", 1, nullptr, "-"},
-    {"ht5", 1, &M::ht5, "Create"},
-    {"ht6", 1, nullptr, "-"},
-    {"ht8", 1, &M::ht8, "Open"},
-    {"ht9", 1, nullptr, "-"},
-    {"ht7", 1, &M::ht7, "Save"},
-    {"ht12", 1, nullptr, "-"},
-    {"ht11", 1, &M::ht11, "Remove"},
-    {"ht21", 1, nullptr, "-"},
-    {"ht22", 1, &M::ht22, "Explode Selected"},
-
-    {"ass1", 0, &M::ass1, "Associates"},
-    {"ass2", 1, nullptr, "-"},
-    {"ass3", 1, &M::ass3, "Place"},
-    {"ass5", 1, &M::ass5, "Scale"},
-    {"ass6", 1, nullptr, "-"},
-    {"ass7", 1, &M::ass7, "Create"},
-    {"ass8", 1, nullptr, "-"},
-    {"ass10", 1, &M::ass10, "Open"},
-    {"ass11", 1, nullptr, "-"},
-    {"ass9", 1, &M::ass9, "Save"},
-    {"ass20", 1, nullptr, "-"},
-    {"ass21", 1, &M::ass21, "Remove"},
-    {"ass31", 1, nullptr, "-"},
-    {"ass32", 1, &M::ass32, "Drag/On"},
-    {"ass35", 1, nullptr, "-"},
-    {"ass36", 1, &M::ass36, "Place Associate Font"},
-
-    {"ml1", 0, &M::ml1, "Multiple Lines"},
-    {"mla1", 1, &M::mla1, "Place"},
-    {"ml3", 1, &M::ml3, "Create"},
-    {"ml6", 1, &M::ml6, "Open"},
-    {"ml5", 1, &M::ml5, "Save"},
-    {"ml9", 1, &M::ml9, "Remove"},
-
-    {"lw1", 0, &M::lw1, "Line Width"},
-    {"lw3", 1, &M::lw3, "1:Blue"},
-    {"lw4", 1, &M::lw4, "2:Green"},
-    {"lw5", 1, &M::lw5, "3:Aqua"},
-    {"lw6", 1, &M::lw6, "4:Red"},
-    {"lw7", 1, &M::lw7, "5:Purple"},
-    {"lw8", 1, &M::lw8, "6:Brown"},
-    {"lw9", 1, &M::lw9, "7:Yellow"},
-    {"lw10", 1, &M::lw10, "8:White"},
-
-    {"ls1", 0, &M::ls1, "Line Style"},
-    {"ls3", 1, &M::ls3, "Solid"},
-    {"ls4", 1, &M::ls4, "Dash"},
-    {"ls5", 1, &M::ls5, "Dot"},
-    {"ls6", 1, &M::ls6, "Dash-Dot"},
-    {"ls7", 1, &M::ls7, "Dash-Dot-Dot"},
-
-    {"ut1", 0, &M::ut1, "Utilities"},
-    {"ut3", 1, &M::ut3, "Measure Distance"},
-    {"ut4", 1, &M::ut4, "Measure Area"},
-    {"ut9", 1, &M::ut9, "Measure Angle"},
-    {"ut10", 1, &M::ut10, "Numeric Display"},
-    {"num1", 2, &M::num1, "Feet and Inches"},
-    {"num2", 2, &M::num2, "Feet"},
-    {"num3", 2, &M::num3, "Inches"},
-    {"num4", 2, &M::num4, "Meters"},
-    {"num4a", 2, &M::num4a, "Centimeters"},
-    {"num4b", 2, &M::num4b, "Millimeters"},
-    {"num4c", 1, &M::num4c, "Decimal Places (2)"},
-    {"incol", 1, &M::incol, "Interface Colors"},
-    {"ang0", 1, &M::ang0, "Angular Display"},
-    {"ang1", 2, &M::ang1, "3 Place Degrees"},
-    {"ang2", 2, &M::ang2, "Degrees-Minutes-Seconds"},
-    {"speca2", 1, &M::speca2, "Functions"},
-    {"speca3", 2, &M::speca3, "Total length selected."},
-    {"speca12", 2, &M::speca12, "Match Selected Properties"},
-    {"papwiz", 2, &M::papwiz, "Paper Wizard"},
-
-    {"undoit", 0, &M::undoit, "Undo"},
-    {"redoit", 0, &M::redoit, "Redo"},
-    {"help1", 0, &M::help1, "Help"},
-
-    {"edits", 0, &M::edits, "Edits"},
-    {"editsbar1", 1, nullptr, "-"},
-    {"editsbreak", 1, &M::editsbreak, "Break"},
-    {"editstrim", 1, &M::editstrim, "Trim"},
-    {"editsstretch", 1, &M::editsstretch, "Stretch"},
-    {"editscopy", 1, &M::editscopy, "Copy"},
-    {"editsradialcopy", 1, &M::editsradialcopy, "Radial Copy"},
-    {"edits3ptradialcopy", 1, &M::edits3ptradialcopy, "3pt. Radial Copy"},
-    {"editsrotate", 1, &M::editsrotate, "Rotate"},
-    {"edits3ptrotate", 1, &M::edits3ptrotate, "3pt. Rotate"},
-    {"editsmove", 1, &M::editsmove, "Move"},
-    {"editsmirrorcopy", 1, &M::editsmirrorcopy, "Mirror Copy"},
-    {"editsconcentriccopy", 1, &M::editsconcentriccopy, "Concentric Copy"},
-    {"editsscale", 1, &M::editsscale, "Scale"},
-    {"editschange", 1, &M::editschange, "Change"},
-    {"editsfillet", 1, &M::editsfillet, "Fillet"},
-    {"editsdelete", 1, &M::editsdelete, "Delete"},
-    {"editsdeselect", 1, &M::editsdeselect, "Deselect"},
-    {"editsintersectiontrim", 1, &M::editsintersectiontrim, "Intersection Trim"},
-};
-const int kMenuBarSize = static_cast<int>(sizeof kMenuBar / sizeof kMenuBar[0]);
-
 namespace {
 
 struct PenItem {
-    std::string_view control;
     bool style;         // true: line style, false: colour
     int value;          // CurLineStyle or CurColor
     const char* word;   // stored in LineStyleName or LineColorName
 };
 
 constexpr PenItem kPenItems[] = {
-    {"ls3", true, 0, "Solid"},           {"ls4", true, 1, "Dash"},
-    {"ls5", true, 2, "Dot"},             {"ls6", true, 3, "Dash-Dot"},
-    {"ls7", true, 4, "Dash-Dot-Dot"},    {"lw3", false, 0xFF0000, "Blue: "},
-    {"lw4", false, 0xFF00, "Green: "},   {"lw5", false, 0xFFFF00, "Aqua: "},
-    {"lw6", false, 0xFF, "Red: "},       {"lw7", false, 0xFF00FF, "Purple: "},
-    {"lw8", false, 0x80FF, "Brown: "},   {"lw9", false, 0xFFFF, "Yellow: "},
-    {"lw10", false, 0xFFFFFF, "White: "},
+    {true, 0, "Solid"},           {true, 1, "Dash"},
+    {true, 2, "Dot"},             {true, 3, "Dash-Dot"},
+    {true, 4, "Dash-Dot-Dot"},    {false, 0xFF0000, "Blue: "},
+    {false, 0xFF00, "Green: "},   {false, 0xFFFF00, "Aqua: "},
+    {false, 0xFF, "Red: "},       {false, 0xFF00FF, "Purple: "},
+    {false, 0x80FF, "Brown: "},   {false, 0xFFFF, "Yellow: "},
+    {false, 0xFFFFFF, "White: "},
 };
 
 struct UnitItem {
-    std::string_view control;
     MenuItem MainForm::*item;
     const char* code;
 };
 
 constexpr UnitItem kUnitItems[] = {
-    {"num1", &M::num1, "us"}, {"num2", &M::num2, "2f"},   {"num3", &M::num3, "3i"},
-    {"num4", &M::num4, "br"}, {"num4a", &M::num4a, "cm"}, {"num4b", &M::num4b, "mm"},
+    {&M::num1, "us"}, {&M::num2, "2f"},   {&M::num3, "3i"},
+    {&M::num4, "br"}, {&M::num4a, "cm"}, {&M::num4b, "mm"},
 };
 
 constexpr Colour kC2Diameter = 0xFF;
@@ -232,8 +58,8 @@ void PenItemClick(Vary& v, const PenItem& p) {
     v.frm.setts.Set(v.LineColorName + v.LineStyleName);
     if (p.style) v.CurLineStyle = static_cast<std::int16_t>(p.value);
     else v.CurColor = p.value;
-    if (v.CurFunction == fn::kTextEdit || (v.CurFunction == fn::kPlaceText && v.CurStep == 1) ||
-        (v.CurFunction == fn::kLeader && v.CurStep == 0))
+    if (IsCurrent(v, FunctionId::TextEdit) || (IsCurrent(v, FunctionId::PlaceText) && v.CurStep == 1) ||
+        (IsCurrent(v, FunctionId::Leader) && v.CurStep == 0))
         FocusEntryAtEnd(v);
     else
         SetFocus(v, control::kPic1);
@@ -294,68 +120,232 @@ void MeasureDistanceClick(Vary& v) {
         return;
     }
     v.CurStep = 0;
-    v.CurFunction = std::string(fn::kMeasureDistance);
+    SetCurrent(v, FunctionId::MeasureDistance);
     v.surface->RestoreCopy();
     ShowPrompt(v);
     SetFocus(v, control::kPic1);
 }
 
+template <int I>
+void PenMenu(Vary& v) {
+    PenItemClick(v, kPenItems[I]);
+}
+
+template <int I>
+void UnitMenu(Vary& v) {
+    UnitItemClick(v, kUnitItems[I]);
+}
+
+void AngleDisplayClick(Vary& v, bool dms) {
+    v.frm.ang1.Checked = !dms;
+    v.frm.ang2.Checked = dms;
+    v.AngleDisplay = dms ? 1 : 0;
+}
+void DegreesClick(Vary& v) { AngleDisplayClick(v, false); }
+void DegreesMinutesSecondsClick(Vary& v) { AngleDisplayClick(v, true); }
+
+void ReturnRadiusClick(Vary& v) {
+    MenuItem& m = v.frm.retrad;
+    if (m.Caption == text::kReturnRadius) m.Caption = text::kReturnDiameter;
+    else if (m.Caption == text::kReturnDiameter) m.Caption = text::kReturnRadius;
+}
+
+void RadiusEntryClick(Vary& v) {
+    MenuItem& m = v.frm.retrad1;
+    const bool toDiameter = m.Caption == text::kRadiusEntry;
+    m.Caption = toDiameter ? text::kDiameterEntry : text::kRadiusEntry;
+    v.frm.funkc2.BackColor = toDiameter ? kC2Diameter : kC2Radius;
+}
+
 }  // namespace
 
-bool AppMenuClick(Vary& v, const std::string& control) {
-    for (const PenItem& p : kPenItems)
-        if (p.control == control) {
-            PenItemClick(v, p);
-            return true;
-        }
-    for (const UnitItem& u : kUnitItems)
-        if (u.control == control) {
-            UnitItemClick(v, u);
-            return true;
-        }
-    if (control == "num4c") {
-        DecimalPlacesClick(v);
-    } else if (control == "ang1" || control == "ang2") {
-        const bool dms = control == "ang2";
-        v.frm.ang1.Checked = !dms;
-        v.frm.ang2.Checked = dms;
-        v.AngleDisplay = dms ? 1 : 0;
-    } else if (control == "retrad") {
-        MenuItem& m = v.frm.retrad;
-        if (m.Caption == text::kReturnRadius) m.Caption = text::kReturnDiameter;
-        else if (m.Caption == text::kReturnDiameter) m.Caption = text::kReturnRadius;
-    } else if (control == "retrad1") {
-        MenuItem& m = v.frm.retrad1;
-        const bool toDiameter = m.Caption == text::kRadiusEntry;
-        m.Caption = toDiameter ? text::kDiameterEntry : text::kRadiusEntry;
-        v.frm.funkc2.BackColor = toDiameter ? kC2Diameter : kC2Radius;
-    } else if (control == "setdxftextaspect") {
-        DxfTextAspectClick(v);
-    } else if (control == "ut3") {
-        MeasureDistanceClick(v);
-    } else if (control == "fil14") {
-        ExitClick(v);
-    } else {
-        return false;
-    }
-    return true;
+// Every item names the procedure a click on it runs; menus of the bar, submenus, separators
+// and the items whose commands the program does not have yet name none (nullptr).
+
+const MenuEntry kMenuBar[] = {
+    {"fil1", 0, &M::fil1, "File"},
+    {"fil4", 1, &M::fil4, "Open Drawing", OpenDrawingClick},
+    {"fil5", 1, &M::fil5, "Close", CloseClick},
+    {"fil4a", 1, &M::fil4a, "Open Old  Drawing (.vxd)", OpenOldDrawingClick},
+    {"fil7", 1, &M::fil7, "Save Drawing", SaveDrawingClick},
+    {"fil9", 1, &M::fil9, "Save Selected", SaveSelectedClick},
+    {"fil9a", 1, &M::fil9a, "Save Bitmap", SaveBitmapClick},
+    {"fildxf1", 1, &M::fildxf1, "Open DXF", OpenDxfClick},
+    {"dxfloset", 1, &M::dxfloset, "No Dimensions", DxfDimensionModeClick},
+    {"fildxf2", 1, &M::fildxf2, "Save DXF"},
+    {"setdxftextaspect", 1, &M::setdxftextaspect, "Set DXF Text Aspect", DxfTextAspectClick},
+    {"filsep1", 1, nullptr, "-"},
+    {"prtwt1", 1, &M::prtwt1, "Print Weight"},
+    {"prtwt2", 2, &M::prtwt2, "Normal"},
+    {"prtwt3", 2, &M::prtwt3, "Medium"},
+    {"prtwt4", 2, &M::prtwt4, "Large"},
+    {"prtstp", 1, &M::prtstp, "Printer Setup"},
+    {"picset", 1, &M::picset, "Print"},
+    {"filsep2", 1, nullptr, "-"},
+    {"fil14", 1, &M::fil14, "Exit", ExitClick},
+
+    {"ly1", 0, &M::ly1, "Layers"},
+    {"ly3", 1, &M::ly3, "Set Working", SetWorkingLayerClick},
+    {"ly5", 1, &M::ly5, "Hide All", HideAllLayersClick},
+    {"ly6", 1, &M::ly6, "Display All", DisplayAllLayersClick},
+    {"ly7", 1, &M::ly7, "Hide/Display", HideDisplayLayerClick},
+    {"ly9", 1, &M::ly9, "Name ", NameLayerClick},
+    {"ly9a", 1, &M::ly9a, "Un-name", UnnameLayerClick},
+    {"ly11", 1, &M::ly11, "Add", AddLayerClick},
+    {"ly13", 1, &M::ly13, "Load", LoadLayerClick},
+    {"ly15", 1, &M::ly15, "Save", SaveLayerClick},
+
+    {"tk1", 0, &M::tk1, "Text"},
+    {"tk3", 1, &M::tk3, "Size"},
+    {"tk4", 1, nullptr, "-"},
+    {"tk5", 1, &M::tk5, "Change Font"},
+    {"tk6", 1, nullptr, "-"},
+    {"tk7", 1, &M::tk7, "Left Justification"},
+    {"tk8", 1, &M::tk8, "Center Justification"},
+    {"tk9", 1, &M::tk9, "Right Justification"},
+    {"tk10", 1, nullptr, "-"},
+    {"tk12", 1, &M::tk12, "Underlined Text"},
+    {"tk13", 1, nullptr, "-"},
+    {"tk14", 1, &M::tk14, "Change Select Font"},
+    {"speca23", 1, &M::speca23, "Insert Text File"},
+    {"tk40", 1, nullptr, "-"},
+    {"tk20", 1, &M::tk20, "Global Edit (Text or Leader)"},
+
+    {"dim1", 0, &M::dim1, "Dimensions"},
+    {"dimspc", 1, nullptr, "-"},
+    {"dim3", 1, &M::dim3, "Slash Style"},
+    {"dim4", 1, &M::dim4, "Open Arrow Style"},
+    {"dim5", 1, &M::dim5, "Closed Arrow Style"},
+    {"dim6", 1, nullptr, "-"},
+    {"dim7", 1, &M::dim7, "Arrow Size"},
+    {"dim8", 1, nullptr, "-"},
+    {"dim8c", 1, &M::dim8c, "Update Dimensions"},
+    {"dim8d", 1, nullptr, "-"},
+    {"dim11", 1, &M::dim11, "Move Dimension Text"},
+    {"dtol", 1, nullptr, "-"},
+    {"dtol1", 1, &M::dtol1, "Tolerance"},
+    {"dtol2", 2, &M::dtol2, "1/4\""},
+    {"dtol3", 2, &M::dtol3, "1/8\""},
+    {"dtol4", 2, &M::dtol4, "1/16\""},
+    {"dtol5", 2, &M::dtol5, "1/32\""},
+    {"dtol6", 2, &M::dtol6, "1/64\""},
+    {"retrad1", 1, &M::retrad1, "Radius Entry", RadiusEntryClick},
+    {"retrad", 1, &M::retrad, "Return Radius", ReturnRadiusClick},
+
+    {"ht1", 0, &M::ht1, "Hatch"},
+    {"ht2", 1, nullptr, "-"},
+    {"ht3", 1, &M::ht3, "Place"},
+    {"ht10", 1, &M::ht10, "Scale"},
+    {"ht4", 1, nullptr, "-"},
+    {"ht5", 1, &M::ht5, "Create"},
+    {"ht6", 1, nullptr, "-"},
+    {"ht8", 1, &M::ht8, "Open"},
+    {"ht9", 1, nullptr, "-"},
+    {"ht7", 1, &M::ht7, "Save"},
+    {"ht12", 1, nullptr, "-"},
+    {"ht11", 1, &M::ht11, "Remove"},
+    {"ht21", 1, nullptr, "-"},
+    {"ht22", 1, &M::ht22, "Explode Selected"},
+
+    {"ass1", 0, &M::ass1, "Associates"},
+    {"ass2", 1, nullptr, "-"},
+    {"ass3", 1, &M::ass3, "Place"},
+    {"ass5", 1, &M::ass5, "Scale"},
+    {"ass6", 1, nullptr, "-"},
+    {"ass7", 1, &M::ass7, "Create"},
+    {"ass8", 1, nullptr, "-"},
+    {"ass10", 1, &M::ass10, "Open"},
+    {"ass11", 1, nullptr, "-"},
+    {"ass9", 1, &M::ass9, "Save"},
+    {"ass20", 1, nullptr, "-"},
+    {"ass21", 1, &M::ass21, "Remove"},
+    {"ass31", 1, nullptr, "-"},
+    {"ass32", 1, &M::ass32, "Drag/On"},
+    {"ass35", 1, nullptr, "-"},
+    {"ass36", 1, &M::ass36, "Place Associate Font"},
+
+    {"ml1", 0, &M::ml1, "Multiple Lines"},
+    {"mla1", 1, &M::mla1, "Place", PlaceMultiLinesClick},
+    {"ml3", 1, &M::ml3, "Create", CreateMultiLinesClick},
+    {"ml6", 1, &M::ml6, "Open", OpenMultiLinesClick},
+    {"ml5", 1, &M::ml5, "Save", SaveMultiLinesClick},
+    {"ml9", 1, &M::ml9, "Remove", RemoveMultiLinesClick},
+
+    {"lw1", 0, &M::lw1, "Line Width"},
+    {"lw3", 1, &M::lw3, "1:Blue", PenMenu<5>},
+    {"lw4", 1, &M::lw4, "2:Green", PenMenu<6>},
+    {"lw5", 1, &M::lw5, "3:Aqua", PenMenu<7>},
+    {"lw6", 1, &M::lw6, "4:Red", PenMenu<8>},
+    {"lw7", 1, &M::lw7, "5:Purple", PenMenu<9>},
+    {"lw8", 1, &M::lw8, "6:Brown", PenMenu<10>},
+    {"lw9", 1, &M::lw9, "7:Yellow", PenMenu<11>},
+    {"lw10", 1, &M::lw10, "8:White", PenMenu<12>},
+
+    {"ls1", 0, &M::ls1, "Line Style"},
+    {"ls3", 1, &M::ls3, "Solid", PenMenu<0>},
+    {"ls4", 1, &M::ls4, "Dash", PenMenu<1>},
+    {"ls5", 1, &M::ls5, "Dot", PenMenu<2>},
+    {"ls6", 1, &M::ls6, "Dash-Dot", PenMenu<3>},
+    {"ls7", 1, &M::ls7, "Dash-Dot-Dot", PenMenu<4>},
+
+    {"ut1", 0, &M::ut1, "Utilities"},
+    {"ut3", 1, &M::ut3, "Measure Distance", MeasureDistanceClick},
+    {"ut4", 1, &M::ut4, "Measure Area"},
+    {"ut9", 1, &M::ut9, "Measure Angle"},
+    {"ut10", 1, &M::ut10, "Numeric Display"},
+    {"num1", 2, &M::num1, "Feet and Inches", UnitMenu<0>},
+    {"num2", 2, &M::num2, "Feet", UnitMenu<1>},
+    {"num3", 2, &M::num3, "Inches", UnitMenu<2>},
+    {"num4", 2, &M::num4, "Meters", UnitMenu<3>},
+    {"num4a", 2, &M::num4a, "Centimeters", UnitMenu<4>},
+    {"num4b", 2, &M::num4b, "Millimeters", UnitMenu<5>},
+    {"num4c", 1, &M::num4c, "Decimal Places (2)", DecimalPlacesClick},
+    {"incol", 1, &M::incol, "Interface Colors", ShowSettup},
+    {"ang0", 1, &M::ang0, "Angular Display"},
+    {"ang1", 2, &M::ang1, "3 Place Degrees", DegreesClick},
+    {"ang2", 2, &M::ang2, "Degrees-Minutes-Seconds", DegreesMinutesSecondsClick},
+    {"speca2", 1, &M::speca2, "Functions"},
+    {"speca3", 2, &M::speca3, "Total length selected."},
+    {"speca12", 2, &M::speca12, "Match Selected Properties"},
+    {"papwiz", 2, &M::papwiz, "Paper Wizard"},
+
+    {"undoit", 0, &M::undoit, "Undo", UndoClick},
+    {"redoit", 0, &M::redoit, "Redo", RedoClick},
+    {"help1", 0, &M::help1, "Help"},
+
+    {"edits", 0, &M::edits, "Edits"},
+    {"editsbar1", 1, nullptr, "-"},
+    {"editsbreak", 1, &M::editsbreak, "Break"},
+    {"editstrim", 1, &M::editstrim, "Trim"},
+    {"editsstretch", 1, &M::editsstretch, "Stretch"},
+    {"editscopy", 1, &M::editscopy, "Copy"},
+    {"editsradialcopy", 1, &M::editsradialcopy, "Radial Copy"},
+    {"edits3ptradialcopy", 1, &M::edits3ptradialcopy, "3pt. Radial Copy"},
+    {"editsrotate", 1, &M::editsrotate, "Rotate"},
+    {"edits3ptrotate", 1, &M::edits3ptrotate, "3pt. Rotate"},
+    {"editsmove", 1, &M::editsmove, "Move"},
+    {"editsmirrorcopy", 1, &M::editsmirrorcopy, "Mirror Copy"},
+    {"editsconcentriccopy", 1, &M::editsconcentriccopy, "Concentric Copy"},
+    {"editsscale", 1, &M::editsscale, "Scale"},
+    {"editschange", 1, &M::editschange, "Change", EditsChangeClick},
+    {"editsfillet", 1, &M::editsfillet, "Fillet"},
+    {"editsdelete", 1, &M::editsdelete, "Delete"},
+    {"editsdeselect", 1, &M::editsdeselect, "Deselect"},
+    {"editsintersectiontrim", 1, &M::editsintersectiontrim, "Intersection Trim"},
+};
+const int kMenuBarSize = static_cast<int>(sizeof kMenuBar / sizeof kMenuBar[0]);
+
+const MenuEntry* FindMenuEntry(std::string_view control) {
+    for (const MenuEntry& e : kMenuBar)
+        if (e.name == control) return &e;
+    return nullptr;
 }
 
 bool MenuClick(Vary& v, const std::string& control) {
-    if (control == "undoit") {
-        UndoClick(v);
-        return true;
-    }
-    if (control == "redoit") {
-        RedoClick(v);
-        return true;
-    }
-    if (control == "fil14") return AppMenuClick(v, control);
-    if (ToolsMenuClick(v, control)) return true;
-    if (FilesMenuClick(v, control)) return true;
-    if (SettingsMenuClick(v, control)) return true;
-    if (PickMenuClick(v, control)) return true;
-    return AppMenuClick(v, control);
+    const MenuEntry* e = FindMenuEntry(control);
+    if (!e || !e->handler) return false;
+    e->handler(v);
+    return true;
 }
 
 }  // namespace vantrel

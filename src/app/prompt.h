@@ -11,6 +11,10 @@ void ShowPrompt(Vary& v);
 // The prompt the table gives for a function and step; false (prompt unchanged) when no row holds.
 bool LookUpPrompt(const Vary& v, const std::string& function, int step, std::string& prompt);
 
+// The composed prompts of Polygon (with PolygonSides) and Fillet (with FilletRadius).
+std::string PolygonPrompt(const Vary& v);
+std::string FilletPrompt(const Vary& v);
+
 // EntityCount / 800 as "000.000"; an empty drawing shows 000.000.
 std::string MemoryFigure(const Vary& v);
 

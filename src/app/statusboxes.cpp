@@ -41,9 +41,9 @@ int FilterKey(const Vary& v, int ch, bool slash) {
     return 0;
 }
 
-void StartMatch(Vary& v, std::string_view function) {
+void StartMatch(Vary& v, FunctionId function) {
     v.CurStep = 0;
-    v.CurFunction = std::string(function);
+    SetCurrent(v, function);
     v.surface->RestoreCopy();
     ShowPrompt(v);
     SetFocus(v, control::kPic1);
@@ -172,7 +172,7 @@ int StatusBoxKeyPress(Vary& v, const std::string& box, int ch) {
     if (box == control::kAngle) {
         if (ch == '"' || ch == '\'') return ch;
         if (m) {
-            StartMatch(v, fn::kOrthoAngleMatch);
+            StartMatch(v, FunctionId::OrthoAngleMatch);
             return 0;
         }
         if (ch == 'l' || ch == 'L') {
@@ -191,8 +191,8 @@ int StatusBoxKeyPress(Vary& v, const std::string& box, int ch) {
     }
     if (box == control::kAssrot || box == control::kTextrot) {
         if (m) {
-            StartMatch(v, box == control::kAssrot ? fn::kAssociateRotationMatch
-                                                  : fn::kTextRotationMatch);
+            StartMatch(v, box == control::kAssrot ? FunctionId::AssociateRotationMatch
+                                                  : FunctionId::TextRotationMatch);
             return 0;
         }
         if (ch == key::kEnter) {

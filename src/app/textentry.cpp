@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/commands.h"
 #include "app/engine.h"
 #include "app/prompt.h"
 #include "core/drawmod.h"
@@ -17,14 +18,8 @@ namespace vantrel {
 
 namespace {
 
-constexpr const char* kFnCreateHatch = "Create Hatch";
-constexpr const char* kFnCreateAssociate = "Create Associate";
-constexpr const char* kFnCreateMultiLines = "Create Multiple Lines";
 constexpr const char* kNameExists = "Name already exists!";
 
-constexpr const char* kTextEntryFunctions[] = {kFnTextEdit,        kFnPlaceText,
-                                               kFnLeader,          kFnCreateHatch,
-                                               kFnCreateAssociate, kFnCreateMultiLines};
 
 // Justified start of a line about anchor (ax, ay), all in pixels: the line runs along
 // (cos t, -sin t) and starts `d` before the anchor (0 left, the width right, half centred).
@@ -87,6 +82,8 @@ LineLayout ShowLine(Vary& v, const std::string& text, double ax, double ay, doub
 
 void MarkUsed(Vary& v, std::int16_t layer) { MarkLayerUsed(v, layer); }
 
+}  // namespace
+
 void PlaceTextEnter(Vary& v) {
     // No insertion point yet: there is nowhere to put a line.
     if (v.CurStep < 1) return;
@@ -132,8 +129,8 @@ void NameEnter(Vary& v) {
         SetFocus(v, "entry");
         return;
     }
-    if (v.CurFunction == kFnCreateHatch) v.CurHatch = name;
-    else if (v.CurFunction == kFnCreateAssociate) v.CurAssociate = name;
+    if (IsCurrent(v, FunctionId::CreateHatch)) v.CurHatch = name;
+    else if (IsCurrent(v, FunctionId::CreateAssociate)) v.CurAssociate = name;
     else v.CurMultiLine = name;
     v.frm.entry.Set("");
     v.CurStep = 1;
@@ -142,6 +139,8 @@ void NameEnter(Vary& v) {
 }
 
 // Width of Text1 at the stored height of text `p`, the way the repaint sizes stored texts.
+namespace {
+
 double StoredTextWidth(Vary& v, int p) {
     Surface& s = *v.surface;
     const WorldWindow w = s.GetWorldWindow();
@@ -157,6 +156,8 @@ double StoredTextWidth(Vary& v, int p) {
     s.SetWorldWindow(w);
     return w.width / wp * widthPx;
 }
+
+}  // namespace
 
 void TextEditEnter(Vary& v) {
     const int p = v.PickedEntity;
@@ -220,20 +221,18 @@ void TextEditEnter(Vary& v) {
     SetFocus(v, "pic1");
 }
 
-}  // namespace
-
 bool IsTextEntryFunction(const std::string& function) {
-    return std::any_of(std::begin(kTextEntryFunctions), std::end(kTextEntryFunctions),
-                       [&](const char* name) { return function == name; });
+    const CommandRecord* r = FindCommand(function);
+    return r && r->textEnter;
 }
 
 bool NameTaken(const Vary& v, const std::string& name) {
-    if (v.CurFunction == kFnCreateAssociate) {
+    if (IsCurrent(v, FunctionId::CreateAssociate)) {
         for (std::int32_t s = 1; s < v.EntityCount; ++s)
             if (v.ent.EntAssociate[s] == name) return true;
         return false;
     }
-    if (v.CurFunction == kFnCreateMultiLines) {
+    if (IsCurrent(v, FunctionId::CreateMultipleLines)) {
         const std::int32_t count = std::min<std::int32_t>(
             v.MultiLineCount, static_cast<std::int32_t>(v.MultiLineStyleName.size()));
         for (std::int32_t s = 0; s < count; ++s)
@@ -246,20 +245,16 @@ bool NameTaken(const Vary& v, const std::string& name) {
 }
 
 void TextEntryEnter(Vary& v) {
-    const std::string& f = v.CurFunction;
-    if (f == kFnPlaceText) PlaceTextEnter(v);
-    else if (f == kFnLeader) LeaderEnter(v);
-    else if (f == kFnTextEdit) TextEditEnter(v);
-    else if (f == kFnCreateHatch || f == kFnCreateAssociate || f == kFnCreateMultiLines)
-        NameEnter(v);
+    const CommandRecord* r = FindCommand(v.CurFunction);
+    if (r && r->textEnter) r->textEnter(v);
 }
 
 void TextEntryChange(Vary& v) {
-    if (v.CurFunction == kFnTextEdit) {
+    if (IsCurrent(v, FunctionId::TextEdit)) {
         v.frm.Text1.Set(v.frm.entry.Text);
         v.surface->RestoreCopy();
         DrawPickedText(v, v.PickedEntity);
-    } else if (v.CurFunction == kFnPlaceText) {
+    } else if (IsCurrent(v, FunctionId::PlaceText)) {
         v.frm.Text1.Set(v.frm.entry.Text);
         v.surface->RestoreCopy();
         DrawCurrentText(v);

@@ -8,11 +8,18 @@
 
 namespace vantrel {
 
-// True for the six functions whose entry box takes free text.
+// True for the functions whose entry box takes free text (their record names an Enter
+// procedure).
 bool IsTextEntryFunction(const std::string& function);
 
-// Enter in one of the six text functions.
+// Enter in a text function: its record's Enter procedure.
 void TextEntryEnter(Vary& v);
+// The Enter procedures of the text functions: Place Text takes a line, Leader its text, Text
+// Edit the edited text, and the three Create functions a new name.
+void PlaceTextEnter(Vary& v);
+void LeaderEnter(Vary& v);
+void TextEditEnter(Vary& v);
+void NameEnter(Vary& v);
 // Change of the entry box's text: Place Text and Text Edit show the text live.
 void TextEntryChange(Vary& v);
 

@@ -1,62 +1,10 @@
 #pragma once
-// The main window's fixed texts in one place: function names, button and indicator captions,
-// messages, and the names of the controls the engine gives the focus to.
+// The main window's fixed texts in one place: button and indicator captions, messages, and
+// the names of the controls the engine gives the focus to. Function names are in the records
+// of app/commands.cpp.
 #include <string_view>
 
 namespace vantrel {
-
-// Function names (the values of CurFunction).
-namespace fn {
-inline constexpr std::string_view kTangentLine = "Tangent Line";
-inline constexpr std::string_view kIntersection = "Intersection";
-inline constexpr std::string_view kInsertText = "Insert Text";
-inline constexpr std::string_view kLine = "Line";
-inline constexpr std::string_view kMeasureDistance = "Measure Distance";
-inline constexpr std::string_view kCircle2 = "2pt. Circle";
-inline constexpr std::string_view kCircle3 = "3pt. Circle";
-inline constexpr std::string_view kArc2 = "2pt. Arc";
-inline constexpr std::string_view kArc3 = "3pt. Arc";
-inline constexpr std::string_view kEllipse = "Ellipse";
-inline constexpr std::string_view kCurve = "Curve";
-inline constexpr std::string_view kPoint = "Point";
-inline constexpr std::string_view kOrthoAngleMatch = "Ortho Angle Match";
-inline constexpr std::string_view kTextRotationMatch = "Text Rotation Match";
-inline constexpr std::string_view kAssociateRotationMatch = "Associate Rotation Match";
-inline constexpr std::string_view kPolygon = "Polygon";
-inline constexpr std::string_view kMultipleLines = "Multiple Lines";
-inline constexpr std::string_view kCreateMultipleLines = "Create Multiple Lines";
-inline constexpr std::string_view kOrthoDimension = "Ortho Dimension";
-inline constexpr std::string_view kPlaceText = "Place Text";
-inline constexpr std::string_view kRadialDimension = "Radial Dimension";
-inline constexpr std::string_view kLeader = "Leader";
-inline constexpr std::string_view kAngularDimension = "Angular Dimension";
-inline constexpr std::string_view kTextEdit = "Text Edit";
-inline constexpr std::string_view kCreateHatch = "Create Hatch";
-inline constexpr std::string_view kPlaceHatch = "Place Hatch";
-inline constexpr std::string_view kPlaceAssociate = "Place Associate";
-inline constexpr std::string_view kCreateAssociate = "Create Associate";
-inline constexpr std::string_view kCopy = "Copy";
-inline constexpr std::string_view kMove = "Move";
-inline constexpr std::string_view kBreak = "Break";
-inline constexpr std::string_view kTrim = "Trim";
-inline constexpr std::string_view kStretch = "Stretch";
-inline constexpr std::string_view kMirrorCopy = "Mirror Copy";
-inline constexpr std::string_view kRadialCopy = "Radial Copy";
-inline constexpr std::string_view kRotate = "Rotate";
-inline constexpr std::string_view kScale = "Scale";
-inline constexpr std::string_view kFillet = "Fillet";
-inline constexpr std::string_view kMeasureArea = "Measure Area";
-inline constexpr std::string_view kMoveDimensionText = "Move Dimension Text";
-inline constexpr std::string_view kThreePointRotate = "3pt. Rotate";
-inline constexpr std::string_view kThreePointRadialCopy = "3pt. Radial Copy";
-inline constexpr std::string_view kMeasureAngle = "Measure Angle";
-inline constexpr std::string_view kConcentricCopy = "Concentric Copy";
-inline constexpr std::string_view kChange = "Change";
-inline constexpr std::string_view kObjectSelect = "Object Select";
-inline constexpr std::string_view kWindowSelect = "Window Select";
-inline constexpr std::string_view kWindowSelectFiltered = "Window Select Filtered";
-inline constexpr std::string_view kBlankLine = "Blank Line";
-}  // namespace fn
 
 // Armed-snap codes held in snapbox.
 namespace snapcode {

@@ -11,11 +11,8 @@ inline constexpr const char* kZoomWindowCaptionTail =
     "    Current Function: Zoom Window(Place window around area.)";
 inline constexpr const char* kZoomWindowIndicator = "Zoom Window is on:";
 
-// Entity state words and functions the repaint and the zooms look for.
+// Entity state words the repaint and the zooms look for.
 inline constexpr const char* kItalic = "Italic";
-inline constexpr const char* kFnTextEdit = "Text Edit";
-inline constexpr const char* kFnPlaceText = "Place Text";
-inline constexpr const char* kFnLeader = "Leader";
 
 // Layer state word of a hidden layer.
 inline constexpr const char* kLayerHidden = "Off:";

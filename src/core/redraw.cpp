@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/commands.h"
 #include "app/prompt.h"
 #include "core/drawmod.h"
 #include "core/messages.h"
@@ -26,7 +27,7 @@ bool IsItalic(const Vary& v, int slot) { return v.ent.EntTag[slot] == kItalic; }
 
 // The entity whose text Text Edit is working on is drawn without its text.
 bool TextBeingEdited(const Vary& v, int slot) {
-    return slot == v.PickedEntity && v.CurFunction == kFnTextEdit;
+    return slot == v.PickedEntity && IsCurrent(v, FunctionId::TextEdit);
 }
 
 DimPoint P(const Vary& v, int slot, int point) {

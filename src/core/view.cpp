@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/commands.h"
 #include "app/engine.h"
 #include "app/textentry.h"
 #include "app/texts.h"
@@ -178,7 +179,7 @@ void FitExtents(Vary& v) {
 // The leader's text shown again after Zoom All: where the Leader command draws it once the
 // shoulder is known, unturned beside the shoulder; the work values it uses are kept.
 void ShowLeaderText(Vary& v) {
-    if (v.CurFunction != kFnLeader || v.CurStep != 3 || v.frm.Text1.Text.empty()) return;
+    if (!IsCurrent(v, FunctionId::Leader) || v.CurStep != 3 || v.frm.Text1.Text.empty()) return;
     const float x1 = v.WorkX[1], y1 = v.WorkY[1];
     const double angle = v.WorkAngle1, width = v.TextLineWidth;
     const float a = v.ArrowSize;
@@ -222,9 +223,9 @@ void ResetZoomHistory(Vary& v) {
 }
 
 void FocusAfterZoom(Vary& v) {
-    const bool typing = (v.CurFunction == kFnPlaceText && v.CurStep == 1) ||
-                        (v.CurFunction == kFnLeader && v.CurStep == 0) ||
-                        (v.CurFunction == kFnTextEdit && v.CurStep == 0);
+    const bool typing = (IsCurrent(v, FunctionId::PlaceText) && v.CurStep == 1) ||
+                        (IsCurrent(v, FunctionId::Leader) && v.CurStep == 0) ||
+                        (IsCurrent(v, FunctionId::TextEdit) && v.CurStep == 0);
     if (typing) {
         SetFocus(v, control::kEntry);
         FocusEntryAtEnd(v);
@@ -234,8 +235,8 @@ void FocusAfterZoom(Vary& v) {
 }
 
 void ShowTextInProgress(Vary& v) {
-    if (v.CurFunction == kFnPlaceText) DrawCurrentText(v);
-    else if (v.CurFunction == kFnTextEdit) DrawPickedText(v, v.PickedEntity);
+    if (IsCurrent(v, FunctionId::PlaceText)) DrawCurrentText(v);
+    else if (IsCurrent(v, FunctionId::TextEdit)) DrawPickedText(v, v.PickedEntity);
 }
 
 void AfterZoom(Vary& v) {

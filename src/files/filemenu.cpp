@@ -3,9 +3,9 @@
 #include <string>
 
 #include "app/events.h"
+#include "app/commands.h"
 #include "app/prompt.h"
 #include "core/redraw.h"
-#include "dxf/dxfimport.h"
 #include "files/files.h"
 #include "files/files_internal.h"
 #include "files/texts.h"
@@ -81,6 +81,8 @@ bool EndsWith(const std::string& s, const std::string& end) {
 
 // The title less its last four characters, followed by ".vx9" (old.vxd gives old.vx9).
 std::string AsDrawingName(const std::string& title) { return DropLastChars(title, 4) + kDrawingExtension; }
+
+}  // namespace
 
 void OpenDrawingClick(Vary& v) {
     Question q = AskToSaveChanges(v);
@@ -176,10 +178,14 @@ void CloseClick(Vary& v) {
     v.Focus = "pic1";
 }
 
+namespace {
+
 bool TypingText(const Vary& v) {
-    return v.CurFunction == kFnTextEdit || (v.CurFunction == kFnPlaceText && v.CurStep == 1) ||
-           (v.CurFunction == kFnLeader && v.CurStep == 0);
+    return IsCurrent(v, FunctionId::TextEdit) || (IsCurrent(v, FunctionId::PlaceText) && v.CurStep == 1) ||
+           (IsCurrent(v, FunctionId::Leader) && v.CurStep == 0);
 }
+
+}  // namespace
 
 void SaveDrawingClick(Vary& v) {
     if (v.EntityCount == 1) {
@@ -264,33 +270,6 @@ void SaveBitmapClick(Vary& v) {
     if (busy) v.dialogs->SetBusy(false);
     v.frm.fil9a.Checked = false;
     RedrawAll(v);
-}
-
-}  // namespace
-
-bool FilesMenuClick(Vary& v, const std::string& control) {
-    if (control == "fil4") {
-        OpenDrawingClick(v);
-    } else if (control == "fil4a") {
-        OpenOldDrawingClick(v);
-    } else if (control == "fil5") {
-        CloseClick(v);
-    } else if (control == "fil7") {
-        SaveDrawingClick(v);
-    } else if (control == "fil9") {
-        SaveSelectedClick(v);
-    } else if (control == "fil9a") {
-        SaveBitmapClick(v);
-    } else if (control == "fildxf1") {
-        OpenDxfClick(v);
-    } else if (control == "dxfloset") {
-        DxfDimensionModeClick(v);
-    } else if (control == "fildxf2") {
-        // Save DXF: the DXF writer is not part of the program yet.
-    } else {
-        return LayersMenuClick(v, control);
-    }
-    return true;
 }
 
 }  // namespace vantrel

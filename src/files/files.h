@@ -7,8 +7,23 @@
 namespace vantrel {
 
 void OpenStartupDrawing(Vary& v);  // path in frm.calc
-// Menu items of the files module (File and Layers menus); true when `control` was one of them.
-bool FilesMenuClick(Vary& v, const std::string& control);
+// The File menu's items.
+void OpenDrawingClick(Vary& v);     // Open Drawing
+void OpenOldDrawingClick(Vary& v);  // Open Old  Drawing (.vxd)
+void CloseClick(Vary& v);           // Close
+void SaveDrawingClick(Vary& v);     // Save Drawing
+void SaveSelectedClick(Vary& v);    // Save Selected
+void SaveBitmapClick(Vary& v);      // Save Bitmap
+// The Layers menu's items.
+void SetWorkingLayerClick(Vary& v);  // Set Working
+void HideAllLayersClick(Vary& v);    // Hide All
+void DisplayAllLayersClick(Vary& v); // Display All
+void HideDisplayLayerClick(Vary& v); // Hide/Display
+void NameLayerClick(Vary& v);        // Name
+void UnnameLayerClick(Vary& v);      // Un-name
+void AddLayerClick(Vary& v);         // Add
+void LoadLayerClick(Vary& v);        // Load
+void SaveLayerClick(Vary& v);        // Save
 
 // ---- The Selection List and the layer box (events of List1 and Combo3) ----
 

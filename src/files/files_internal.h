@@ -28,7 +28,6 @@ enum class ReadProfile { Normal, Startup, LoadLayer, Old };
 // Opens a drawing from the bytes of a file named `name` (for messages).
 bool OpenDrawingData(Vary& v, const std::uint8_t* data, std::size_t size, ReadProfile p, const std::string& name);
 
-bool LayersMenuClick(Vary& v, const std::string& control);
 bool LayerListClick(Vary& v, const std::string& mode, int index);
 
 }  // namespace vantrel

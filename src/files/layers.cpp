@@ -2,6 +2,7 @@
 #include <string>
 
 #include "app/prompt.h"
+#include "app/commands.h"
 #include "core/redraw.h"
 #include "files/files.h"
 #include "files/files_internal.h"
@@ -89,8 +90,8 @@ void ShowWorkingLayer(Vary& v) {
 }
 
 void RestoreInputFocus(Vary& v) {
-    bool typing = v.CurFunction == kFnTextEdit || (v.CurFunction == kFnPlaceText && v.CurStep == 1) ||
-                  (v.CurFunction == kFnLeader && v.CurStep == 0);
+    bool typing = IsCurrent(v, FunctionId::TextEdit) || (IsCurrent(v, FunctionId::PlaceText) && v.CurStep == 1) ||
+                  (IsCurrent(v, FunctionId::Leader) && v.CurStep == 0);
     bool leavingBox = v.frm.FocusControl == "Combo3";
     if (typing) {
         v.Focus = "entry";
@@ -116,35 +117,27 @@ void ResetLayers(Vary& v) {
     v.frm.Label3.Caption = kModeSetWorking;
 }
 
-bool LayersMenuClick(Vary& v, const std::string& control) {
-    if (control == "ly3") {
-        ShowLayerMode(v, kModeSetWorking);
-    } else if (control == "ly7") {
-        ShowLayerMode(v, kModeHideDisplay);
-    } else if (control == "ly9") {
-        ShowLayerMode(v, kModeName);
-    } else if (control == "ly9a") {
-        ShowLayerMode(v, kModeUnname);
-    } else if (control == "ly13") {
-        ShowLayerMode(v, kModeLoad);
-    } else if (control == "ly15") {
-        if (v.EntityCount == 1) {
-            v.dialogs->Message(kNoLayerToSave);
-            return true;
-        }
-        ShowLayerMode(v, kModeSave);
-    } else if (control == "ly11") {
-        v.frm.Label3.Caption = kModeAdd;
-        StartNamingInBox(v);
-    } else if (control == "ly5") {
-        HideOrDisplayAll(v, true);
-    } else if (control == "ly6") {
-        HideOrDisplayAll(v, false);
-    } else {
-        return false;
+void SetWorkingLayerClick(Vary& v) { ShowLayerMode(v, kModeSetWorking); }
+void HideDisplayLayerClick(Vary& v) { ShowLayerMode(v, kModeHideDisplay); }
+void NameLayerClick(Vary& v) { ShowLayerMode(v, kModeName); }
+void UnnameLayerClick(Vary& v) { ShowLayerMode(v, kModeUnname); }
+void LoadLayerClick(Vary& v) { ShowLayerMode(v, kModeLoad); }
+
+void SaveLayerClick(Vary& v) {
+    if (v.EntityCount == 1) {
+        v.dialogs->Message(kNoLayerToSave);
+        return;
     }
-    return true;
+    ShowLayerMode(v, kModeSave);
 }
+
+void AddLayerClick(Vary& v) {
+    v.frm.Label3.Caption = kModeAdd;
+    StartNamingInBox(v);
+}
+
+void HideAllLayersClick(Vary& v) { HideOrDisplayAll(v, true); }
+void DisplayAllLayersClick(Vary& v) { HideOrDisplayAll(v, false); }
 
 // ---- The layer box ----
 

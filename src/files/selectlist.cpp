@@ -2,6 +2,7 @@
 #include <string>
 
 #include "app/prompt.h"
+#include "app/commands.h"
 #include "files/files.h"
 #include "files/files_internal.h"
 #include "files/texts.h"
@@ -22,7 +23,7 @@ std::string ClickedText(const Vary& v) {
 void SelectAssociate(Vary& v, const std::string& name) {
     v.CurStep = 1;  // the next click in the drawing area places the associate
     v.CurAssociate = name;
-    v.CurFunction = kFnPlaceAssociate;
+    v.CurFunction = FunctionName(FunctionId::PlaceAssociate);
     v.ReturnFunction = v.CurFunction;
     v.surface->RestoreCopy();
     ShowPrompt(v);
@@ -33,7 +34,7 @@ void SelectHatch(Vary& v, const std::string& name) {
     v.CurStep = 0;
     v.BoundaryCount = 0;  // no boundary segment collected yet
     v.CurHatch = name;
-    v.CurFunction = kFnPlaceHatch;
+    v.CurFunction = FunctionName(FunctionId::PlaceHatch);
     v.ReturnFunction = v.CurFunction;
     v.surface->RestoreCopy();
     ShowPrompt(v);

@@ -95,13 +95,7 @@ inline constexpr const char* kStateOn = "On :";
 inline constexpr const char* kStateOff = "Off:";
 inline constexpr const char* kStateWorking = "Wk :";
 
-// Commands and prompts the files module starts or reads.
-inline constexpr const char* kFnTextEdit = "Text Edit";
-inline constexpr const char* kFnPlaceText = "Place Text";
-inline constexpr const char* kFnLeader = "Leader";
-inline constexpr const char* kFnMultipleLines = "Multiple Lines";
-inline constexpr const char* kFnPlaceHatch = "Place Hatch";
-inline constexpr const char* kFnPlaceAssociate = "Place Associate";
+// Prompts the files module reads.
 inline constexpr const char* kPressF1 = "Press F1 to finish.";
 
 // Hatch group markers and text styles.

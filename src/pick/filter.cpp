@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "app/commands.h"
 #include "app/engine.h"
 #include "app/prompt.h"
 #include "core/shared_texts.h"
@@ -41,7 +42,6 @@ constexpr std::array<FilterMenuEntry, 5> kStyleMenu = {{
     {"st9", "Dash-Dot-Dot", 4},
 }};
 constexpr const char* kResetControl = "rst1";
-constexpr const char* kChangeMenuControl = "editschange";
 
 void Changed(Vary& v) { ++v.frmfilter.Revision; }
 
@@ -232,15 +232,9 @@ void EditsChangeClick(Vary& v) {
     }
     v.CurStep = 0;
     v.EditActive = 1;
-    v.CurFunction = pk::kFnChange;
+    v.CurFunction = FunctionName(FunctionId::Change);
     ShowPrompt(v);
     ShowFilterDialog(v, kChangePropertiesCaption);
-}
-
-bool PickMenuClick(Vary& v, const std::string& control) {
-    if (control != kChangeMenuControl) return false;
-    EditsChangeClick(v);
-    return true;
 }
 
 void FilterListClick(Vary& v, int index) {
@@ -257,14 +251,14 @@ void FilterListClick(Vary& v, int index) {
 void FilterListKeyDown(Vary& v, int keyCode) {
     if (keyCode != kEscape) return;
     v.PickedEntity = -1;
-    if (v.CurFunction == pk::kFnIntersection || v.CurFunction == pk::kFnTextEdit) {
+    if (IsCurrent(v, FunctionId::Intersection) || IsCurrent(v, FunctionId::TextEdit)) {
         DeselectAll(v);
         RedrawAll(v);
     }
     v.frm.entry.Set(kEditPrompt);
     v.CurStep = 0;
-    v.CurFunction = pk::kFnWindowSelect;
-    v.ReturnFunction = pk::kFnWindowSelect;
+    v.CurFunction = FunctionName(FunctionId::WindowSelect);
+    v.ReturnFunction = FunctionName(FunctionId::WindowSelect);
     v.surface->Clear();
     v.surface->RestoreCopy();
     ShowPrompt(v);

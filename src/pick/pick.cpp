@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "app/commands.h"
 #include "core/redraw.h"
 #include "pick/geometry.h"
 #include "pick/hatchrun.h"
@@ -109,8 +110,8 @@ void PickObject(Vary& v) {
     const float outerTwips = static_cast<float>(v.surface->PixelWidth()) * TwipsPerPixel(v);
     v.PickDistance = world.width / (outerTwips / kTwipsPerInch);
 
-    const bool textEdit = v.CurFunction == pk::kFnTextEdit;
-    const bool tangent = v.CurFunction == pk::kFnTangentLine;
+    const bool textEdit = IsCurrent(v, FunctionId::TextEdit);
+    const bool tangent = IsCurrent(v, FunctionId::TangentLine);
     const Pt c{v.ClickX, v.ClickY};
     const float unitsPerPixelX = world.width / static_cast<float>(v.surface->PixelWidth());
     const float pixelsPerUnitY = static_cast<float>(v.surface->PixelHeight()) / world.height;
@@ -221,7 +222,7 @@ void PickObject(Vary& v) {
     }
     if (fontChanged) v.surface->SetFont(savedFont);
 
-    if (v.CurFunction == pk::kFnRadialDimension || v.PickedEntity == -1) return;
+    if (IsCurrent(v, FunctionId::RadialDimension) || v.PickedEntity == -1) return;
 
     const int p = v.PickedEntity;
     const EntStateCode s =

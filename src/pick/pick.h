@@ -20,8 +20,4 @@ void SnapMidpoint(Vary& v);
 // Every hatch run with a selected member becomes selected as a whole.
 void SelectWholeHatches(Vary& v);
 
-// Menu items of the pick module (Edits > Change, control "editschange"); true when `control`
-// was one of them.
-bool PickMenuClick(Vary& v, const std::string& control);
-
 }  // namespace vantrel

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "pick/geometry.h"
+#include "app/commands.h"
 #include "pick/names.h"
 #include "pick/pick.h"
 
@@ -17,26 +18,28 @@ using geom::Pt;
 
 namespace {
 
+using F = FunctionId;
+
 // Functions in which a snapped point is not projected onto the ortho line afterwards.
-constexpr std::array<const char*, 16> kProjectionExempt = {
-    "Ortho Dimension", "3pt. Circle",  "3pt. Arc",          "Curve",
-    "Radial Dimension", "Angular Dimension", "Place Associate", "Break",
-    "Measure Area",    "Leader",       "Create Associate",  "Ortho Angle Match",
-    "Insert Text",     "3pt. Rotate",  "3pt. Radial Copy",  "Measure Angle"};
+constexpr std::array<F, 16> kProjectionExempt = {
+    F::OrthoDimension, F::Circle3,          F::Arc3,           F::Curve,
+    F::RadialDimension, F::AngularDimension, F::PlaceAssociate, F::Break,
+    F::MeasureArea,    F::Leader,           F::CreateAssociate, F::OrthoAngleMatch,
+    F::InsertText,     F::ThreePointRotate, F::ThreePointRadialCopy, F::MeasureAngle};
 // Snap to Point also leaves these alone.
-constexpr std::array<const char*, 2> kPointSnapAlsoExempt = {"Create Hatch", "Create Multiple Lines"};
+constexpr std::array<F, 2> kPointSnapAlsoExempt = {F::CreateHatch, F::CreateMultipleLines};
 
 // Functions in which Snap to Object gives the nearest point, not the rubber-band crossing.
-constexpr std::array<const char*, 10> kObjectSnapPlainA = {
-    "3pt. Arc",          "3pt. Circle", "Curve",  "Point",      "Ortho Dimension",
-    "Radial Dimension",  "Angular Dimension", "Leader", "Place Text", "Break"};
-constexpr std::array<const char*, 6> kObjectSnapPlainB = {
-    "Create Associate", "Place Associate", "Insert Text", "3pt. Rotate", "3pt. Radial Copy",
-    "Measure Angle"};
+constexpr std::array<F, 10> kObjectSnapPlainA = {
+    F::Arc3,            F::Circle3,          F::Curve,  F::Point,     F::OrthoDimension,
+    F::RadialDimension, F::AngularDimension, F::Leader, F::PlaceText, F::Break};
+constexpr std::array<F, 6> kObjectSnapPlainB = {
+    F::CreateAssociate, F::PlaceAssociate, F::InsertText, F::ThreePointRotate,
+    F::ThreePointRadialCopy, F::MeasureAngle};
 
 template <std::size_t N>
-bool OneOf(const std::string& s, const std::array<const char*, N>& names) {
-    return std::any_of(names.begin(), names.end(), [&](const char* n) { return s == n; });
+bool OneOf(const std::string& s, const std::array<F, N>& ids) {
+    return std::any_of(ids.begin(), ids.end(), [&](F id) { return IsFunction(s, id); });
 }
 
 enum class Projection { PointSnap, PercentOrMidpoint };
@@ -55,7 +58,7 @@ Pt P3(const Vary& v, int i) { return {v.ent.EntX3[i], v.ent.EntY3[i]}; }
 Pt P4(const Vary& v, int i) { return {v.ent.EntX4[i], v.ent.EntY4[i]}; }
 Pt P5(const Vary& v, int i) { return {v.ent.EntX5[i], v.ent.EntY5[i]}; }
 
-bool InBlankLine(const Vary& v) { return v.CurFunction == pk::kFnBlankLine; }
+bool InBlankLine(const Vary& v) { return IsCurrent(v, FunctionId::BlankLine); }
 
 int BoundarySegments(const Vary& v) {
     return std::clamp(v.BoundaryCount, 0, static_cast<std::int32_t>(kBoundarySegments));
@@ -109,7 +112,7 @@ void StoreProjected(Vary& v, Pt p, Projection list) {
         return;
     }
     const std::string& fn = v.CurFunction;
-    bool exempt = OneOf(fn, kProjectionExempt) || (fn == pk::kFnStretch && v.CurStep < 4) ||
+    bool exempt = OneOf(fn, kProjectionExempt) || (IsFunction(fn, FunctionId::Stretch) && v.CurStep < 4) ||
                   (list == Projection::PointSnap && OneOf(fn, kPointSnapAlsoExempt));
     if (v.frm.Command8.Caption != pk::kOrthoOff && v.CurStep != 1 && !exempt) {
         Store(v.CurX, v.CurY, ProjectOnto(p, {v.LastX, v.LastY}, {v.CurX, v.CurY}));
@@ -213,7 +216,7 @@ void SnapToPoint(Vary& v) {
             default: break;  // radial dimensions offer no point
         }
     }
-    if ((v.CurFunction == pk::kFnPlaceHatch || v.CurFunction == pk::kFnMeasureArea) &&
+    if ((IsCurrent(v, FunctionId::PlaceHatch) || IsCurrent(v, FunctionId::MeasureArea)) &&
         v.BoundaryCount != 0) {
         for (int i = 0; i < BoundarySegments(v); ++i) {
             offer({v.BoundaryX1[i], v.BoundaryY1[i]});
@@ -256,7 +259,7 @@ void SnapMidpoint(Vary& v) {
             break;
         }
     }
-    if (v.CurFunction == pk::kFnPlaceHatch && v.BoundaryCount != 0) {
+    if (IsCurrent(v, FunctionId::PlaceHatch) && v.BoundaryCount != 0) {
         for (int i = 0; i < BoundarySegments(v); ++i) {
             for (Pt corner : {Pt{v.BoundaryX1[i], v.BoundaryY1[i]}, Pt{v.BoundaryX2[i], v.BoundaryY2[i]}}) {
                 float d = Dist(c, corner);
@@ -333,9 +336,9 @@ bool ObjectSnapIsPlain(const Vary& v) {
     if (InBlankLine(v)) return v.BlankStep == 1;
     const std::string& fn = v.CurFunction;
     if (v.CurStep == 1) return true;
-    if (fn == pk::kFn2ptArc && v.CurStep == 3) return true;
+    if (IsFunction(fn, FunctionId::Arc2) && v.CurStep == 3) return true;
     if (OneOf(fn, kObjectSnapPlainA)) return true;
-    if (fn == pk::kFnStretch && v.CurStep < 4) return true;
+    if (IsFunction(fn, FunctionId::Stretch) && v.CurStep < 4) return true;
     return OneOf(fn, kObjectSnapPlainB);
 }
 
@@ -613,7 +616,7 @@ void SnapIntersection(Vary& v) {
 
 void SnapPerpendicular(Vary& v) {
     v.frm.snapbox.Set("");
-    if (v.CurStep != 2 || v.CurFunction != pk::kFnLine) return;
+    if (v.CurStep != 2 || !IsCurrent(v, FunctionId::Line)) return;
     v.PickDistance = ViewWidth(v);
     const float start = v.PickDistance;
     const Pt k = Click(v);
@@ -658,7 +661,7 @@ void SnapPerpendicular(Vary& v) {
 
 void SnapTangent(Vary& v) {
     v.frm.snapbox.Set("");
-    if (v.CurFunction != pk::kFnLine) return;
+    if (!IsCurrent(v, FunctionId::Line)) return;
     v.PickDistance = ViewWidth(v);
     const float start = v.PickDistance;
     const Pt k = Click(v);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/engine.h"
+#include "app/commands.h"
 #include "core/redraw.h"
 #include "core/view.h"
 #include "dims/dimdraw.h"
@@ -105,7 +106,7 @@ void ZoomToWindow(Vary& v, Rect r) {
 
     // The text in progress is drawn again over the new view.
     ShowTextInProgress(v);
-    if (v.CurFunction == pk::kFnLeader && v.CurStep == 0) DrawDimensionText(v);
+    if (IsCurrent(v, FunctionId::Leader) && v.CurStep == 0) DrawDimensionText(v);
 
     RecordView(v);
     FocusAfterZoom(v);
@@ -117,7 +118,7 @@ void SelectInWindow(Vary& v, const Rect& r) {
     v.WindowX2 = r.right;
     v.WindowY2 = r.bottom;
     v.WindowClicks = 0;
-    const bool filtered = v.CurFunction == pk::kFnWindowSelectFiltered;
+    const bool filtered = IsCurrent(v, FunctionId::WindowSelectFiltered);
     const Colour background = v.surface->Background();
     for (int i = 1; i < v.EntityCount; ++i) {
         if (v.ent.EntState[i] != EntStateCode::On) continue;
@@ -137,7 +138,7 @@ void WindowClick(Vary& v) {
     Rect r{std::min(v.WindowX1, v.WindowX2), std::min(v.WindowY1, v.WindowY2),
            std::max(v.WindowX1, v.WindowX2), std::max(v.WindowY1, v.WindowY2)};
     const bool zoom = v.frm.snaplab.Caption == pk::kZoomWindowOn ||
-                      (v.CurFunction != pk::kFnWindowSelect && v.CurFunction != pk::kFnWindowSelectFiltered);
+                      (!IsCurrent(v, FunctionId::WindowSelect) && !IsCurrent(v, FunctionId::WindowSelectFiltered));
     if (zoom)
         ZoomToWindow(v, r);
     else

@@ -242,7 +242,7 @@ void MainWindow::BuildMenus() {
             }
             if (!hasChildren) {
                 QAction* a = menuBar()->addAction(caption);
-                connect(a, &QAction::triggered, this, [this, name] { ClickMenu(name); });
+                connect(a, &QAction::triggered, this, [this, h = e.handler] { RunMenuItem(h); });
                 actions_[name] = a;
                 top = nullptr;
                 continue;
@@ -265,13 +265,17 @@ void MainWindow::BuildMenus() {
         // An item shows a check mark only while it carries one; the others show nothing
         // beside their caption (see SyncOnce).
         QAction* a = parent->addAction(caption);
-        connect(a, &QAction::triggered, this, [this, name] { ClickMenu(name); });
+        connect(a, &QAction::triggered, this, [this, h = e.handler] { RunMenuItem(h); });
         actions_[name] = a;
     }
 }
 
 void MainWindow::ClickMenu(const std::string& name) {
-    MenuClick(v_, name);
+    if (QAction* a = MenuAction(name)) a->trigger();
+}
+
+void MainWindow::RunMenuItem(void (*handler)(Vary&)) {
+    if (handler) handler(v_);
     Sync();
 }
 

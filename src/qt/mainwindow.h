@@ -38,7 +38,7 @@ public:
     // A menu item by its control name.
     QAction* MenuAction(const std::string& name) const;
     PicArea* Pic() const { return pic_; }
-    // Runs a menu item as a click on it does.
+    // Runs a menu item as a click on it does (triggers its action).
     void ClickMenu(const std::string& name);
 
 protected:
@@ -48,6 +48,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // A menu item's action: the procedure its row carries, then the window follows the state.
+    void RunMenuItem(void (*handler)(Vary&));
     void BuildControls();
     void BuildMenus();
     void ApplyLayout();

@@ -517,12 +517,4 @@ void SettupUnload(Vary& v) {
     v.settup.Loaded = false;
 }
 
-bool SettingsMenuClick(Vary& v, const std::string& control) {
-    if (control == "incol") {
-        ShowSettup(v);
-        return true;
-    }
-    return false;
-}
-
 }  // namespace vantrel

@@ -13,8 +13,6 @@ void ApplyLoadedSettings(Vary& v);
 void ApplySettingsToInterface(Vary& v);
 void RefreshNumberBoxes(Vary& v);
 void SaveSettings(Vary& v);
-// Menu items of the settings module; true when `control` was one of them.
-bool SettingsMenuClick(Vary& v, const std::string& control);
 
 // The program's folder (settings file, drawing backups, help text): the executable's folder
 // when the program may write there, else the user's data folder, created when missing.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/format.h"
+#include "app/commands.h"
 #include "app/prompt.h"
 #include "core/drawmod.h"
 #include "core/enterdat.h"
@@ -18,7 +19,7 @@ void LineToolClick(Vary& v) {
         SetWorkPoint(v, 2, LastPoint(v));
         return;
     }
-    bool measuring = v.CurFunction == toolfn::kMeasureDistance;
+    bool measuring = IsCurrent(v, FunctionId::MeasureDistance);
     if (!measuring && !RoomForEntities(v, 1)) return;
 
     EntityPen(v, v.CurColor, v.CurLineStyle);

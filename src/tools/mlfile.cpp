@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "app/engine.h"
+#include "app/commands.h"
 #include "app/prompt.h"
 #include "core/binio.h"
 #include "tools/protocol.h"
@@ -40,15 +41,14 @@ void ListInMode(Vary& v, const char* mode) {
 // The three menu items that list the styles: which rows they count, their mode and
 // their refusal.
 struct ListMenu {
-    const char* control;
     bool countEmptyNames;
     const char* mode;
     const char* refusal;
 };
 constexpr ListMenu kListMenus[] = {
-    {"mla1", true, tooltext::kModeSelect, tooltext::kNoneLoaded},
-    {"ml5", false, tooltext::kModeSave, tooltext::kNoneToSave},
-    {"ml9", false, tooltext::kModeRemove, tooltext::kNoneToRemove},
+    {true, tooltext::kModeSelect, tooltext::kNoneLoaded},     // Place
+    {false, tooltext::kModeSave, tooltext::kNoneToSave},      // Save
+    {false, tooltext::kModeRemove, tooltext::kNoneToRemove},  // Remove
 };
 
 void ListMenuClick(Vary& v, const ListMenu& menu) {
@@ -80,7 +80,7 @@ void CreateMenuClick(Vary& v) {
     RestoreEllipseOrtho(v);
     v.CurStep = 0;
     v.CurMultiLine = tooltext::kNone;
-    v.CurFunction = toolfn::kCreateMultiLines;
+    v.CurFunction = FunctionName(FunctionId::CreateMultipleLines);
     v.surface->RestoreCopy();
     ShowPrompt(v);
     SetFocus(v, toolfocus::kPic1);
@@ -89,8 +89,8 @@ void CreateMenuClick(Vary& v) {
 void StartMultiLines(Vary& v) {
     RestoreEllipseOrtho(v);
     v.CurStep = 0;
-    v.CurFunction = toolfn::kMultiLines;
-    v.ReturnFunction = toolfn::kMultiLines;
+    v.CurFunction = FunctionName(FunctionId::MultipleLines);
+    v.ReturnFunction = FunctionName(FunctionId::MultipleLines);
     v.surface->RestoreCopy();
     ShowPrompt(v);
     SetFocus(v, toolfocus::kPic1);
@@ -123,23 +123,11 @@ void OpenMenuClick(Vary& v) {
 
 void ListMultiLineNames(Vary& v) { ListInMode(v, tooltext::kModeSelect); }
 
-bool ToolsMenuClick(Vary& v, const std::string& control) {
-    for (const ListMenu& m : kListMenus) {
-        if (control == m.control) {
-            ListMenuClick(v, m);
-            return true;
-        }
-    }
-    if (control == "ml3") {
-        CreateMenuClick(v);
-        return true;
-    }
-    if (control == "ml6") {
-        OpenMenuClick(v);
-        return true;
-    }
-    return false;
-}
+void PlaceMultiLinesClick(Vary& v) { ListMenuClick(v, kListMenus[0]); }
+void SaveMultiLinesClick(Vary& v) { ListMenuClick(v, kListMenus[1]); }
+void RemoveMultiLinesClick(Vary& v) { ListMenuClick(v, kListMenus[2]); }
+void CreateMultiLinesClick(Vary& v) { CreateMenuClick(v); }
+void OpenMultiLinesClick(Vary& v) { OpenMenuClick(v); }
 
 bool ToolsListClick(Vary& v, const std::string& mode) {
     if (mode != tooltext::kModeSelect && mode != tooltext::kModeRemove && mode != tooltext::kModeSave)

@@ -42,13 +42,6 @@ inline constexpr const char* kFilter = "Multiple Lines (*.vxm)|*.vxm";
 inline constexpr const char* kExtension = ".vxm";
 }  // namespace tooltext
 
-// Function names the tools compare CurFunction with.
-namespace toolfn {
-inline constexpr const char* kMeasureDistance = "Measure Distance";
-inline constexpr const char* kMultiLines = "Multiple Lines";
-inline constexpr const char* kCreateMultiLines = "Create Multiple Lines";
-}  // namespace toolfn
-
 inline PointF WorkPoint(const Vary& v, int i) { return {v.WorkX[i], v.WorkY[i]}; }
 inline void SetWorkPoint(Vary& v, int i, PointF p) {
     v.WorkX[i] = p.x;

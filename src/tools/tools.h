@@ -30,8 +30,12 @@ void MultiLineToolPreview(Vary& v);
 void CreateMultiLineClick(Vary& v);
 void TangentLineToolClick(Vary& v);
 
-// Menu items of the tools module (the Multiple Lines menu); true when `control` was one of them.
-bool ToolsMenuClick(Vary& v, const std::string& control);
+// The Multiple Lines menu's items.
+void PlaceMultiLinesClick(Vary& v);   // Place
+void CreateMultiLinesClick(Vary& v);  // Create
+void OpenMultiLinesClick(Vary& v);    // Open
+void SaveMultiLinesClick(Vary& v);    // Save
+void RemoveMultiLinesClick(Vary& v);  // Remove
 
 // ---- further services of the tools module ----
 

@@ -26,26 +26,6 @@ struct EngineTest : ::testing::Test {
     }
 };
 
-TEST(CommandTableRows, EveryFunctionHasOneRowInDispatchOrder) {
-    test::Program p;
-    EXPECT_EQ(CommandTable[0].name, "Tangent Line");
-    EXPECT_EQ(CommandTable[3].name, "Line");
-    EXPECT_EQ(CommandTable[44].name, "Change");
-    EXPECT_EQ(CommandTable[48].name, "Blank Line");
-    for (const CommandRow& a : CommandTable) {
-        int same = 0;
-        for (const CommandRow& b : CommandTable) same += a.name == b.name;
-        EXPECT_EQ(same, 1) << a.name;
-        // Every function the prompt table knows at step 0 or 1 is a row of the table.
-        std::string prompt;
-        if (a.name != "Blank Line") {
-            EXPECT_TRUE(LookUpPrompt(*p.v, std::string(a.name), 0, prompt) ||
-                        LookUpPrompt(*p.v, std::string(a.name), 1, prompt))
-                << a.name;
-        }
-    }
-}
-
 TEST_F(EngineTest, TwoClicksMakeALine) {
     Click(v, 10, 20);
     EXPECT_EQ(v.CurStep, 1);

@@ -36,7 +36,7 @@ TEST_F(FileMenuTest, QuestionIsAskedForEveryKindOfChange) {
             w.SavedEntityCount = 2;
             w.DrawingName = "plan.vx9";
             c.make(w);
-            FilesMenuClick(w, item);  // the question is answered No, the dialog cancelled
+            MenuClick(w, item);  // the question is answered No, the dialog cancelled
             EXPECT_TRUE(q.dialogs.Shown("Save Changes to plan.vx9")) << c.change << " " << item;
         }
     }
@@ -58,7 +58,7 @@ TEST_F(FileMenuTest, CancelInTheSaveDialogAfterYesKeepsTheDrawing) {
         p.dialogs.messageAnswers.push_back(MsgResult::Yes);
         p.dialogs.saveAnswers.push_back(std::nullopt);
         p.dialogs.openAnswers.push_back(FixturePath("small.vx9"));
-        FilesMenuClick(v, item);
+        MenuClick(v, item);
         EXPECT_EQ(v.EntityCount, 2) << item;
         EXPECT_EQ(v.ent.EntX2[1], 10) << item;
         EXPECT_TRUE(DrawingChanged(v)) << item;
@@ -99,44 +99,44 @@ TEST_F(FileMenuTest, EachItemSetsUpTheFileDialogItNeeds) {
         std::function<void()> run;
         Expected dialog;
     } cases[] = {
-        {"Open Drawing", [&] { FilesMenuClick(v, "fil4"); },
+        {"Open Drawing", [&] { MenuClick(v, "fil4"); },
          {"Open Drawing", "Vantrel Drawing (*.vx9)|*.vx9", dir + "/drawings", "last.vx9", 36868, false}},
         {"Open Drawing after the question",
          [&] {
              AddLine(0, 0, 1, 1);
-             FilesMenuClick(v, "fil4");
+             MenuClick(v, "fil4");
          },
          {"Open Drawing", "Vantrel Drawing (*.vx9)|*.vx9", dir + "/drawings", "", 32772, false}},
-        {"Open Old Drawing", [&] { FilesMenuClick(v, "fil4a"); },
+        {"Open Old Drawing", [&] { MenuClick(v, "fil4a"); },
          {"Open Drawing", "Vantrel Drawing (*.vxd)|*.vxd", dir + "/old", "", 36868, false}},
         {"Save Drawing",
          [&] {
              AddLine(0, 0, 1, 1);
-             FilesMenuClick(v, "fil7");
+             MenuClick(v, "fil7");
          },
          {"Save Drawing", "Vantrel Drawing (*.vx9)|*.vx9", dir + "/drawings", "plan.vx9", 32774, true}},
         {"the question's save",
          [&] {
              AddLine(0, 0, 1, 1);
              p.dialogs.messageAnswers.push_back(MsgResult::Yes);
-             FilesMenuClick(v, "fil5");
+             MenuClick(v, "fil5");
          },
          {"Save Drawing", "Vantrel Drawing (*.vx9)|*.vx9", dir + "/drawings", "plan.vx9", 32774, true}},
         {"Save Selected",
          [&] {
              v.ent.EntState[AddLine(0, 0, 1, 1)] = EntStateCode::Sel;
-             FilesMenuClick(v, "fil9");
+             MenuClick(v, "fil9");
          },
          {"Save Selected", "Vantrel Drawing (*.vx9)|*.vx9", dir + "/drawings", "selected.vx9", 32774, true}},
         {"Save Bitmap",
          [&] {
              AddLine(0, 0, 1, 1);
-             FilesMenuClick(v, "fil9a");
+             MenuClick(v, "fil9a");
          },
          {"Save Bitmap", "Bitmap Image (*.bmp)|*.bmp", dir + "/drawings", "untitled.bmp", 32774, true}},
         {"Load Layer",
          [&] {
-             FilesMenuClick(v, "ly13");
+             MenuClick(v, "ly13");
              v.frm.List1.Select(2);
              FilesListClick(v);
          },
@@ -145,7 +145,7 @@ TEST_F(FileMenuTest, EachItemSetsUpTheFileDialogItNeeds) {
          [&] {
              AddLine(0, 0, 1, 1, 0xFF, 2);
              v.LayerName[2] = "Walls";
-             FilesMenuClick(v, "ly15");
+             MenuClick(v, "ly15");
              v.frm.List1.Select(2);
              FilesListClick(v);
          },
@@ -153,7 +153,7 @@ TEST_F(FileMenuTest, EachItemSetsUpTheFileDialogItNeeds) {
         {"Save Layer of an unnamed layer",
          [&] {
              AddLine(0, 0, 1, 1, 0xFF, 2);
-             FilesMenuClick(v, "ly15");
+             MenuClick(v, "ly15");
              v.frm.List1.Select(2);
              FilesListClick(v);
          },
@@ -192,7 +192,7 @@ TEST_F(FileMenuTest, CloseEmptiesTheDrawingAndResetsTheLayers) {
     v.LayerCount = 30;
     v.WorkingLayer = 5;
     v.DrawingName = "plan.vx9";
-    FilesMenuClick(v, "fil5");  // the question is answered No
+    MenuClick(v, "fil5");  // the question is answered No
     EXPECT_TRUE(p.dialogs.Shown("Save Changes to plan.vx9"));
     EXPECT_EQ(v.EntityCount, 1);
     EXPECT_EQ(v.SavedEntityCount, 1);
@@ -206,7 +206,7 @@ TEST_F(FileMenuTest, CloseEmptiesTheDrawingAndResetsTheLayers) {
     EXPECT_EQ(v.ent.EntTag[1], "");
 
     p.dialogs.messages.clear();
-    FilesMenuClick(v, "fil5");
+    MenuClick(v, "fil5");
     EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{"No drawing to close!"});
 }
 
@@ -245,7 +245,7 @@ TEST_F(FileMenuTest, RefusalsOfTheSaveItems) {
     for (const auto& c : cases) {
         Program q;
         if (c.withDrawing) q.v->EntityCount = 2;
-        FilesMenuClick(*q.v, c.item);
+        MenuClick(*q.v, c.item);
         EXPECT_EQ(q.dialogs.messages, std::vector<std::string>{c.message}) << c.item;
         EXPECT_TRUE(q.dialogs.saveRequests.empty()) << c.item;
     }
@@ -254,7 +254,7 @@ TEST_F(FileMenuTest, RefusalsOfTheSaveItems) {
 TEST_F(FileMenuTest, SaveSelectedCancelledStillDropsTheSelection) {
     int s = AddLine(0, 0, 1, 1);
     v.ent.EntState[s] = EntStateCode::Sel;
-    FilesMenuClick(v, "fil9");
+    MenuClick(v, "fil9");
     EXPECT_EQ(v.ent.EntState[s], EntStateCode::On);
     EXPECT_TRUE(std::filesystem::is_empty(dir + "/drawings"));
 }
@@ -262,13 +262,13 @@ TEST_F(FileMenuTest, SaveSelectedCancelledStillDropsTheSelection) {
 TEST_F(FileMenuTest, SaveBitmapPaintsForTheFileAndReportsAFailure) {
     int s = AddLine(0, 0, 1, 1);
     v.ent.EntState[s] = EntStateCode::Sel;
-    FilesMenuClick(v, "fil9a");
+    MenuClick(v, "fil9a");
     EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{"No selected objects with this function!"});
     EXPECT_EQ(v.ent.EntState[s], EntStateCode::On);
     EXPECT_TRUE(p.dialogs.saveRequests.empty());
 
     p.dialogs.saveAnswers.push_back(In("view.bmp"));
-    FilesMenuClick(v, "fil9a");
+    MenuClick(v, "fil9a");
     ASSERT_EQ(p.dialogs.saveRequests.size(), 1u);
     EXPECT_EQ(p.dialogs.saveRequests[0].title, "Save Bitmap");
     EXPECT_EQ(p.dialogs.saveRequests[0].name, "untitled.bmp");
@@ -280,7 +280,7 @@ TEST_F(FileMenuTest, SaveBitmapPaintsForTheFileAndReportsAFailure) {
     p.dialogs.messages.clear();
     p.surface.failBitmap = true;
     p.dialogs.saveAnswers.push_back(In("fail.bmp"));
-    FilesMenuClick(v, "fil9a");
+    MenuClick(v, "fil9a");
     EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{"The bitmap could not be written: " + In("fail.bmp")});
     EXPECT_FALSE(v.frm.fil9a.Checked);
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/events.h"
 #include "core/binio.h"
 #include "files/files.h"
 #include "support/fixture.h"
@@ -69,11 +70,11 @@ protected:
     // File > Open Drawing of `path`, the question (if any) answered with `answer`.
     void OpenThroughMenu(const std::string& path) {
         p.dialogs.openAnswers.push_back(path);
-        FilesMenuClick(v, "fil4");
+        MenuClick(v, "fil4");
     }
     void SaveThroughMenu(const std::string& path) {
         p.dialogs.saveAnswers.push_back(path);
-        FilesMenuClick(v, "fil7");
+        MenuClick(v, "fil7");
     }
 
     Program p;

@@ -30,12 +30,12 @@ TEST_F(LayersTest, DefaultTableHasSixteenLayersWithLayerOneWorking) {
 
 TEST_F(LayersTest, SetWorkingLayerMovesTheMarkAndShowsAHiddenLayer) {
     int s = AddLine(0, 0, 1, 1, 0xFF, 4);
-    FilesMenuClick(v, "ly7");
+    MenuClick(v, "ly7");
     Click(4);  // hide layer 4
     EXPECT_EQ(v.ent.EntState[s], EntStateCode::Off);
     EXPECT_EQ(v.frm.List1.Items[4], "Yes:Off:4");
 
-    FilesMenuClick(v, "ly3");
+    MenuClick(v, "ly3");
     Click(1);  // the working layer itself: it stays working
     EXPECT_EQ(v.frm.List1.Items[1], "No :Wk :1");
     Click(4);
@@ -55,7 +55,7 @@ TEST_F(LayersTest, HidingDropsTheSelectionAndShowingBringsEntitiesBackUnselected
     v.ent.EntState[onWorking] = EntStateCode::Sel;
     v.ent.EntState[deleted] = EntStateCode::Out;
 
-    FilesMenuClick(v, "ly7");
+    MenuClick(v, "ly7");
     Click(1);  // the working layer cannot be hidden
     EXPECT_EQ(v.ent.EntState[onWorking], EntStateCode::Sel);
     Click(3);
@@ -66,12 +66,12 @@ TEST_F(LayersTest, HidingDropsTheSelectionAndShowingBringsEntitiesBackUnselected
     EXPECT_EQ(v.ent.EntState[deleted], EntStateCode::Out);
 
     v.ent.EntState[onOther] = EntStateCode::Sel;
-    FilesMenuClick(v, "ly5");  // Hide All
+    MenuClick(v, "ly5");  // Hide All
     EXPECT_EQ(v.frm.Label3.Caption, "Hide/Display Layer");
     EXPECT_EQ(v.ent.EntState[onOther], EntStateCode::Off);
     EXPECT_EQ(v.ent.EntState[onWorking], EntStateCode::Sel);
     for (int i = 0; i < 16; ++i) EXPECT_EQ(v.LayerState[i], i == 1 ? "Wk :" : "Off:") << i;
-    FilesMenuClick(v, "ly6");  // Display All
+    MenuClick(v, "ly6");  // Display All
     EXPECT_EQ(v.ent.EntState[onOther], EntStateCode::On);
     EXPECT_EQ(v.ent.EntState[onWorking], EntStateCode::Sel);
     EXPECT_EQ(v.ent.EntState[deleted], EntStateCode::Out);
@@ -81,7 +81,7 @@ TEST_F(LayersTest, HidingDropsTheSelectionAndShowingBringsEntitiesBackUnselected
 TEST_F(LayersTest, NamingAppendsARecordAndUnnamingSetsEveryRecordAside) {
     AddLine(0, 0, 1, 1);
     v.SavedEntityCount = v.EntityCount;
-    FilesMenuClick(v, "ly9");
+    MenuClick(v, "ly9");
     Click(3);
     EXPECT_EQ(v.Focus, "Combo3");
     EXPECT_EQ(v.frm.Combo3.Text, "");
@@ -102,19 +102,19 @@ TEST_F(LayersTest, NamingAppendsARecordAndUnnamingSetsEveryRecordAside) {
 
     // Saved, then un-named: both records go, and the drawing counts as changed.
     v.SavedEntityCount = v.EntityCount;
-    FilesMenuClick(v, "ly9a");
+    MenuClick(v, "ly9a");
     Click(3);
     EXPECT_EQ(v.frm.List1.Items[3], "No :On :3");
     EXPECT_EQ(v.ent.EntState[2], EntStateCode::Out);
     EXPECT_EQ(v.ent.EntState[3], EntStateCode::Out);
-    FilesMenuClick(v, "fil5");
+    MenuClick(v, "fil5");
     EXPECT_TRUE(p.dialogs.Shown("Save Changes to untitled.vx9"));
 }
 
 TEST_F(LayersTest, AddLayerListsTheLayersAgainWithTheNewOneLast) {
     v.frm.Label3.Caption = "Select Hatch";
     v.frm.List1.Items = {"Brick", "Grid"};
-    FilesMenuClick(v, "ly11");
+    MenuClick(v, "ly11");
     EXPECT_EQ(v.frm.Label3.Caption, "Add Layer");
     EXPECT_EQ(v.Focus, "Combo3");
     Click(0);  // a click in the list does nothing while a layer is added
@@ -138,7 +138,7 @@ TEST_F(LayersTest, AddLayerListsTheLayersAgainWithTheNewOneLast) {
 
 TEST_F(LayersTest, LayerAndSlotRoomIsCheckedBeforeAnythingIsStored) {
     v.LayerCount = 1000;
-    FilesMenuClick(v, "ly11");
+    MenuClick(v, "ly11");
     TypeIntoBox("One too many");
     EXPECT_TRUE(p.dialogs.Shown("All 1000 layers are in use!"));
     EXPECT_EQ(v.LayerCount, 1000);
@@ -146,7 +146,7 @@ TEST_F(LayersTest, LayerAndSlotRoomIsCheckedBeforeAnythingIsStored) {
 
     v.LayerCount = 16;
     v.EntityCount = kEntitySlots;  // no slot left for the layer-name record
-    FilesMenuClick(v, "ly9");
+    MenuClick(v, "ly9");
     Click(2);
     TypeIntoBox("Walls");
     EXPECT_TRUE(p.dialogs.Shown("Operation is too big for memory!"));
@@ -155,7 +155,7 @@ TEST_F(LayersTest, LayerAndSlotRoomIsCheckedBeforeAnythingIsStored) {
 }
 
 TEST_F(LayersTest, LayerBoxDropsUnconfirmedTypingAndIgnoresOtherModes) {
-    FilesMenuClick(v, "ly9");
+    MenuClick(v, "ly9");
     Click(2);
     v.frm.Combo3.Text = "Half a na";
     Combo3KeyPress(v, 'a');  // typing goes into the box
@@ -167,7 +167,7 @@ TEST_F(LayersTest, LayerBoxDropsUnconfirmedTypingAndIgnoresOtherModes) {
     v.CurFunction = "Place Text";
     v.CurStep = 1;
     v.frm.entry.Text = "abc";
-    FilesMenuClick(v, "ly3");
+    MenuClick(v, "ly3");
     v.Focus = "Combo3";
     Combo3KeyPress(v, 'x');
     EXPECT_EQ(v.Focus, "entry");

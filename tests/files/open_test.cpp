@@ -414,7 +414,7 @@ TEST_F(FilesTest, DrawingThatIsOnePointKeepsTheViewSize) {
         auto bytes = FileOf({Header(2), point}, !old);
         WriteBytes(In(old ? "p.vxd" : "p.vx9"), bytes);
         p.dialogs.openAnswers.push_back(In(old ? "p.vxd" : "p.vx9"));
-        FilesMenuClick(v, old ? "fil4a" : "fil4");
+        MenuClick(v, old ? "fil4a" : "fil4");
         WorldWindow w = p.surface.GetWorldWindow();
         EXPECT_EQ(w.width, 1000) << old;
         EXPECT_EQ(w.height, 800) << old;
@@ -492,7 +492,7 @@ TEST_F(FilesTest, EachKindOffersItsOwnExtentsPoints) {
             const std::string path = In(old ? "k.vxd" : "k.vx9");
             WriteBytes(path, FileOf({Header(2), r}, !old));
             p.dialogs.openAnswers.push_back(path);
-            FilesMenuClick(v, old ? "fil4a" : "fil4");
+            MenuClick(v, old ? "fil4a" : "fil4");
             ASSERT_EQ(v.EntityCount, 2) << c.kind;
             ASSERT_EQ(v.ent.EntState[1], EntStateCode::On) << c.kind;
             WorldWindow w = p.surface.GetWorldWindow();
@@ -660,7 +660,7 @@ TEST_F(FilesTest, LoadLayerAppendsOnOneLayerAsOneUndoStep) {
     v.NextUndoGroup = 4;
     v.UndoPoint = 4;
     const int before = v.EntityCount;
-    FilesMenuClick(v, "ly13");
+    MenuClick(v, "ly13");
     EXPECT_EQ(v.frm.Label3.Caption, "Load Layer");
     p.dialogs.openAnswers.push_back(FixturePath("small.vx9"));
     v.frm.List1.Select(3);
@@ -691,7 +691,7 @@ TEST_F(FilesTest, LoadLayerAppendsOnOneLayerAsOneUndoStep) {
 }
 
 TEST_F(FilesTest, LoadLayerIntoAnEmptyDrawingStartsLikeAnOpen) {
-    FilesMenuClick(v, "ly13");
+    MenuClick(v, "ly13");
     p.dialogs.openAnswers.push_back(FixturePath("small.vx9"));
     v.frm.List1.Select(7);
     FilesListClick(v);
@@ -706,7 +706,7 @@ TEST_F(FilesTest, LoadLayerIntoAnEmptyDrawingStartsLikeAnOpen) {
 
 TEST_F(FilesTest, LoadLayerCancelledReadsNothing) {
     AddLine(0, 0, 1, 1);
-    FilesMenuClick(v, "ly13");
+    MenuClick(v, "ly13");
     v.frm.List1.Select(2);
     FilesListClick(v);
     EXPECT_EQ(v.EntityCount, 2);
@@ -717,7 +717,7 @@ TEST_F(FilesTest, LoadLayerCancelledReadsNothing) {
 TEST_F(FilesTest, OldDrawingOpensUnderTheNewExtension) {
     const std::string before = v.DrawingFolder;
     p.dialogs.openAnswers.push_back(FixturePath("old.vxd"));
-    FilesMenuClick(v, "fil4a");
+    MenuClick(v, "fil4a");
     ASSERT_EQ(p.dialogs.openRequests.size(), 1u);
     EXPECT_EQ(p.dialogs.openRequests[0].title, "Open Drawing");
     EXPECT_EQ(p.dialogs.openRequests[0].filter, "Vantrel Drawing (*.vxd)|*.vxd");

@@ -67,7 +67,7 @@ TEST_F(SaveTest, SavedDrawingReopensIdenticalWithoutItsDeletedEntities) {
     // Reopen in a fresh program: the deleted line's gap is closed, the rest in order.
     Program q;
     q.dialogs.openAnswers.push_back(In("plan.vx9"));
-    FilesMenuClick(*q.v, "fil4");
+    MenuClick(*q.v, "fil4");
     Vary& w = *q.v;
     ASSERT_EQ(w.EntityCount, 6);
     const int from[] = {1, 3, 4, 5, 6};
@@ -150,7 +150,7 @@ TEST_F(SaveTest, EveryStoredColumnSurvivesSaveAndBothOpens) {
 
     Program opened, started;
     opened.dialogs.openAnswers.push_back(In("all.vx9"));
-    FilesMenuClick(*opened.v, "fil4");
+    MenuClick(*opened.v, "fil4");
     started.v->frm.calc.Text = In("all.vx9");
     OpenStartupDrawing(*started.v);
     for (Program* q : {&opened, &started}) {
@@ -262,7 +262,7 @@ TEST_F(SaveTest, SaveSelectedWritesTheSelectionAndTheLayerNames) {
     MakeDrawing();
     const int saved = v.SavedEntityCount;
     p.dialogs.saveAnswers.push_back(In("part.vx9"));
-    FilesMenuClick(v, "fil9");
+    MenuClick(v, "fil9");
     ASSERT_EQ(p.dialogs.saveRequests.size(), 1u);
     EXPECT_EQ(p.dialogs.saveRequests[0].title, "Save Selected");
     EXPECT_EQ(p.dialogs.saveRequests[0].name, "selected.vx9");
@@ -284,7 +284,7 @@ TEST_F(SaveTest, SaveLayerWritesTheLayerAndCountsItsDeletedSlots) {
     AddLine(0, 0, 3, 3, 0xFF, 3);
     v.ent.EntState[2] = EntStateCode::Out;
     v.LayerName[2] = "Walls";
-    FilesMenuClick(v, "ly15");
+    MenuClick(v, "ly15");
     ASSERT_EQ(v.frm.Label3.Caption, "Save Layer");
     p.dialogs.saveAnswers.push_back(In("walls.vx9"));
     v.frm.List1.Select(2);
@@ -301,7 +301,7 @@ TEST_F(SaveTest, SaveLayerWritesTheLayerAndCountsItsDeletedSlots) {
 
     // A layer without entities offers nothing to save.
     p.dialogs.saveRequests.clear();
-    FilesMenuClick(v, "ly15");
+    MenuClick(v, "ly15");
     v.frm.List1.Select(9);
     FilesListClick(v);
     EXPECT_TRUE(p.dialogs.saveRequests.empty());
@@ -309,8 +309,8 @@ TEST_F(SaveTest, SaveLayerWritesTheLayerAndCountsItsDeletedSlots) {
 }
 
 TEST_F(SaveTest, SaveLayerOfAnEmptyDrawingIsRefused) {
-    FilesMenuClick(v, "ly3");
-    FilesMenuClick(v, "ly15");
+    MenuClick(v, "ly3");
+    MenuClick(v, "ly15");
     EXPECT_TRUE(p.dialogs.Shown("No layer to save!"));
     EXPECT_EQ(v.frm.Label3.Caption, "Set Working Layer");
 }

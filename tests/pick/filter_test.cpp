@@ -2,6 +2,7 @@
 // the property change of the selection.
 #include <gtest/gtest.h>
 
+#include "app/events.h"
 #include "core/redraw.h"
 #include "core/undo.h"
 #include "pick/drawing.h"
@@ -19,7 +20,7 @@ struct FilterDrawing : Drawing {
     }
     void OpenChange() {
         Use("Object Select");
-        ASSERT_TRUE(PickMenuClick(*v, "editschange"));
+        ASSERT_TRUE(MenuClick(*v, "editschange"));
     }
 };
 
@@ -66,7 +67,6 @@ TEST(FilterDialog, ChoicesShowInTheBoxesAndABoxClickedGoesBackToAll) {
     EXPECT_EQ(d.F().Text3.ForeColor, 0xFF);
     EXPECT_EQ(d.v->FilterStyle, 4);
     EXPECT_FALSE(FilterMenuClick(*d.v, "fil1"));
-    EXPECT_FALSE(PickMenuClick(*d.v, "cu5"));
 
     FilterTextClick(*d.v, 3);
     EXPECT_EQ(d.F().Text3.Text, "All");

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/events.h"
 #include "settings/settings.h"
 #include "support/fixture.h"
 
@@ -227,18 +228,17 @@ TEST_F(SettupTest, MenuItemShowsTheWindowWithTheCurrentColours) {
     v.frm.BackColor = 0x112233;
     v.frm.entry.BackColor = 0x445566;
     v.frm.entry.ForeColor = 0x778899;
-    EXPECT_TRUE(SettingsMenuClick(v, "incol"));
+    EXPECT_TRUE(MenuClick(v, "incol"));
     EXPECT_TRUE(v.settup.Visible);
     EXPECT_EQ(v.settup.Caption, "Interface Color Scheme");
     EXPECT_EQ(v.settup.BackColor, 0x112233);
     EXPECT_EQ(v.settup.Text1.BackColor, 0x445566);
     EXPECT_EQ(v.settup.Text1.ForeColor, 0x778899);
     EXPECT_EQ(v.settup.Label1.ForeColor, 0x778899);
-    EXPECT_FALSE(SettingsMenuClick(v, "fil14"));
 }
 
 TEST_F(SettupTest, EachLabelRecoloursItsTargets) {
-    SettingsMenuClick(v, "incol");
+    MenuClick(v, "incol");
     p.dialogs.colourAnswers = {0x0000FF, 0xFF0000, 0x00FF00};
     SettupLabel2Click(v);
     EXPECT_EQ(v.frm.BackColor, 0x0000FF);
@@ -277,7 +277,7 @@ TEST_F(SettupTest, EachLabelRecoloursItsTargets) {
 }
 
 TEST_F(SettupTest, CancelChangesNothingAndTheNextChoiceStillWorks) {
-    SettingsMenuClick(v, "incol");
+    MenuClick(v, "incol");
     p.dialogs.colourAnswers = {std::nullopt, std::nullopt, std::nullopt, 0x0000FF};
     SettupLabel2Click(v);
     SettupLabel3Click(v);
@@ -293,7 +293,7 @@ TEST_F(SettupTest, CancelChangesNothingAndTheNextChoiceStillWorks) {
 }
 
 TEST_F(SettupTest, EscapeHidesTheWindowAndOtherKeysDoNothing) {
-    SettingsMenuClick(v, "incol");
+    MenuClick(v, "incol");
     v.frm.FocusControl = "entry";
     SettupText1KeyDown(v, 65);
     EXPECT_TRUE(v.settup.Visible);
@@ -303,19 +303,19 @@ TEST_F(SettupTest, EscapeHidesTheWindowAndOtherKeysDoNothing) {
     EXPECT_EQ(v.frm.FocusControl, "pic1");
     // Shown again, the samples follow colours changed since.
     v.frm.entry.BackColor = 0x010203;
-    SettingsMenuClick(v, "incol");
+    MenuClick(v, "incol");
     EXPECT_TRUE(v.settup.Visible);
     EXPECT_EQ(v.settup.Text1.BackColor, 0x010203);
 }
 
 TEST_F(SettupTest, ClosedWithItsCloseBoxTheWindowIsMadeAgainOnTheNextShowing) {
-    SettingsMenuClick(v, "incol");
+    MenuClick(v, "incol");
     SettupUnload(v);
     EXPECT_FALSE(v.settup.Loaded);
     EXPECT_FALSE(v.settup.Visible);
     v.frm.BackColor = 0x203040;
     v.frm.entry.ForeColor = 0x00FF00;
-    SettingsMenuClick(v, "incol");
+    MenuClick(v, "incol");
     EXPECT_TRUE(v.settup.Loaded);
     EXPECT_TRUE(v.settup.Visible);
     EXPECT_EQ(v.settup.BackColor, 0x203040);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/events.h"
 #include "core/binio.h"
 #include "settings/settings.h"
 #include "support/fixture.h"
@@ -559,7 +560,7 @@ TEST(SettingsFileRoundTrip, ColoursChosenInTheColourWindowComeBack) {
         LoadSettingsFile(v);
         ApplyLoadedSettings(v);
         ApplySettingsToInterface(v);
-        SettingsMenuClick(v, "incol");
+        MenuClick(v, "incol");
         first.dialogs.colourAnswers = {0x0000FF, 0xFF0000};
         SettupLabel2Click(v);  // red windows
         SettupLabel3Click(v);  // blue boxes

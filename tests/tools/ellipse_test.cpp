@@ -72,12 +72,12 @@ TEST_F(EllipseTest, EveryWayOutOfTheThirdPickRestoresTheOrthoState) {
         {"Multiple Lines > Create",
          [](Vary& w) {
              w.ent.EntState[1] = EntStateCode::Sel;
-             ToolsMenuClick(w, "ml3");
+             MenuClick(w, "ml3");
              w.ent.EntState[1] = EntStateCode::On;
          }},
         {"a style picked in the Selection List",
          [](Vary& w) {
-             ToolsMenuClick(w, "mla1");
+             MenuClick(w, "mla1");
              w.frm.List1.ListIndex = 0;
              ToolsListClick(w, w.frm.Label3.Caption);
          }},

@@ -1,3 +1,4 @@
+#include "app/events.h"
 #include "tools_fixture.h"
 
 #include <cmath>
@@ -196,7 +197,7 @@ TEST_F(CreateMultiLineTest, SelectedLinesBecomeMembersMeasuredFromTheReferencePo
     Line(30, -24, 0, -90, 0xFF0000, 4);  // starts 24 to the left
     Choose("Point");
     SelectAll();
-    ASSERT_TRUE(ToolsMenuClick(v, "ml3"));
+    ASSERT_TRUE(MenuClick(v, "ml3"));
     EXPECT_EQ(v.CurFunction, "Create Multiple Lines");
     EXPECT_EQ(v.ReturnFunction, "Point");
     TypeName("wall");
@@ -223,7 +224,7 @@ TEST_F(CreateMultiLineTest, NameAlreadyInTheLibraryIsRefusedBeforeAnyRow) {
     AddStyle("wall", {{6, 0xFF, 0}});
     Line(0, 0, 100, 0, 0xFF, 0);
     SelectAll();
-    ToolsMenuClick(v, "ml3");
+    MenuClick(v, "ml3");
     TypeName("wall");
     EXPECT_EQ(v.frm.entry.Text, "Name already exists!");
     EXPECT_EQ(v.CurStep, 0);
@@ -235,7 +236,7 @@ TEST_F(CreateMultiLineTest, NameAlreadyInTheLibraryIsRefusedBeforeAnyRow) {
 TEST_F(CreateMultiLineTest, NothingSelectedIsRefused) {
     Line(0, 0, 100, 0, 0xFF, 0);
     Choose("Line");
-    ToolsMenuClick(v, "ml3");
+    MenuClick(v, "ml3");
     EXPECT_TRUE(p.dialogs.Shown("Nothing selected!"));
     EXPECT_EQ(v.CurFunction, "Line");
 }
@@ -248,7 +249,7 @@ TEST_F(CreateMultiLineTest, FullLibraryIsRefusedAndTheFunctionReturns) {
     // Room for one row only: the style of two members is refused whole.
     for (int i = 0; i < kMultiLineRows - 1; ++i) v.MultiLineStyleName[i] = "filler";
     v.MultiLineCount = kMultiLineRows - 1;
-    ToolsMenuClick(v, "ml3");
+    MenuClick(v, "ml3");
     TypeName("wall");
     Click(0, 0);
     EXPECT_TRUE(p.dialogs.Shown("Operation is too big for memory!"));
@@ -261,7 +262,7 @@ TEST_F(CreateMultiLineTest, FullLibraryIsRefusedAndTheFunctionReturns) {
     v.MultiLineCount = kMultiLineRows;
     SelectAll();
     p.dialogs.messages.clear();
-    ToolsMenuClick(v, "ml3");
+    MenuClick(v, "ml3");
     EXPECT_TRUE(p.dialogs.Shown("Operation is too big for memory!"));
     EXPECT_EQ(v.CurFunction, "Line");
 }

@@ -5,6 +5,7 @@
 //              -6.0, start and end 0, colour 0xFF0000, style 3, length 4, "wall".
 //   facade.vxm one record of "Façade" (the c-cedilla is the Windows-1252 byte 0xE7):
 //              12.5, start and end 0, colour 0x0000FF, style 0, length 6.
+#include "app/events.h"
 #include "tools_fixture.h"
 
 #include <algorithm>
@@ -45,7 +46,7 @@ protected:
     }
     void Open(const std::string& path) {
         p.dialogs.openAnswers.push_back(path);
-        ASSERT_TRUE(ToolsMenuClick(v, "ml6"));
+        ASSERT_TRUE(MenuClick(v, "ml6"));
     }
     // A click on the Selection List item `name` in the mode the list shows.
     void ListClick(const std::string& name) {
@@ -110,7 +111,7 @@ TEST_F(VxmTest, OpenAddsTheStyleListsItAndStartsMultipleLines) {
     EXPECT_EQ(v.MultiLineCount, 2);
 
     // Removed, it loads once more after the removed rows.
-    ASSERT_TRUE(ToolsMenuClick(v, "ml9"));
+    ASSERT_TRUE(MenuClick(v, "ml9"));
     ListClick("wall");
     EXPECT_TRUE(v.frm.List1.Items.empty());
     EXPECT_EQ(v.MultiLineStyleName[0], "??????");
@@ -134,7 +135,7 @@ TEST_F(VxmTest, OpenListsTheStoredNameAndRefusesAFileTitledAsALoadedStyle) {
     w.MultiLineCount = 1;
     w.CurFunction = w.ReturnFunction = "Line";
     fresh.dialogs.openAnswers.push_back(Data("wall.vxm"));
-    ASSERT_TRUE(ToolsMenuClick(w, "ml6"));
+    ASSERT_TRUE(MenuClick(w, "ml6"));
     EXPECT_TRUE(fresh.dialogs.Shown("Multiple Line is already loaded!"));
     EXPECT_EQ(w.MultiLineCount, 1);
     EXPECT_EQ(w.CurFunction, "Line");
@@ -143,7 +144,7 @@ TEST_F(VxmTest, OpenListsTheStoredNameAndRefusesAFileTitledAsALoadedStyle) {
 TEST_F(VxmTest, CancelledOpenChangesNothing) {
     v.CurFunction = v.ReturnFunction = "Line";
     p.dialogs.openAnswers.push_back(std::nullopt);
-    ToolsMenuClick(v, "ml6");
+    MenuClick(v, "ml6");
     EXPECT_EQ(v.MultiLineCount, 0);
     EXPECT_EQ(v.CurFunction, "Line");
 }
@@ -225,7 +226,7 @@ TEST_F(VxmTest, SaveWritesExactlyTheRowsOfTheChosenStyle) {
     add("other", 9);
     add("abcde", 2);
     add("abcde", 3);
-    ASSERT_TRUE(ToolsMenuClick(v, "ml5"));
+    ASSERT_TRUE(MenuClick(v, "ml5"));
     EXPECT_EQ(v.frm.Label3.Caption, "Save Multiple Lines");
     std::string path = (dir / "abcde.vxm").string();
     p.dialogs.saveAnswers.push_back(path);
@@ -280,11 +281,11 @@ TEST_F(VxmTest, ListMenusRefuseWhenNoStyleIsLeft) {
         }
         for (const Case& k : cases) {
             p.dialogs.messages.clear();
-            ASSERT_TRUE(ToolsMenuClick(v, k.control));
+            ASSERT_TRUE(MenuClick(v, k.control));
             EXPECT_TRUE(p.dialogs.Shown(k.message)) << k.control;
         }
     }
-    EXPECT_FALSE(ToolsMenuClick(v, "fil1"));
+    EXPECT_FALSE(MenuClick(v, "fil1"));  // a menu of the bar runs nothing
     EXPECT_FALSE(ToolsListClick(v, "Set Working Layer"));
 }
 
@@ -292,7 +293,7 @@ TEST_F(VxmTest, PlaceListsEachStyleOnceAndSelectingOneStartsTheTool) {
     const char* names[] = {"a", "a", "b", "??????", "c", "c"};
     for (const char* n : names) v.MultiLineStyleName[v.MultiLineCount++] = n;
     v.CurFunction = v.ReturnFunction = "Line";
-    ASSERT_TRUE(ToolsMenuClick(v, "mla1"));
+    ASSERT_TRUE(MenuClick(v, "mla1"));
     EXPECT_EQ(v.frm.List1.Items, (std::vector<std::string>{"a", "b", "c"}));
     EXPECT_EQ(v.CurMultiLine, "c");
     EXPECT_EQ(v.Focus, "List1");

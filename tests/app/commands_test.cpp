@@ -1,0 +1,172 @@
+// The function records and what the engine, the entry box and the menus derive from them.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/commands.h"
+#include "app/engine.h"
+#include "app/entrybox.h"
+#include "app/events.h"
+#include "app/menus.h"
+#include "app/prompt.h"
+#include "support/fixture.h"
+
+namespace vantrel {
+namespace {
+
+using F = FunctionId;
+using Names = std::set<std::string, std::less<>>;
+
+// The names the caption shows, in identifier order.
+constexpr std::string_view kShownNames[] = {
+    "Tangent Line", "Intersection", "Insert Text", "Line", "Measure Distance", "2pt. Circle",
+    "3pt. Circle", "2pt. Arc", "3pt. Arc", "Ellipse", "Curve", "Point", "Ortho Angle Match",
+    "Text Rotation Match", "Associate Rotation Match", "Polygon", "Multiple Lines",
+    "Create Multiple Lines", "Ortho Dimension", "Place Text", "Radial Dimension", "Leader",
+    "Angular Dimension", "Text Edit", "Create Hatch", "Place Hatch", "Place Associate",
+    "Create Associate", "Copy", "Move", "Break", "Trim", "Stretch", "Mirror Copy",
+    "Radial Copy", "Rotate", "Scale", "Fillet", "Measure Area", "Move Dimension Text",
+    "3pt. Rotate", "3pt. Radial Copy", "Measure Angle", "Concentric Copy", "Change",
+    "Object Select", "Window Select", "Window Select Filtered", "Blank Line",
+};
+static_assert(std::size(kShownNames) == kFunctionCount);
+
+template <typename Pred>
+Names NamesWhere(Pred pred) {
+    Names out;
+    for (const CommandRecord& r : kCommands)
+        if (pred(r)) out.emplace(r.name);
+    return out;
+}
+
+TEST(CommandRecords, EachFunctionHasItsOwnNameAndIsFoundByIt) {
+    for (int i = 0; i < kFunctionCount; ++i) {
+        const F id = static_cast<F>(i);
+        EXPECT_EQ(FunctionName(id), kShownNames[i]);
+        EXPECT_EQ(Command(id).id, id) << kShownNames[i];
+        const CommandRecord* found = FindCommand(kShownNames[i]);
+        ASSERT_NE(found, nullptr) << kShownNames[i];
+        EXPECT_EQ(found->id, id) << kShownNames[i];
+    }
+    EXPECT_EQ(FindCommand("Circle"), nullptr);
+    EXPECT_EQ(FindCommand(""), nullptr);
+}
+
+TEST(CommandRecords, EveryFunctionButBlankLinePromptsAtItsFirstSteps) {
+    test::Program p;
+    for (const CommandRecord& r : kCommands) {
+        std::string prompt;
+        const bool prompts = LookUpPrompt(*p.v, std::string(r.name), 0, prompt) ||
+                             LookUpPrompt(*p.v, std::string(r.name), 1, prompt);
+        EXPECT_EQ(prompts, r.id != F::BlankLine) << r.name;
+        // A prompt row without text is composed: the record must say how.
+        for (const StepPrompt& sp : r.prompts)
+            if (sp.rule != StepRule::None && sp.text.empty()) {
+                EXPECT_NE(r.composePrompt, nullptr) << r.name;
+            }
+    }
+}
+
+// What the engine and the entry box tell apart by function, spelled out as the user meets it.
+TEST(CommandRecords, DerivedRulesHoldForTheirFunctions) {
+    EXPECT_EQ(NamesWhere([](const CommandRecord& r) { return r.previewOnMove; }),
+              (Names{"Intersection", "Insert Text", "Line", "Measure Distance", "2pt. Circle",
+                     "3pt. Circle", "2pt. Arc", "3pt. Arc", "Ellipse", "Curve",
+                     "Ortho Angle Match", "Text Rotation Match", "Associate Rotation Match",
+                     "Polygon", "Multiple Lines", "Ortho Dimension", "Place Text",
+                     "Radial Dimension", "Leader", "Angular Dimension", "Place Hatch",
+                     "Place Associate", "Copy", "Move", "Stretch", "Mirror Copy",
+                     "Measure Area", "Move Dimension Text"}));
+    EXPECT_EQ(NamesWhere([](const CommandRecord& r) { return r.typedPoint; }),
+              (Names{"Line", "Measure Distance", "2pt. Circle", "2pt. Arc", "Ellipse", "Polygon",
+                     "Multiple Lines", "Ortho Dimension", "Copy", "Move", "Stretch"}));
+    EXPECT_EQ(NamesWhere([](const CommandRecord& r) { return r.keepsEntry; }),
+              (Names{"Place Text", "Leader", "Text Edit"}));
+    EXPECT_EQ(NamesWhere([](const CommandRecord& r) { return r.textEnter != nullptr; }),
+              (Names{"Place Text", "Leader", "Text Edit", "Create Hatch", "Create Associate",
+                     "Create Multiple Lines"}));
+    EXPECT_EQ(NamesWhere([](const CommandRecord& r) { return r.mouse != MousePath::Steps; }),
+              (Names{"Object Select", "Window Select", "Window Select Filtered", "Blank Line"}));
+    // Blank/Off hands its point to every function but these.
+    EXPECT_EQ(NamesWhere([](const CommandRecord& r) { return !r.takesBlankPoint; }),
+              (Names{"Tangent Line", "Intersection", "Associate Rotation Match",
+                     "Move Dimension Text", "Concentric Copy", "Change", "Object Select",
+                     "Window Select", "Window Select Filtered", "Blank Line"}));
+    // A preview that is never run, or a click that can never be reached, is a slip.
+    for (const CommandRecord& r : kCommands) {
+        if (r.preview && r.mouse == MousePath::Steps) {
+            EXPECT_TRUE(r.previewOnMove) << r.name;
+        }
+        if (r.mouse != MousePath::Steps) {
+            EXPECT_NE(r.click, nullptr) << r.name;
+        }
+    }
+}
+
+// A length typed at step 1 places the next point, as a click there would, exactly in the
+// functions that take a typed point; elsewhere the value is dropped and the step stays.
+TEST(CommandRecords, ATypedLengthPlacesAPointOnlyWhereTheFunctionTakesOne) {
+    const Names typed{"Line", "Measure Distance", "2pt. Circle", "2pt. Arc", "Ellipse",
+                      "Polygon", "Multiple Lines", "Ortho Dimension", "Copy", "Move", "Stretch"};
+    for (const CommandRecord& r : kCommands) {
+        if (r.textEnter || r.mouse == MousePath::Blank) continue;
+        // Functions whose entry box reads another value at step 1 (angles, factors).
+        bool otherValue = false;
+        for (const TypedEntry& e : r.entries)
+            otherValue = otherValue || StepHolds(e.rule, e.step, 1);
+        if (otherValue) continue;
+        test::Program p;
+        Vary& v = *p.v;
+        v.frm.Command8.Caption = "Ortho/Off";
+        v.CurFunction = v.ReturnFunction = v.LastReturnFunction = std::string(r.name);
+        v.CurStep = 1;
+        v.LastX = 100, v.LastY = 100, v.CurX = 200, v.CurY = 100;
+        v.frm.entry.Set("5");
+        EntryEnter(v);
+        const bool takesPoint = typed.count(r.name) != 0;
+        if (r.id == F::Fillet) {
+            EXPECT_EQ(v.FilletRadius, 60.0f);  // a length typed in Fillet is its radius
+            continue;
+        }
+        // The point goes 5 inches (60 drawing units) from the anchor towards the cursor; the
+        // function's own click may move on from there, but the point stays where it went.
+        EXPECT_FLOAT_EQ(v.CurX, takesPoint ? 160.0f : 200.0f) << r.name;
+        if (!takesPoint) {
+            EXPECT_EQ(v.CurStep, 1) << r.name;
+        }
+    }
+}
+
+// The menu items that run something, each through the procedure its row carries.
+TEST(MenuItems, EveryActingItemCarriesAProcedureAndTheOthersNone) {
+    const Names acting{
+        "fil4", "fil5", "fil4a", "fil7", "fil9", "fil9a", "setdxftextaspect", "fil14",
+        "ly3", "ly5", "ly6", "ly7", "ly9", "ly9a", "ly11", "ly13", "ly15",
+        "mla1", "ml3", "ml6", "ml5", "ml9",
+        "lw3", "lw4", "lw5", "lw6", "lw7", "lw8", "lw9", "lw10",
+        "ls3", "ls4", "ls5", "ls6", "ls7",
+        "ut3", "num1", "num2", "num3", "num4", "num4a", "num4b", "num4c", "incol", "ang1", "ang2",
+        "retrad1", "retrad", "undoit", "redoit", "editschange"};
+    Names carrying;
+    for (int i = 0; i < kMenuBarSize; ++i) {
+        const MenuEntry& e = kMenuBar[i];
+        EXPECT_EQ(FindMenuEntry(e.name), &e);
+        if (e.handler) carrying.emplace(e.name);
+        // Menus of the bar, submenus and separators open or divide; they run nothing.
+        const bool hasChildren = i + 1 < kMenuBarSize && kMenuBar[i + 1].level > e.level;
+        if (!e.item || hasChildren) {
+            EXPECT_EQ(e.handler, nullptr) << e.name;
+        }
+    }
+    EXPECT_EQ(carrying, acting);
+    test::Program p;
+    EXPECT_FALSE(MenuClick(*p.v, "fil1"));
+    EXPECT_FALSE(MenuClick(*p.v, "editsbreak"));  // Break is not in the program yet
+    EXPECT_FALSE(MenuClick(*p.v, "nosuchitem"));
+}
+
+}  // namespace
+}  // namespace vantrel
