@@ -118,6 +118,15 @@ TEST(DxfNumbers, BothSeparatorsBlanksAndExponents) {
     EXPECT_EQ(n, 12);
 }
 
+TEST(DxfTexts, WindowsCodePageAndUtf8) {
+    EXPECT_EQ(DxfText("Caf\xE9 \x80"), "Caf\u00E9 \u20AC") << "Release 12 files are written in the ANSI code page";
+    EXPECT_EQ(DxfText("Caf\u00E9"), "Caf\u00E9") << "later releases write UTF-8";
+    EXPECT_EQ(DxfText("plain"), "plain");
+    Read r(Dxf({{0, "TEXT"}, {8, "\xC4rger"}, {1, "50\xB0"}}));
+    EXPECT_EQ(r.st->LayerName[0], "\u00C4rger");
+    EXPECT_EQ(r.e().EntText[1], "50\u00B0");
+}
+
 TEST(DxfHeader, UnitFactor) {
     struct Case {
         Groups header;
