@@ -9,6 +9,7 @@
 #include <cmath>
 #include <memory>
 
+#include "core/kinds.h"
 #include "core/numeric.h"
 #include "pick/pick.h"
 #include "qt/qtsurface.h"
@@ -106,6 +107,19 @@ void BM_PickObject(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_PickObject);
+
+// The shared nearest-entity search alone, over every drawn kind, far from everything and
+// near the middle of the view.
+void BM_NearestEntity(benchmark::State& state) {
+    auto p = FullDrawing();
+    Vary& v = *p->v;
+    const PointF c = state.range(0) ? PointF{500.5f, 400.5f} : PointF{-5000, -5000};
+    Measure(state, [&] {
+        const kinds::Found f = kinds::NearestEntity(v.ent, v.EntityCount, c, 96, state.range(1) ? kinds::Of(kPoint) : kinds::kDrawnKinds, {});
+        benchmark::DoNotOptimize(f.slot);
+    });
+}
+BENCHMARK(BM_NearestEntity)->Args({0, 0})->Args({1, 0})->Args({0, 1});
 
 // Each snap on the second click of a line, near the middle of the view.
 template <void (*Snap)(Vary&)>

@@ -6,6 +6,7 @@
 #include "app/engine.h"
 #include "app/prompt.h"
 #include "core/drawmod.h"
+#include "core/geometry.h"
 #include "core/numeric.h"
 
 namespace vantrel {
@@ -25,17 +26,7 @@ double FoldOrtho(double d) {
 }  // namespace
 
 double ScreenDirection(float x1, float y1, float x2, float y2, double keep) {
-    const double dx = static_cast<double>(x2) - x1;
-    const double dy = static_cast<double>(y1) - y2;
-    if (dx > 0 && dy > 0) return std::atan(dy / dx);
-    if (dx == 0 && dy > 0) return kHalfPi;
-    if (dx < 0 && dy > 0) return kPi - std::atan(dy / -dx);
-    if (dx < 0 && dy == 0) return kPi;
-    if (dx < 0 && dy < 0) return std::atan(dy / dx) + kPi;
-    if (dx == 0 && dy < 0) return kThreeHalfPi;
-    if (dx > 0 && dy < 0) return kTwoPi - std::atan(-dy / dx);
-    if (dx > 0 && dy == 0) return 0;
-    return keep;
+    return DirectionAngle<double>(x1, y1, x2, y2).value_or(keep);
 }
 
 namespace {

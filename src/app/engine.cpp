@@ -10,6 +10,7 @@
 #include "app/events.h"
 #include "app/prompt.h"
 #include "app/texts.h"
+#include "core/geometry.h"
 #include "core/numeric.h"
 #include "core/redraw.h"
 #include "pick/pick.h"
@@ -111,19 +112,8 @@ void OrthoProject(Vary& v) {
 }
 
 void DirectionAngle(Vary& v) {
-    const float dx = v.CurX - v.LastX;
-    const float dy = v.LastY - v.CurY;
-    const bool right = v.CurX > v.LastX, left = v.CurX < v.LastX;
-    const bool up = v.CurY < v.LastY, down = v.CurY > v.LastY;
-    if (right && up) v.CursorAngle = std::atan(static_cast<double>(dy) / dx);
-    else if (!right && !left && up) v.CursorAngle = kHalfPi;
-    else if (left && up) v.CursorAngle = kPi - std::atan(static_cast<double>(dy) / -dx);
-    else if (left && !up && !down) v.CursorAngle = kPi;
-    else if (left && down) v.CursorAngle = std::atan(static_cast<double>(-dy) / -dx) + kPi;
-    else if (!right && !left && down) v.CursorAngle = kThreeHalfPi;
-    else if (right && down) v.CursorAngle = kTwoPi - std::atan(static_cast<double>(-dy) / dx);
-    else if (right) v.CursorAngle = 0;
     // Both points equal: the direction is undefined and CursorAngle keeps its value.
+    if (auto a = DirectionAngle(PointF{v.LastX, v.LastY}, PointF{v.CurX, v.CurY})) v.CursorAngle = *a;
 }
 
 void ClassifySector(Vary& v) {

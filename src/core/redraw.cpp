@@ -176,9 +176,57 @@ void RedrawAngularDim(Vary& v, int slot) {
     DrawStoredAngularDim(v, slot, 0, 0, !TextBeingEdited(v, slot));
 }
 
-void RedrawAll(Vary& v) {
-    Surface& s = *v.surface;
-    const bool bitmap = v.frm.fil9a.Checked;
+DrawView ScreenView(const Vary& v) {
+    DrawView d;
+    d.left = v.ViewLeft;
+    d.top = v.ViewTop;
+    d.right = v.ViewRight;
+    d.bottom = v.ViewBottom;
+    d.unclipped = v.UnclippedDrawing == 1;
+    d.hideSelection = v.CursorAngle == 25.0;
+    d.blackOnWhite = v.frm.fil9a.Checked;
+    return d;
+}
+
+namespace {
+
+// Points the drawing state at another surface and view while the entities are drawn there,
+// and puts the window's own back afterwards.
+class DrawingOn {
+public:
+    DrawingOn(Vary& v, Surface& surface, const DrawView& view)
+        : v_(v), surface_(v.surface), left_(v.ViewLeft), top_(v.ViewTop), right_(v.ViewRight),
+          bottom_(v.ViewBottom), unclipped_(v.UnclippedDrawing) {
+        v.surface = &surface;
+        v.ViewLeft = view.left;
+        v.ViewTop = view.top;
+        v.ViewRight = view.right;
+        v.ViewBottom = view.bottom;
+        v.UnclippedDrawing = view.unclipped ? 1 : 0;
+    }
+    ~DrawingOn() {
+        v_.surface = surface_;
+        v_.ViewLeft = left_;
+        v_.ViewTop = top_;
+        v_.ViewRight = right_;
+        v_.ViewBottom = bottom_;
+        v_.UnclippedDrawing = unclipped_;
+    }
+    DrawingOn(const DrawingOn&) = delete;
+    DrawingOn& operator=(const DrawingOn&) = delete;
+
+private:
+    Vary& v_;
+    Surface* surface_;
+    float left_, top_, right_, bottom_;
+    std::int32_t unclipped_;
+};
+
+}  // namespace
+
+int DrawEntities(Vary& v, Surface& s, const DrawView& view) {
+    DrawingOn on(v, s, view);
+    const bool bitmap = view.blackOnWhite;
 
     // Clear: black, or white with black ink while the drawing is saved as a bitmap.
     s.SetBackground(bitmap ? kWhite : kBlack);
@@ -204,16 +252,16 @@ void RedrawAll(Vary& v) {
 
     v.PenFont = s.Font();
     v.PenFontValid = true;
-    const bool hideSelection = v.CursorAngle == 25.0;
-    const bool unclipped = v.UnclippedDrawing == 1;
+    const bool hideSelection = view.hideSelection;
+    const bool unclipped = view.unclipped;
     const auto& e = v.ent;
     const int last = std::min(v.EntityCount, kEntitySlots) - 1;
-    v.SelectedCount = 0;
+    int selectedCount = 0;
     for (int slot = 1; slot <= last; ++slot) {
         const EntStateCode state = e.EntState[slot];
         const bool selected = state == EntStateCode::Sel;
         if (selected) {
-            ++v.SelectedCount;
+            ++selectedCount;
             if (hideSelection) continue;
         } else if (state != EntStateCode::On) {
             continue;
@@ -273,6 +321,12 @@ void RedrawAll(Vary& v) {
         }
     }
     v.PenFontValid = false;
+    return selectedCount;
+}
+
+void RedrawAll(Vary& v) {
+    Surface& s = *v.surface;
+    v.SelectedCount = DrawEntities(v, s, ScreenView(v));
 
     // Closing steps. The prompt may repaint once more, nested, when the function to return
     // to has changed; the counters below then use the count that repaint made.

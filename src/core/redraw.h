@@ -3,9 +3,27 @@
 
 namespace vantrel {
 
-// Clears the drawing area and draws every visible entity; recomputes SelectedCount,
-// FreeEntitySlots and UndoRoom.
+// Clears the drawing area and draws every visible entity (DrawEntities through the window's
+// own view), then the window's closing steps: the prompt, the off-screen copy, the zoom
+// history's first record and the counters SelectedCount, FreeEntitySlots and UndoRoom.
 void RedrawAll(Vary& v);
+
+// How the entities are seen when they are drawn: the view rectangle they are culled against,
+// lines and circles drawn without culling (after Zoom All), the selection left out, and
+// black on white (the bitmap and the printer) instead of each entity's colour on black.
+struct DrawView {
+    float left = 0, top = 0, right = 0, bottom = 0;
+    bool unclipped = false;
+    bool hideSelection = false;
+    bool blackOnWhite = false;
+};
+// The drawing area's own view, as the repaint uses it.
+DrawView ScreenView(const Vary& v);
+
+// Clears `surface` and draws every shown entity onto it through `view`; the drawing area,
+// its view rectangle and the counters are left as they were. Gives the number of selected
+// entities met.
+int DrawEntities(Vary& v, Surface& surface, const DrawView& view);
 
 // Stored texts, dimensions and leaders, as the repaint draws them (the state, culling and
 // pen having been settled by RedrawAll).

@@ -8,6 +8,7 @@
 #include "app/engine.h"
 #include "app/textentry.h"
 #include "app/texts.h"
+#include "core/kinds.h"
 #include "core/messages.h"
 #include "core/numeric.h"
 #include "core/redraw.h"
@@ -72,70 +73,19 @@ void GatherExtents(Vary& v, bool zoomAll) {
     for (int s = 1; s <= last; ++s) {
         const EntStateCode st = e.EntState[s];
         if (st != EntStateCode::On && st != EntStateCode::Sel) continue;
-        switch (e.EntType[s]) {
-            case kLine:
-                take(e.EntX1[s], e.EntY1[s]);
-                take(e.EntX2[s], e.EntY2[s]);
-                break;
-            case kCircle: {
-                const float r = e.EntS3[s];
-                take(e.EntX1[s] + r, e.EntY1[s] + r);
-                take(e.EntX1[s] - r, e.EntY1[s] - r);
-                break;
-            }
-            case kArc:
-                take(e.EntX2[s], e.EntY2[s]);
-                take(e.EntX3[s], e.EntY3[s]);
-                take(e.EntX4[s], e.EntY4[s]);
-                break;
-            case kEllipse: {
-                const double cx = e.EntX2[s], cy = e.EntY2[s];
-                const double dx = e.EntX1[s] - cx, dy = e.EntY1[s] - cy;
-                const double k = e.EntX3[s];
-                take(e.EntX1[s], e.EntY1[s]);
-                take(2 * cx - e.EntX1[s], 2 * cy - e.EntY1[s]);
-                take(cx + k * -dy, cy + k * dx);
-                take(cx - k * -dy, cy - k * dx);
-                break;
-            }
-            case kPoint:
-                take(e.EntX1[s], e.EntY1[s]);
-                break;
-            case kText: {
-                const double h = e.EntX2[s];
-                const double a = e.EntD1[s] * kRadPerDeg;
-                const double w = MeasuredTextWidth(v, s);
-                const double sx = round(e.EntX1[s]), sy = round(e.EntY1[s]);
-                const double ex = round(sx + w * std::cos(a)), ey = round(sy - w * std::sin(a));
-                take(sx, sy);
-                take(ex, ey);
-                take(sx + h * std::sin(a), sy + h * std::cos(a));
-                if (zoomAll) take(ex + h * std::sin(a), ey + h * std::cos(a));
-                break;
-            }
-            case kOrthoDim:
-                take(e.EntX1[s], e.EntY1[s]);
-                take(e.EntX2[s], e.EntY2[s]);
-                take(e.EntX3[s], e.EntY3[s]);
-                take(e.EntX5[s], e.EntY5[s]);
-                break;
-            case kRadialDim:
-                take(e.EntX1[s], e.EntY1[s]);
-                take(e.EntX5[s], e.EntY5[s]);
-                break;
-            case kLeader:
-                take(e.EntX1[s], e.EntY1[s]);
-                take(e.EntX3[s], e.EntY3[s]);
-                break;
-            case kAngularDim:
-                take(e.EntX5[s], e.EntY5[s]);
-                take(e.EntX1[s], e.EntY1[s]);
-                take(e.EntX2[s], e.EntY2[s]);
-                take(e.EntX3[s], e.EntY3[s]);
-                break;
-            default:
-                break;
+        if (e.EntType[s] == kText) {
+            const double h = e.EntX2[s];
+            const double a = e.EntD1[s] * kRadPerDeg;
+            const double w = MeasuredTextWidth(v, s);
+            const double sx = round(e.EntX1[s]), sy = round(e.EntY1[s]);
+            const double ex = round(sx + w * std::cos(a)), ey = round(sy - w * std::sin(a));
+            take(sx, sy);
+            take(ex, ey);
+            take(sx + h * std::sin(a), sy + h * std::cos(a));
+            if (zoomAll) take(ex + h * std::sin(a), ey + h * std::cos(a));
+            continue;
         }
+        kinds::ExtentPoints(kinds::Read(e, s), take);
     }
 }
 

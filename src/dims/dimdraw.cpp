@@ -221,15 +221,7 @@ bool Valid(int slot) { return slot >= 1 && slot < kEntitySlots; }
 }  // namespace
 
 double DirectionFrom(double vx, double vy, double qx, double qy) {
-    const double ex = qx - vx, ey = vy - qy;
-    if (ex > 0 && ey > 0) return std::atan(ey / ex);
-    if (ex == 0 && ey > 0) return kHalfPi;
-    if (ex < 0 && ey > 0) return kPi - std::atan(ey / -ex);
-    if (ex < 0 && ey == 0) return kPi;
-    if (ex < 0 && ey < 0) return std::atan(-ey / -ex) + kPi;
-    if (ex == 0 && ey < 0) return kThreeHalfPi;
-    if (ex > 0 && ey < 0) return kTwoPi - std::atan(-ey / ex);
-    return 0;
+    return DirectionAngle<double>(vx, vy, qx, qy).value_or(0.0);
 }
 
 void DrawDimensionText(Vary& v) {

@@ -2,13 +2,12 @@
 // Drawing of dimensions and leaders: the figures of the dimension tools from the work values
 // and current settings, and stored dimensions from their own columns. Every segment goes
 // through DrawLine; all draw with the pen the caller has set.
+#include "core/geometry.h"
 #include "core/vary.h"
 
 namespace vantrel {
 
-struct DimPoint {
-    float x = 0, y = 0;
-};
+using DimPoint = PointF;
 
 // Text of Text1 as dimension text: anchor WorkX1/WorkY1, ArrowSize high, in FontName, at
 // WorkAngle1 degrees, not underlined, in the current ink. Leaves the world window as it found

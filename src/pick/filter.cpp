@@ -8,6 +8,7 @@
 #include "app/engine.h"
 #include "app/prompt.h"
 #include "core/shared_texts.h"
+#include "core/kinds.h"
 #include "core/redraw.h"
 #include "core/undo.h"
 #include "files/files.h"
@@ -79,59 +80,6 @@ int SelectedNow(const Vary& v) {
     return n;
 }
 
-// Copies the columns an entity of this kind keeps into the new slot n.
-void CopyKindColumns(EntityTable& e, int kind, int i, int n) {
-    auto pts = [&](int count) {
-        if (count >= 1) { e.EntX1[n] = e.EntX1[i]; e.EntY1[n] = e.EntY1[i]; }
-        if (count >= 2) { e.EntX2[n] = e.EntX2[i]; e.EntY2[n] = e.EntY2[i]; }
-        if (count >= 3) { e.EntX3[n] = e.EntX3[i]; e.EntY3[n] = e.EntY3[i]; }
-        if (count >= 4) { e.EntX4[n] = e.EntX4[i]; e.EntY4[n] = e.EntY4[i]; }
-        if (count >= 5) { e.EntX5[n] = e.EntX5[i]; e.EntY5[n] = e.EntY5[i]; }
-    };
-    e.EntTag[n] = e.EntTag[i];
-    switch (kind) {
-        case kLine: e.EntText[n] = e.EntText[i]; pts(2); break;
-        case kCircle: e.EntText[n] = e.EntText[i]; pts(1); e.EntS3[n] = e.EntS3[i]; break;
-        case kArc:
-            e.EntText[n] = e.EntText[i];
-            pts(4);
-            e.EntS3[n] = e.EntS3[i];
-            e.EntD1[n] = e.EntD1[i];
-            e.EntD2[n] = e.EntD2[i];
-            break;
-        case kEllipse: pts(3); break;
-        case kPoint: e.EntText[n] = e.EntText[i]; pts(1); break;
-        case kText:
-            pts(2);
-            e.EntX3[n] = e.EntX3[i];
-            e.EntX4[n] = e.EntX4[i];
-            e.EntY4[n] = e.EntY4[i];
-            e.EntS3[n] = e.EntS3[i];
-            e.EntD1[n] = e.EntD1[i];
-            e.EntText[n] = e.EntText[i];
-            e.EntFont[n] = e.EntFont[i];
-            break;
-        case kOrthoDim:
-        case kRadialDim:
-        case kLeader:
-        case kAngularDim:
-            pts(5);
-            e.EntS1[n] = e.EntS1[i];
-            e.EntS2[n] = e.EntS2[i];
-            e.EntD1[n] = e.EntD1[i];
-            e.EntD2[n] = e.EntD2[i];
-            e.EntText[n] = e.EntText[i];
-            e.EntFont[n] = e.EntFont[i];
-            if (kind == kAngularDim) {
-                e.EntD3[n] = e.EntD3[i];
-                e.EntS3[n] = e.EntS3[i];
-                e.EntStyle[n] = e.EntStyle[i];  // its arrow style
-            }
-            break;
-        default: break;
-    }
-}
-
 void ChangeProperties(Vary& v) {
     FilterForm& f = v.frmfilter;
     // The window is modeless: the selection may have grown since Edits > Change tested the
@@ -158,7 +106,7 @@ void ChangeProperties(Vary& v) {
         if (!keepLayer) e.EntLayer[n] = v.FilterLayer;
         if (!keepColor) e.EntColor[n] = v.FilterColor;
         if (kind <= kEllipse && !keepStyle) e.EntStyle[n] = v.FilterStyle;
-        CopyKindColumns(e, kind, i, n);
+        kinds::CopyColumns(e, i, n);
         e.EntState[n] = EntStateCode::On;
         if (kind >= kPoint && kind <= kLeader) e.EntStyle[n] = 0;
         e.EntType[n] = static_cast<std::int16_t>(kind);

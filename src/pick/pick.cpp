@@ -1,9 +1,11 @@
 // Picking one object by a click, and extending a selection to whole hatch runs.
 #include "pick/pick.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/commands.h"
+#include "core/kinds.h"
 #include "core/redraw.h"
 #include "pick/geometry.h"
 #include "pick/hatchrun.h"
@@ -120,9 +122,11 @@ void PickObject(Vary& v) {
     const FontSpec savedFont = v.surface->Font();
     bool fontChanged = false;
 
+    float slack = kinds::RoughSlack(c, v.PickDistance);
     auto take = [&](float d, int slot, const Pt* k, bool strict) {
         if (strict ? !(d < v.PickDistance) : !(d <= v.PickDistance)) return;
         v.PickDistance = d;
+        slack = kinds::RoughSlack(c, d);
         v.PickedEntity = slot;
         if (k) {
             v.CurX = k->x;
@@ -135,27 +139,39 @@ void PickObject(Vary& v) {
         if (SegmentMeasure(c, a, b, d, k)) take(d, slot, withPoint ? &k : nullptr, false);
     };
 
-    for (int i = 1; i < v.EntityCount; ++i) {
+    // Arcs count within their sweep and a hundredth of it beyond; an arc of no sweep is a
+    // whole turn.
+    kinds::NearestRule rule;
+    rule.wrapZeroSweep = true;
+    const kinds::KindSet pickable = textEdit ? kinds::Of(kText, kOrthoDim, kRadialDim, kLeader)
+                                    : tangent ? kinds::Of(kCircle, kArc)
+                                              : kinds::kDrawnKinds;
+    const int last = std::min<int>(v.EntityCount, kEntitySlots);
+    for (int i = 1; i < last; ++i) {
+        if (!kinds::Shown(v.ent.EntState[i])) continue;
         const int kind = v.ent.EntType[i];
-        if (textEdit && (kind < kText || kind == kAngularDim)) continue;
-        if (tangent && kind != kCircle && kind != kArc) continue;
-        const EntStateCode st = v.ent.EntState[i];
-        if (st != EntStateCode::On && st != EntStateCode::Sel) continue;
+        if (!kinds::Has(pickable, kind)) continue;
+        if (kinds::RoughlyBeyond(v.ent, i, kind, c, slack)) continue;
+        // A text's baseline may reach as far as its longest possible width from its start.
+        float fontSize = 0;
+        if (kind == kText) {
+            fontSize = v.ent.EntX2[i] * pixelsPerUnitY * fontScale;
+            // No glyph is wider than kMaxEmsPerByte of the font's size, so a far text needs
+            // no font.
+            const float longest = static_cast<float>(v.ent.EntText[i].size()) * kMaxEmsPerByte *
+                                  std::fabs(fontSize) * pixelsPerPoint * std::fabs(unitsPerPixelX);
+            const float gap = std::max(std::fabs(v.ent.EntX1[i] - c.x), std::fabs(v.ent.EntY1[i] - c.y));
+            if (gap * 0.9999f > slack + longest * 1.0003f) continue;
+        } else if (kind > kPoint && kinds::SurelyBeyond(kinds::Reach(v.ent, i), c, v.PickDistance)) {
+            continue;
+        }
 
         switch (kind) {
             case kLine:
-                measureSegment(i, P1(v, i), P2(v, i), true);
-                break;
-            case kCircle: {
-                Pt k = geom::NearestOnCircle(c, P1(v, i), v.ent.EntS3[i]);
-                take(Dist(k, c), i, &k, false);
-                break;
-            }
+            case kCircle:
             case kArc: {
-                auto angle = geom::AngleAbout(P1(v, i), c);
-                if (!angle || !geom::WithinSweep(*angle, v.ent.EntD1[i], v.ent.EntD2[i], 0.01, true))
-                    break;
-                Pt k = geom::NearestOnCircle(c, P1(v, i), v.ent.EntS3[i]);
+                Pt k;
+                if (!kinds::NearestPoint(v.ent, i, c, rule, k)) break;
                 take(Dist(k, c), i, &k, false);
                 break;
             }
@@ -175,10 +191,7 @@ void PickObject(Vary& v) {
             case kText: {
                 Pt p1 = P1(v, i);
                 take(Dist(p1, c), i, nullptr, false);
-                // The font size the drawing area renders the text with (points).
-                const float fontSize = v.ent.EntX2[i] * pixelsPerUnitY * fontScale;
-                // The baseline is measured only where it could reach the click: no glyph is
-                // wider than kMaxEmsPerByte of the font's size, so a far text needs no font.
+                // The baseline is measured only where it could reach the click.
                 const float longest = static_cast<float>(v.ent.EntText[i].size()) * kMaxEmsPerByte *
                                       std::fabs(fontSize) * pixelsPerPoint * std::fabs(unitsPerPixelX);
                 if (Dist(p1, c) - longest > v.PickDistance) break;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/kinds.h"
 #include "pick/geometry.h"
 #include "app/commands.h"
 #include "pick/names.h"
@@ -44,10 +45,7 @@ bool OneOf(const std::string& s, const std::array<F, N>& ids) {
 
 enum class Projection { PointSnap, PercentOrMidpoint };
 
-bool Shown(const Vary& v, int i) {
-    const EntStateCode s = v.ent.EntState[i];
-    return s == EntStateCode::On || s == EntStateCode::Sel;
-}
+bool Shown(const Vary& v, int i) { return kinds::Shown(v.ent.EntState[i]); }
 
 float ViewWidth(const Vary& v) { return v.surface->GetWorldWindow().width; }
 
@@ -55,8 +53,6 @@ Pt Click(const Vary& v) { return {v.ClickX, v.ClickY}; }
 Pt P1(const Vary& v, int i) { return {v.ent.EntX1[i], v.ent.EntY1[i]}; }
 Pt P2(const Vary& v, int i) { return {v.ent.EntX2[i], v.ent.EntY2[i]}; }
 Pt P3(const Vary& v, int i) { return {v.ent.EntX3[i], v.ent.EntY3[i]}; }
-Pt P4(const Vary& v, int i) { return {v.ent.EntX4[i], v.ent.EntY4[i]}; }
-Pt P5(const Vary& v, int i) { return {v.ent.EntX5[i], v.ent.EntY5[i]}; }
 
 bool InBlankLine(const Vary& v) { return IsCurrent(v, FunctionId::BlankLine); }
 
@@ -121,32 +117,33 @@ void StoreProjected(Vary& v, Pt p, Projection list) {
     StoreUnprojected(v, p);
 }
 
-// Nearest point of a segment to C: the foot of the perpendicular, when it lies on the segment
-// (ends included). A segment of length 0 counts as its start.
-bool SegmentFoot(Pt c, Pt a, Pt b, Pt& foot) {
-    float len = Dist(a, b);
-    Pt f = geom::Foot(c, a, geom::UnitDir(a, b));
-    if (!(Dist(f, a) <= len && Dist(f, b) <= len)) return false;
-    foot = f;
-    return true;
+constexpr kinds::KindSet kLinesCirclesArcs = kinds::Of(kLine, kCircle, kArc);
+
+// The rule of the searches that take an arc only within its sweep (allowing `margin`).
+kinds::NearestRule WithinSweep(double margin) {
+    kinds::NearestRule rule;
+    rule.arcMargin = margin;
+    return rule;
 }
 
-// The nearest point K of a line, circle or arc to the click, with the arc's sweep test
-// (`margin` is the share of the sweep allowed beyond its ends). False when the entity does
-// not count.
-bool NearestOfLineCircleArc(const Vary& v, int i, Pt c, double margin, Pt& k) {
-    switch (v.ent.EntType[i]) {
-        case kLine: return SegmentFoot(c, P1(v, i), P2(v, i), k);
-        case kCircle: k = geom::NearestOnCircle(c, P1(v, i), v.ent.EntS3[i]); return true;
-        case kArc: {
-            auto angle = geom::AngleAbout(P1(v, i), c);
-            if (!angle || !geom::WithinSweep(*angle, v.ent.EntD1[i], v.ent.EntD2[i], margin, false))
-                return false;
-            k = geom::NearestOnCircle(c, P1(v, i), v.ent.EntS3[i]);
-            return true;
-        }
-        default: return false;
-    }
+// The rule of the searches that take an arc as its whole circle.
+kinds::NearestRule WholeCircles() {
+    kinds::NearestRule rule;
+    rule.arcSweep = false;
+    return rule;
+}
+
+// Runs a search from the view's width and notes what it found in PickDistance and the
+// given picked slot; false when nothing came nearer than the width.
+bool Search(Vary& v, kinds::KindSet set, const kinds::NearestRule& rule, std::int32_t& picked,
+            Pt* point = nullptr) {
+    const float start = v.PickDistance;
+    const kinds::Found f = kinds::NearestEntity(v.ent, v.EntityCount, Click(v), start, set, rule);
+    if (f.slot == -1) return false;
+    v.PickDistance = f.distance;
+    picked = f.slot;
+    if (point) *point = f.point;
+    return v.PickDistance != start;
 }
 
 double Sweep(double s, double e) {
@@ -174,47 +171,7 @@ void SnapToPoint(Vary& v) {
     };
     for (int i = 1; i < v.EntityCount; ++i) {
         if (!Shown(v, i)) continue;
-        switch (v.ent.EntType[i]) {
-            case kLine: offer(P1(v, i)); offer(P2(v, i)); break;
-            case kCircle: offer(P1(v, i)); break;
-            case kArc: offer(P1(v, i)); offer(P2(v, i)); offer(P3(v, i)); break;
-            case kEllipse: {
-                const Pt m = P2(v, i), a = P1(v, i);
-                const float k = v.ent.EntX3[i];
-                const float len = Dist(a, m);
-                float cs = 0, sn = 0;
-                if (len != 0) {
-                    cs = (a.x - m.x) / len;
-                    sn = (m.y - a.y) / len;
-                }
-                const float b = len * k;
-                offer(a);
-                offer({m.x - len * cs, m.y + len * sn});
-                offer({m.x + b * sn, m.y + b * cs});
-                offer({m.x - b * sn, m.y - b * cs});
-                if (k <= 1) {
-                    const float f2 = len * len - b * b;
-                    if (f2 >= 0) {
-                        const float f = std::sqrt(f2);
-                        offer({m.x + f * cs, m.y - f * sn});
-                        offer({m.x - f * cs, m.y + f * sn});
-                    }
-                } else {
-                    const float f = std::sqrt(b * b - len * len);
-                    offer({m.x - f * sn, m.y - f * cs});
-                    offer({m.x + f * sn, m.y + f * cs});
-                }
-                break;
-            }
-            case kPoint: offer(P1(v, i)); break;
-            case kText: offer(P1(v, i)); offer(P4(v, i)); break;
-            case kOrthoDim:
-                offer(P1(v, i)); offer(P2(v, i)); offer(P3(v, i)); offer(P4(v, i));
-                break;
-            case kLeader: offer(P5(v, i)); offer(P1(v, i)); offer(P2(v, i)); break;
-            case kAngularDim: offer(P1(v, i)); break;
-            default: break;  // radial dimensions offer no point
-        }
+        kinds::ForEachSnapPoint(v.ent, i, offer);
     }
     if ((IsCurrent(v, FunctionId::PlaceHatch) || IsCurrent(v, FunctionId::MeasureArea)) &&
         v.BoundaryCount != 0) {
@@ -233,16 +190,7 @@ void SnapMidpoint(Vary& v) {
     BeginSnap(v);
     v.PickedEntity = -1;
     const Pt c = Click(v);
-    for (int i = 1; i < v.EntityCount; ++i) {
-        if (!Shown(v, i)) continue;
-        Pt k;
-        if (!NearestOfLineCircleArc(v, i, c, 0.01, k)) continue;
-        float d = Dist(c, k);
-        if (d <= v.PickDistance) {  // the last of equally near objects wins
-            v.PickDistance = d;
-            v.PickedEntity = i;
-        }
-    }
+    Search(v, kLinesCirclesArcs, WithinSweep(0.01), v.PickedEntity);  // the last of equally near wins
     if (v.PickedEntity == -1) return;
 
     const int p = v.PickedEntity;
@@ -277,19 +225,8 @@ void SnapMidpoint(Vary& v) {
 
 void SnapPercent(Vary& v) {
     BeginSnap(v);
-    const float start = v.PickDistance;
     const Pt c = Click(v);
-    for (int i = 1; i < v.EntityCount; ++i) {
-        if (!Shown(v, i)) continue;
-        Pt k;
-        if (!NearestOfLineCircleArc(v, i, c, 0.01, k)) continue;
-        float d = Dist(c, k);
-        if (d <= v.PickDistance) {
-            v.PickDistance = d;
-            v.PickedEntity = i;
-        }
-    }
-    if (v.PickDistance == start) return;
+    if (!Search(v, kLinesCirclesArcs, WithinSweep(0.01), v.PickedEntity)) return;
 
     const int p = v.PickedEntity;
     const double f = v.SnapFraction;
@@ -435,40 +372,11 @@ Pt RayCrossesEllipse(const geom::Ellipse& el, Pt r0, Pt r1, Pt c, Pt plain, floa
 
 void SnapToObject(Vary& v) {
     BeginSnap(v);
-    const float start = v.PickDistance;
     const Pt c = Click(v);
     Pt plain;
-    for (int i = 1; i < v.EntityCount; ++i) {
-        if (!Shown(v, i)) continue;
-        auto take = [&](Pt k) {
-            float d = Dist(k, c);
-            if (d <= v.PickDistance) {
-                v.PickDistance = d;
-                v.PickedEntity = i;
-                plain = k;
-            }
-        };
-        switch (v.ent.EntType[i]) {
-            case kLine: {
-                Pt k;
-                if (SegmentFoot(c, P1(v, i), P2(v, i), k)) take(k);
-                break;
-            }
-            case kCircle:
-            case kArc: take(geom::NearestOnCircle(c, P1(v, i), v.ent.EntS3[i])); break;
-            case kEllipse: {
-                geom::Ellipse el(P2(v, i), P1(v, i), v.ent.EntX3[i]);
-                if (!el.MayComeWithin(c, v.PickDistance)) break;
-                const double step = kTwoPi / 180;
-                double theta = 0;
-                for (int k = 0; k < 180; ++k, theta += step) take(el.At(theta));
-                break;
-            }
-            case kPoint: take(P1(v, i)); break;
-            default: break;
-        }
-    }
-    if (v.PickDistance == start) return;
+    if (!Search(v, kinds::Of(kLine, kCircle, kArc, kEllipse, kPoint), WholeCircles(), v.PickedEntity,
+                &plain))
+        return;
 
     if (ObjectSnapIsPlain(v)) {
         StoreUnprojected(v, plain);
@@ -567,22 +475,18 @@ void SnapIntersection(Vary& v) {
     BeginSnap(v);
     const float start = v.PickDistance;
     const Pt k = Click(v);
-    auto search = [&](double margin, int skip, std::int32_t& picked) {
-        for (int i = 1; i < v.EntityCount; ++i) {
-            if (i == skip || !Shown(v, i)) continue;
-            Pt n;
-            if (!NearestOfLineCircleArc(v, i, k, margin, n)) continue;
-            float d = Dist(n, k);
-            if (d <= v.PickDistance) {
-                v.PickDistance = d;
-                picked = i;
-            }
-        }
-    };
-    search(0.01, -1, v.PickedEntity);
+    // The nearest object, then the nearest other one, whose arcs must hold the click within
+    // their sweep exactly.
+    const kinds::FoundTwo two = kinds::NearestTwo(v.ent, v.EntityCount, k, start, kLinesCirclesArcs,
+                                                  WithinSweep(0.01), WithinSweep(0.0));
+    if (two.nearest.slot == -1) return;
+    v.PickDistance = two.nearest.distance;
+    v.PickedEntity = two.nearest.slot;
     if (v.PickDistance == start) return;
     v.PickDistance = start;
-    search(0.0, v.PickedEntity, v.PickedEntity2);
+    if (two.other.slot == -1) return;
+    v.PickDistance = two.other.distance;
+    v.PickedEntity2 = two.other.slot;
     if (v.PickDistance == start) return;
 
     const int e1 = v.PickedEntity, e2 = v.PickedEntity2;
@@ -618,26 +522,8 @@ void SnapPerpendicular(Vary& v) {
     v.frm.snapbox.Set("");
     if (v.CurStep != 2 || !IsCurrent(v, FunctionId::Line)) return;
     v.PickDistance = ViewWidth(v);
-    const float start = v.PickDistance;
     const Pt k = Click(v);
-    for (int i = 1; i < v.EntityCount; ++i) {
-        if (!Shown(v, i)) continue;
-        Pt n;
-        const int kind = v.ent.EntType[i];
-        if (kind == kLine) {
-            if (!SegmentFoot(k, P1(v, i), P2(v, i), n)) continue;
-        } else if (kind == kCircle || kind == kArc) {
-            n = geom::NearestOnCircle(k, P1(v, i), v.ent.EntS3[i]);
-        } else {
-            continue;
-        }
-        float d = Dist(n, k);
-        if (d <= v.PickDistance) {
-            v.PickDistance = d;
-            v.PickedEntity = i;
-        }
-    }
-    if (v.PickDistance == start) return;
+    if (!Search(v, kLinesCirclesArcs, WholeCircles(), v.PickedEntity)) return;
 
     const int p = v.PickedEntity;
     const Pt s{v.LastX, v.LastY};
@@ -663,35 +549,10 @@ void SnapTangent(Vary& v) {
     v.frm.snapbox.Set("");
     if (!IsCurrent(v, FunctionId::Line)) return;
     v.PickDistance = ViewWidth(v);
-    const float start = v.PickDistance;
     const Pt k = Click(v);
-    Pt lastSample;
-    for (int i = 1; i < v.EntityCount; ++i) {
-        if (!Shown(v, i)) continue;
-        const int kind = v.ent.EntType[i];
-        auto take = [&](Pt n) {
-            float d = Dist(n, k);
-            if (d <= v.PickDistance) {
-                v.PickDistance = d;
-                v.PickedEntity = i;
-                return true;
-            }
-            return false;
-        };
-        if (kind == kCircle || kind == kArc) {
-            take(geom::NearestOnCircle(k, P1(v, i), v.ent.EntS3[i]));
-        } else if (kind == kEllipse) {
-            geom::Ellipse el(P2(v, i), P1(v, i), v.ent.EntX3[i]);
-            if (!el.MayComeWithin(k, v.PickDistance)) continue;
-            const double step = kTwoPi / 180;
-            double phi = 0;
-            for (int n = 0; n < 180; ++n, phi += step) {
-                Pt q = el.At(phi);
-                if (take(q)) lastSample = q;
-            }
-        }
-    }
-    if (v.PickDistance == start) return;
+    Pt lastSample;  // of an ellipse: the sample nearest the click
+    if (!Search(v, kinds::Of(kCircle, kArc, kEllipse), WholeCircles(), v.PickedEntity, &lastSample))
+        return;
 
     const int p = v.PickedEntity;
     const Pt s{v.LastX, v.LastY};

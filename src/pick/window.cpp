@@ -4,6 +4,7 @@
 
 #include "app/engine.h"
 #include "app/commands.h"
+#include "core/kinds.h"
 #include "core/redraw.h"
 #include "core/view.h"
 #include "dims/dimdraw.h"
@@ -43,33 +44,12 @@ bool PassesFilter(const Vary& v, int i, Colour background) {
 }
 
 bool Inside(const Vary& v, int i, const Rect& r) {
-    const auto& e = v.ent;
-    Pt p1{e.EntX1[i], e.EntY1[i]}, p2{e.EntX2[i], e.EntY2[i]}, p3{e.EntX3[i], e.EntY3[i]},
-        p4{e.EntX4[i], e.EntY4[i]}, p5{e.EntX5[i], e.EntY5[i]};
-    switch (e.EntType[i]) {
-        case kLine: return r.Holds(p1) && r.Holds(p2);
-        case kCircle: {
-            float rad = e.EntS3[i];
-            float x0 = p1.x - rad, x1 = p1.x + rad, y0 = p1.y - rad, y1 = p1.y + rad;
-            return r.Holds({x0, y0}) && r.Holds({x1, y1});
-        }
-        case kArc: return r.Holds(p2) && r.Holds(p3) && r.Holds(p4);
-        case kEllipse: {
-            geom::Ellipse el(p2, p1, e.EntX3[i]);
-            Pt a1 = p1;
-            Pt a2{el.m.x - el.a * el.c, el.m.y + el.a * el.s};
-            Pt b1{el.m.x - el.b * el.s, el.m.y - el.b * el.c};
-            Pt b2{el.m.x + el.b * el.s, el.m.y + el.b * el.c};
-            return r.Holds(a1) && r.Holds(a2) && r.Holds(b1) && r.Holds(b2);
-        }
-        case kPoint: return r.Holds(p1);
-        case kText: return r.Holds(p1);
-        case kOrthoDim: return r.Holds(p3) && r.Holds(p4) && r.Holds(p5);
-        case kRadialDim: return r.Holds(p2) && r.Holds(p5);
-        case kLeader: return r.Holds(p2) && r.Holds(p3);
-        case kAngularDim: return r.Holds(p4) && r.Holds(p5);
-        default: return false;
-    }
+    PointF points[4];
+    const int n = kinds::WindowPoints(v.ent, i, points);
+    if (n == 0) return false;
+    for (int k = 0; k < n; ++k)
+        if (!r.Holds(points[k])) return false;
+    return true;
 }
 
 void ZoomToWindow(Vary& v, Rect r) {

@@ -32,39 +32,6 @@ void BisectorSidePoints(PointF p1, PointF p2, double dist, PointF& right, PointF
     left = {float(mx + dist * uy), float(my - dist * ux)};
 }
 
-std::optional<double> AngleAboutCentre(PointF c, PointF p) {
-    float dx = p.x - c.x;
-    float dy = c.y - p.y;
-    if (dx > 0 && dy > 0) return std::atan(double(dy) / double(dx));
-    if (dx == 0 && dy > 0) return kHalfPi;
-    if (dx < 0 && dy > 0) return kPi - std::atan(double(dy) / -double(dx));
-    if (dx < 0 && dy == 0) return kPi;
-    if (dx < 0 && dy < 0) return kPi + std::atan(double(dy) / double(dx));
-    if (dx == 0 && dy < 0) return kThreeHalfPi;
-    if (dx > 0 && dy < 0) return kTwoPi - std::atan(-double(dy) / double(dx));
-    if (dx > 0 && dy == 0) return 0.0;
-    return std::nullopt;
-}
-
-PointF PointOnCircleAt(PointF c, float r, double a) {
-    double cx = c.x, cy = c.y, rr = r;
-    if (a == 0.0) return {float(cx + rr), c.y};
-    if (a == kHalfPi) return {c.x, float(cy - rr)};
-    if (a == kPi) return {float(cx - rr), c.y};
-    if (a == kThreeHalfPi) return {c.x, float(cy + rr)};
-    if (a < kHalfPi) return {float(cx + rr * std::cos(a)), float(cy - rr * std::sin(a))};
-    if (a < kPi) {
-        double b = kPi - a;
-        return {float(cx - rr * std::cos(b)), float(cy - rr * std::sin(b))};
-    }
-    if (a < kThreeHalfPi) {
-        double b = a - kPi;
-        return {float(cx - rr * std::cos(b)), float(cy + rr * std::sin(b))};
-    }
-    double b = kTwoPi - a;
-    return {float(cx + rr * std::cos(b)), float(cy + rr * std::sin(b))};
-}
-
 std::optional<PointF> ThreePointCentre(PointF p1, PointF p2, PointF p3, PointF right, PointF left,
                                        ThreePointParts* parts) {
     double a = Distance(p1, p2);

@@ -4,11 +4,9 @@
 // counter-clockwise as seen on the screen from the +x direction.
 #include <optional>
 
-namespace vantrel {
+#include "core/geometry.h"
 
-struct PointF {
-    float x = 0, y = 0;
-};
+namespace vantrel {
 
 // Distance between two points.
 double Distance(PointF a, PointF b);
@@ -20,12 +18,10 @@ void UnitVector(PointF a, PointF b, double& ux, double& uy);
 // `right` on the right of the direction p1 -> p2 as seen on the screen, `left` on the left.
 void BisectorSidePoints(PointF p1, PointF p2, double dist, PointF& right, PointF& left);
 
-// Angle of p about centre c in [0, 2pi); exact axis values on the axes through c.
+// Angle of p about centre c in [0, 2pi): the direction from c to p.
 // Nothing when p lies on c.
-std::optional<double> AngleAboutCentre(PointF c, PointF p);
+inline std::optional<double> AngleAboutCentre(PointF c, PointF p) { return DirectionAngle(c, p); }
 
-// The point of the circle (c, r) at angle a; exact on the four axis angles.
-PointF PointOnCircleAt(PointF c, float r, double a);
 
 // Centre of the circle through p1, p2 and p3. `right` and `left` are side points on the
 // perpendicular bisector of p1p2 (BisectorSidePoints) that tell on which side of p1p2 the

@@ -370,5 +370,50 @@ TEST_F(Repaint, AChangedReturnFunctionDropsTheSelectionWithOneRecord) {
     EXPECT_EQ(v.ZoomHistoryNext, 1) << "one record for the request";
 }
 
+// The entities can be drawn onto another surface through another view (the bitmap and the
+// printer do): the drawing area, its view rectangle and the counters stay as they were.
+TEST_F(Repaint, EntitiesDrawOntoAnotherSurfaceThroughItsOwnView) {
+    AddLine(v, 10, 10, 20, 20);        // inside the window's view only
+    AddLine(v, 5000, 10, 5010, 20);    // inside the other view only
+    const int sel = AddLine(v, 5020, 10, 5030, 20);
+    v.ent.EntState[sel] = Sel;
+    v.ent.EntColor[1] = v.ent.EntColor[2] = 0x00FF00;
+    const int selectedBefore = v.SelectedCount;
+    const float leftBefore = v.ViewLeft, rightBefore = v.ViewRight;
+
+    FakeSurface paper(2000, 1000);
+    DrawView view;
+    view.left = 4000;
+    view.top = 0;
+    view.right = 6000;
+    view.bottom = 1000;
+    view.blackOnWhite = true;
+    EXPECT_EQ(DrawEntities(v, paper, view), 1);
+
+    // On the paper: the two lines within its view, in black on white, nothing else.
+    const auto lines = paper.Of(SurfaceCall::Line);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].a, 5000);
+    EXPECT_EQ(lines[1].a, 5020);
+    for (const auto& l : lines) EXPECT_EQ(l.ink, kBlack);
+    EXPECT_EQ(paper.Background(), kWhite);
+    EXPECT_TRUE(paper.Of(SurfaceCall::SaveCopy).empty()) << "the window's copy is its own step";
+
+    // The drawing area was not touched, and the window's view is back.
+    EXPECT_TRUE(p.surface.calls.empty());
+    EXPECT_EQ(v.surface, &p.surface);
+    EXPECT_EQ(v.ViewLeft, leftBefore);
+    EXPECT_EQ(v.ViewRight, rightBefore);
+    EXPECT_EQ(v.SelectedCount, selectedBefore);
+
+    // The same entities through the window's own view in colour, the selection in white.
+    FakeSurface screen;
+    EXPECT_EQ(DrawEntities(v, screen, ScreenView(v)), 1);
+    const auto onScreen = screen.Of(SurfaceCall::Line);
+    ASSERT_EQ(onScreen.size(), 1u);
+    EXPECT_EQ(onScreen[0].a, 10);
+    EXPECT_EQ(onScreen[0].ink, 0x00FF00u);
+}
+
 }  // namespace
 }  // namespace vantrel::test

@@ -36,6 +36,22 @@ TEST(AngleAboutCentre, EveryDirectionIncludingTheExactAxes) {
     EXPECT_FALSE(AngleAboutCentre(c, c));
 }
 
+// The differences are taken in the width asked for: 32-bit where the drawing's arithmetic
+// is, 64-bit where a caller measures in 64 bits. They differ where the float difference
+// rounds (2^24 - 0.1 is 2^24 in 32 bits).
+TEST(DirectionAngle, DifferencesInTheWidthAsked) {
+    const float x1 = 0.1f, y1 = 1, x2 = 16777216.0f, y2 = 0;
+    const double in32 = *DirectionAngle<float>(x1, y1, x2, y2);
+    const double in64 = *DirectionAngle<double>(x1, y1, x2, y2);
+    EXPECT_EQ(in32, std::atan(1.0 / 16777216.0));
+    EXPECT_EQ(in64, std::atan(1.0 / (16777216.0 - double(0.1f))));
+    EXPECT_NE(in32, in64);
+    EXPECT_EQ(*DirectionAngle(PointF{x1, y1}, PointF{x2, y2}), in32);
+    // Undefined where the points coincide or a difference is not a number.
+    EXPECT_FALSE(DirectionAngle<double>(3, 4, 3, 4));
+    EXPECT_FALSE(DirectionAngle<float>(0, 0, std::nanf(""), 1));
+}
+
 TEST(PointOnCircleAt, QuadrantsAndExactAxisPoints) {
     PointF c{100, 50};
     struct Case {

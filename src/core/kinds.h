@@ -1,0 +1,415 @@
+#pragma once
+// What each entity kind needs, in one place: which columns hold its points, its extents, the
+// nearest point of it to a given point, the check that its numbers are finite, the copying
+// of its columns, and the transforms the edits apply to it (move, rotate, scale, mirror).
+// Everything here is a pure function of one slot's columns; the searches read the table.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "core/entity.h"
+#include "core/geometry.h"
+
+namespace vantrel::kinds {
+
+// A set of kinds, one bit per kind code.
+using KindSet = std::uint32_t;
+constexpr KindSet Of(int kind) { return kind >= 0 && kind < 32 ? KindSet{1} << kind : 0; }
+template <class... K>
+constexpr KindSet Of(int kind, K... more) { return Of(kind) | Of(more...); }
+constexpr KindSet kDrawnKinds = Of(kLine, kCircle, kArc, kEllipse, kPoint, kText, kOrthoDim,
+                                   kRadialDim, kLeader, kAngularDim);
+constexpr bool Has(KindSet set, int kind) { return (Of(kind) & set) != 0; }
+
+// Whether an entity in this state is drawn, snapped to and picked.
+constexpr bool Shown(EntStateCode s) { return s == EntStateCode::On || s == EntStateCode::Sel; }
+
+// The numeric columns of one slot, as the transforms read and write them. Point n is
+// (x[n-1], y[n-1]); which points and numbers mean something depends on the kind.
+struct Columns {
+    std::int16_t kind = 0;
+    float x[5] = {0, 0, 0, 0, 0}, y[5] = {0, 0, 0, 0, 0};
+    float s1 = 0, s2 = 0, s3 = 0;
+    double d1 = 0, d2 = 0, d3 = 0;
+
+    PointF P(int n) const { return {x[n - 1], y[n - 1]}; }
+    void SetP(int n, PointF p) { x[n - 1] = p.x; y[n - 1] = p.y; }
+};
+Columns Read(const EntityTable& t, int slot);
+// Writes the numeric columns of `c` (and its kind) into the slot; states, layer, colour,
+// style and texts stay as they are.
+void Write(EntityTable& t, int slot, const Columns& c);
+
+// The points (1 to 5) that carry the geometry of a kind, in the order the kind lists them;
+// `count` of them. Kinds outside 1 to 10 have none. An ellipse's EntX3 (ratio), a text's
+// EntX2/EntY2/EntX3 (height, justification, underline) and a leader's EntX4 (side) are not
+// points and are not listed.
+struct PointList {
+    int n[5] = {0, 0, 0, 0, 0};
+    int count = 0;
+};
+PointList GeometryPoints(int kind);
+
+// Axis-aligned extents of a drawn entity; `empty` when the kind has no extents of its own.
+struct Box {
+    float left = 0, top = 0, right = 0, bottom = 0;
+    bool empty = true;
+    void Add(float x, float y);
+    void Add(PointF p) { Add(p.x, p.y); }
+};
+// The points that make up the extents of a stored entity, handed to `take` as (x, y) in
+// 64-bit: a line's ends; the corners of a circle's square; an arc's ends and middle point;
+// the ends of an ellipse's two axes; a point; a linear dimension's measured points, its
+// dimension line's first end and its text position; a radial dimension's centre and text; a
+// leader's tip and shoulder end; an angular dimension's text, vertex and leg points. A text's
+// extents depend on its drawn width: it is left to the caller, and so are kinds without
+// extents. Gives false for those.
+template <class Take>
+bool ExtentPoints(const Columns& c, Take take);
+
+// The box of ExtentPoints for the columns of one slot (a text by its start point only).
+Box Extents(const Columns& c);
+
+// The points of an entity that Snap to Point offers, in the order it weighs them: a line's
+// ends; a circle's centre; an arc's centre and ends; an ellipse's axis ends and its foci; a
+// point; a text's start and insertion point; a linear dimension's measured points and its
+// dimension line's ends; a leader's text position, tip and shoulder; an angular dimension's
+// vertex. Radial dimensions and other kinds offer none. Each is handed to `put` in turn.
+constexpr int kMostSnapPoints = 6;
+template <class Put>
+void ForEachSnapPoint(const EntityTable& t, int slot, Put put);
+// The same points into an array; gives how many.
+inline int SnapPoints(const EntityTable& t, int slot, PointF out[kMostSnapPoints]) {
+    int n = 0;
+    ForEachSnapPoint(t, slot, [&](PointF p) { out[n++] = p; });
+    return n;
+}
+
+// The points a selection window must hold for an entity to lie inside it: a line's ends,
+// the corners of a circle's square, an arc's ends and middle point, the ends of an
+// ellipse's two axes, a point or a text's start, a linear dimension's dimension line and
+// text, a radial dimension's shoulder and text, a leader's shoulder and its end, an angular
+// dimension's arc start and text. Gives how many (0 for kinds that are never inside).
+inline int WindowPoints(const EntityTable& t, int slot, PointF out[4]);
+
+// Whether every column that carries a value for the kind is finite.
+bool IsFinite(const Columns& c);
+
+// Copies into slot `to` the columns that an entity of slot `from`'s kind keeps: its points,
+// radius, angles and ratio, its hatch tag, and its text and font where the kind has them
+// (with an angular dimension, its arrow style). Kind, state, layer, colour, style and group
+// are the caller's to write; columns the kind does not use are left as they are.
+void CopyColumns(EntityTable& t, int from, int to);
+
+// Nearest point of an entity of kinds 1 to 5 to `c`, by the rules the snaps and the pick
+// share. False when the entity does not count (a line whose perpendicular foot lies off it,
+// a click outside an arc's sweep, a kind without a nearest point).
+struct NearestRule {
+    double arcMargin = 0.01;     // share of the sweep allowed beyond an arc's ends
+    bool arcSweep = true;        // false: an arc counts as its whole circle
+    bool wrapZeroSweep = false;  // an arc of sweep exactly 0 counts as a full turn
+    enum class EllipseSamples : std::uint8_t { None, EveryTenDegrees, Every2Degrees };
+    EllipseSamples ellipse = EllipseSamples::Every2Degrees;
+};
+bool NearestPoint(const EntityTable& t, int slot, PointF c, const NearestRule& rule, PointF& k);
+
+// The nearest shown entity of the given kinds to `c` among slots 1 .. count-1, nearer than
+// or as near as `within`; among equally near ones the later slot (for `firstOfEqual`, the
+// earlier). `skip` is a slot left out. The found slot is -1 when none is near enough.
+struct Found {
+    int slot = -1;
+    float distance = 0;
+    PointF point;  // the entity's point nearest to c
+};
+Found NearestEntity(const EntityTable& t, int count, PointF c, float within, KindSet kinds,
+                    const NearestRule& rule, int skip = -1, bool firstOfEqual = false);
+
+// Two searches in one pass, as the intersection snap makes them: the nearest entity by
+// `rule`, and the nearest entity other than that one by `otherRule`, each exactly as
+// NearestEntity would find it. For kinds 1, 2, 3 and 5 (no ellipses).
+struct FoundTwo {
+    Found nearest, other;
+};
+FoundTwo NearestTwo(const EntityTable& t, int count, PointF c, float within, KindSet kinds,
+                    const NearestRule& rule, const NearestRule& otherRule);
+
+// A box about a slot's columns, quick to find, inside which every point of the entity that a
+// search measures lies: kinds 1 to 5 whole, the points of kinds 7 to 10 and an angular
+// dimension's arc, a text's start point only (its baseline's reach depends on the font).
+inline Box Reach(const EntityTable& t, int slot);
+
+// A quicker test of the same kind as SurelyBeyond(Reach(...)) for kinds 1 to 5 (a square
+// about one point), computed without branching on the kind; false for other kinds, which
+// then need Reach. `slack` is RoughSlack(c, reach), worked out once per reach.
+inline float RoughSlack(PointF c, float reach);
+inline bool RoughlyBeyond(const EntityTable& t, int i, int kind, PointF c, float slack);
+
+// Cheap test that nothing of the box lies within `reach` of c: true only when each point
+// of it is certainly farther than reach, with room for the rounding of the exact measures.
+inline bool SurelyBeyond(const Box& b, PointF c, float reach);
+
+// Transforms of one slot's columns, for kinds 1 to 10 as far as geometry goes. Texts keep
+// their height and width; text angles (degrees) turn with a rotation; the rounding of text
+// angles and the laying of texts along a mirrored baseline, which need the drawn width of
+// the text, are the edits' own work.
+Columns Moved(const Columns& c, float dx, float dy);
+// Turned counter-clockwise on screen by `angle` radians about `centre`.
+Columns Rotated(const Columns& c, PointF centre, double angle);
+// Scaled about `centre` by sx across and sy down. A circle's radius follows |sx|; an arc is
+// laid again through its three scaled points; an ellipse keeps the image of its first axis
+// and takes the ratio of its scaled half-axes.
+Columns Scaled(const Columns& c, PointF centre, float sx, float sy);
+// Reflected across the line through s and e (which must differ). Arcs and angular
+// dimensions keep running counter-clockwise: their ends are swapped.
+Columns Mirrored(const Columns& c, PointF s, PointF e);
+
+// Image of a point under each transform (the rules the Columns transforms apply).
+PointF RotatePoint(PointF p, PointF centre, double angle);
+PointF ScalePoint(PointF p, PointF centre, float sx, float sy);
+PointF MirrorPoint(PointF p, PointF s, PointF e);
+
+// Wrap of an angle into one turn: above 2*pi less one turn, then below 0 plus one turn.
+double WrapAngle(double a);
+
+// ---------------------------------------------------------------- inline definitions
+
+template <class Take>
+bool ExtentPoints(const Columns& c, Take take) {
+    switch (c.kind) {
+        case kLine:
+            take(c.x[0], c.y[0]);
+            take(c.x[1], c.y[1]);
+            return true;
+        case kCircle: {
+            const float r = c.s3;
+            take(c.x[0] + r, c.y[0] + r);
+            take(c.x[0] - r, c.y[0] - r);
+            return true;
+        }
+        case kArc:
+            take(c.x[1], c.y[1]);
+            take(c.x[2], c.y[2]);
+            take(c.x[3], c.y[3]);
+            return true;
+        case kEllipse: {
+            const double cx = c.x[1], cy = c.y[1];
+            const double dx = c.x[0] - cx, dy = c.y[0] - cy;
+            const double k = c.x[2];  // the axis ratio
+            take(c.x[0], c.y[0]);
+            take(2 * cx - c.x[0], 2 * cy - c.y[0]);
+            take(cx + k * -dy, cy + k * dx);
+            take(cx - k * -dy, cy - k * dx);
+            return true;
+        }
+        case kPoint:
+            take(c.x[0], c.y[0]);
+            return true;
+        case kOrthoDim:
+            take(c.x[0], c.y[0]);
+            take(c.x[1], c.y[1]);
+            take(c.x[2], c.y[2]);
+            take(c.x[4], c.y[4]);
+            return true;
+        case kRadialDim:
+            take(c.x[0], c.y[0]);
+            take(c.x[4], c.y[4]);
+            return true;
+        case kLeader:
+            take(c.x[0], c.y[0]);
+            take(c.x[2], c.y[2]);
+            return true;
+        case kAngularDim:
+            take(c.x[4], c.y[4]);
+            take(c.x[0], c.y[0]);
+            take(c.x[1], c.y[1]);
+            take(c.x[2], c.y[2]);
+            return true;
+        default:
+            return false;
+    }
+}
+
+namespace detail {
+
+inline Box Square(float cx, float cy, float half) { return {cx - half, cy - half, cx + half, cy + half, false}; }
+inline Box Span(float x1, float y1, float x2, float y2) {
+    return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), false};
+}
+inline void Widen(Box& b, float x, float y) {
+    b.left = std::min(b.left, x);
+    b.right = std::max(b.right, x);
+    b.top = std::min(b.top, y);
+    b.bottom = std::max(b.bottom, y);
+}
+
+}  // namespace detail
+
+inline Box Reach(const EntityTable& t, int i) {
+    using detail::Square;
+    using detail::Span;
+    using detail::Widen;
+    switch (t.EntType[i]) {
+        case kLine: return Span(t.EntX1[i], t.EntY1[i], t.EntX2[i], t.EntY2[i]);
+        case kCircle:
+        case kArc: return Square(t.EntX1[i], t.EntY1[i], std::fabs(t.EntS3[i]));
+        case kEllipse: {
+            // Every point of the ellipse lies within the longer half-axis of its centre,
+            // which the first axis's two components bound.
+            const float a = std::fabs(t.EntX1[i] - t.EntX2[i]) + std::fabs(t.EntY1[i] - t.EntY2[i]);
+            return Square(t.EntX2[i], t.EntY2[i], a * std::max(1.0f, std::fabs(t.EntX3[i])));
+        }
+        case kPoint:
+        case kText: return Square(t.EntX1[i], t.EntY1[i], 0);
+        case kOrthoDim: {
+            Box b = Span(t.EntX3[i], t.EntY3[i], t.EntX4[i], t.EntY4[i]);
+            Widen(b, t.EntX5[i], t.EntY5[i]);
+            return b;
+        }
+        case kRadialDim:
+        case kLeader: {
+            Box b = Span(t.EntX1[i], t.EntY1[i], t.EntX2[i], t.EntY2[i]);
+            Widen(b, t.EntX5[i], t.EntY5[i]);
+            return b;
+        }
+        case kAngularDim: {
+            Box b = Square(t.EntX1[i], t.EntY1[i], std::fabs(t.EntS3[i]));
+            Widen(b, t.EntX5[i], t.EntY5[i]);
+            return b;
+        }
+        default: return {};
+    }
+}
+
+inline float RoughSlack(PointF c, float reach) {
+    return reach * 1.0001f + std::max(std::fabs(c.x), std::fabs(c.y)) * 1e-4f + 1e-6f;
+}
+
+inline bool RoughlyBeyond(const EntityTable& t, int i, int kind, PointF c, float slack) {
+    const float x1 = t.EntX1[i], y1 = t.EntY1[i], x2 = t.EntX2[i], y2 = t.EntY2[i];
+    const bool line = kind == kLine, ellipse = kind == kEllipse;
+    const float dx = std::fabs(x2 - x1), dy = std::fabs(y2 - y1);
+    float half = 0;
+    half = line ? 0.5f * std::max(dx, dy) : half;
+    half = (kind == kCircle || kind == kArc) ? std::fabs(t.EntS3[i]) : half;
+    half = ellipse ? (dx + dy) * std::max(1.0f, std::fabs(t.EntX3[i])) : half;
+    const float cx = line ? 0.5f * (x1 + x2) : ellipse ? x2 : x1;
+    const float cy = line ? 0.5f * (y1 + y2) : ellipse ? y2 : y1;
+    // Farther than the reach along x or y, with room for rounding that grows with the
+    // entity's size and distance.
+    const float gap = std::max(std::fabs(cx - c.x), std::fabs(cy - c.y)) - half;
+    return kind >= kLine && kind <= kPoint && gap * 0.9999f > slack + half * 3e-4f;
+}
+
+inline bool SurelyBeyond(const Box& b, PointF c, float reach) {
+    const float gap = std::max(std::max(b.left - c.x, c.x - b.right), std::max(b.top - c.y, c.y - b.bottom));
+    if (!(gap > reach)) return false;  // near enough (or not a number): measure it
+    if (b.empty || !(b.left <= b.right && b.top <= b.bottom)) return false;
+    const float mag = std::max(std::max(std::max(std::fabs(c.x), std::fabs(c.y)), std::max(std::fabs(b.left), std::fabs(b.right))),
+                               std::max(std::fabs(b.top), std::fabs(b.bottom)));
+    const float lim = reach * 1.0001f + mag * 1e-4f + 1e-6f;
+    return b.left - c.x > lim || c.x - b.right > lim || b.top - c.y > lim || c.y - b.bottom > lim;
+}
+
+template <class Put>
+void ForEachSnapPoint(const EntityTable& t, int i, Put put) {
+    switch (t.EntType[i]) {
+        case kLine:
+            put(PointF{t.EntX1[i], t.EntY1[i]});
+            put(PointF{t.EntX2[i], t.EntY2[i]});
+            break;
+        case kCircle: put(PointF{t.EntX1[i], t.EntY1[i]}); break;
+        case kArc:
+            put(PointF{t.EntX1[i], t.EntY1[i]});
+            put(PointF{t.EntX2[i], t.EntY2[i]});
+            put(PointF{t.EntX3[i], t.EntY3[i]});
+            break;
+        case kEllipse: {
+            const PointF m{t.EntX2[i], t.EntY2[i]}, a{t.EntX1[i], t.EntY1[i]};
+            const float k = t.EntX3[i];
+            const float len = geom::Dist(a, m);
+            float cs = 0, sn = 0;
+            if (len != 0) {
+                cs = (a.x - m.x) / len;
+                sn = (m.y - a.y) / len;
+            }
+            const float b = len * k;
+            put(a);
+            put({m.x - len * cs, m.y + len * sn});
+            put({m.x + b * sn, m.y + b * cs});
+            put({m.x - b * sn, m.y - b * cs});
+            if (k <= 1) {
+                const float f2 = len * len - b * b;
+                if (f2 >= 0) {
+                    const float f = std::sqrt(f2);
+                    put({m.x + f * cs, m.y - f * sn});
+                    put({m.x - f * cs, m.y + f * sn});
+                }
+            } else {
+                const float f = std::sqrt(b * b - len * len);
+                put({m.x - f * sn, m.y - f * cs});
+                put({m.x + f * sn, m.y + f * cs});
+            }
+            break;
+        }
+        case kPoint: put(PointF{t.EntX1[i], t.EntY1[i]}); break;
+        case kText:
+            put(PointF{t.EntX1[i], t.EntY1[i]});
+            put(PointF{t.EntX4[i], t.EntY4[i]});
+            break;
+        case kOrthoDim:
+            put(PointF{t.EntX1[i], t.EntY1[i]});
+            put(PointF{t.EntX2[i], t.EntY2[i]});
+            put(PointF{t.EntX3[i], t.EntY3[i]});
+            put(PointF{t.EntX4[i], t.EntY4[i]});
+            break;
+        case kLeader:
+            put(PointF{t.EntX5[i], t.EntY5[i]});
+            put(PointF{t.EntX1[i], t.EntY1[i]});
+            put(PointF{t.EntX2[i], t.EntY2[i]});
+            break;
+        case kAngularDim: put(PointF{t.EntX1[i], t.EntY1[i]}); break;
+        default: break;  // radial dimensions offer no point
+    }
+}
+
+inline int WindowPoints(const EntityTable& t, int i, PointF out[4]) {
+    int n = 0;
+    auto put = [&](PointF p) { out[n++] = p; };
+    auto P = [&](int k) -> PointF {
+        switch (k) {
+            case 1: return {t.EntX1[i], t.EntY1[i]};
+            case 2: return {t.EntX2[i], t.EntY2[i]};
+            case 3: return {t.EntX3[i], t.EntY3[i]};
+            case 4: return {t.EntX4[i], t.EntY4[i]};
+            default: return {t.EntX5[i], t.EntY5[i]};
+        }
+    };
+    switch (t.EntType[i]) {
+        case kLine: put(P(1)); put(P(2)); break;
+        case kCircle: {
+            const float r = t.EntS3[i];
+            put({t.EntX1[i] - r, t.EntY1[i] - r});
+            put({t.EntX1[i] + r, t.EntY1[i] + r});
+            break;
+        }
+        case kArc: put(P(2)); put(P(3)); put(P(4)); break;
+        case kEllipse: {
+            const geom::Ellipse el(P(2), P(1), t.EntX3[i]);
+            put(P(1));
+            put({el.m.x - el.a * el.c, el.m.y + el.a * el.s});
+            put({el.m.x - el.b * el.s, el.m.y - el.b * el.c});
+            put({el.m.x + el.b * el.s, el.m.y + el.b * el.c});
+            break;
+        }
+        case kPoint:
+        case kText: put(P(1)); break;
+        case kOrthoDim: put(P(3)); put(P(4)); put(P(5)); break;
+        case kRadialDim: put(P(2)); put(P(5)); break;
+        case kLeader: put(P(2)); put(P(3)); break;
+        case kAngularDim: put(P(4)); put(P(5)); break;
+        default: break;
+    }
+    return n;
+}
+
+}  // namespace vantrel::kinds
