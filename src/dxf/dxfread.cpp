@@ -2,6 +2,7 @@
 // block headers and the entity records, read into the staged drawing of an import.
 #include "dxf/dxfread.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -68,7 +69,7 @@ DxfPairs ReadDxfPairs(std::string_view text) {
     DxfPairs out;
     // A byte-order mark before the first code.
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-    out.pairs.reserve(text.size() / 12 + 1);
+    out.pairs.reserve(std::min<std::size_t>(text.size() / 12 + 1, 1u << 22));
     std::size_t pos = 0, line = 0;
     while (pos < text.size()) {
         std::string_view codeLine = NextLine(text, pos);
