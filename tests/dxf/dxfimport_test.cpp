@@ -508,6 +508,17 @@ TEST_F(DxfImport, FinishTakesSettingsListsLayersAndCountsAsUnchanged) {
     EXPECT_EQ(v.CurColor, 0xFFFFFF) << "white comes back white";
 }
 
+TEST_F(DxfImport, AFileWithoutLayersGivesTheDrawingOne) {
+    SomeDrawing();
+    ASSERT_TRUE(OpenEntities({{0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, "AC1009"}, {0, "ENDSEC"}, {0, "EOF"}}));
+    EXPECT_EQ(v.EntityCount, 2) << "only the layer-name record";
+    EXPECT_EQ(v.LayerCount, 1);
+    EXPECT_EQ(v.LayerName[0], "0");
+    EXPECT_EQ(v.LayerName[1], "") << "the old drawing's layer names are gone";
+    ASSERT_EQ(v.frm.List1.Items.size(), 1u);
+    EXPECT_EQ(v.frm.List1.Items[0], "No :Wk :0");
+}
+
 TEST_F(DxfImport, DecimalCommaInDimensionTextsOnly) {
     v.DecimalMode = 2;
     v.frm.dxfloset.Caption = "Dimensions";
