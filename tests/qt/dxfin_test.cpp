@@ -3,6 +3,7 @@
 // drawing as it was with a message.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QTemporaryDir>
 #include <memory>
@@ -76,6 +77,18 @@ TEST(OpenDxfEndToEnd, MenuOpensAFixtureAsTheDrawing) {
     EXPECT_EQ(v.LayerName[v.ent.EntLayer[first]], "WALLS");
     EXPECT_EQ(v.frm.Label3.Caption, "Set Working Layer");
     EXPECT_FALSE(v.frm.List1.Items.empty());
+}
+
+TEST(OpenDxfEndToEnd, DimensionModeMenuItemTurnsOver) {
+    DxfWindow win;
+    ASSERT_NE(win.w->MenuAction("dxfloset"), nullptr);
+    EXPECT_EQ(win.w->MenuAction("dxfloset")->text().toStdString(), "No Dimensions");
+    win.w->ClickMenu("dxfloset");
+    QApplication::processEvents();
+    EXPECT_EQ(win.v->frm.dxfloset.Caption, "Dimensions");
+    EXPECT_EQ(win.w->MenuAction("dxfloset")->text().toStdString(), "Dimensions");
+    win.w->ClickMenu("dxfloset");
+    EXPECT_EQ(win.v->frm.dxfloset.Caption, "No Dimensions");
 }
 
 TEST(OpenDxfEndToEnd, AFileThatIsNoDxfLeavesTheDrawing) {
