@@ -5,6 +5,7 @@
 #include "app/blank.h"
 #include "app/prompt.h"
 #include "app/textentry.h"
+#include "edit/edits.h"
 #include "pick/pick.h"
 #include "tools/tools.h"
 
@@ -320,6 +321,8 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
                   {StepRule::Exactly, 1, "(Enter associate reference point:)"}}}},
     {.id = FunctionId::Copy,
      .name = "Copy",
+     .click = CopyMoveEditClick,
+     .preview = CopyMoveEditPreview,
      .orthoOnClick = OR::Yes,
      .orthoOnMove = OR::Yes,
      .anchorClickCancels = true,
@@ -332,6 +335,8 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
                   {StepRule::Above, 1, "(Left click for another copy:)"}}}},
     {.id = FunctionId::Move,
      .name = "Move",
+     .click = CopyMoveEditClick,
+     .preview = CopyMoveEditPreview,
      .orthoOnClick = OR::Yes,
      .orthoOnMove = OR::Yes,
      .anchorClickCancels = true,
@@ -355,6 +360,8 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
      .prompts = {{{StepRule::Any, 0, "(Click near object to which to trim:)"}}}},
     {.id = FunctionId::Stretch,
      .name = "Stretch",
+     .click = StretchEditClick,
+     .preview = StretchEditPreview,
      .orthoOnClick = OR::StretchClick,
      .orthoOnMove = OR::StretchMove,
      .anchorClickCancels = true,

@@ -14,6 +14,7 @@
 #include "app/typed.h"
 #include "core/numeric.h"
 #include "core/redraw.h"
+#include "edit/edits.h"
 
 namespace vantrel {
 
@@ -115,15 +116,14 @@ void EnterTypedLength(Vary& v) {
 void EnterFurtherCopies(Vary& v) {
     const std::string text = v.frm.entry.Text;
     if (text.empty()) return;
-    auto n = ReadCopyCount(text);
-    if (!n) {
+    // Only digits reach the box here; a count beyond any room still makes the rows that fit.
+    auto n = ReadWholeNumber(text);
+    if (!n || std::isnan(*n)) {
         RefuseInvalid(v);
         return;
     }
-    for (int i = 0; i < *n; ++i) {
-        v.CurStep = static_cast<std::int16_t>(v.CurStep + 1);
-        DispatchClick(v);
-    }
+    const double rows = std::clamp(*n, 0.0, 1e15);
+    CopyFurtherRows(v, static_cast<std::int64_t>(RoundHalfEven(rows)));
     SelectedBackOn(v);
     CancelCommand(v, CancelOrigin::EntryEscape);
 }

@@ -12,6 +12,7 @@
 #include "core/numeric.h"
 #include "core/undo.h"
 #include "dxf/dxfimport.h"
+#include "edit/edits.h"
 #include "files/files.h"
 #include "pick/filter.h"
 #include "settings/settings.h"
@@ -315,23 +316,23 @@ const MenuEntry kMenuBar[] = {
 
     {"edits", 0, &M::edits, "Edits"},
     {"editsbar1", 1, nullptr, "-"},
-    {"editsbreak", 1, &M::editsbreak, "Break"},
-    {"editstrim", 1, &M::editstrim, "Trim"},
-    {"editsstretch", 1, &M::editsstretch, "Stretch"},
-    {"editscopy", 1, &M::editscopy, "Copy"},
-    {"editsradialcopy", 1, &M::editsradialcopy, "Radial Copy"},
-    {"edits3ptradialcopy", 1, &M::edits3ptradialcopy, "3pt. Radial Copy"},
-    {"editsrotate", 1, &M::editsrotate, "Rotate"},
-    {"edits3ptrotate", 1, &M::edits3ptrotate, "3pt. Rotate"},
-    {"editsmove", 1, &M::editsmove, "Move"},
-    {"editsmirrorcopy", 1, &M::editsmirrorcopy, "Mirror Copy"},
-    {"editsconcentriccopy", 1, &M::editsconcentriccopy, "Concentric Copy"},
-    {"editsscale", 1, &M::editsscale, "Scale"},
+    {"editsbreak", 1, &M::editsbreak, "Break", EditsBreakClick},
+    {"editstrim", 1, &M::editstrim, "Trim", EditsTrimClick},
+    {"editsstretch", 1, &M::editsstretch, "Stretch", EditsStretchClick},
+    {"editscopy", 1, &M::editscopy, "Copy", EditsCopyClick},
+    {"editsradialcopy", 1, &M::editsradialcopy, "Radial Copy", EditsRadialCopyClick},
+    {"edits3ptradialcopy", 1, &M::edits3ptradialcopy, "3pt. Radial Copy", Edits3ptRadialCopyClick},
+    {"editsrotate", 1, &M::editsrotate, "Rotate", EditsRotateClick},
+    {"edits3ptrotate", 1, &M::edits3ptrotate, "3pt. Rotate", Edits3ptRotateClick},
+    {"editsmove", 1, &M::editsmove, "Move", EditsMoveClick},
+    {"editsmirrorcopy", 1, &M::editsmirrorcopy, "Mirror Copy", EditsMirrorCopyClick},
+    {"editsconcentriccopy", 1, &M::editsconcentriccopy, "Concentric Copy", EditsConcentricCopyClick},
+    {"editsscale", 1, &M::editsscale, "Scale", EditsScaleClick},
     {"editschange", 1, &M::editschange, "Change", EditsChangeClick},
-    {"editsfillet", 1, &M::editsfillet, "Fillet"},
-    {"editsdelete", 1, &M::editsdelete, "Delete"},
-    {"editsdeselect", 1, &M::editsdeselect, "Deselect"},
-    {"editsintersectiontrim", 1, &M::editsintersectiontrim, "Intersection Trim"},
+    {"editsfillet", 1, &M::editsfillet, "Fillet", EditsFilletClick},
+    {"editsdelete", 1, &M::editsdelete, "Delete", EditsDeleteClick},
+    {"editsdeselect", 1, &M::editsdeselect, "Deselect", EditsDeselectClick},
+    {"editsintersectiontrim", 1, &M::editsintersectiontrim, "Intersection Trim", EditsIntersectionTrimClick},
 };
 const int kMenuBarSize = static_cast<int>(sizeof kMenuBar / sizeof kMenuBar[0]);
 

@@ -7,6 +7,7 @@
 #include "app/state.h"
 #include "core/state.h"
 #include "dims/state.h"
+#include "edit/state.h"
 #include "files/state.h"
 #include "pick/state.h"
 #include "platform/dialogs.h"
@@ -16,7 +17,8 @@
 
 namespace vantrel {
 
-struct Vary : CoreState, AppState, ToolsState, PickState, FilesState, SettingsState, DimsState {
+struct Vary : CoreState, AppState, ToolsState, PickState, FilesState, SettingsState, DimsState,
+              EditState {
     Vary(Surface& surface, Dialogs& dialogs) : surface(&surface), dialogs(&dialogs) {}
     Vary(const Vary&) = delete;
     Vary& operator=(const Vary&) = delete;

@@ -149,7 +149,11 @@ TEST(MenuItems, EveryActingItemCarriesAProcedureAndTheOthersNone) {
         "lw3", "lw4", "lw5", "lw6", "lw7", "lw8", "lw9", "lw10",
         "ls3", "ls4", "ls5", "ls6", "ls7",
         "ut3", "num1", "num2", "num3", "num4", "num4a", "num4b", "num4c", "incol", "ang1", "ang2",
-        "retrad1", "retrad", "undoit", "redoit", "editschange"};
+        "retrad1", "retrad", "undoit", "redoit", "editschange",
+        "editsbreak", "editstrim", "editsstretch", "editscopy", "editsradialcopy",
+        "edits3ptradialcopy", "editsrotate", "edits3ptrotate", "editsmove", "editsmirrorcopy",
+        "editsconcentriccopy", "editsscale", "editsfillet", "editsdelete", "editsdeselect",
+        "editsintersectiontrim"};
     Names carrying;
     for (int i = 0; i < kMenuBarSize; ++i) {
         const MenuEntry& e = kMenuBar[i];
@@ -164,7 +168,7 @@ TEST(MenuItems, EveryActingItemCarriesAProcedureAndTheOthersNone) {
     EXPECT_EQ(carrying, acting);
     test::Program p;
     EXPECT_FALSE(MenuClick(*p.v, "fil1"));
-    EXPECT_FALSE(MenuClick(*p.v, "editsbreak"));  // Break is not in the program yet
+    EXPECT_FALSE(MenuClick(*p.v, "tk20"));  // Global Edit is not in the program yet
     EXPECT_FALSE(MenuClick(*p.v, "nosuchitem"));
 }
 

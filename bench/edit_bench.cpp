@@ -1,0 +1,167 @@
+// Copy, Move and Stretch of 10,000, 20,000 and 39,000 selected entities in a drawing of
+// 39,000, each run as the click that carries it out (the copies, the journal and the closing
+// repaint), and the Undo of each. The cost must grow linearly with the selection: compare
+// `per_entity` across the sizes, and against `plain_copy_ns`, a plain copy of every column of
+// the same slots measured in the same run.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <memory>
+
+#include "app/engine.h"
+#include "app/events.h"
+#include "core/numeric.h"
+#include "core/redraw.h"
+#include "core/undo.h"
+#include "core/view.h"
+#include "support/fake_dialogs.h"
+#include "support/fake_surface.h"
+
+namespace vantrel {
+namespace {
+
+constexpr int kDrawing = 39000;
+
+struct EditBench {
+    test::FakeSurface surface{1600, 1000};
+    test::FakeDialogs dialogs;
+    std::unique_ptr<Vary> v = std::make_unique<Vary>(surface, dialogs);
+
+    EditBench() {
+        surface.record = false;
+        surface.SetWorldWindow({0, 0, 20000, 12500});
+        SetViewFromWorld(*v);
+        v->frm.Command8.Caption = "Ortho/Off";
+        auto& e = v->ent;
+        for (int s = 1; s <= kDrawing; ++s) {
+            const float x = static_cast<float>((s * 37) % 19000), y = static_cast<float>((s * 53) % 12000);
+            e.EntState[s] = EntStateCode::On;
+            e.EntColor[s] = 0xFFFF00;
+            e.EntLayer[s] = 1;
+            e.EntTag[s] = "Regular";
+            e.EntText[s] = "??????";
+            e.EntFont[s] = "Garamond";
+            switch (s % 5) {
+                case 0:
+                    e.EntType[s] = kLine;
+                    e.EntX1[s] = x; e.EntY1[s] = y; e.EntX2[s] = x + 300; e.EntY2[s] = y + 100;
+                    break;
+                case 1:
+                    e.EntType[s] = kCircle;
+                    e.EntX1[s] = x; e.EntY1[s] = y; e.EntS3[s] = 60;
+                    break;
+                case 2: {
+                    e.EntType[s] = kArc;
+                    e.EntX1[s] = x; e.EntY1[s] = y; e.EntS3[s] = 80;
+                    e.EntD1[s] = 0.5; e.EntD2[s] = 2.5;
+                    e.EntX2[s] = x + 80 * static_cast<float>(std::cos(0.5));
+                    e.EntY2[s] = y - 80 * static_cast<float>(std::sin(0.5));
+                    e.EntX3[s] = x + 80 * static_cast<float>(std::cos(2.5));
+                    e.EntY3[s] = y - 80 * static_cast<float>(std::sin(2.5));
+                    e.EntX4[s] = x + 80 * static_cast<float>(std::cos(1.5));
+                    e.EntY4[s] = y - 80 * static_cast<float>(std::sin(1.5));
+                    break;
+                }
+                case 3:
+                    e.EntType[s] = kText;
+                    e.EntX1[s] = x; e.EntY1[s] = y; e.EntX4[s] = x; e.EntY4[s] = y;
+                    e.EntX2[s] = 48; e.EntText[s] = "Room 101";
+                    break;
+                default:
+                    e.EntType[s] = kOrthoDim;
+                    e.EntX1[s] = x; e.EntY1[s] = y; e.EntX2[s] = x + 400; e.EntY2[s] = y;
+                    e.EntX3[s] = x; e.EntY3[s] = y - 100; e.EntX4[s] = x + 400; e.EntY4[s] = y - 100;
+                    e.EntX5[s] = x + 150; e.EntY5[s] = y - 160;
+                    e.EntS1[s] = 1; e.EntS2[s] = 48; e.EntText[s] = "2'-9 3/8\"";
+                    break;
+            }
+        }
+    }
+
+    // The drawing as built, the first `selected` entities selected, an empty journal.
+    void Reset(int selected) {
+        Vary& w = *v;
+        w.EntityCount = kDrawing + 1;
+        for (int s = 1; s <= kDrawing; ++s)
+            w.ent.EntState[s] = s <= selected ? EntStateCode::Sel : EntStateCode::On;
+        w.UndoCount = 1;
+        w.NextUndoGroup = 0;
+        w.UndoPoint = 0;
+        w.RedoPoint = 0;
+        w.RedoGroups.clear();
+        w.CurFunction = w.ReturnFunction = w.LastReturnFunction = "Object Select";
+        w.CurStep = 0;
+        w.EditActive = 0;
+        RedrawAll(w);
+    }
+
+    void Click(float x, float y) { PicMouseDown(*v, MouseButton::Left, 0, x, y); }
+
+    // Everything up to the click that carries the edit out.
+    void Prepare(const char* item, int selected) {
+        Reset(selected);
+        MenuClick(*v, item);
+        if (std::string(item) == "editsstretch") {
+            Click(0, 0);         // a window over the left half of the drawing
+            Click(9500, 12500);
+            Click(100, 100);     // reference point
+        } else {
+            Click(100, 100);
+        }
+    }
+    void Carry() { Click(400, 300); }
+};
+
+EditBench& Shared() {
+    static EditBench b;
+    return b;
+}
+
+// Nanoseconds per slot of a plain copy of every column of `n` slots.
+double PlainCopyNs(int n) {
+    EditBench& b = Shared();
+    b.Reset(0);
+    auto& e = b.v->ent;
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int s = 1; s <= n; ++s) e.CopySlot(s, kDrawing + s);
+    const auto t1 = std::chrono::steady_clock::now();
+    return std::chrono::duration<double, std::nano>(t1 - t0).count() / n;
+}
+
+void RunEdit(benchmark::State& state, const char* item, bool undo) {
+    EditBench& b = Shared();
+    const int n = static_cast<int>(state.range(0));
+    const double plain = PlainCopyNs(n);
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.Prepare(item, n);
+        if (undo) b.Carry();
+        state.ResumeTiming();
+        if (undo) UndoClick(*b.v);
+        else b.Carry();
+    }
+    if (b.v->EntityCount != kDrawing + 1 + n) state.SkipWithError("the edit did not run whole");
+    state.counters["per_entity"] =
+        benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate |
+                                                       benchmark::Counter::kInvert);
+    state.counters["plain_copy_ns"] = plain;
+}
+
+void BM_Copy(benchmark::State& s) { RunEdit(s, "editscopy", false); }
+void BM_Move(benchmark::State& s) { RunEdit(s, "editsmove", false); }
+void BM_Stretch(benchmark::State& s) { RunEdit(s, "editsstretch", false); }
+void BM_UndoCopy(benchmark::State& s) { RunEdit(s, "editscopy", true); }
+void BM_UndoMove(benchmark::State& s) { RunEdit(s, "editsmove", true); }
+void BM_UndoStretch(benchmark::State& s) { RunEdit(s, "editsstretch", true); }
+
+#define EDIT_SIZES ->Arg(10000)->Arg(20000)->Arg(39000)->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_Copy) EDIT_SIZES;
+BENCHMARK(BM_Move) EDIT_SIZES;
+BENCHMARK(BM_Stretch) EDIT_SIZES;
+BENCHMARK(BM_UndoCopy) EDIT_SIZES;
+BENCHMARK(BM_UndoMove) EDIT_SIZES;
+BENCHMARK(BM_UndoStretch) EDIT_SIZES;
+
+}  // namespace
+}  // namespace vantrel

@@ -1,0 +1,115 @@
+// Copy and Move: the selection displaced by the offset from a reference point to a new point.
+// Copy keeps its originals selected and makes a further row at every later click; Move
+// replaces them in one undo group.
+#include <limits>
+
+#include "app/commands.h"
+#include "app/engine.h"
+#include "app/prompt.h"
+#include "app/texts.h"
+#include "core/messages.h"
+#include "core/redraw.h"
+#include "edit/edits.h"
+#include "edit/frame.h"
+#include "edit/kinds.h"
+
+namespace vantrel {
+
+namespace {
+
+bool IsMove(const Vary& v) { return IsCurrent(v, FunctionId::Move); }
+
+// One row of copies at (EditDX, EditDY); Move then retires the originals and ends.
+void CopyPass(Vary& v, bool move) {
+    const SelectionTally t = CountSelection(v);
+    if (!RunFits(v, t.drawable, move ? 2 * t.drawable : t.drawable)) return;
+    EditRun run(v);
+    const float dx = v.EditDX, dy = v.EditDY;
+    WalkSelection(v, [&](std::int32_t s) {
+        if (!IsEditableKind(v.ent.EntType[s])) {
+            // Nothing to copy: Move leaves it where it is rather than erasing it.
+            if (move) v.ent.EntState[s] = EntStateCode::On;
+            return;
+        }
+        const std::int32_t n = run.StartCopy(s);
+        ShiftEntity(v, n, dx, dy);
+        run.AppendCopy(n, s);
+    });
+    if (!move) {
+        run.Close();
+        RedrawAll(v);
+        return;
+    }
+    v.CurStep = 0;
+    run.RetireSelection();
+    run.Close();
+    v.EditActive = 0;
+    RedrawAll(v);
+    v.CurFunction = v.ReturnFunction;
+    ShowPrompt(v);
+}
+
+}  // namespace
+
+void CopyMoveEditClick(Vary& v) {
+    if (v.CurStep <= 0) return;
+    if (v.CurStep == 1) {
+        if (IsMove(v)) {
+            // The selection leaves the stored picture and is shown dotted in place until the
+            // mouse moves.
+            v.CurX = v.LastX;
+            v.CurY = v.LastY;
+            v.CursorAngle = kSelectionMarker;
+            RedrawAll(v);
+            v.CursorAngle = kSelectionMarker;
+            StretchEditPreview(v);
+            v.CursorAngle = 0;
+        }
+        ShowPrompt(v);
+        return;
+    }
+    if (v.CurStep == 2) {
+        v.EditDX = v.CurX - v.LastX;
+        v.EditDY = v.CurY - v.LastY;
+        v.EditStepX = v.EditDX;
+        v.EditStepY = v.EditDY;
+        ShowPrompt(v);
+        CopyPass(v, IsMove(v));
+        return;
+    }
+    if (IsMove(v)) return;
+    // A further row of Copy, one offset further on.
+    if (v.FreeEntitySlots < 0) {
+        RefuseEdit(v, kMsgTooBig);
+        return;
+    }
+    v.EditDX += v.EditStepX;
+    v.EditDY += v.EditStepY;
+    CopyPass(v, false);
+}
+
+void CopyFurtherRows(Vary& v, std::int64_t rows) {
+    for (std::int64_t i = 0; i < rows; ++i) {
+        if (!IsCurrent(v, FunctionId::Copy)) return;  // a refused step ended Copy
+        const std::int32_t before = v.EntityCount;
+        if (v.CurStep < std::numeric_limits<std::int16_t>::max()) ++v.CurStep;
+        CopyMoveEditClick(v);
+        if (v.EntityCount == before) return;  // a row of nothing: no further row makes more
+    }
+}
+
+void CopyMoveEditPreview(Vary& v) {
+    if (v.CurStep != 1 && v.CursorAngle != kSelectionMarker) return;
+    v.EditDX = v.CurX - v.LastX;
+    v.EditDY = v.CurY - v.LastY;
+    v.surface->RestoreCopy();
+    v.surface->Line(v.LastX, v.LastY, v.CurX, v.CurY);
+    const float dx = v.EditDX, dy = v.EditDY;
+    const auto& e = v.ent;
+    for (std::int32_t s = 1; s < v.EntityCount; ++s) {
+        if (e.EntState[s] != EntStateCode::Sel || !IsEditableKind(e.EntType[s])) continue;
+        DrawEntityShifted(v, s, dx, dy);
+    }
+}
+
+}  // namespace vantrel

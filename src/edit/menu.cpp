@@ -1,0 +1,154 @@
+// The Edits popup: every edit of the selection starts here. Delete and Deselect act at once.
+#include "app/commands.h"
+#include "app/engine.h"
+#include "app/prompt.h"
+#include "app/texts.h"
+#include "core/messages.h"
+#include "core/redraw.h"
+#include "edit/edits.h"
+#include "edit/frame.h"
+#include "edit/texts.h"
+
+namespace vantrel {
+
+namespace {
+
+constexpr std::int32_t kJournalLast = 400000;
+
+void FocusPic(Vary& v) { SetFocus(v, control::kPic1); }
+
+void DropAndRepaint(Vary& v) {
+    DropSelection(v);
+    RedrawAll(v);
+    FocusPic(v);
+}
+
+// The selection and room tests shared by the items, on the counters of the last repaint.
+// False, after the refusal, when the edit may not start.
+bool SelectionAndSlotsPass(Vary& v) {
+    if (v.SelectedCount == 0) {
+        v.dialogs->Message(kMsgNothingSelected, MsgButtons::OkCancel);
+        FocusPic(v);
+        return false;
+    }
+    if (v.FreeEntitySlots < 0) {
+        v.dialogs->Message(kMsgTooBig, MsgButtons::OkCancel);
+        DropAndRepaint(v);
+        return false;
+    }
+    return true;
+}
+
+void CommonStart(Vary& v, FunctionId function) {
+    if (!SelectionAndSlotsPass(v)) return;
+    bool asked = false;
+    if (v.UndoRoom < 0) {
+        asked = true;
+        if (v.dialogs->Message(edittext::kCannotUndo, MsgButtons::OkCancel) != MsgResult::Ok) {
+            DropAndRepaint(v);
+            return;
+        }
+    }
+    v.CurStep = 0;
+    v.EditActive = 1;
+    SetCurrent(v, function);
+    if (function == FunctionId::Stretch) {
+        v.CurX = v.LastX + 200;
+        v.CurY = v.LastY + 200;
+    }
+    ShowPrompt(v);
+    if (function == FunctionId::Trim && !asked) FocusPic(v);
+}
+
+}  // namespace
+
+void EditsConcentricCopyClick(Vary& v) {
+    if (!SelectionAndSlotsPass(v)) return;
+    bool any = false;
+    for (std::int32_t s = 1; s < v.EntityCount && !any; ++s) {
+        const int kind = v.ent.EntType[s];
+        any = v.ent.EntState[s] == EntStateCode::Sel && kind >= kCircle && kind <= kEllipse;
+    }
+    if (!any) {
+        v.dialogs->Message(edittext::kNoValidObject, MsgButtons::OkCancel);
+        DropAndRepaint(v);
+        return;
+    }
+    v.CurStep = 1;
+    v.EditActive = 1;
+    SetCurrent(v, FunctionId::ConcentricCopy);
+    ShowPrompt(v);
+}
+
+void EditsFilletClick(Vary& v) {
+    if (v.SelectedCount == 0) {
+        v.dialogs->Message(edittext::kNotEnoughObjects, MsgButtons::OkCancel);
+        return;
+    }
+    v.CurStep = 1;
+    v.EditActive = 1;
+    SetCurrent(v, FunctionId::Fillet);
+    ShowPrompt(v);
+}
+
+// Delete writes its own records: one "out" per selected slot, in one group.
+void EditsDeleteClick(Vary& v) {
+    v.CurStep = 0;
+    v.EditActive = 0;
+    const std::int64_t n = CountSelection(v).selected;
+    if (n == 0) {
+        v.dialogs->Message(kMsgNothingSelected, MsgButtons::OkCancel);
+        FocusPic(v);
+        return;
+    }
+    if (std::int64_t{v.UndoCount} + n > kJournalLast) {
+        v.dialogs->Message(kMsgOutOfUndo, MsgButtons::OkCancel);
+        DropAndRepaint(v);
+        return;
+    }
+    auto& st = v.ent.EntState;
+    for (std::int32_t s = 1; s < v.EntityCount; ++s) {
+        if (st[s] != EntStateCode::Sel) continue;
+        const std::int32_t r = v.UndoCount;
+        v.UndoEntity[r] = s;
+        v.UndoGroup[r] = v.NextUndoGroup;
+        v.UndoState[r] = EntStateCode::Out;
+        st[s] = EntStateCode::Out;
+        v.UndoCount = r + 1;
+    }
+    v.NextUndoGroup += 1;
+    v.UndoPoint = v.NextUndoGroup;
+    RedrawAll(v);
+    FocusPic(v);
+}
+
+void EditsDeselectClick(Vary& v) {
+    if (v.SelectedCount == 0) return;
+    DropAndRepaint(v);
+}
+
+void EditsIntersectionTrimClick(Vary& v) {
+    if (v.EntityCount < 5) return;
+    v.CurStep = 0;
+    DropSelection(v);
+    RedrawAll(v);
+    SetCurrent(v, FunctionId::Intersection);
+    v.ReturnFunction = std::string(FunctionName(FunctionId::Intersection));
+    v.surface->RestoreCopy();
+    ShowPrompt(v);
+    FocusPic(v);
+}
+
+void EditsBreakClick(Vary& v) { CommonStart(v, FunctionId::Break); }
+void EditsTrimClick(Vary& v) { CommonStart(v, FunctionId::Trim); }
+void EditsStretchClick(Vary& v) { CommonStart(v, FunctionId::Stretch); }
+void EditsCopyClick(Vary& v) { CommonStart(v, FunctionId::Copy); }
+void EditsRadialCopyClick(Vary& v) { CommonStart(v, FunctionId::RadialCopy); }
+void Edits3ptRadialCopyClick(Vary& v) { CommonStart(v, FunctionId::ThreePointRadialCopy); }
+void EditsRotateClick(Vary& v) { CommonStart(v, FunctionId::Rotate); }
+void Edits3ptRotateClick(Vary& v) { CommonStart(v, FunctionId::ThreePointRotate); }
+void EditsMoveClick(Vary& v) { CommonStart(v, FunctionId::Move); }
+void EditsMirrorCopyClick(Vary& v) { CommonStart(v, FunctionId::MirrorCopy); }
+void EditsScaleClick(Vary& v) { CommonStart(v, FunctionId::Scale); }
+
+}  // namespace vantrel

@@ -1,0 +1,22 @@
+#pragma once
+// Shared state owned by the edits module: the offsets and the window of the edit in hand.
+// The offset itself (EditDX, EditDY) lives with the command state, where the entry box
+// writes Scale's factors into it.
+#include <cstdint>
+
+namespace vantrel {
+
+struct EditState {
+    // Copy: the offset of the first row of copies, which stays the distance between rows.
+    float EditStepX = 0, EditStepY = 0;
+
+    // Stretch: the window around the points to be moved (left <= right, top <= bottom,
+    // y growing downward). A point moves only when it lies strictly inside.
+    float StretchLeft = 0, StretchTop = 0, StretchRight = 0, StretchBottom = 0;
+
+    // The last linear dimension whose text was placed: 1 reads along its dimension line,
+    // 2 turned by half a turn.
+    std::int16_t DimTextFlip = 1;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,16 @@
+#pragma once
+// Fixed texts of the edits: messages, hatch tags and control names.
+#include <string_view>
+
+namespace vantrel::edittext {
+
+inline constexpr const char* kCantHatch = "Can't do that to a hatch!";
+inline constexpr const char* kCannotUndo = "Cannot be undone!";
+inline constexpr const char* kNoValidObject = "No valid onject selected!";
+inline constexpr const char* kNotEnoughObjects = "Not enough objects!";
+
+inline constexpr std::string_view kBeginHatch = "Beginhatch";
+inline constexpr std::string_view kHatch = "Hatch";
+inline constexpr std::string_view kEndHatch = "Endhatch";
+
+}  // namespace vantrel::edittext
