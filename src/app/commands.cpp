@@ -6,6 +6,10 @@
 #include "app/prompt.h"
 #include "app/textentry.h"
 #include "edit/edits.h"
+#include "edit/mirror.h"
+#include "edit/rotate.h"
+#include "edit/scale.h"
+#include "edit/threepoint.h"
 #include "pick/pick.h"
 #include "tools/tools.h"
 
@@ -373,6 +377,8 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
                   {StepRule::Exactly, 3, "(Enter new reference point:)"}}}},
     {.id = FunctionId::MirrorCopy,
      .name = "Mirror Copy",
+     .click = MirrorCopyEditClick,
+     .preview = MirrorCopyEditPreview,
      .orthoOnClick = OR::Yes,
      .orthoOnMove = OR::Yes,
      .anchorClickCancels = true,
@@ -382,6 +388,7 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
                   {StepRule::Exactly, 1, "(Enter end of mirror line:)"}}}},
     {.id = FunctionId::RadialCopy,
      .name = "Radial Copy",
+     .click = RotateEditClick,
      .orthoOnMove = OR::Yes,
      .anchorClickCancels = true,
      .takesBlankPoint = true,
@@ -393,14 +400,16 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
                   {StepRule::Exactly, 2, "(Enter total number of copies:)"}}}},
     {.id = FunctionId::Rotate,
      .name = "Rotate",
+     .click = RotateEditClick,
      .orthoOnMove = OR::Yes,
      .anchorClickCancels = true,
      .takesBlankPoint = true,
-     .entries = {{{StepRule::Any, 0, KeyClass::NumberKeys, EnterAction::RotationAngle}}},
+     .entries = {{{StepRule::Exactly, 1, KeyClass::NumberKeys, EnterAction::RotationAngle}}},
      .prompts = {{{StepRule::Exactly, 0, "(Enter center of rotation:)"},
                   {StepRule::Exactly, 1, "(Enter number of degrees:)"}}}},
     {.id = FunctionId::Scale,
      .name = "Scale",
+     .click = ScaleEditClick,
      .orthoOnMove = OR::Yes,
      .takesBlankPoint = true,
      .entries = {{{StepRule::Exactly, 1, KeyClass::NumberKeys, EnterAction::ScaleX},
@@ -431,6 +440,7 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
                   {StepRule::Exactly, 1, "(Enter new text location:)"}}}},
     {.id = FunctionId::ThreePointRotate,
      .name = "3pt. Rotate",
+     .click = ThreePointAngleClick,
      .orthoOnMove = OR::Yes,
      .anchorClickCancels = true,
      .takesBlankPoint = true,
@@ -439,6 +449,7 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
                   {StepRule::Exactly, 2, "(Enter second reference point:)"}}}},
     {.id = FunctionId::ThreePointRadialCopy,
      .name = "3pt. Radial Copy",
+     .click = ThreePointAngleClick,
      .orthoOnMove = OR::Yes,
      .anchorClickCancels = true,
      .takesBlankPoint = true,

@@ -14,7 +14,9 @@
 #include "app/typed.h"
 #include "core/numeric.h"
 #include "core/redraw.h"
+#include "edit/concentric.h"
 #include "edit/edits.h"
+#include "edit/threepoint.h"
 
 namespace vantrel {
 
@@ -94,6 +96,10 @@ void EnterTypedLength(Vary& v) {
         SetFocus(v, "pic1");
         return;
     }
+    if (IsCurrent(v, FunctionId::ConcentricCopy)) {
+        ConcentricCopyEditApply(v);
+        return;
+    }
     if (IsCurrent(v, FunctionId::Fillet)) {
         v.FilletRadius = static_cast<float>(v.WorkDistance);
         ShowPrompt(v);
@@ -152,6 +158,8 @@ void EnterTotalAngle(Vary& v) {
 }
 
 void EnterRadialCopies(Vary& v) {
+    // 3pt. Radial Copy takes its number only once its three points have given the angle.
+    if (IsCurrent(v, FunctionId::ThreePointRadialCopy) && !ThreePointCopiesAwaited(v)) return;
     if (v.frm.entry.Text.empty()) v.frm.entry.Set("2");
     auto typed = ReadRadialCopies(v.frm.entry.Text, v.DecimalMode);
     if (!typed) {
@@ -172,6 +180,7 @@ void EnterRadialCopies(Vary& v) {
         ClearBox(v);
         v.CurFunction = v.ReturnFunction;
         v.CurStep = 0;
+        v.EditActive = 0;
         RedrawAll(v);
         ShowPrompt(v);
         SetFocus(v, "pic1");
@@ -190,7 +199,7 @@ void EnterRadialCopies(Vary& v) {
 }
 
 void EnterRotationAngle(Vary& v) {
-    if (v.frm.entry.Text.empty()) return;
+    if (v.frm.entry.Text.empty() || v.CurStep != 1) return;
     auto angle = ReadTypedAngle(v.frm.entry.Text, v.DecimalMode);
     if (!angle) {
         RefuseInvalid(v);
@@ -206,7 +215,7 @@ void EnterRotationAngle(Vary& v) {
 void EnterScale(Vary& v, bool xFactor) {
     if (v.frm.entry.Text.empty()) return;
     auto factor = ReadTypedFactor(v.frm.entry.Text, v.DecimalMode);
-    if (!factor) {
+    if (!factor || *factor == 0) {
         RefuseInvalid(v);
         return;
     }

@@ -17,6 +17,12 @@ struct EditState {
     // The last linear dimension whose text was placed: 1 reads along its dimension line,
     // 2 turned by half a turn.
     std::int16_t DimTextFlip = 1;
+
+    // The three-point angle: the vertex and the two reference points, kept between the
+    // clicks; AngleMeasured is 1 while 3pt. Radial Copy waits for its number of copies.
+    float AngleVertexX = 0, AngleVertexY = 0;
+    float AngleRef1X = 0, AngleRef1Y = 0, AngleRef2X = 0, AngleRef2Y = 0;
+    std::int16_t AngleMeasured = 0;
 };
 
 }  // namespace vantrel

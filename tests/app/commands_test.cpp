@@ -131,6 +131,7 @@ TEST(CommandRecords, ATypedLengthPlacesAPointOnlyWhereTheFunctionTakesOne) {
             EXPECT_EQ(v.FilletRadius, 60.0f);  // a length typed in Fillet is its radius
             continue;
         }
+        if (r.id == F::ConcentricCopy) continue;  // its length is the offset of the copies
         // The point goes 5 inches (60 drawing units) from the anchor towards the cursor; the
         // function's own click may move on from there, but the point stays where it went.
         EXPECT_FLOAT_EQ(v.CurX, takesPoint ? 160.0f : 200.0f) << r.name;

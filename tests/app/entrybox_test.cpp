@@ -6,6 +6,7 @@
 
 #include "app/engine.h"
 #include "app/entrybox.h"
+#include "core/numeric.h"
 #include "app/events.h"
 #include "app/typed.h"
 #include "support/fixture.h"
@@ -300,9 +301,10 @@ TEST(EntryBox, RadialCopyTakesAngleThenCount) {
 
     v.SelectedCount = 10;
     v.FreeEntitySlots = 5000;
-    Enter(v);  // an empty box means two copies
+    Enter(v);  // an empty box means two copies: over a full turn, one copy at half a turn
     EXPECT_EQ(v.PickedEntity, 2);
-    EXPECT_EQ(v.CurStep, 3);
+    EXPECT_DOUBLE_EQ(v.WorkAngle5, 180 * kRadPerDeg);
+    EXPECT_EQ(v.CurStep, 0) << "the copies are made and the command ends";
     EXPECT_EQ(v.EditActive, 0);
 }
 
@@ -323,13 +325,18 @@ TEST(EntryBox, RadialCopiesAreClampedAfterTheRoomCheck) {
         Vary& v = *p.v;
         Choose(v, c.function, false);
         v.CurStep = 2;
+        v.AngleMeasured = 1;  // 3pt. Radial Copy: the three points have given the angle
         v.WorkAngle5 = c.angle;
         v.SelectedCount = 1;
         v.FreeEntitySlots = 1000;
         Type(v, c.typed);
         Enter(v);
-        EXPECT_EQ(v.PickedEntity, c.count) << c.function << " " << c.typed;
-        EXPECT_DOUBLE_EQ(v.WorkAngle5, c.angleAfter) << c.function << " " << c.typed;
+        // The run spreads the copies: over a full turn N steps of 360 / N, else N - 1 steps
+        // over the angle; it leaves the number of steps and the step in radians.
+        const bool fullTurn = c.angleAfter == 360 || c.angleAfter == -360;
+        const int steps = fullTurn ? c.count : c.count - 1;
+        EXPECT_EQ(v.PickedEntity, steps) << c.function << " " << c.typed;
+        EXPECT_DOUBLE_EQ(v.WorkAngle5, c.angleAfter / steps * kRadPerDeg) << c.function << " " << c.typed;
         EXPECT_TRUE(p.dialogs.messages.empty());
     }
 }
@@ -363,7 +370,7 @@ TEST(EntryBox, RotateAndScaleTakeTheirValues) {
     Type(v, "-720");
     Enter(v);
     EXPECT_EQ(v.WorkAngle5, -360);
-    EXPECT_EQ(v.CurStep, 3);
+    EXPECT_EQ(v.CurStep, 0) << "the rotation runs and ends the command";
 
     Choose(v, "Scale", false);
     v.CurStep = 1;
@@ -375,7 +382,7 @@ TEST(EntryBox, RotateAndScaleTakeTheirValues) {
     Type(v, "-3");
     Enter(v);
     EXPECT_FLOAT_EQ(v.EditDY, -3.0f);
-    EXPECT_EQ(v.CurStep, 3);
+    EXPECT_EQ(v.CurStep, 0) << "the scale runs and ends the command";
 
     // An empty box, or a text that is no number, gives no value.
     Choose(v, "Rotate", false);

@@ -1,0 +1,180 @@
+// Rotate and Radial Copy. Every point is turned by its own direction from the centre plus the
+// turn, at its own distance, so points on the axes through the centre stay exact; the copies
+// of a Radial Copy come pass by pass, the turn of each pass the sum of the steps before it.
+#include "edit/rotate.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/commands.h"
+#include "app/engine.h"
+#include "app/prompt.h"
+#include "app/texts.h"
+#include "core/numeric.h"
+#include "core/redraw.h"
+#include "edit/frame.h"
+#include "edit/geometry.h"
+
+namespace vantrel {
+
+namespace {
+
+// The point at angle a and distance r (64-bit) from c, exact on the four axis angles.
+PointF AtAngle(PointF c, double r, double a) {
+    if (a == kHalfPi) return {c.x, static_cast<float>(c.y - r)};
+    if (a == kPi) return {static_cast<float>(c.x - r), c.y};
+    if (a == kThreeHalfPi) return {c.x, static_cast<float>(c.y + r)};
+    if (a == 0.0) return {static_cast<float>(c.x + r), c.y};
+    return {static_cast<float>(c.x + r * std::cos(a)), static_cast<float>(c.y - r * std::sin(a))};
+}
+
+// A text angle in degrees turned by rho radians, stored with two decimals.
+double TurnTextAngle(double degrees, double rho) {
+    return TwoDecimalTextAngle(WrapAngle(degrees * kRadPerDeg + rho));
+}
+
+// The copy of slot s turned by rho, written over the copy in slot n.
+void TurnCopy(Vary& v, std::int32_t s, std::int32_t n, PointF c, double rho) {
+    auto& e = v.ent;
+    auto turn = [&](int p) { SetSlotPoint(v, n, p, TurnPoint(SlotPoint(v, s, p), c, rho)); };
+    switch (e.EntType[s]) {
+        case kLine: turn(1), turn(2); break;
+        case kCircle: turn(1); break;
+        case kArc:
+            for (int p : {1, 2, 3, 4}) turn(p);
+            e.EntD1[n] = WrapAngle(e.EntD1[s] + rho);
+            e.EntD2[n] = WrapAngle(e.EntD2[s] + rho);
+            break;
+        case kEllipse: turn(1), turn(2); break;
+        case kPoint: turn(1); break;
+        case kText:
+            turn(1), turn(4);
+            e.EntD1[n] = TurnTextAngle(e.EntD1[s], rho);
+            break;
+        case kOrthoDim:
+        case kRadialDim:
+            for (int p : {1, 2, 3, 4, 5}) turn(p);
+            e.EntD1[n] = TurnTextAngle(e.EntD1[s], rho);
+            break;
+        case kLeader:
+            for (int p : {1, 2, 3, 5}) turn(p);
+            e.EntD1[n] = TurnTextAngle(e.EntD1[s], rho);
+            break;
+        case kAngularDim:
+            for (int p : {1, 2, 3, 4, 5}) turn(p);
+            e.EntD1[n] = WrapAngle(e.EntD1[s] + rho);
+            e.EntD2[n] = WrapAngle(e.EntD2[s] + rho);
+            e.EntD3[n] = TurnTextAngle(e.EntD3[s], rho);
+            break;
+        default: break;
+    }
+}
+
+bool IsRotate(const Vary& v) { return IsCurrent(v, FunctionId::Rotate); }
+
+// The run at step 3: one pass for Rotate, N - 1 passes for the radial copies.
+void RunRotate(Vary& v) {
+    const bool rotate = IsRotate(v);
+    double step = 0;
+    std::int64_t passes = 1;
+    if (rotate) {
+        step = v.WorkAngle5 * kRadPerDeg;
+    } else {
+        // The number of copies comes from the entry box, checked and brought into 2..64.
+        const std::int32_t n = std::clamp<std::int32_t>(v.PickedEntity, 2, 64);
+        const bool fullTurn = v.WorkAngle5 == 360.0 || v.WorkAngle5 == -360.0;
+        double degrees = 0;
+        if (fullTurn) {
+            degrees = v.WorkAngle5 / n;
+            v.PickedEntity = n;
+        } else {
+            degrees = v.WorkAngle5 / (n - 1);
+            v.PickedEntity = n - 1;
+        }
+        passes = n - 1;
+        step = degrees * kRadPerDeg;
+        v.WorkAngle5 = step;
+    }
+
+    const SelectionTally t = CountSelection(v);
+    const std::int64_t copies = passes * t.drawable;
+    if (!RunFits(v, copies, rotate ? copies + t.drawable : copies)) return;
+
+    v.EditActive = 0;
+    v.CurStep = 0;
+    ShowPrompt(v);
+    const PointF centre{v.LastX, v.LastY};
+    EditRun run(v);
+    double rho = step;
+    for (std::int64_t pass = 1; pass <= passes; ++pass) {
+        WalkSelection(v, [&](std::int32_t s) {
+            if (!IsEditableKind(v.ent.EntType[s])) {
+                // Nothing to turn: Rotate leaves it where it is rather than erasing it.
+                if (rotate) v.ent.EntState[s] = EntStateCode::On;
+                return;
+            }
+            const std::int32_t n = run.StartCopy(s);
+            TurnCopy(v, s, n, centre, rho);
+            run.AppendCopy(n, s);
+        });
+        rho = rho + step;
+    }
+    if (rotate) run.RetireSelection();
+    run.Close();
+    if (!rotate) DropSelection(v);
+    RedrawAll(v);
+    v.CurFunction = v.ReturnFunction;
+    ShowPrompt(v);
+    SetFocus(v, control::kPic1);
+}
+
+}  // namespace
+
+PointF SlotPoint(const Vary& v, std::int32_t s, int n) {
+    const auto& e = v.ent;
+    switch (n) {
+        case 1: return {e.EntX1[s], e.EntY1[s]};
+        case 2: return {e.EntX2[s], e.EntY2[s]};
+        case 3: return {e.EntX3[s], e.EntY3[s]};
+        case 4: return {e.EntX4[s], e.EntY4[s]};
+        default: return {e.EntX5[s], e.EntY5[s]};
+    }
+}
+
+void SetSlotPoint(Vary& v, std::int32_t s, int n, PointF p) {
+    auto& e = v.ent;
+    switch (n) {
+        case 1: e.EntX1[s] = p.x, e.EntY1[s] = p.y; break;
+        case 2: e.EntX2[s] = p.x, e.EntY2[s] = p.y; break;
+        case 3: e.EntX3[s] = p.x, e.EntY3[s] = p.y; break;
+        case 4: e.EntX4[s] = p.x, e.EntY4[s] = p.y; break;
+        default: e.EntX5[s] = p.x, e.EntY5[s] = p.y; break;
+    }
+}
+
+PointF TurnPoint(PointF p, PointF c, double rho) {
+    if (p.x == c.x && p.y == c.y) return c;
+    const float dx = p.x - c.x, dy = p.y - c.y;
+    const double r = std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy);
+    const auto a = DirectionTo(c, p);
+    if (!a) return p;  // closer than a float can tell apart: it stays
+    return AtAngle(c, r, WrapAngle(*a + rho));
+}
+
+void RotateEditClick(Vary& v) {
+    if (v.CurStep == 1) {
+        ShowPrompt(v);
+        v.frm.entry.Set("");
+        SetFocus(v, control::kEntry);
+        return;
+    }
+    if (v.CurStep < 2) return;
+    if (v.EditActive != 0) {
+        // A click while the angle or the number of copies is awaited: the step stays.
+        v.CurStep = static_cast<std::int16_t>(v.CurStep - 1);
+        return;
+    }
+    if (v.CurStep == 3) RunRotate(v);
+}
+
+}  // namespace vantrel
