@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each fuzz/*_fuzz target for the given
 # number of seconds (default 30). Usage: bash fuzz/run.sh [seconds]
+# VANTREL_FUZZ_BUILD names the build folder (default build-fuzz); a folder configured with
+# clang, -DVANTREL_SANITIZE=ON and -DVANTREL_FUZZ=ON (as CI's sanitizer build is) is reused
+# as it stands, and only the fuzz targets are built in it.
 # A target that finds a crash, a hang or a sanitizer report fails the run; its input is
 # left in build-fuzz/artifacts/.
 set -euo pipefail
@@ -10,8 +13,15 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${VANTREL_FUZZ_BUILD:-$root/build-fuzz}"
 jobs="$(nproc 2>/dev/null || echo 2)"
 
-CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DVANTREL_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j"$jobs"
+if [[ -f "$build/CMakeCache.txt" ]]; then
+    cmake -S "$root" -B "$build" -DVANTREL_FUZZ=ON >/dev/null
+else
+    CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DVANTREL_FUZZ=ON -DVANTREL_BENCH=OFF \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+targets=()
+for src in "$root"/fuzz/*_fuzz.cpp; do targets+=("$(basename "$src" .cpp)"); done
+cmake --build "$build" -j"$jobs" --target "${targets[@]}"
 
 mkdir -p "$build/artifacts"
 status=0

@@ -21,15 +21,7 @@ EntStateCode StateFromText(const std::string& s) {
     return EntStateCode::Empty;
 }
 
-EntityTable::EntityTable()
-    : EntX1(kEntitySlots), EntY1(kEntitySlots), EntX2(kEntitySlots), EntY2(kEntitySlots),
-      EntX3(kEntitySlots), EntY3(kEntitySlots), EntX4(kEntitySlots), EntY4(kEntitySlots),
-      EntX5(kEntitySlots), EntY5(kEntitySlots), EntS1(kEntitySlots), EntS2(kEntitySlots),
-      EntS3(kEntitySlots), EntD1(kEntitySlots), EntD2(kEntitySlots), EntD3(kEntitySlots),
-      EntColor(kEntitySlots), EntLayer(kEntitySlots), EntState(kEntitySlots),
-      EntStyle(kEntitySlots), EntType(kEntitySlots), EntText(kEntitySlots), EntFont(kEntitySlots),
-      EntTag(kEntitySlots), EntAssociate(kEntitySlots), EntGroup(kEntitySlots),
-      EntDimNumber(kEntitySlots) {}
+EntityTable::EntityTable() = default;
 
 void EntityTable::CopySlot(int from, int to) {
     EntX1[to] = EntX1[from]; EntY1[to] = EntY1[from];

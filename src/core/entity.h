@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/column.h"
+
 namespace vantrel {
 
 constexpr int kEntitySlots = 80001;        // slots 0 .. 80000
@@ -23,17 +25,21 @@ enum class EntStateCode : std::uint8_t { Empty = 0, On, Sel, Off, Out };
 const char* StateText(EntStateCode s);          // "", "on", "sel", "off", "out"
 EntStateCode StateFromText(const std::string& s);  // unknown text -> Empty
 
-// Columns of EntityRecord, in the program's order. Allocated once at full size.
+// Columns of EntityRecord, in the program's order: kEntitySlots slots each, reading as zero
+// (or the empty text) until written.
 struct EntityTable {
-    std::vector<float> EntX1, EntY1, EntX2, EntY2, EntX3, EntY3, EntX4, EntY4, EntX5, EntY5;
-    std::vector<float> EntS1, EntS2, EntS3;
-    std::vector<double> EntD1, EntD2, EntD3;
-    std::vector<std::int32_t> EntColor;
-    std::vector<std::int16_t> EntLayer;
-    std::vector<EntStateCode> EntState;
-    std::vector<std::int16_t> EntStyle, EntType;
-    std::vector<std::string> EntText, EntFont, EntTag, EntAssociate, EntGroup;
-    std::vector<std::int32_t> EntDimNumber;
+    template <class T>
+    using Col = Column<T, kEntitySlots>;
+    using TextCol = TextColumn<kEntitySlots>;
+    Col<float> EntX1, EntY1, EntX2, EntY2, EntX3, EntY3, EntX4, EntY4, EntX5, EntY5;
+    Col<float> EntS1, EntS2, EntS3;
+    Col<double> EntD1, EntD2, EntD3;
+    Col<std::int32_t> EntColor;
+    Col<std::int16_t> EntLayer;
+    Col<EntStateCode> EntState;
+    Col<std::int16_t> EntStyle, EntType;
+    TextCol EntText, EntFont, EntTag, EntAssociate, EntGroup;
+    Col<std::int32_t> EntDimNumber;
 
     EntityTable();
     // Copy every column of slot `from` into slot `to` (edits append changed copies this way).

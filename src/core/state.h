@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/column.h"
 #include "core/entity.h"
 #include "platform/surface.h"
 
@@ -21,9 +22,9 @@ struct CoreState {
     std::int32_t EntityCount = 1;
 
     // Undo journal: three parallel columns, record 0 unused.
-    std::vector<std::int32_t> UndoEntity = std::vector<std::int32_t>(kUndoRecords);
-    std::vector<std::int32_t> UndoGroup = std::vector<std::int32_t>(kUndoRecords);
-    std::vector<EntStateCode> UndoState = std::vector<EntStateCode>(kUndoRecords);
+    Column<std::int32_t, kUndoRecords> UndoEntity;
+    Column<std::int32_t, kUndoRecords> UndoGroup;
+    Column<EntStateCode, kUndoRecords> UndoState;
     std::int32_t UndoCount = 1;
     std::int32_t NextUndoGroup = 0;
     std::int32_t UndoPoint = 0;

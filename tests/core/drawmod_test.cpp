@@ -7,7 +7,7 @@
 
 #include "core/drawmod.h"
 #include "core/numeric.h"
-#include "helpers.h"
+#include "support/drawing.h"
 
 namespace vantrel::test {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "core/enterdat.h"
 #include "core/messages.h"
-#include "helpers.h"
+#include "support/drawing.h"
 
 namespace vantrel::test {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "core/numeric.h"
 #include "core/redraw.h"
-#include "helpers.h"
+#include "support/drawing.h"
 
 namespace vantrel::test {
 namespace {

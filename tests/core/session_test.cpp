@@ -4,7 +4,7 @@
 
 #include "app/engine.h"
 #include "app/events.h"
-#include "helpers.h"
+#include "support/drawing.h"
 
 namespace vantrel::test {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/messages.h"
-#include "helpers.h"
+#include "support/drawing.h"
 
 namespace vantrel::test {
 namespace {

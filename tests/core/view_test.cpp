@@ -2,7 +2,7 @@
 
 #include "core/messages.h"
 #include "core/redraw.h"
-#include "helpers.h"
+#include "support/drawing.h"
 
 namespace vantrel::test {
 namespace {

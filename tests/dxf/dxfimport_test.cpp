@@ -31,7 +31,12 @@ std::string Dxf(const Groups& groups) {
     return out;
 }
 
-std::string Fixture(const std::string& name) { return std::string(VANTREL_TEST_DATA) + "/dxfin/" + name; }
+std::string Fixture(const std::string& name) {
+    std::string path = VANTREL_TEST_DATA;
+    path += "/dxfin/";
+    path += name;
+    return path;
+}
 
 class DxfImport : public ::testing::Test {
 protected:

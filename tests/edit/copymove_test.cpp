@@ -276,8 +276,8 @@ TEST(CopyMove, EachKindCopiesTheColumnsItUsesAndShiftsItsPoints) {
             d.Start(move ? "editsmove" : "editscopy", {s}, 100, 100);
             d.LeftClick(103, 96);
             ASSERT_EQ(d.Count(), n + 1);
-            const std::vector<float>* xs[] = {&e.EntX1, &e.EntX2, &e.EntX3, &e.EntX4, &e.EntX5};
-            const std::vector<float>* ys[] = {&e.EntY1, &e.EntY2, &e.EntY3, &e.EntY4, &e.EntY5};
+            const EntityTable::Col<float>* xs[] = {&e.EntX1, &e.EntX2, &e.EntX3, &e.EntX4, &e.EntX5};
+            const EntityTable::Col<float>* ys[] = {&e.EntY1, &e.EntY2, &e.EntY3, &e.EntY4, &e.EntY5};
             for (int i = 0; i < 5; ++i) {
                 if (!(k.points & (1u << i))) continue;
                 EXPECT_EQ((*xs[i])[n], (*xs[i])[s] + 3) << "P" << i + 1;

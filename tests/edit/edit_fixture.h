@@ -13,7 +13,7 @@
 #include "core/redraw.h"
 #include "core/undo.h"
 #include "core/view.h"
-#include "pick/drawing.h"
+#include "support/drawing.h"
 
 namespace vantrel::test {
 

@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "files/drawfile.h"
-#include "files_fixture.h"
+#include "support/drawing.h"
 
 namespace vantrel::test {
 namespace {

@@ -1,7 +1,7 @@
 // The layer table, the Layers menu, the layer box and the Selection List.
 #include "app/events.h"
 #include "files/texts.h"
-#include "files_fixture.h"
+#include "support/drawing.h"
 
 namespace vantrel::test {
 namespace {

@@ -9,7 +9,7 @@
 #include "app/events.h"
 #include "files/drawfile.h"
 #include "files/texts.h"
-#include "files_fixture.h"
+#include "support/drawing.h"
 
 namespace vantrel::test {
 namespace {

@@ -3,7 +3,7 @@
 #include "app/events.h"
 #include "files/drawfile.h"
 #include "files/texts.h"
-#include "files_fixture.h"
+#include "support/drawing.h"
 
 namespace vantrel::test {
 namespace {

@@ -5,7 +5,7 @@
 #include "app/events.h"
 #include "core/redraw.h"
 #include "core/undo.h"
-#include "pick/drawing.h"
+#include "support/drawing.h"
 #include "pick/filter.h"
 #include "pick/pick.h"
 

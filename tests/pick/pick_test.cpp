@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "pick/drawing.h"
+#include "support/drawing.h"
 #include "pick/pick.h"
 
 namespace vantrel::test {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "pick/drawing.h"
+#include "support/drawing.h"
 #include "pick/pick.h"
 
 namespace vantrel::test {

@@ -4,7 +4,7 @@
 
 #include "app/engine.h"
 #include "app/events.h"
-#include "pick/drawing.h"
+#include "support/drawing.h"
 #include "pick/filter.h"
 
 namespace vantrel::test {

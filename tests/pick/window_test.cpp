@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "pick/drawing.h"
+#include "support/drawing.h"
 #include "pick/pick.h"
 
 namespace vantrel::test {

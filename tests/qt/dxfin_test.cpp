@@ -16,7 +16,12 @@
 namespace vantrel {
 namespace {
 
-std::string Fixture(const std::string& name) { return std::string(VANTREL_TEST_DATA) + "/dxfin/" + name; }
+std::string Fixture(const std::string& name) {
+    std::string path = VANTREL_TEST_DATA;
+    path += "/dxfin/";
+    path += name;
+    return path;
+}
 
 struct DxfWindow {
     QTemporaryDir folder;

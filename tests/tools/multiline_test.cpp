@@ -1,5 +1,5 @@
 #include "app/events.h"
-#include "tools_fixture.h"
+#include "support/drawing.h"
 
 #include <cmath>
 

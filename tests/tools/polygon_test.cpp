@@ -1,4 +1,4 @@
-#include "tools_fixture.h"
+#include "support/drawing.h"
 
 #include "core/undo.h"
 

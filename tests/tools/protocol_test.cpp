@@ -1,7 +1,7 @@
 // What every drawing tool shares when it makes its entity: the look and layer of the new
 // entity, the drawing in the current pen kept in the off-screen copy, one undo group per
 // entity, the layer marked used, the rubber-band pen afterwards, and no rubber band at step 0.
-#include "tools_fixture.h"
+#include "support/drawing.h"
 
 #include "app/entrybox.h"
 #include "core/undo.h"

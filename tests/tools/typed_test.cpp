@@ -1,5 +1,5 @@
 // Lengths typed in the entry box reach the tools as points at that distance from the anchor.
-#include "tools_fixture.h"
+#include "support/drawing.h"
 
 #include "app/entrybox.h"
 #include "core/numeric.h"
