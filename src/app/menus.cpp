@@ -13,6 +13,7 @@
 #include "core/undo.h"
 #include "dims/dims.h"
 #include "dxf/dxfwrite.h"
+#include "dxf/dxfimport.h"
 #include "edit/edits.h"
 #include "files/files.h"
 #include "help/help.h"
@@ -175,8 +176,8 @@ const MenuEntry kMenuBar[] = {
     {"fil7", 1, &M::fil7, "Save Drawing", SaveDrawingClick},
     {"fil9", 1, &M::fil9, "Save Selected", SaveSelectedClick},
     {"fil9a", 1, &M::fil9a, "Save Bitmap", SaveBitmapClick},
-    {"fildxf1", 1, &M::fildxf1, "Open DXF"},
-    {"dxfloset", 1, &M::dxfloset, "No Dimensions"},
+    {"fildxf1", 1, &M::fildxf1, "Open DXF", OpenDxfClick},
+    {"dxfloset", 1, &M::dxfloset, "No Dimensions", DxfDimensionModeClick},
     {"fildxf2", 1, &M::fildxf2, "Save DXF", SaveDxfClick},
     {"setdxftextaspect", 1, &M::setdxftextaspect, "Set DXF Text Aspect", DxfTextAspectClick},
     {"filsep1", 1, nullptr, "-"},
