@@ -14,6 +14,7 @@
 #include "edit/edits.h"
 #include "files/files.h"
 #include "pick/filter.h"
+#include "print/print.h"
 #include "settings/settings.h"
 #include "tools/tools.h"
 
@@ -176,11 +177,11 @@ const MenuEntry kMenuBar[] = {
     {"setdxftextaspect", 1, &M::setdxftextaspect, "Set DXF Text Aspect", DxfTextAspectClick},
     {"filsep1", 1, nullptr, "-"},
     {"prtwt1", 1, &M::prtwt1, "Print Weight"},
-    {"prtwt2", 2, &M::prtwt2, "Normal"},
-    {"prtwt3", 2, &M::prtwt3, "Medium"},
-    {"prtwt4", 2, &M::prtwt4, "Large"},
-    {"prtstp", 1, &M::prtstp, "Printer Setup"},
-    {"picset", 1, &M::picset, "Print"},
+    {"prtwt2", 2, &M::prtwt2, "Normal", PrintWeightNormalClick},
+    {"prtwt3", 2, &M::prtwt3, "Medium", PrintWeightMediumClick},
+    {"prtwt4", 2, &M::prtwt4, "Large", PrintWeightLargeClick},
+    {"prtstp", 1, &M::prtstp, "Printer Setup", PrinterSetupClick},
+    {"picset", 1, &M::picset, "Print", PrintClick},
     {"filsep2", 1, nullptr, "-"},
     {"fil14", 1, &M::fil14, "Exit", ExitClick},
 
@@ -307,7 +308,7 @@ const MenuEntry kMenuBar[] = {
     {"speca2", 1, &M::speca2, "Functions"},
     {"speca3", 2, &M::speca3, "Total length selected."},
     {"speca12", 2, &M::speca12, "Match Selected Properties"},
-    {"papwiz", 2, &M::papwiz, "Paper Wizard"},
+    {"papwiz", 2, &M::papwiz, "Paper Wizard", PaperWizardClick},
 
     {"undoit", 0, &M::undoit, "Undo", UndoClick},
     {"redoit", 0, &M::redoit, "Redo", RedoClick},

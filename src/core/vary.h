@@ -12,13 +12,14 @@
 #include "pick/state.h"
 #include "platform/dialogs.h"
 #include "platform/surface.h"
+#include "print/state.h"
 #include "settings/state.h"
 #include "tools/state.h"
 
 namespace vantrel {
 
 struct Vary : CoreState, AppState, ToolsState, PickState, FilesState, SettingsState, DimsState,
-              EditState {
+              EditState, PrintState {
     Vary(Surface& surface, Dialogs& dialogs) : surface(&surface), dialogs(&dialogs) {}
     Vary(const Vary&) = delete;
     Vary& operator=(const Vary&) = delete;
