@@ -12,10 +12,10 @@
 
 namespace vantrel::test {
 
-struct PrintFixture : ::testing::Test, Drawing {
+struct PrintDrawing : Drawing {
     FakePrinter printer;
 
-    PrintFixture() {
+    PrintDrawing() {
         v->printer = &printer;
         SetView(*v, 0, 0, 1000, 800);
     }
@@ -38,6 +38,8 @@ struct PrintFixture : ::testing::Test, Drawing {
         MenuClick(*v, "picset");
     }
 };
+
+struct PrintFixture : ::testing::Test, PrintDrawing {};
 
 inline double Len(const FakePrinter::Stroke& s) { return std::hypot(s.x2 - s.x1, s.y2 - s.y1); }
 
