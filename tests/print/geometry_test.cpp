@@ -85,14 +85,16 @@ TEST_F(PrintedGeometry, CirclesAndArcsAreChordsCounterClockwise) {
     PrintSelectedGeometry(*v);
     const auto& L = printer.lines;
     // The dotted circle: odd places and its last chord; it starts right of its centre.
-    const int circleChords = 109, circlePrinted = 55 + 1 - 0;  // 109 places: 55 odd, the last is odd
+    // 109 places: 55 odd ones, the last (place 5) among them.
+    const int circleChords = 109, circlePrinted = 55;
     ASSERT_GE(L.size(), static_cast<std::size_t>(circlePrinted));
     EXPECT_NEAR(L[0].x1, 4000, 1e-9);
     EXPECT_NEAR(L[0].y1, 3000, 1e-9);
     // First chord turns counter-clockwise on the page: upward (y falls).
     EXPECT_LT(L[0].y2, 3000);
     EXPECT_NEAR(Len(L[0]), 2 * 1000 * std::sin(kTwoPi / circleChords / 2), 1e-3);
-    std::size_t k = circlePrinted - 1;
+    std::size_t k = circlePrinted;
+    EXPECT_NEAR(L[k - 1].x2, 4000, 1e-6);  // the circle closes where it began
     // The tiny circle: 16 chords.
     for (int n = 0; n < 16; ++n) EXPECT_NEAR(Len(L[k + n]), 2 * 1 * std::sin(kTwoPi / 32), 1e-6);
     k += 16;
