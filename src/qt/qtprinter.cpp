@@ -52,6 +52,14 @@ double QtPrinter::PaperWidthTwips() const {
     return printer_->pageLayout().fullRect(QPageLayout::Inch).width() * kTwipsPerInch;
 }
 
+double QtPrinter::PrintableLeftTwips() const {
+    return printer_->pageLayout().paintRect(QPageLayout::Inch).left() * kTwipsPerInch;
+}
+
+double QtPrinter::PrintableTopTwips() const {
+    return printer_->pageLayout().paintRect(QPageLayout::Inch).top() * kTwipsPerInch;
+}
+
 double QtPrinter::PixelsPerTwip() const { return printer_->resolution() / kTwipsPerInch; }
 
 bool QtPrinter::BeginDocument() {

@@ -31,6 +31,10 @@ public:
               const PrintFont& font) override;
     bool EndDocument() override;
 
+    // Where the printable area begins on the paper, in twips.
+    double PrintableLeftTwips() const;
+    double PrintableTopTwips() const;
+
 private:
     std::unique_ptr<QPrinter> printer_;
     QPainter painter_;

@@ -129,12 +129,21 @@ TEST_F(PrintedGeometry, EllipsesAreOneHundredEightyChordsWithTheirPattern) {
     EXPECT_DOUBLE_EQ(L[0].x1, 1100);
     EXPECT_DOUBLE_EQ(L[0].y1, 1000);
     EXPECT_LT(L[0].y2, 1000);  // counter-clockwise on the page
-    // The second half's first chord (place 4) starts at the far end of the first axis.
-    const auto far = std::find_if(L.begin(), L.end(), [](const auto& s) {
-        return std::abs(s.x1 - 900) < 1e-3 && std::abs(s.y1 - 1000) < 1e-3;
-    });
-    ASSERT_NE(far, L.end());
-    EXPECT_GT(far->y2, 1000);
+    // The second half's first chord is on place 4: printed by Dash-Dot from the far end of the
+    // first axis, left out by Dash-Dot-Dot.
+    auto fromFarEnd = [](const std::vector<FakePrinter::Stroke>& lines) {
+        return std::count_if(lines.begin(), lines.end(), [](const auto& s) {
+            return std::abs(s.x1 - 900) < 1e-3 && std::abs(s.y1 - 1000) < 1e-3;
+        });
+    };
+    EXPECT_EQ(fromFarEnd(L), 1);
+    PrintDrawing dotted;
+    dotted.v->ent.EntStyle[dotted.Ellipse(0, 0, 100, 0, 0.5f)] = 4;
+    dotted.SelectAll();
+    dotted.OpenPage(1, -1000, -1000);
+    PrintSelectedGeometry(*dotted.v);
+    EXPECT_EQ(dotted.printer.lines.size(), 180u - 67u);
+    EXPECT_EQ(fromFarEnd(dotted.printer.lines), 0);
     // Every chord lies on the ellipse.
     for (const auto& s : L) {
         const double x = (s.x2 - 1000) / 100, y = (s.y2 - 1000) / 50;
