@@ -5,6 +5,7 @@
 #include "app/blank.h"
 #include "app/prompt.h"
 #include "app/textentry.h"
+#include "dims/dims.h"
 #include "edit/edits.h"
 #include "edit/mirror.h"
 #include "edit/rotate.h"
@@ -231,6 +232,8 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
     {.id = FunctionId::OrthoDimension,
      .name = "Ortho Dimension",
      .persistent = true,
+     .click = OrthoDimClick,
+     .preview = OrthoDimPreview,
      .orthoOnClick = OR::Always,
      .orthoOnMove = OR::Always,
      .anchorClickCancels = true,
@@ -254,6 +257,8 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
     {.id = FunctionId::RadialDimension,
      .name = "Radial Dimension",
      .persistent = true,
+     .click = RadialDimClick,
+     .preview = RadialDimPreview,
      .anchorClickCancels = true,
      .previewOnMove = true,
      .takesBlankPoint = true,
@@ -262,6 +267,8 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
     {.id = FunctionId::Leader,
      .name = "Leader",
      .persistent = true,
+     .click = LeaderClick,
+     .preview = LeaderPreview,
      .anchorClickCancels = true,
      .previewOnMove = true,
      .keepsEntry = true,
@@ -274,6 +281,8 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
     {.id = FunctionId::AngularDimension,
      .name = "Angular Dimension",
      .persistent = true,
+     .click = AngularDimClick,
+     .preview = AngularDimPreview,
      .anchorClickCancels = true,
      .previewOnMove = true,
      .takesBlankPoint = true,
@@ -434,6 +443,8 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
                   {StepRule::Exactly, 1, "(Enter next point on boundary) Snap first point to finish:)"}}}},
     {.id = FunctionId::MoveDimensionText,
      .name = "Move Dimension Text",
+     .click = MoveDimTextClick,
+     .preview = MoveDimTextPreview,
      .anchorClickCancels = true,
      .previewOnMove = true,
      .prompts = {{{StepRule::Exactly, 0, "(Click near text:)"},
