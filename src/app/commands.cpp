@@ -12,6 +12,7 @@
 #include "edit/scale.h"
 #include "edit/threepoint.h"
 #include "pick/pick.h"
+#include "text/text.h"
 #include "tools/tools.h"
 
 namespace vantrel {
@@ -58,6 +59,8 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
                   {StepRule::Exactly, 1, "(Move cursor and click to trim:)"}}}},
     {.id = FunctionId::InsertText,
      .name = "Insert Text",
+     .click = InsertTextClick,
+     .preview = InsertTextPreview,
      .previewOnMove = true,
      .takesBlankPoint = true,
      .prompts = {{{StepRule::Exactly, 1, "(Enter insertion point of text:)"}}}},
@@ -247,6 +250,8 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
     {.id = FunctionId::PlaceText,
      .name = "Place Text",
      .persistent = true,
+     .click = PlaceTextClick,
+     .preview = PlaceTextPreview,
      .previewOnMove = true,
      .keepsEntry = true,
      .takesBlankPoint = true,
@@ -293,6 +298,7 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
     {.id = FunctionId::TextEdit,
      .name = "Text Edit",
      .persistent = true,
+     .click = TextEditClick,
      .orthoOnMove = OR::Yes,
      .anchorClickCancels = true,
      .keepsEntry = true,

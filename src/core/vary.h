@@ -14,12 +14,13 @@
 #include "platform/surface.h"
 #include "print/state.h"
 #include "settings/state.h"
+#include "text/state.h"
 #include "tools/state.h"
 
 namespace vantrel {
 
 struct Vary : CoreState, AppState, ToolsState, PickState, FilesState, SettingsState, DimsState,
-              EditState, PrintState {
+              EditState, TextState, PrintState {
     Vary(Surface& surface, Dialogs& dialogs) : surface(&surface), dialogs(&dialogs) {}
     Vary(const Vary&) = delete;
     Vary& operator=(const Vary&) = delete;

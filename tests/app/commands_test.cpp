@@ -154,6 +154,7 @@ TEST(MenuItems, EveryActingItemCarriesAProcedureAndTheOthersNone) {
         "retrad1", "retrad", "undoit", "redoit", "editschange",
         "dim3", "dim4", "dim5", "dim7", "dim8c", "dim11", "dtol2", "dtol3", "dtol4", "dtol5",
         "dtol6",
+        "tk3", "tk5", "tk7", "tk8", "tk9", "tk12", "tk14", "speca23", "tk20",
         "editsbreak", "editstrim", "editsstretch", "editscopy", "editsradialcopy",
         "edits3ptradialcopy", "editsrotate", "edits3ptrotate", "editsmove", "editsmirrorcopy",
         "editsconcentriccopy", "editsscale", "editsfillet", "editsdelete", "editsdeselect",
@@ -172,7 +173,6 @@ TEST(MenuItems, EveryActingItemCarriesAProcedureAndTheOthersNone) {
     EXPECT_EQ(carrying, acting);
     test::Program p;
     EXPECT_FALSE(MenuClick(*p.v, "fil1"));
-    EXPECT_FALSE(MenuClick(*p.v, "tk20"));  // Global Edit is not in the program yet
     EXPECT_FALSE(MenuClick(*p.v, "nosuchitem"));
 }
 
