@@ -11,6 +11,7 @@
 #include "edit/rotate.h"
 #include "edit/scale.h"
 #include "edit/threepoint.h"
+#include "edit/trim.h"
 #include "pick/pick.h"
 #include "text/text.h"
 #include "tools/tools.h"
@@ -53,6 +54,8 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
     {.id = FunctionId::Intersection,
      .name = "Intersection",
      .persistent = true,
+     .click = IntersectionTrimEditClick,
+     .preview = IntersectionTrimEditPreview,
      .anchorClickCancels = true,
      .previewOnMove = true,
      .prompts = {{{StepRule::Exactly, 0, "(Click near intersection:)"},
@@ -366,6 +369,7 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
                   {StepRule::Exactly, 1, "(Enter new reference point:)"}}}},
     {.id = FunctionId::Break,
      .name = "Break",
+     .click = BreakEditClick,
      .orthoOnMove = OR::Yes,
      .anchorClickCancels = true,
      .takesBlankPoint = true,
@@ -373,6 +377,7 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
                   {StepRule::Exactly, 1, "(Enter second break point:)"}}}},
     {.id = FunctionId::Trim,
      .name = "Trim",
+     .click = TrimEditClick,
      .orthoOnMove = OR::Yes,
      .anchorClickCancels = true,
      .takesBlankPoint = true,
@@ -435,6 +440,7 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
                   {StepRule::Exactly, 2, "(Enter Y scale:)"}}}},
     {.id = FunctionId::Fillet,
      .name = "Fillet",
+     .click = FilletEditClick,
      .orthoOnMove = OR::Yes,
      .anchorClickCancels = true,
      .takesBlankPoint = true,

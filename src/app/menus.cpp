@@ -12,6 +12,7 @@
 #include "core/numeric.h"
 #include "core/undo.h"
 #include "dims/dims.h"
+#include "dxf/dxfwrite.h"
 #include "edit/edits.h"
 #include "files/files.h"
 #include "pick/filter.h"
@@ -175,7 +176,7 @@ const MenuEntry kMenuBar[] = {
     {"fil9a", 1, &M::fil9a, "Save Bitmap", SaveBitmapClick},
     {"fildxf1", 1, &M::fildxf1, "Open DXF"},
     {"dxfloset", 1, &M::dxfloset, "No Dimensions"},
-    {"fildxf2", 1, &M::fildxf2, "Save DXF"},
+    {"fildxf2", 1, &M::fildxf2, "Save DXF", SaveDxfClick},
     {"setdxftextaspect", 1, &M::setdxftextaspect, "Set DXF Text Aspect", DxfTextAspectClick},
     {"filsep1", 1, nullptr, "-"},
     {"prtwt1", 1, &M::prtwt1, "Print Weight"},
