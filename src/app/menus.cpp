@@ -19,6 +19,7 @@
 #include "help/help.h"
 #include "pick/filter.h"
 #include "settings/measure.h"
+#include "print/print.h"
 #include "settings/settings.h"
 #include "text/text.h"
 #include "tools/tools.h"
@@ -182,11 +183,11 @@ const MenuEntry kMenuBar[] = {
     {"setdxftextaspect", 1, &M::setdxftextaspect, "Set DXF Text Aspect", DxfTextAspectClick},
     {"filsep1", 1, nullptr, "-"},
     {"prtwt1", 1, &M::prtwt1, "Print Weight"},
-    {"prtwt2", 2, &M::prtwt2, "Normal"},
-    {"prtwt3", 2, &M::prtwt3, "Medium"},
-    {"prtwt4", 2, &M::prtwt4, "Large"},
-    {"prtstp", 1, &M::prtstp, "Printer Setup"},
-    {"picset", 1, &M::picset, "Print"},
+    {"prtwt2", 2, &M::prtwt2, "Normal", PrintWeightNormalClick},
+    {"prtwt3", 2, &M::prtwt3, "Medium", PrintWeightMediumClick},
+    {"prtwt4", 2, &M::prtwt4, "Large", PrintWeightLargeClick},
+    {"prtstp", 1, &M::prtstp, "Printer Setup", PrinterSetupClick},
+    {"picset", 1, &M::picset, "Print", PrintClick},
     {"filsep2", 1, nullptr, "-"},
     {"fil14", 1, &M::fil14, "Exit", ExitClick},
 
@@ -313,7 +314,7 @@ const MenuEntry kMenuBar[] = {
     {"speca2", 1, &M::speca2, "Functions"},
     {"speca3", 2, &M::speca3, "Total length selected.", TotalLengthClick},
     {"speca12", 2, &M::speca12, "Match Selected Properties", MatchPropertiesClick},
-    {"papwiz", 2, &M::papwiz, "Paper Wizard"},
+    {"papwiz", 2, &M::papwiz, "Paper Wizard", PaperWizardClick},
 
     {"undoit", 0, &M::undoit, "Undo", UndoClick},
     {"redoit", 0, &M::redoit, "Redo", RedoClick},

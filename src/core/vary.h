@@ -13,6 +13,7 @@
 #include "pick/state.h"
 #include "platform/dialogs.h"
 #include "platform/surface.h"
+#include "print/state.h"
 #include "settings/state.h"
 #include "text/state.h"
 #include "tools/state.h"
@@ -20,7 +21,7 @@
 namespace vantrel {
 
 struct Vary : CoreState, AppState, ToolsState, PickState, FilesState, SettingsState, DimsState,
-              EditState, TextState, HelpState {
+              EditState, TextState, HelpState, PrintState {
     Vary(Surface& surface, Dialogs& dialogs) : surface(&surface), dialogs(&dialogs) {}
     Vary(const Vary&) = delete;
     Vary& operator=(const Vary&) = delete;

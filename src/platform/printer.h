@@ -1,25 +1,52 @@
 #pragma once
-// A printed page in twips (1440 to the inch), black ink, one page per print.
+// The printer as the program sees it: one page per print, in twips (1440 to the inch),
+// x to the right and y downward from the top-left of the printable area, black ink.
+// The Qt layer prints through QPrinter (a real printer, or a PDF file when no printer is
+// set up); tests use a recording fake.
 #include <string>
 
-#include "platform/surface.h"
-
 namespace vantrel {
+
+// A printed text's font. `pixelHeight` is the character height in device pixels.
+struct PrintFont {
+    std::string name;
+    double pixelHeight = 0;
+    bool italic = false;
+    bool underline = false;
+};
 
 class PrinterDevice {
 public:
     virtual ~PrinterDevice() = default;
-    virtual bool BeginPage(bool landscape) = 0;
+
+    // False when there is nothing to print on: no printer and no file can be written.
+    virtual bool Available() const = 0;
+    // True when the page goes into a file whose name the user picks (no printer set up).
+    virtual bool PrintsToFile() const = 0;
+    virtual void SetOutputFile(const std::string& path) = 0;
+
+    // Orientation code: 1 portrait, 2 landscape.
+    virtual void SetOrientation(int code) = 0;
+    virtual int Orientation() const = 0;
+    // The printable area and the paper's full width, in twips.
     virtual double PageWidthTwips() const = 0;
     virtual double PageHeightTwips() const = 0;
-    virtual void SetDash(DashStyle d) = 0;
-    virtual void SetPenWidth(int w) = 0;
+    virtual double PaperWidthTwips() const = 0;
+    // Device pixels per twip.
+    virtual double PixelsPerTwip() const = 0;
+
+    // Starts the document with its one page; false when no page could be begun.
+    virtual bool BeginDocument() = 0;
+    virtual void SetPenWidth(int pixels) = 0;
     virtual void Line(double x1, double y1, double x2, double y2) = 0;
-    virtual void Point(double x, double y) = 0;
-    virtual void SetFont(const FontSpec& f) = 0;
-    virtual void Text(const std::string& utf8, double x, double y, double angleDegrees) = 0;
-    virtual double TextWidth(const std::string& utf8) const = 0;
-    virtual bool EndPage() = 0;
+    // One dot as wide as the pen.
+    virtual void Dot(double x, double y) = 0;
+    // A text whose cell's top-left corner is at (x, y), turned about that corner by
+    // angleDegrees counter-clockwise on the page.
+    virtual void Text(const std::string& utf8, double x, double y, int angleDegrees,
+                      const PrintFont& font) = 0;
+    // Sends the page; false when it could not be finished.
+    virtual bool EndDocument() = 0;
 };
 
 }  // namespace vantrel

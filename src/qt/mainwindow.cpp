@@ -26,6 +26,7 @@
 #include "files/files.h"
 #include "qt/filter_dialog.h"
 #include "qt/qtdialogs.h"
+#include "qt/qtprinter.h"
 #include "qt/qtsurface.h"
 #include "qt/help_window.h"
 #include "qt/settup_dialog.h"
@@ -546,6 +547,8 @@ int RunProgram(int argc, char** argv) {
         WorldWindow{0, 0, static_cast<float>(picWidth), static_cast<float>(picHeight)});
 
     Vary v(surface, dialogs);
+    QtPrinter printer;
+    v.printer = &printer;
     v.ProgramFolder = ChooseProgramFolder(
         QCoreApplication::applicationDirPath().toStdString(),
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());

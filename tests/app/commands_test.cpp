@@ -146,6 +146,7 @@ TEST(MenuItems, EveryActingItemCarriesAProcedureAndTheOthersNone) {
     const Names acting{
         "fil4", "fil5", "fil4a", "fil7", "fil9", "fil9a", "fildxf1", "dxfloset", "fildxf2",
         "setdxftextaspect", "fil14",
+        "prtwt2", "prtwt3", "prtwt4", "prtstp", "picset", "papwiz",
         "ly3", "ly5", "ly6", "ly7", "ly9", "ly9a", "ly11", "ly13", "ly15",
         "mla1", "ml3", "ml6", "ml5", "ml9",
         "lw3", "lw4", "lw5", "lw6", "lw7", "lw8", "lw9", "lw10",

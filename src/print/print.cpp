@@ -1,0 +1,256 @@
+// The Print command: printer setup, the fitted and chosen print scale, Print Weight.
+#include "print/print.h"
+
+#include <cmath>
+
+#include "core/kinds.h"
+#include "core/numeric.h"
+#include "core/redraw.h"
+#include "core/view.h"
+#include "platform/printer.h"
+#include "print/texts.h"
+
+namespace vantrel {
+
+namespace {
+
+bool IsSelected(const Vary& v, int slot) { return v.ent.EntState[slot] == EntStateCode::Sel; }
+
+// Gives back every selected entity, the view rectangle and the picture: the end of a Print
+// that prints nothing.
+void EndWithoutPrint(Vary& v) {
+    for (int i = 1; i < v.EntityCount; ++i)
+        if (IsSelected(v, i)) v.ent.EntState[i] = EntStateCode::On;
+    SetViewFromWorld(v);
+    RedrawAll(v);
+}
+
+void TickWeight(Vary& v, int which) {
+    v.frm.prtwt2.Checked = which == 2;
+    v.frm.prtwt3.Checked = which == 3;
+    v.frm.prtwt4.Checked = which == 4;
+}
+
+// Whether angle t (radians) lies on the arc running counter-clockwise from a0 over sweep w.
+bool OnSweep(double t, double a0, double w) {
+    double d = std::fmod(t - a0, kTwoPi);
+    if (d < 0) d += kTwoPi;
+    return d <= w;
+}
+
+bool PrinterUsable(const Vary& v) {
+    return v.printer && v.printer->Available() && std::isfinite(v.PageWidth) &&
+           std::isfinite(v.PageHeight) && v.PageWidth > 720 && v.PageHeight > 720;
+}
+
+}  // namespace
+
+bool SelectionExtents(const Vary& v, PrintExtents& e) {
+    bool any = false;
+    auto take = [&](double x, double y) {
+        if (!std::isfinite(x) || !std::isfinite(y)) return;
+        if (!any) {
+            e = {x, y, x, y};
+            any = true;
+            return;
+        }
+        if (x < e.left) e.left = x;
+        if (x > e.right) e.right = x;
+        if (y < e.top) e.top = y;
+        if (y > e.bottom) e.bottom = y;
+    };
+    const auto& t = v.ent;
+    for (int i = 1; i < v.EntityCount; ++i) {
+        if (!IsSelected(v, i)) continue;
+        const double x1 = t.EntX1[i], y1 = t.EntY1[i], x2 = t.EntX2[i], y2 = t.EntY2[i];
+        const double x3 = t.EntX3[i], y3 = t.EntY3[i];
+        switch (t.EntType[i]) {
+        case kLine:
+            take(x1, y1);
+            take(x2, y2);
+            break;
+        case kCircle: {
+            const double r = t.EntS3[i];
+            take(x1 + r, y1 + r);
+            take(x1 - r, y1 - r);
+            break;
+        }
+        case kArc: {
+            // Its two ends, and wherever the arc crosses an axis through its centre.
+            take(x2, y2);
+            take(x3, y3);
+            const double r = t.EntS3[i], a0 = t.EntD1[i];
+            double w = t.EntD2[i] - a0;
+            if (w < 0) w += kTwoPi;
+            if (!std::isfinite(w)) break;
+            if (OnSweep(0, a0, w)) take(x1 + r, y1);
+            if (OnSweep(kHalfPi, a0, w)) take(x1, y1 - r);
+            if (OnSweep(kPi, a0, w)) take(x1 - r, y1);
+            if (OnSweep(kThreeHalfPi, a0, w)) take(x1, y1 + r);
+            break;
+        }
+        case kEllipse: {
+            const double k = t.EntX3[i];
+            take(x1, y1);
+            take(2 * x2 - x1, 2 * y2 - y1);
+            take(x2 + k * (y2 - y1), y2 + k * (x1 - x2));
+            take(x2 - k * (y2 - y1), y2 - k * (x1 - x2));
+            break;
+        }
+        case kPoint:
+            take(x1, y1);
+            break;
+        case kText: {
+            const double w = std::fabs(t.EntS3[i]), h = t.EntX2[i];
+            const double a = t.EntD1[i] * kRadPerDeg;
+            take(x1, y1);
+            take(x1 + w * std::cos(a), y1 - w * std::sin(a));
+            take(x1 + h * std::sin(a), y1 + h * std::cos(a));
+            break;
+        }
+        case kOrthoDim:
+            take(x1, y1);
+            take(x2, y2);
+            take(x3, y3);
+            take(t.EntX4[i], t.EntY4[i]);
+            take(t.EntX5[i], t.EntY5[i]);
+            break;
+        case kRadialDim:
+            take(x1, y1);
+            take(x2, y2);
+            take(t.EntX5[i], t.EntY5[i]);
+            break;
+        case kLeader:
+            take(x1, y1);
+            take(x2, y2);
+            take(x3, y3);
+            break;
+        case kAngularDim:
+            take(t.EntX5[i], t.EntY5[i]);
+            take(x1, y1);
+            take(x2, y2);
+            take(x3, y3);
+            break;
+        default:
+            break;
+        }
+    }
+    return any;
+}
+
+std::optional<PointF> PolarFromEntity(const Vary& v, int slot, double a, double d) {
+    const double x = v.ent.EntX1[slot], y = v.ent.EntY1[slot];
+    auto pt = [](double px, double py) {
+        return PointF{static_cast<float>(px), static_cast<float>(py)};
+    };
+    if (a < 0) return std::nullopt;
+    if (a == 0) return pt(x + d, y);
+    if (a < kHalfPi) return pt(x + d * std::cos(a), y - d * std::sin(a));
+    if (a == kHalfPi) return pt(x, y - d);
+    if (a < kPi) {
+        const double b = kPi - a;
+        return pt(x - d * std::cos(b), y - d * std::sin(b));
+    }
+    if (a == kPi) return pt(x - d, y);
+    if (a < kThreeHalfPi) {
+        const double b = a - kPi;
+        return pt(x - d * std::cos(b), y + d * std::sin(b));
+    }
+    if (a == kThreeHalfPi) return pt(x, y + d);
+    const double b = kTwoPi - a;
+    return pt(x + d * std::cos(b), y + d * std::sin(b));
+}
+
+bool FitPrintScale(Vary& v) {
+    PrintExtents e;
+    if (SelectionExtents(v, e)) {
+        v.ViewLeft = static_cast<float>(e.left);
+        v.ViewTop = static_cast<float>(e.top);
+        v.ViewRight = static_cast<float>(e.right);
+        v.ViewBottom = static_cast<float>(e.bottom);
+    }
+    const float w = (v.ViewRight - v.ViewLeft) / 12.0f;
+    const float h = (v.ViewBottom - v.ViewTop) / 12.0f;
+    const float pw = v.PageWidth / 1440.0f - 0.5f;
+    const float ph = v.PageHeight / 1440.0f - 0.5f;
+    const float fitted = static_cast<float>(h * (pw / ph)) > w ? h / ph : w / pw;
+    const std::string text = SingleSettingText(fitted, v.DecimalMode);
+    v.frm.calc.Text = text;
+    v.frm.calc2.Text = text;
+    return w > 0 || h > 0;
+}
+
+void SetUpPrinter(Vary& v) {
+    if (auto landscape = v.dialogs->PrintSetup(v.PrintSetupLandscape))
+        v.PrintSetupLandscape = *landscape;
+    if (!v.printer || !v.printer->Available()) return;
+    v.printer->SetOrientation(v.PrintSetupLandscape ? 2 : 1);
+    v.PageWidth = static_cast<float>(v.printer->PageWidthTwips());
+    v.PageHeight = static_cast<float>(v.printer->PageHeightTwips());
+    v.PageOrientation = static_cast<std::int16_t>(v.printer->Orientation());
+}
+
+void PrinterSetupClick(Vary& v) { SetUpPrinter(v); }
+
+void PrintWeightNormalClick(Vary& v) { TickWeight(v, 2); }
+void PrintWeightMediumClick(Vary& v) { TickWeight(v, 3); }
+void PrintWeightLargeClick(Vary& v) { TickWeight(v, 4); }
+
+void PrintClick(Vary& v) {
+    using namespace print_text;
+    if (v.EntityCount == 1) {
+        v.dialogs->Message(kNothingToPrint);
+        return;
+    }
+    v.CurStep = 0;
+    v.PrintRatio = 1.0f;
+    bool any = false;
+    for (int i = 1; i < v.EntityCount && !any; ++i) any = IsSelected(v, i);
+    if (!any) {
+        v.dialogs->Message(kNothingSelected);
+        return;
+    }
+    if (v.PageWidth == 1.0f) SetUpPrinter(v);
+    if (!PrinterUsable(v)) {
+        v.dialogs->Message(kNoPrinter);
+        EndWithoutPrint(v);
+        return;
+    }
+    if (!FitPrintScale(v)) {
+        v.dialogs->Message(kNoExtent);
+        EndWithoutPrint(v);
+        return;
+    }
+    for (;;) {
+        auto answer = v.dialogs->Input(kScalePrompt, kScaleTitle, v.frm.calc.Text);
+        v.frm.calc2.Text = answer ? *answer : std::string();
+        if (v.frm.calc2.Text == "2") v.frm.calc2.Text = v.DecimalMode == 2 ? "2,0001" : "2.0001";
+        const auto chosenValue = ParseNumber(v.frm.calc2.Text);
+        if (!chosenValue) break;
+        const float fitted = static_cast<float>(ParseNumber(v.frm.calc.Text).value_or(0));
+        const float chosen = static_cast<float>(*chosenValue);
+        if (std::isfinite(chosen) && chosen >= fitted && chosen > 0) {
+            v.PrintRatio = fitted / chosen;
+            if (v.printer->PrintsToFile()) {
+                FileDialogRequest r;
+                r.title = kPdfTitle;
+                r.filter = kPdfFilter;
+                r.folder = v.DrawingFolder;
+                r.name = kPdfName;
+                r.confirmOverwrite = true;
+                const auto path = v.dialogs->SaveFile(r);
+                if (!path) break;
+                v.printer->SetOutputFile(*path);
+            }
+            if (!PrintSelection(v)) {
+                v.dialogs->Message(kPageFailed);
+                break;
+            }
+            return;
+        }
+        if (v.dialogs->Message(kValueMustBeLarger, MsgButtons::OkCancel) == MsgResult::Cancel) break;
+    }
+    EndWithoutPrint(v);
+}
+
+}  // namespace vantrel

@@ -1,0 +1,295 @@
+// The printed line work: pen widths by colour and Print Weight, dash patterns as runs of
+// solid segments, arcs and circles as chords, ellipses, points, dimensions and leaders.
+#include "print_fixture.h"
+
+#include "core/numeric.h"
+
+namespace vantrel::test {
+namespace {
+
+using PrintedGeometry = PrintFixture;
+
+constexpr Colour kPalette[] = {0xFF0000, 0xFF00, 0xFFFF00, 0xFF, 0xFF00FF, 0x80FF, 0xFFFF, 0xFFFFFF};
+
+TEST_F(PrintedGeometry, PenWidthsByColourAndPrintWeight) {
+    struct Case {
+        const char* item;
+        int widths[8];
+    } cases[] = {{"prtwt2", {1, 2, 4, 6, 8, 10, 12, 14}},
+                 {"prtwt3", {2, 4, 6, 8, 10, 12, 14, 16}},
+                 {"prtwt4", {2, 6, 10, 12, 14, 16, 18, 20}}};
+    for (const auto& c : cases) {
+        PrintDrawing f;
+        MenuClick(*f.v, c.item);
+        for (Colour col : kPalette) f.v->ent.EntColor[f.Line(0, 0, 10, 0)] = col;
+        // A colour outside the palette keeps the width of the entity printed before it.
+        f.v->ent.EntColor[f.Line(0, 0, 10, 0)] = 0x123456;
+        f.SelectAll();
+        f.OpenPage(1);
+        PrintSelectedGeometry(*f.v);
+        ASSERT_EQ(f.printer.lines.size(), 9u);
+        for (int k = 0; k < 8; ++k) EXPECT_EQ(f.printer.lines[k].pen, c.widths[k]) << c.item << k;
+        EXPECT_EQ(f.printer.lines[8].pen, c.widths[7]) << c.item;
+    }
+    // Medium wins when both other weights are ticked.
+    v->frm.prtwt3.Checked = v->frm.prtwt4.Checked = true;
+    EXPECT_EQ(PrintPenWidth(0xFF00, v->frm.prtwt3.Checked, v->frm.prtwt4.Checked), 4);
+}
+
+TEST_F(PrintedGeometry, DashedLinesAreRunsOfSegmentsEndingOnTheLastPoint) {
+    // Paper 12000 twips wide: nominal segments of 20 twips.
+    printer.paperWidth = 12000;
+    struct Case {
+        std::int16_t style;
+        float length;   // twips at scale 1
+        int segments;   // cut into
+        int printed;
+    } cases[] = {
+        {0, 10000, 1, 1},     // solid: one printer line however long
+        {2, 200, 16, 9},      // 10 nominal segments: still 16; dots on odd places and the last
+        {2, 810, 40, 21},     // 40.5 -> 40
+        {2, 830, 42, 22},     // 41.5 -> 42
+        {1, 320, 16, 13},     // dash: places 7 and 8 blank, but the last is printed
+        {3, 320, 16, 13},     // dash-dot: 6 and 8 blank
+        {4, 320, 16, 11},     // dash-dot-dot: 4, 6 and 8 blank
+        {9, 320, 16, 16},     // an unknown style prints every segment
+    };
+    for (const auto& c : cases) {
+        PrintDrawing f;
+        f.printer.paperWidth = 12000;
+        const int i = f.Line(100, 50, 100 + c.length * 0.6f, 50 - c.length * 0.8f);
+        f.v->ent.EntStyle[i] = c.style;
+        f.SelectAll();
+        f.OpenPage(1);
+        PrintSelectedGeometry(*f.v);
+        const auto& lines = f.printer.lines;
+        ASSERT_EQ(static_cast<int>(lines.size()), c.printed) << c.style << " " << c.length;
+        for (const auto& s : lines)
+            EXPECT_NEAR(Len(s), c.length / c.segments, 1e-3) << c.style << " " << c.length;
+        EXPECT_DOUBLE_EQ(lines.front().x1, 100);
+        EXPECT_DOUBLE_EQ(lines.front().y1, 50);
+        EXPECT_NEAR(lines.back().x2, 100 + c.length * 0.6f, 1e-3);
+        EXPECT_NEAR(lines.back().y2, 50 - c.length * 0.8f, 1e-3);
+    }
+}
+
+TEST_F(PrintedGeometry, CirclesAndArcsAreChordsCounterClockwise) {
+    // Printable width 11520: nominal chord 57.6 twips.
+    const int circle = Circle(0, 0, 500);       // 2 pi 1000 / 57.6 = 109.08 -> 109 chords
+    const int tiny = Circle(0, 0, 0.5f);        // at least 16
+    const int arc = Arc(0, 0, 500, 5.5, 0.5);   // sweep 1.2831853 through angle 0
+    const int flat = Arc(0, 0, 500, 1.0, 1.0);  // no sweep
+    v->ent.EntStyle[circle] = 2;
+    SelectAll();
+    OpenPage(2, -3000, -3000);  // centre at (3000, 3000) on the page
+    PrintSelectedGeometry(*v);
+    const auto& L = printer.lines;
+    // The dotted circle: odd places and its last chord; it starts right of its centre.
+    // 109 places: 55 odd ones, the last (place 5) among them.
+    const int circleChords = 109, circlePrinted = 55;
+    ASSERT_GE(L.size(), static_cast<std::size_t>(circlePrinted));
+    EXPECT_NEAR(L[0].x1, 4000, 1e-9);
+    EXPECT_NEAR(L[0].y1, 3000, 1e-9);
+    // First chord turns counter-clockwise on the page: upward (y falls).
+    EXPECT_LT(L[0].y2, 3000);
+    EXPECT_NEAR(Len(L[0]), 2 * 1000 * std::sin(kTwoPi / circleChords / 2), 1e-3);
+    std::size_t k = circlePrinted;
+    EXPECT_NEAR(L[k - 1].x2, 4000, 1e-6);  // the circle closes where it began
+    // The tiny circle: 16 chords.
+    for (int n = 0; n < 16; ++n) EXPECT_NEAR(Len(L[k + n]), 2 * 1 * std::sin(kTwoPi / 32), 1e-6);
+    k += 16;
+    // The arc: from 5.5 radians through 0 to 0.5, 1000 * 1.2831853 / 57.6 = 22.3 -> 22 chords.
+    EXPECT_NEAR(L[k].x1, 3000 + 1000 * std::cos(5.5), 1e-3);
+    EXPECT_NEAR(L[k].y1, 3000 - 1000 * std::sin(5.5), 1e-3);
+    EXPECT_NEAR(L[k + 21].x2, 3000 + 1000 * std::cos(0.5), 1e-3);
+    EXPECT_NEAR(L[k + 21].y2, 3000 - 1000 * std::sin(0.5), 1e-3);
+    for (int n = 0; n < 22; ++n) EXPECT_LT(L[k + n].y2, L[k + n].y1 + 1e-9);  // always upward
+    k += 22;
+    // Fault mended: a zero sweep gives chords of no length at its start, never NaN.
+    ASSERT_EQ(L.size(), k + 16);
+    for (; k < L.size(); ++k) {
+        EXPECT_TRUE(std::isfinite(L[k].x1) && std::isfinite(L[k].y2));
+        EXPECT_EQ(Len(L[k]), 0);
+        EXPECT_NEAR(L[k].x1, 3000 + 1000 * std::cos(1.0), 1e-3);
+    }
+    (void)tiny;
+    (void)arc;
+    (void)flat;
+}
+
+TEST_F(PrintedGeometry, EllipsesAreOneHundredEightyChordsWithTheirPattern) {
+    const int e = Ellipse(0, 0, 100, 0, 0.5f);
+    v->ent.EntStyle[e] = 3;  // dash-dot: places 6 and 8 blank
+    SelectAll();
+    OpenPage(1, -1000, -1000);
+    PrintSelectedGeometry(*v);
+    const auto& L = printer.lines;
+    // 90 chords a half, 22 of each on blank places (the second half starts on place 4).
+    ASSERT_EQ(L.size(), 180u - 44u);
+    EXPECT_DOUBLE_EQ(L[0].x1, 1100);
+    EXPECT_DOUBLE_EQ(L[0].y1, 1000);
+    EXPECT_LT(L[0].y2, 1000);  // counter-clockwise on the page
+    // The second half's first chord is on place 4: printed by Dash-Dot from the far end of the
+    // first axis, left out by Dash-Dot-Dot.
+    auto fromFarEnd = [](const std::vector<FakePrinter::Stroke>& lines) {
+        return std::count_if(lines.begin(), lines.end(), [](const auto& s) {
+            return std::abs(s.x1 - 900) < 1e-3 && std::abs(s.y1 - 1000) < 1e-3;
+        });
+    };
+    EXPECT_EQ(fromFarEnd(L), 1);
+    PrintDrawing dotted;
+    dotted.v->ent.EntStyle[dotted.Ellipse(0, 0, 100, 0, 0.5f)] = 4;
+    dotted.SelectAll();
+    dotted.OpenPage(1, -1000, -1000);
+    PrintSelectedGeometry(*dotted.v);
+    EXPECT_EQ(dotted.printer.lines.size(), 180u - 67u);
+    EXPECT_EQ(fromFarEnd(dotted.printer.lines), 0);
+    // Every chord lies on the ellipse.
+    for (const auto& s : L) {
+        const double x = (s.x2 - 1000) / 100, y = (s.y2 - 1000) / 50;
+        EXPECT_NEAR(x * x + y * y, 1, 1e-6);
+    }
+}
+
+TEST_F(PrintedGeometry, PointsAreOneDotAndTextsNoLineWork) {
+    v->ent.EntColor[Point(10, 20)] = 0xFF;
+    Text(0, 0, 12, "words");
+    SelectAll();
+    OpenPage(3, 0, 0);
+    PrintSelectedGeometry(*v);
+    ASSERT_EQ(printer.dots.size(), 1u);
+    EXPECT_DOUBLE_EQ(printer.dots[0].x, 30);
+    EXPECT_DOUBLE_EQ(printer.dots[0].y, 60);
+    EXPECT_EQ(printer.dots[0].pen, 6);
+    EXPECT_TRUE(printer.lines.empty());
+    EXPECT_TRUE(printer.texts.empty());
+    EXPECT_EQ(printer.pagesSent, 1);
+}
+
+// ---- Dimensions and leaders ----
+
+struct Figure {
+    std::vector<FakePrinter::Stroke> lines;
+    bool Has(double x1, double y1, double x2, double y2) const {
+        for (const auto& s : lines) {
+            auto near = [](double a, double b) { return std::abs(a - b) < 1e-3; };
+            if ((near(s.x1, x1) && near(s.y1, y1) && near(s.x2, x2) && near(s.y2, y2)) ||
+                (near(s.x1, x2) && near(s.y1, y2) && near(s.x2, x1) && near(s.y2, y1)))
+                return true;
+        }
+        return false;
+    }
+};
+
+// Prints one dimension entity at PageScale `scale` with no offset.
+template <typename Make>
+Figure PrintOne(Make make, float scale = 1) {
+    PrintDrawing f;
+    make(f);
+    f.SelectAll();
+    f.OpenPage(scale);
+    PrintSelectedGeometry(*f.v);
+    return {f.printer.lines};
+}
+
+TEST_F(PrintedGeometry, LinearDimensionHeadsGoInsideWhenThreeArrowsFit) {
+    // Measured points (0,0), (90,0); dimension line at y = -50 from P4 (0,-50) to P3 (90,-50).
+    auto make = [](float arrow, float style) {
+        return [=](PrintDrawing& f) {
+            const int i = f.Dim(kOrthoDim, 0, 0, 90, 0, 90, -50, 0, -50, 45, -60);
+            f.v->ent.EntS1[i] = style;
+            f.v->ent.EntS2[i] = arrow;
+        };
+    };
+    // Exactly three arrows: inside, the line between the bases.
+    Figure in = PrintOne(make(30, 1));
+    EXPECT_EQ(in.lines.size(), 9u);
+    EXPECT_TRUE(in.Has(60, -50, 30, -50));
+    // Extension lines stay 0.666 A clear of the measured point and run 0.666 A past.
+    EXPECT_TRUE(in.Has(90, -0.666 * 30, 90, -50 - 0.666 * 30));
+    EXPECT_TRUE(in.Has(0, -0.666 * 30, 0, -50 - 0.666 * 30));
+    // Closed head at P3 pointing outward: wings A/4 either side of its base.
+    EXPECT_TRUE(in.Has(60, -50 + 7.5, 60, -50 - 7.5));
+
+    // A little longer arrows: outside, tails 2 A beyond the tips, nothing between.
+    Figure out = PrintOne(make(30.5f, 1));
+    EXPECT_EQ(out.lines.size(), 10u);
+    EXPECT_TRUE(out.Has(90 + 30.5, -50, 90 + 61, -50));
+    for (const auto& s : out.lines)
+        EXPECT_FALSE(s.y1 == -50 && s.y2 == -50 && std::min(s.x1, s.x2) < 45 && std::max(s.x1, s.x2) > 45);
+
+    // Slashes: the line between P3 and P4 either way.
+    EXPECT_TRUE(PrintOne(make(30.5f, 3)).Has(90, -50, 0, -50));
+    // An unknown style: the two extension lines only.
+    EXPECT_EQ(PrintOne(make(30, 7)).lines.size(), 2u);
+}
+
+TEST_F(PrintedGeometry, RadialDimensionsAndLeaders) {
+    auto radial = [](float style) {
+        return [=](PrintDrawing& f) {
+            // Centre (0,0), shoulder (200,0), shoulder end (260,0), tip stored off the line
+            // at distance 100.
+            const int i = f.Dim(kRadialDim, 0, 0, 200, 0, 260, 0, 0, 100, 270, -10);
+            f.v->ent.EntS1[i] = style;
+            f.v->ent.EntS2[i] = 20;
+        };
+    };
+    Figure closed = PrintOne(radial(1));
+    // Radius line from A off the centre to the tip at radius 100 toward the shoulder; the
+    // head's base outside the circle; the shoulder; the centre mark.
+    EXPECT_TRUE(closed.Has(20, 0, 100, 0));
+    EXPECT_TRUE(closed.Has(120, 0, 200, 0));
+    EXPECT_TRUE(closed.Has(120, -5, 120, 5));
+    EXPECT_TRUE(closed.Has(200, 0, 260, 0));
+    EXPECT_TRUE(closed.Has(0, 0, 0, 20));
+    EXPECT_TRUE(closed.Has(0, 0, -20, 0));
+    EXPECT_TRUE(PrintOne(radial(7)).lines.empty());
+
+    auto leader = [](float style) {
+        return [=](PrintDrawing& f) {
+            const int i = f.Dim(kLeader, 0, 0, 100, 0, 150, 0, 0, 0, 160, 0);
+            f.v->ent.EntS1[i] = style;
+            f.v->ent.EntS2[i] = 48;  // the text height: not the head's length
+            f.v->ent.EntD2[i] = 20;
+        };
+    };
+    Figure lc = PrintOne(leader(1));
+    EXPECT_TRUE(lc.Has(20, 0, 100, 0));
+    EXPECT_TRUE(lc.Has(20, 5, 20, -5));
+    for (float style : {2.0f, 3.0f, 9.0f}) {
+        Figure lo = PrintOne(leader(style));
+        EXPECT_TRUE(lo.Has(0, 0, 100, 0)) << style;
+        EXPECT_TRUE(lo.Has(0, 0, 20, 5)) << style;
+        EXPECT_FALSE(lo.Has(20, 5, 20, -5)) << style;
+    }
+    // Half the page scale halves every arrowhead and mark with the geometry.
+    Figure half = PrintOne(leader(1), 0.5f);
+    EXPECT_TRUE(half.Has(10, 2.5, 10, -2.5));
+}
+
+TEST_F(PrintedGeometry, AngularDimensionArcsPrintSolidAfterTheirLegs) {
+    auto make = [](std::int16_t style) {
+        return [=](PrintDrawing& f) {
+            // Vertex (0,0), legs along +x and up the page; arc radius 100 from 0 to pi/2.
+            const int i = f.Dim(kAngularDim, 0, 0, 50, 0, 0, -50, 100, 0, 80, -80);
+            f.v->ent.EntS1[i] = 10;
+            f.v->ent.EntS2[i] = 10;
+            f.v->ent.EntS3[i] = 100;
+            f.v->ent.EntD1[i] = 0;
+            f.v->ent.EntD2[i] = kHalfPi;
+            f.v->ent.EntStyle[i] = style;
+        };
+    };
+    Figure open = PrintOne(make(2), 10);
+    // Arc: 1000 * pi / 2 / 57.6 = 27.3 -> 27 chords, every one printed although style 2
+    // would dot a line; after the legs' 2 x 3 lines.
+    ASSERT_EQ(open.lines.size(), 6u + 27u);
+    EXPECT_TRUE(open.Has(500 + 66.6, 0, 1100, 0));  // extension line of the first leg
+    EXPECT_NEAR(open.lines[6].x1, 1000, 1e-9);
+    EXPECT_NEAR(open.lines.back().y2, -1000, 1e-9);
+    // An unknown style: the arc alone.
+    EXPECT_EQ(PrintOne(make(5), 10).lines.size(), 27u);
+}
+
+}  // namespace
+}  // namespace vantrel::test

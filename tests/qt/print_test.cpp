@@ -1,0 +1,147 @@
+// End to end in the real window, offscreen: the Paper Wizard draws a sheet border, File >
+// Print puts it with a text into a PDF file at the chosen scale, and poppler's tools read the
+// file back: pdftotext finds the text, pdftoppm's picture has ink on the border's lines and
+// none elsewhere.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "core/entity.h"
+#include "qt/mainwindow.h"
+#include "qt/qtprinter.h"
+#include "qt/qtsurface.h"
+#include "support/fake_dialogs.h"
+
+namespace vantrel {
+namespace {
+
+std::string Shell(const std::string& command) {
+    std::string out;
+    if (FILE* p = popen(command.c_str(), "r")) {
+        char buf[4096];
+        std::size_t n;
+        while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+        pclose(p);
+    }
+    return out;
+}
+
+// A binary greyscale picture (P5) as pdftoppm writes it.
+struct Gray {
+    int w = 0, h = 0;
+    std::vector<unsigned char> px;
+    bool Load(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::string magic;
+        int maxval = 0;
+        in >> magic >> w >> h >> maxval;
+        in.get();
+        if (magic != "P5" || w <= 0 || h <= 0) return false;
+        px.resize(static_cast<std::size_t>(w) * h);
+        in.read(reinterpret_cast<char*>(px.data()), static_cast<std::streamsize>(px.size()));
+        return static_cast<std::size_t>(in.gcount()) == px.size();
+    }
+    // Any dark pixel within `r` pixels of (x, y).
+    bool InkNear(double x, double y, int r) const {
+        for (int yy = static_cast<int>(y) - r; yy <= static_cast<int>(y) + r; ++yy)
+            for (int xx = static_cast<int>(x) - r; xx <= static_cast<int>(x) + r; ++xx)
+                if (xx >= 0 && yy >= 0 && xx < w && yy < h && px[yy * w + xx] < 128) return true;
+        return false;
+    }
+};
+
+TEST(PrintEndToEnd, PaperWizardThenPrintToAPdfAtTheChosenScale) {
+    QTemporaryDir folder;
+    test::FakeDialogs dialogs;
+    qt::QtSurface surface{800, 600};
+    surface.SetWorldWindow(WorldWindow{0, 0, 12000, 9000});
+    auto v = std::make_unique<Vary>(surface, dialogs);
+    v->ProgramFolder = folder.path().toStdString();
+    qt::QtPrinter printer(false);  // no printer here: the page goes into a PDF file
+    v->printer = &printer;
+    auto w = std::make_unique<qt::MainWindow>(*v, surface);
+    w->Start("");
+    w->resize(1600, 1000);
+    w->show();
+    QApplication::processEvents();
+
+    // A sheet 11 by 8.5 inches with a half-inch border, at scale 1.
+    for (const char* a : {"11", "8.5", "0.5", "1"}) dialogs.inputAnswers.push_back(a);
+    w->ClickMenu("papwiz");
+    ASSERT_EQ(v->EntityCount, 9);
+
+    // A text inside the border, written as a stored text holds it.
+    auto& t = v->ent;
+    const int s = v->EntityCount++;
+    t.EntType[s] = kText;
+    t.EntState[s] = EntStateCode::On;
+    t.EntX1[s] = 130;
+    t.EntY1[s] = 130;
+    t.EntX2[s] = 12;  // one inch high
+    t.EntText[s] = "VANTREL";
+    t.EntFont[s] = "DejaVu Sans";
+    t.EntTag[s] = "Regular";
+    t.EntColor[s] = 0xFFFF00;
+    for (int i = 1; i < v->EntityCount; ++i) t.EntState[i] = EntStateCode::Sel;
+
+    // Print at scale 2: half the paper size. The setup dialog is kept portrait.
+    const std::string pdf = folder.filePath("sheet.pdf").toStdString();
+    dialogs.printSetupAnswers.push_back(false);
+    dialogs.inputAnswers.push_back("2");
+    dialogs.saveAnswers.push_back(pdf);
+    w->ClickMenu("picset");
+    ASSERT_EQ(dialogs.saveRequests.size(), 1u);
+    EXPECT_EQ(v->PrintRatio, std::stof(v->frm.calc.Text) / 2.0001f);
+    for (int i = 1; i < v->EntityCount; ++i) EXPECT_EQ(t.EntState[i], EntStateCode::On);
+
+    std::ifstream file(pdf, std::ios::binary);
+    std::string head(4, '\0');
+    file.read(head.data(), 4);
+    ASSERT_EQ(head, "%PDF");
+
+    EXPECT_NE(Shell("pdftotext '" + pdf + "' -").find("VANTREL"), std::string::npos);
+
+    const std::string base = folder.filePath("page").toStdString();
+    const int dpi = 72;
+    Shell("pdftoppm -r " + std::to_string(dpi) + " -gray -singlefile '" + pdf + "' '" + base + "'");
+    Gray page;
+    ASSERT_TRUE(page.Load(base + ".pgm"));
+
+    // Where a drawing point lands: the page transform, then the printable area's corner.
+    auto at = [&](double x, double y) {
+        const double px = (x * v->PageScale - v->PageOffsetX + printer.PrintableLeftTwips());
+        const double py = (y * v->PageScale - v->PageOffsetY + printer.PrintableTopTwips());
+        return std::pair<double, double>{px / 1440 * dpi, py / 1440 * dpi};
+    };
+    // At scale 2.0001 the outer rectangle (120 x 90 drawing units, 10 x 7.5 inches) is
+    // 5 x 3.75 inches on paper.
+    const auto [ox0, oy0] = at(106, 106);
+    const auto [ox1, oy1] = at(226, 196);
+    EXPECT_NEAR(ox1 - ox0, 5.0 / 1.00005 * dpi, 0.5);
+    EXPECT_NEAR(oy1 - oy0, 3.75 / 1.00005 * dpi, 0.5);
+
+    // Ink along every side of both rectangles.
+    for (double f : {0.1, 0.3, 0.5, 0.7, 0.9}) {
+        for (const auto& [x, y] :
+             {at(106 + 120 * f, 106), at(106 + 120 * f, 196), at(106, 106 + 90 * f),
+              at(226, 106 + 90 * f), at(107.5 + 117 * f, 107.5), at(107.5 + 117 * f, 194.5),
+              at(107.5, 107.5 + 87 * f), at(224.5, 107.5 + 87 * f)})
+            EXPECT_TRUE(page.InkNear(x, y, 1)) << x << "," << y;
+    }
+    // None inside the inner rectangle away from the text, and none outside the outer one.
+    for (const auto& [x, y] : {at(200, 170), at(166, 180), at(215, 120), at(100, 100),
+                               at(232, 150), at(166, 202), at(166, 60), at(300, 300)})
+        EXPECT_FALSE(page.InkNear(x, y, 2)) << x << "," << y;
+    // The text's ink hangs below its point, inside the border.
+    bool textInk = false;
+    for (double x = 131; x < 160 && !textInk; x += 1) textInk = page.InkNear(at(x, 136).first, at(x, 136).second, 1);
+    EXPECT_TRUE(textInk);
+}
+
+}  // namespace
+}  // namespace vantrel
