@@ -10,6 +10,7 @@
 #include "edit/rotate.h"
 #include "edit/scale.h"
 #include "edit/threepoint.h"
+#include "hatch/hatch.h"
 #include "pick/pick.h"
 #include "tools/tools.h"
 
@@ -293,6 +294,7 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
                   {StepRule::Above, 0, "(Edit text:)"}}}},
     {.id = FunctionId::CreateHatch,
      .name = "Create Hatch",
+     .click = CreateHatchClick,
      .orthoOnMove = OR::Yes,
      .takesBlankPoint = true,
      .textEnter = NameEnter,
@@ -302,6 +304,8 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
     {.id = FunctionId::PlaceHatch,
      .name = "Place Hatch",
      .persistent = true,
+     .click = PlaceHatchClick,
+     .preview = PlaceHatchPreview,
      .orthoOnClick = OR::Yes,
      .orthoOnMove = OR::Yes,
      .anchorClickCancels = true,

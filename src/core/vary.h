@@ -9,6 +9,7 @@
 #include "dims/state.h"
 #include "edit/state.h"
 #include "files/state.h"
+#include "hatch/state.h"
 #include "pick/state.h"
 #include "platform/dialogs.h"
 #include "platform/surface.h"
@@ -17,7 +18,7 @@
 
 namespace vantrel {
 
-struct Vary : CoreState, AppState, ToolsState, PickState, FilesState, SettingsState, DimsState,
+struct Vary : CoreState, AppState, ToolsState, PickState, FilesState, SettingsState, DimsState, HatchState,
               EditState {
     Vary(Surface& surface, Dialogs& dialogs) : surface(&surface), dialogs(&dialogs) {}
     Vary(const Vary&) = delete;
