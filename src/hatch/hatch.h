@@ -35,6 +35,8 @@ bool AppendHatchRow(Vary& v, const HatchElement& e);
 // Reads a .vxh file into the library: every record, or none when the file is unreadable,
 // damaged or would not fit (reported in a message). True when rows were taken.
 bool OpenHatchFile(Vary& v, const std::string& path);
+// The same for the bytes of a file already read; `path` names it in the messages.
+bool LoadHatchBytes(Vary& v, const std::vector<std::uint8_t>& bytes, const std::string& path);
 // Writes the pattern CurHatch to `path` (temporary file and rename), then CurHatch is
 // "??????". A failure is reported; returns false then.
 bool SaveHatchFile(Vary& v, const std::string& path);

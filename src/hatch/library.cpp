@@ -121,15 +121,10 @@ std::vector<std::uint8_t> HatchFileBytes(const Vary& v, const std::string& name)
     return out.Bytes();
 }
 
-bool OpenHatchFile(Vary& v, const std::string& path) {
-    const auto bytes = ReadWholeFile(path);
-    if (!bytes) {
-        v.dialogs->Message(hatchtext::kUnreadable + path, MsgButtons::Ok);
-        return false;
-    }
+bool LoadHatchBytes(Vary& v, const std::vector<std::uint8_t>& bytes, const std::string& path) {
     std::vector<HatchElement> rows;
     bool cut = false;
-    if (!ParseHatchFile(*bytes, rows, cut)) {
+    if (!ParseHatchFile(bytes, rows, cut)) {
         v.dialogs->Message(hatchtext::kDamaged + path, MsgButtons::Ok);
         return false;
     }
@@ -141,6 +136,15 @@ bool OpenHatchFile(Vary& v, const std::string& path) {
     // A record cut short by the end of the file is left out; the whole ones before it stay.
     if (cut) v.dialogs->Message(hatchtext::kCutShort + path, MsgButtons::Ok);
     return !rows.empty();
+}
+
+bool OpenHatchFile(Vary& v, const std::string& path) {
+    const auto bytes = ReadWholeFile(path);
+    if (!bytes) {
+        v.dialogs->Message(hatchtext::kUnreadable + path, MsgButtons::Ok);
+        return false;
+    }
+    return LoadHatchBytes(v, *bytes, path);
 }
 
 bool SaveHatchFile(Vary& v, const std::string& path) {
