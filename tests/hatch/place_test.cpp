@@ -183,6 +183,27 @@ TEST_F(PlaceHatch, InsideTestCountsTheSidesAboveTheTestPoint) {
     }
     KeepInsidePieces(h);
     for (int i = 0; i < h.PieceCount; ++i) EXPECT_EQ(h.PieceOn[i], cases[i].in) << cases[i].x << "," << cases[i].y;
+
+    // A boundary with a notch cut up from the bottom: below the notch's top two sides lie
+    // above the point, an even count, so it is out; beside the notch it is in.
+    const float u[8][2] = {{0, 0}, {100, 0}, {100, 100}, {60, 100}, {60, 30}, {40, 30}, {40, 100}, {0, 100}};
+    for (int s = 0; s < 8; ++s) {
+        h.BoundaryX1[s] = u[s][0];
+        h.BoundaryY1[s] = u[s][1];
+        h.BoundaryX2[s] = u[(s + 1) % 8][0];
+        h.BoundaryY2[s] = u[(s + 1) % 8][1];
+    }
+    h.BoundaryCount = 7;
+    const float at[2][2] = {{50, 60}, {20, 60}};
+    for (int i = 0; i < 2; ++i) {
+        h.PieceMidX[i] = at[i][0];
+        h.PieceMidY[i] = at[i][1];
+        h.PieceOn[i] = true;
+    }
+    h.PieceCount = 2;
+    KeepInsidePieces(h);
+    EXPECT_FALSE(h.PieceOn[0]);
+    EXPECT_TRUE(h.PieceOn[1]);
 }
 
 TEST_F(PlaceHatch, LineCrossingsAreExactOnUprightSidesAndNoneAlongASide) {
