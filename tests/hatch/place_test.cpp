@@ -263,6 +263,23 @@ TEST_F(PlaceHatch, TooFewSegmentsDropTheBoundaryAndF1AtTheFirstPointWaits) {
     EXPECT_GT(h.EntityCount, count);
 }
 
+TEST_F(PlaceHatch, ClicksPastTheLastSlotStoreNothingAndTheBoundaryStillCloses) {
+    Row("Rule", kLine, 0, 5, 10, 5, 10, 10);
+    Choose("Rule");
+    const int count = h.EntityCount;
+    LeftClick(0, 0);
+    for (int i = 1; i <= 120; ++i) {
+        LeftClick(static_cast<float>(i), i % 2 ? 40.0f : 30.0f);
+        EXPECT_LE(h.BoundaryCount, kBoundarySegments - 1);
+    }
+    EXPECT_EQ(h.BoundaryCount, kBoundarySegments - 1);
+    EXPECT_EQ(h.BoundaryX2[98], 99);  // the 99th clicked point is the last one kept
+    LeftClick(0, 40);
+    F1();
+    EXPECT_EQ(h.CurStep, 0);
+    EXPECT_GT(h.EntityCount, count);
+}
+
 TEST_F(PlaceHatch, RefusalsAppendNothingAndLeaveUndoAsItWas) {
     struct Case {
         const char* pattern;
