@@ -275,7 +275,7 @@ TEST_F(PlaceHatch, ClicksPastTheLastSlotStoreNothingAndTheBoundaryStillCloses) {
     EXPECT_EQ(h.BoundaryCount, kBoundarySegments - 1);
     EXPECT_EQ(h.BoundaryX2[98], 99);  // the 99th clicked point is the last one kept
     LeftClick(0, 40);
-    F1();
+    PicKeyDown(h, key::kAlt, 0);  // Alt closes the boundary as F1 does
     EXPECT_EQ(h.CurStep, 0);
     EXPECT_GT(h.EntityCount, count);
 }
