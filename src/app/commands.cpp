@@ -5,6 +5,7 @@
 #include "app/blank.h"
 #include "app/prompt.h"
 #include "app/textentry.h"
+#include "dims/dims.h"
 #include "edit/edits.h"
 #include "edit/mirror.h"
 #include "edit/rotate.h"
@@ -232,6 +233,8 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
     {.id = FunctionId::OrthoDimension,
      .name = "Ortho Dimension",
      .persistent = true,
+     .click = OrthoDimClick,
+     .preview = OrthoDimPreview,
      .orthoOnClick = OR::Always,
      .orthoOnMove = OR::Always,
      .anchorClickCancels = true,
@@ -255,6 +258,8 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
     {.id = FunctionId::RadialDimension,
      .name = "Radial Dimension",
      .persistent = true,
+     .click = RadialDimClick,
+     .preview = RadialDimPreview,
      .anchorClickCancels = true,
      .previewOnMove = true,
      .takesBlankPoint = true,
@@ -263,6 +268,8 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
     {.id = FunctionId::Leader,
      .name = "Leader",
      .persistent = true,
+     .click = LeaderClick,
+     .preview = LeaderPreview,
      .anchorClickCancels = true,
      .previewOnMove = true,
      .keepsEntry = true,
@@ -275,6 +282,8 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
     {.id = FunctionId::AngularDimension,
      .name = "Angular Dimension",
      .persistent = true,
+     .click = AngularDimClick,
+     .preview = AngularDimPreview,
      .anchorClickCancels = true,
      .previewOnMove = true,
      .takesBlankPoint = true,
@@ -438,6 +447,8 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
                   {StepRule::Exactly, 1, "(Enter next point on boundary) Snap first point to finish:)"}}}},
     {.id = FunctionId::MoveDimensionText,
      .name = "Move Dimension Text",
+     .click = MoveDimTextClick,
+     .preview = MoveDimTextPreview,
      .anchorClickCancels = true,
      .previewOnMove = true,
      .prompts = {{{StepRule::Exactly, 0, "(Click near text:)"},

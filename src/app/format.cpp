@@ -148,15 +148,20 @@ void FormatSize(Vary& v, double& size) {
         size *= 25.4;
         text = FormatPattern(size, "0.000", mode) + " mm";
     } else if (v.UnitCode == "us") {
-        double feet = std::floor((size + 0.063) / 12.0);
+        // Whole feet and the inches left over; inches that read 12.000 once rounded carry
+        // into the next foot, so the inches never read negative nor 12.
+        double feet = std::floor(size / 12.0);
+        if (!std::isfinite(feet)) feet = 0;
         if (feet > 32767) feet = 32767;
         if (feet < -32768) feet = -32768;
-        // A size just below a whole foot counts as that foot; its small negative inch rest
-        // shows as zero inches.
         double rest = size - 12.0 * feet;
-        if (rest < 0 && rest > -0.063) rest = 0;
-        text = std::to_string(static_cast<int>(feet)) + "'-" + FormatPattern(rest, "0.000", mode) +
-               typedtext::kInchMark;
+        std::string inches = FormatPattern(rest, "0.000", mode);
+        if (rest >= 11.9995 && feet < 32767) {
+            feet += 1;
+            rest = 0;
+            inches = FormatPattern(rest, "0.000", mode);
+        }
+        text = std::to_string(static_cast<int>(feet)) + "'-" + inches + typedtext::kInchMark;
     } else if (v.UnitCode == "2f") {
         text = FormatPattern(size / 12.0, "0.00", mode) + typedtext::kFootMark;
     } else {

@@ -11,6 +11,7 @@
 #include "app/texts.h"
 #include "core/numeric.h"
 #include "core/undo.h"
+#include "dims/dims.h"
 #include "edit/edits.h"
 #include "files/files.h"
 #include "hatch/hatch.h"
@@ -214,22 +215,22 @@ const MenuEntry kMenuBar[] = {
 
     {"dim1", 0, &M::dim1, "Dimensions"},
     {"dimspc", 1, nullptr, "-"},
-    {"dim3", 1, &M::dim3, "Slash Style"},
-    {"dim4", 1, &M::dim4, "Open Arrow Style"},
-    {"dim5", 1, &M::dim5, "Closed Arrow Style"},
+    {"dim3", 1, &M::dim3, "Slash Style", SlashStyleClick},
+    {"dim4", 1, &M::dim4, "Open Arrow Style", OpenArrowStyleClick},
+    {"dim5", 1, &M::dim5, "Closed Arrow Style", ClosedArrowStyleClick},
     {"dim6", 1, nullptr, "-"},
-    {"dim7", 1, &M::dim7, "Arrow Size"},
+    {"dim7", 1, &M::dim7, "Arrow Size", ArrowSizeClick},
     {"dim8", 1, nullptr, "-"},
-    {"dim8c", 1, &M::dim8c, "Update Dimensions"},
+    {"dim8c", 1, &M::dim8c, "Update Dimensions", UpdateDimensions},
     {"dim8d", 1, nullptr, "-"},
-    {"dim11", 1, &M::dim11, "Move Dimension Text"},
+    {"dim11", 1, &M::dim11, "Move Dimension Text", MoveDimTextMenuClick},
     {"dtol", 1, nullptr, "-"},
     {"dtol1", 1, &M::dtol1, "Tolerance"},
-    {"dtol2", 2, &M::dtol2, "1/4\""},
-    {"dtol3", 2, &M::dtol3, "1/8\""},
-    {"dtol4", 2, &M::dtol4, "1/16\""},
-    {"dtol5", 2, &M::dtol5, "1/32\""},
-    {"dtol6", 2, &M::dtol6, "1/64\""},
+    {"dtol2", 2, &M::dtol2, "1/4\"", ToleranceQuarterClick},
+    {"dtol3", 2, &M::dtol3, "1/8\"", ToleranceEighthClick},
+    {"dtol4", 2, &M::dtol4, "1/16\"", ToleranceSixteenthClick},
+    {"dtol5", 2, &M::dtol5, "1/32\"", ToleranceThirtySecondClick},
+    {"dtol6", 2, &M::dtol6, "1/64\"", ToleranceSixtyFourthClick},
     {"retrad1", 1, &M::retrad1, "Radius Entry", RadiusEntryClick},
     {"retrad", 1, &M::retrad, "Return Radius", ReturnRadiusClick},
 

@@ -224,6 +224,13 @@ double DirectionFrom(double vx, double vy, double qx, double qy) {
     return DirectionAngle<double>(vx, vy, qx, qy).value_or(0.0);
 }
 
+bool ClosedArrowsCross(double tip1Angle, double tip2Angle, float radius, float size) {
+    double sweep = tip2Angle - tip1Angle;
+    if (sweep < 0) sweep += kTwoPi;
+    if (!(radius > 0)) return true;
+    return sweep <= 2 * std::atan(static_cast<double>(size) / radius);
+}
+
 void DrawDimensionText(Vary& v) {
     Surface& s = *v.surface;
     FontSpec font = s.Font();
@@ -338,10 +345,16 @@ void DrawAngularDimTool(Vary& v) {
     const float radius = v.WorkRadius, size = v.ArrowSize;
     const Leg<float> leg1 = MakeLeg(vertex, p1, radius), leg2 = MakeLeg(vertex, p2, radius);
 
-    // Where the arc meets a leg: at the base of a closed arrowhead, else at the tip.
+    // Where the arc meets a leg: at the base of a closed arrowhead, else at the tip. Closed
+    // arrowheads whose bases pass each other along a narrow arc end it at the tips, so that it
+    // never runs the long way round.
+    const bool crossed =
+        style == 1 && leg1.ok && leg2.ok &&
+        ClosedArrowsCross(DirectionFrom(vertex.x, vertex.y, leg1.tip.x, leg1.tip.y),
+                          DirectionFrom(vertex.x, vertex.y, leg2.tip.x, leg2.tip.y), radius, size);
     auto arcEnd = [&](const Leg<float>& leg, bool first) {
         if (!leg.ok) return vertex + Vec<float>{radius, 0};
-        if (style != 1) return leg.tip;
+        if (style != 1 || crossed) return leg.tip;
         return first ? leg.tip + size * leg.t : leg.tip - size * leg.t;
     };
     LegFigure(v, leg1, vertex, p1, radius, size, style, true);

@@ -18,6 +18,11 @@ void DrawDimensionText(Vary& v);
 // the axes. Undefined (0) when q is the vertex.
 double DirectionFrom(double vx, double vy, double qx, double qy);
 
+// True when the closed arrowheads of an angular dimension, their tips at these directions on
+// an arc of this radius, are too big for the arc between them: their bases would pass each
+// other. The arc then runs from tip to tip.
+bool ClosedArrowsCross(double tip1Angle, double tip2Angle, float radius, float size);
+
 // Linear dimensions (kind 7).
 void DrawOrthoDimTool(Vary& v);  // P1..P4 in work points 5..8, length in WorkDistance
 void DrawOrthoDimLines(Vary& v, int slot, DimPoint p1, DimPoint p2, DimPoint p3, DimPoint p4);

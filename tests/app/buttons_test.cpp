@@ -309,7 +309,8 @@ TEST(BlankButton, TheBlankPointIsHandedOverExactlyAsItStands) {
         {"funkli", 0, true, 1, 40, 30, 1, 0},   // the blank point becomes the line's start
         {"funkli", 1, true, 1, 40, 30, 2, 0},   // ends the line there, not on an ortho axis
         {"funkli", 1, false, 1, 40, 30, 2, 0},
-        {"funkdo", 0, true, 1, 40, 30, 1, 1},   // counts as a snapped point for a dimension
+        {"funkdo", 0, true, 1, 40, 30, 1, 0},   // taken as a snapped point: the dimension
+                                                // accepts it and clears the mark
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.button) + " after " + std::to_string(c.clicksBefore));

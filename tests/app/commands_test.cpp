@@ -151,6 +151,8 @@ TEST(MenuItems, EveryActingItemCarriesAProcedureAndTheOthersNone) {
         "ls3", "ls4", "ls5", "ls6", "ls7",
         "ut3", "num1", "num2", "num3", "num4", "num4a", "num4b", "num4c", "incol", "ang1", "ang2",
         "retrad1", "retrad", "undoit", "redoit", "editschange",
+        "dim3", "dim4", "dim5", "dim7", "dim8c", "dim11", "dtol2", "dtol3", "dtol4", "dtol5",
+        "dtol6",
         "editsbreak", "editstrim", "editsstretch", "editscopy", "editsradialcopy",
         "edits3ptradialcopy", "editsrotate", "edits3ptrotate", "editsmove", "editsmirrorcopy",
         "editsconcentriccopy", "editsscale", "editsfillet", "editsdelete", "editsdeselect",

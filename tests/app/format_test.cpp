@@ -176,8 +176,11 @@ TEST_P(FormatTable, SizeWritesSizesInEveryUnit) {
         {48, "cm", "10.160 cm", 10.16},
         {48, "mm", "101.600 mm", 101.6},
         {180, "us", "1'-3.000\"", 15},
-        // Just below a whole foot counts as that foot, with no negative inches.
-        {143.5, "us", "1'-0.000\"", 143.5 / 12},
+        // Just below a whole foot: the inches it holds, never negative inches; inches that
+        // round to 12.000 carry into the next foot.
+        {143.5, "us", "0'-11.958\"", 143.5 / 12},
+        {143.999, "us", "1'-0.000\"", 143.999 / 12},
+        {287.99, "us", "1'-11.999\"", 287.99 / 12},
     };
     test::Program p;
     for (const auto& c : cases) {

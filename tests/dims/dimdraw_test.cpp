@@ -340,9 +340,9 @@ TEST_F(Dims, AngularToolArcMeetsTheClosedArrowheadsAtTheirBases) {
     EXPECT_EQ(v.WorkStartAngle, 9);
 }
 
-TEST_F(Dims, ShortClosedArcRunsTheLongWayRound) {
-    // Legs 20 degrees apart, arrows as long as the radius: each base lies 45 degrees inside
-    // its leg, so the start passes the end and the arc covers all but the gap between them.
+TEST_F(Dims, ShortClosedArcNeverRunsTheLongWayRound) {
+    // Legs 20 degrees apart, arrows as long as the radius: each base would lie 45 degrees
+    // inside its leg, past the other. The arc then runs from tip to tip, the short way.
     v.ArrowSize = 10;
     v.ArrowStyle = 1;
     v.WorkRadius = 10;
@@ -352,9 +352,21 @@ TEST_F(Dims, ShortClosedArcRunsTheLongWayRound) {
     v.WorkX[8] = static_cast<float>(100 * std::cos(a));
     v.WorkY[8] = static_cast<float>(-100 * std::sin(a));
     DrawAngularDimTool(v);
+    EXPECT_NEAR(v.WorkStartAngle, 0, 1e-6);
+    EXPECT_NEAR(v.WorkEndAngle, a, 1e-5);
+    const auto arcs = p.surface.Of(SurfaceCall::Arc);
+    ASSERT_EQ(arcs.size(), 1u);
+    EXPECT_NEAR(arcs[0].d, 0, 1e-6);
+    EXPECT_NEAR(arcs[0].e, a, 1e-5);
+
+    // A wider angle keeps the arc between the arrowheads' bases.
+    p.surface.Reset();
+    const double b = 120 * kRadPerDeg;
+    v.WorkX[8] = static_cast<float>(100 * std::cos(b));
+    v.WorkY[8] = static_cast<float>(-100 * std::sin(b));
+    DrawAngularDimTool(v);
     EXPECT_NEAR(v.WorkStartAngle, std::atan(1.0), 1e-6);
-    EXPECT_NEAR(v.WorkEndAngle, kTwoPi + a - std::atan(1.0), 1e-5);
-    EXPECT_GT(v.WorkStartAngle, v.WorkEndAngle - kTwoPi);
+    EXPECT_NEAR(v.WorkEndAngle, b - std::atan(1.0), 1e-5);
 }
 
 TEST_F(Dims, LeaderTextOnTheLeftEndsAtItsPoint) {
