@@ -517,8 +517,19 @@ void ClipHatchLine(Vary& v, int k, int r) {
     const float p2x = v.CellOriginX[k] + s * v.HatchLibX2[r], p2y = v.CellOriginY[k] + s * v.HatchLibY2[r];
     if (AlongGridEdge(v, p1x, p1y, p2x, p2y)) return;
     const float plen = Dist(p1x, p1y, p2x, p2y);
+    // A crossing lies within a few hundredths of its length of the copy and of the side
+    // (the on-segment tests allow a thousandth of the length over): a side whose box,
+    // widened by a twentieth of its length, misses the copy's box so widened gives none.
+    const float pm = 0.05f * plen;
+    const float pl = std::min(p1x, p2x) - pm, pr = std::max(p1x, p2x) + pm;
+    const float pt = std::min(p1y, p2y) - pm, pb = std::max(p1y, p2y) + pm;
     v.CrossCount = 0;
     for (int g = 0; g <= v.BoundaryCount; ++g) {
+        const float bx1 = v.BoundaryX1[g], by1 = v.BoundaryY1[g], bx2 = v.BoundaryX2[g], by2 = v.BoundaryY2[g];
+        const float sm = 0.05f * (std::fabs(bx2 - bx1) + std::fabs(by2 - by1));
+        if (std::max(bx1, bx2) + sm < pl || std::min(bx1, bx2) - sm > pr || std::max(by1, by2) + sm < pt ||
+            std::min(by1, by2) - sm > pb)
+            continue;
         const Side d = SideOf(v, g);
         const bool sideV = d.x1 == d.x2, sideH = d.y1 == d.y2, copyV = p1x == p2x, copyH = p1y == p2y;
         if ((sideV && copyV) || (sideH && copyH)) continue;
