@@ -5,10 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "core/column.h"
+
 namespace vantrel {
 
 constexpr int kHatchLibRows = 1000;      // library rows 0 .. 999
 constexpr int kHatchTableRows = 30001;   // piece, crossing, run and cell tables: 0 .. 30000
+
+// The scratch tables take memory only once a placement writes them.
+template <class T>
+using Scratch = Column<T, kHatchTableRows>;
 
 struct HatchState {
     // The hatch library: one row per pattern element, parallel columns.
@@ -31,27 +37,24 @@ struct HatchState {
     float HatchCellWidth = 0, HatchCellHeight = 0;
     float BoundaryMinX = 0, BoundaryMinY = 0, BoundaryMaxX = 0, BoundaryMaxY = 0;
     float BoundaryLimitX = 0, BoundaryLimitY = 0;
-    std::vector<float> CellOriginX = std::vector<float>(kHatchTableRows), CellOriginY = CellOriginX;
+    Scratch<float> CellOriginX, CellOriginY;
     std::int32_t CellCount = -1;  // index of the last chosen cell; -1 when none
 
     // Crossings of a scan line or of one copied element with the boundary.
-    std::vector<float> CrossX = std::vector<float>(kHatchTableRows), CrossY = CrossX, CrossMark = CrossX;
-    std::vector<double> CrossAngle = std::vector<double>(kHatchTableRows);
+    Scratch<float> CrossX, CrossY, CrossMark;
+    Scratch<double> CrossAngle;
     std::int32_t CrossCount = 0;
 
     // Runs of the vertical and horizontal scan lines inside the boundary.
-    std::vector<float> ScanSegAX = std::vector<float>(kHatchTableRows), ScanSegAY = ScanSegAX,
-                       ScanSegBY = ScanSegAX;
-    std::vector<float> ScanSeg2AY = std::vector<float>(kHatchTableRows), ScanSeg2AX = ScanSeg2AY,
-                       ScanSeg2BX = ScanSeg2AY;
+    Scratch<float> ScanSegAX, ScanSegAY, ScanSegBY;
+    Scratch<float> ScanSeg2AY, ScanSeg2AX, ScanSeg2BX;
     std::int32_t ScanSegCount = 0, ScanSeg2Count = 0;
 
     // Candidate pieces of one fill.
-    std::vector<float> PieceX1 = std::vector<float>(kHatchTableRows), PieceY1 = PieceX1, PieceX2 = PieceX1,
-                       PieceY2 = PieceX1, PieceRadius = PieceX1, PieceMidX = PieceX1, PieceMidY = PieceX1;
-    std::vector<double> PieceAngle2 = std::vector<double>(kHatchTableRows), PieceAngle3 = PieceAngle2;
-    std::vector<std::int16_t> PieceType = std::vector<std::int16_t>(kHatchTableRows), PieceSource = PieceType;
-    std::vector<bool> PieceOn = std::vector<bool>(kHatchTableRows);  // PieceState: on / out
+    Scratch<float> PieceX1, PieceY1, PieceX2, PieceY2, PieceRadius, PieceMidX, PieceMidY;
+    Scratch<double> PieceAngle2, PieceAngle3;
+    Scratch<std::int16_t> PieceType, PieceSource;
+    Scratch<bool> PieceOn;  // PieceState: on, or out
     std::int32_t PieceCount = 0;
     bool HatchTableFull = false;  // a scratch table ran out of rows during this placement
 };
