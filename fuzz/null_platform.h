@@ -55,6 +55,7 @@ public:
     std::optional<std::string> OpenFile(const FileDialogRequest&) override { return std::nullopt; }
     std::optional<std::string> SaveFile(const FileDialogRequest&) override { return std::nullopt; }
     std::optional<FontSpec> ChooseFont(const FontSpec&) override { return std::nullopt; }
+    std::optional<TextFontChoice> ChooseTextFont(const TextFontChoice&) override { return std::nullopt; }
     std::optional<Colour> ChooseColour(Colour) override { return std::nullopt; }
     std::optional<bool> PrintSetup(bool) override { return std::nullopt; }
     void SetClipboardText(const std::string&) override {}

@@ -11,8 +11,10 @@
 #include "edit/rotate.h"
 #include "edit/scale.h"
 #include "edit/threepoint.h"
+#include "edit/trim.h"
 #include "hatch/hatch.h"
 #include "pick/pick.h"
+#include "text/text.h"
 #include "tools/tools.h"
 
 namespace vantrel {
@@ -53,12 +55,16 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
     {.id = FunctionId::Intersection,
      .name = "Intersection",
      .persistent = true,
+     .click = IntersectionTrimEditClick,
+     .preview = IntersectionTrimEditPreview,
      .anchorClickCancels = true,
      .previewOnMove = true,
      .prompts = {{{StepRule::Exactly, 0, "(Click near intersection:)"},
                   {StepRule::Exactly, 1, "(Move cursor and click to trim:)"}}}},
     {.id = FunctionId::InsertText,
      .name = "Insert Text",
+     .click = InsertTextClick,
+     .preview = InsertTextPreview,
      .previewOnMove = true,
      .takesBlankPoint = true,
      .prompts = {{{StepRule::Exactly, 1, "(Enter insertion point of text:)"}}}},
@@ -248,6 +254,8 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
     {.id = FunctionId::PlaceText,
      .name = "Place Text",
      .persistent = true,
+     .click = PlaceTextClick,
+     .preview = PlaceTextPreview,
      .previewOnMove = true,
      .keepsEntry = true,
      .takesBlankPoint = true,
@@ -294,6 +302,7 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
     {.id = FunctionId::TextEdit,
      .name = "Text Edit",
      .persistent = true,
+     .click = TextEditClick,
      .orthoOnMove = OR::Yes,
      .anchorClickCancels = true,
      .keepsEntry = true,
@@ -364,6 +373,7 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
                   {StepRule::Exactly, 1, "(Enter new reference point:)"}}}},
     {.id = FunctionId::Break,
      .name = "Break",
+     .click = BreakEditClick,
      .orthoOnMove = OR::Yes,
      .anchorClickCancels = true,
      .takesBlankPoint = true,
@@ -371,6 +381,7 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
                   {StepRule::Exactly, 1, "(Enter second break point:)"}}}},
     {.id = FunctionId::Trim,
      .name = "Trim",
+     .click = TrimEditClick,
      .orthoOnMove = OR::Yes,
      .anchorClickCancels = true,
      .takesBlankPoint = true,
@@ -433,6 +444,7 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
                   {StepRule::Exactly, 2, "(Enter Y scale:)"}}}},
     {.id = FunctionId::Fillet,
      .name = "Fillet",
+     .click = FilletEditClick,
      .orthoOnMove = OR::Yes,
      .anchorClickCancels = true,
      .takesBlankPoint = true,

@@ -12,11 +12,13 @@
 #include "core/numeric.h"
 #include "core/undo.h"
 #include "dims/dims.h"
+#include "dxf/dxfwrite.h"
 #include "edit/edits.h"
 #include "files/files.h"
 #include "hatch/hatch.h"
 #include "pick/filter.h"
 #include "settings/settings.h"
+#include "text/text.h"
 #include "tools/tools.h"
 
 namespace vantrel {
@@ -174,7 +176,7 @@ const MenuEntry kMenuBar[] = {
     {"fil9a", 1, &M::fil9a, "Save Bitmap", SaveBitmapClick},
     {"fildxf1", 1, &M::fildxf1, "Open DXF"},
     {"dxfloset", 1, &M::dxfloset, "No Dimensions"},
-    {"fildxf2", 1, &M::fildxf2, "Save DXF"},
+    {"fildxf2", 1, &M::fildxf2, "Save DXF", SaveDxfClick},
     {"setdxftextaspect", 1, &M::setdxftextaspect, "Set DXF Text Aspect", DxfTextAspectClick},
     {"filsep1", 1, nullptr, "-"},
     {"prtwt1", 1, &M::prtwt1, "Print Weight"},
@@ -198,20 +200,20 @@ const MenuEntry kMenuBar[] = {
     {"ly15", 1, &M::ly15, "Save", SaveLayerClick},
 
     {"tk1", 0, &M::tk1, "Text"},
-    {"tk3", 1, &M::tk3, "Size"},
+    {"tk3", 1, &M::tk3, "Size", TextSizeClick},
     {"tk4", 1, nullptr, "-"},
-    {"tk5", 1, &M::tk5, "Change Font"},
+    {"tk5", 1, &M::tk5, "Change Font", ChangeFontClick},
     {"tk6", 1, nullptr, "-"},
-    {"tk7", 1, &M::tk7, "Left Justification"},
-    {"tk8", 1, &M::tk8, "Center Justification"},
-    {"tk9", 1, &M::tk9, "Right Justification"},
+    {"tk7", 1, &M::tk7, "Left Justification", LeftJustifyClick},
+    {"tk8", 1, &M::tk8, "Center Justification", CenterJustifyClick},
+    {"tk9", 1, &M::tk9, "Right Justification", RightJustifyClick},
     {"tk10", 1, nullptr, "-"},
-    {"tk12", 1, &M::tk12, "Underlined Text"},
+    {"tk12", 1, &M::tk12, "Underlined Text", UnderlineClick},
     {"tk13", 1, nullptr, "-"},
-    {"tk14", 1, &M::tk14, "Change Select Font"},
-    {"speca23", 1, &M::speca23, "Insert Text File"},
+    {"tk14", 1, &M::tk14, "Change Select Font", ChangeSelectFontClick},
+    {"speca23", 1, &M::speca23, "Insert Text File", InsertTextFileClick},
     {"tk40", 1, nullptr, "-"},
-    {"tk20", 1, &M::tk20, "Global Edit (Text or Leader)"},
+    {"tk20", 1, &M::tk20, "Global Edit (Text or Leader)", GlobalEditClick},
 
     {"dim1", 0, &M::dim1, "Dimensions"},
     {"dimspc", 1, nullptr, "-"},

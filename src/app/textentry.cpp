@@ -13,6 +13,7 @@
 #include "core/numeric.h"
 #include "core/redraw.h"
 #include "core/undo.h"
+#include "text/text.h"
 #include "tools/protocol.h"
 
 namespace vantrel {
@@ -163,7 +164,8 @@ double StoredTextWidth(Vary& v, int p) {
 void TextEditEnter(Vary& v) {
     const int p = v.PickedEntity;
     if (p < 1 || p >= v.EntityCount) return;  // nothing picked: nothing to replace
-    if (RefuseWhenTableFull(v, 1)) return;
+    // The copy and its two journal records must fit before the picked entity is retired.
+    if (RefuseWithoutRoom(v, 1, 2)) return;
     auto& e = v.ent;
     const int n = v.EntityCount;
     const std::int16_t kind = e.EntType[p];

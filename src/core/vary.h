@@ -14,12 +14,13 @@
 #include "platform/dialogs.h"
 #include "platform/surface.h"
 #include "settings/state.h"
+#include "text/state.h"
 #include "tools/state.h"
 
 namespace vantrel {
 
-struct Vary : CoreState, AppState, ToolsState, PickState, FilesState, SettingsState, DimsState, HatchState,
-              EditState {
+struct Vary : CoreState, AppState, ToolsState, PickState, FilesState, SettingsState, DimsState,
+              EditState, TextState, HatchState {
     Vary(Surface& surface, Dialogs& dialogs) : surface(&surface), dialogs(&dialogs) {}
     Vary(const Vary&) = delete;
     Vary& operator=(const Vary&) = delete;

@@ -75,12 +75,13 @@ void ToleranceSixtyFourthClick(Vary& v);
 void ArrowSizeClick(Vary& v);
 
 // A size asked for in an input box (Arrow Size, and the Text menu's Size): the prompt shows
-// the current value in the current unit; an accepted answer is written into `setting`.
+// the current value in the current unit; an accepted answer is written into `setting`. The
+// text being placed or edited (the hidden Text1) is left as it was.
 void AskSize(Vary& v, const std::string& promptStart, const std::string& promptEnd,
              const std::string& title, float& setting);
 // A typed size in drawing units, read in feet and inches or in the metric unit of
 // `unitCode`; nothing when the answer is refused.
 std::optional<float> ParseSizeEntry(const std::string& answer, const std::string& unitCode,
-                                    int decimalMode);
+                                    int decimalMode = 1);
 
 }  // namespace vantrel

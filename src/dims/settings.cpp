@@ -155,9 +155,14 @@ std::optional<float> ParseSizeEntry(const std::string& answer, const std::string
 
 void AskSize(Vary& v, const std::string& promptStart, const std::string& promptEnd,
              const std::string& title, float& setting) {
+    // The size is formatted through Text1, where the line being placed or edited also lives:
+    // it is put back, so Enter commits what the user typed.
+    const std::string typed = v.frm.Text1.Text;
     double size = setting;
     FormatSize(v, size);
-    const std::string prompt = promptStart + v.frm.Text1.Text + ":\n\r" + promptEnd;
+    const std::string shown = v.frm.Text1.Text;
+    v.frm.Text1.Set(typed);
+    const std::string prompt = promptStart + shown + ":\n\r" + promptEnd;
     const auto answer = v.dialogs->Input(prompt, title, "");
     if (!answer || answer->empty()) {
         const bool typing = (IsCurrent(v, FunctionId::PlaceText) && v.CurStep > 0) ||

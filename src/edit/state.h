@@ -2,6 +2,7 @@
 // Shared state owned by the edits module: the offsets and the window of the edit in hand.
 // The offset itself (EditDX, EditDY) lives with the command state, where the entry box
 // writes Scale's factors into it.
+#include <array>
 #include <cstdint>
 
 namespace vantrel {
@@ -23,6 +24,13 @@ struct EditState {
     float AngleVertexX = 0, AngleVertexY = 0;
     float AngleRef1X = 0, AngleRef1Y = 0, AngleRef2X = 0, AngleRef2Y = 0;
     std::int16_t AngleMeasured = 0;
+
+    // Intersection Trim, between its two clicks: the slots of the four picked lines (0 and 1
+    // wall A, 2 and 3 wall B; -1 empty), the widths of the walls ([0] A, [2] B), and the feet
+    // of the cursor or click on the four lines with its distances from them.
+    std::array<std::int32_t, 4> XTrimLine{-1, -1, -1, -1};
+    std::array<float, 4> XTrimCrossDist{};
+    std::array<float, 4> XTrimFootX{}, XTrimFootY{}, XTrimCursorDist{};
 };
 
 }  // namespace vantrel

@@ -7,6 +7,9 @@ namespace vantrel::edittext {
 inline constexpr const char* kCantHatch = "Can't do that to a hatch!";
 inline constexpr const char* kCannotUndo = "Cannot be undone!";
 inline constexpr const char* kNoValidObject = "No valid onject selected!";
+inline constexpr const char* kNoValidTrimObject = "No valid object selected!";
+inline constexpr const char* kNoValidObjects = "No valid objects:";
+inline constexpr const char* kCantHatchIntersection = "Can't do that to a hatch";
 inline constexpr const char* kNotEnoughObjects = "Not enough objects!";
 
 inline constexpr std::string_view kBeginHatch = "Beginhatch";

@@ -20,6 +20,15 @@ struct FileDialogRequest {
     bool confirmOverwrite = false;
 };
 
+// The font dialog of the text commands: a face name and the bold and italic flags. Only
+// scalable fonts are offered; the name is kept as chosen even where the machine would draw
+// it with a substitute.
+struct TextFontChoice {
+    std::string name;
+    bool bold = false;
+    bool italic = false;
+};
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -32,6 +41,8 @@ public:
     virtual std::optional<std::string> OpenFile(const FileDialogRequest& r) = 0;
     virtual std::optional<std::string> SaveFile(const FileDialogRequest& r) = 0;
     virtual std::optional<FontSpec> ChooseFont(const FontSpec& current) = 0;
+    // The text font dialog, opened on `preset`; nothing on Cancel.
+    virtual std::optional<TextFontChoice> ChooseTextFont(const TextFontChoice& preset) = 0;
     virtual std::optional<Colour> ChooseColour(Colour current) = 0;
     // Print setup: true for landscape, nothing on Cancel.
     virtual std::optional<bool> PrintSetup(bool landscape) = 0;

@@ -121,6 +121,23 @@ std::optional<FontSpec> QtDialogs::ChooseFont(const FontSpec& current) {
     return chosen;
 }
 
+std::optional<TextFontChoice> QtDialogs::ChooseTextFont(const TextFontChoice& preset) {
+    QFont start(QString::fromStdString(preset.name));
+    start.setBold(preset.bold);
+    start.setItalic(preset.italic);
+    bool ok = false;
+    // Scalable fonts only: texts are drawn at any size the zoom asks for.
+    const QFont f = QFontDialog::getFont(&ok, start, parent_, QString(),
+                                         QFontDialog::ScalableFonts);
+    if (!ok) return std::nullopt;
+    TextFontChoice chosen;
+    // The family the user picked in the list, never the substitute the machine draws with.
+    chosen.name = f.family().toStdString();
+    chosen.bold = f.bold();
+    chosen.italic = f.italic();
+    return chosen;
+}
+
 std::optional<Colour> QtDialogs::ChooseColour(Colour current) {
     const QColor c = QColorDialog::getColor(
         QColor(current & 0xFF, (current >> 8) & 0xFF, (current >> 16) & 0xFF), parent_);

@@ -17,6 +17,7 @@ public:
     std::optional<std::string> OpenFile(const FileDialogRequest& r) override;
     std::optional<std::string> SaveFile(const FileDialogRequest& r) override;
     std::optional<FontSpec> ChooseFont(const FontSpec& current) override;
+    std::optional<TextFontChoice> ChooseTextFont(const TextFontChoice& preset) override;
     std::optional<Colour> ChooseColour(Colour current) override;
     std::optional<bool> PrintSetup(bool landscape) override;
     void SetClipboardText(const std::string& text) override;

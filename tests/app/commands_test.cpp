@@ -144,7 +144,7 @@ TEST(CommandRecords, ATypedLengthPlacesAPointOnlyWhereTheFunctionTakesOne) {
 // The menu items that run something, each through the procedure its row carries.
 TEST(MenuItems, EveryActingItemCarriesAProcedureAndTheOthersNone) {
     const Names acting{
-        "fil4", "fil5", "fil4a", "fil7", "fil9", "fil9a", "setdxftextaspect", "fil14",
+        "fil4", "fil5", "fil4a", "fil7", "fil9", "fil9a", "fildxf2", "setdxftextaspect", "fil14",
         "ly3", "ly5", "ly6", "ly7", "ly9", "ly9a", "ly11", "ly13", "ly15",
         "mla1", "ml3", "ml6", "ml5", "ml9",
         "lw3", "lw4", "lw5", "lw6", "lw7", "lw8", "lw9", "lw10",
@@ -153,6 +153,7 @@ TEST(MenuItems, EveryActingItemCarriesAProcedureAndTheOthersNone) {
         "retrad1", "retrad", "undoit", "redoit", "editschange",
         "dim3", "dim4", "dim5", "dim7", "dim8c", "dim11", "dtol2", "dtol3", "dtol4", "dtol5",
         "dtol6",
+        "tk3", "tk5", "tk7", "tk8", "tk9", "tk12", "tk14", "speca23", "tk20",
         "ht3", "ht10", "ht5", "ht8", "ht7", "ht11", "ht22",
         "editsbreak", "editstrim", "editsstretch", "editscopy", "editsradialcopy",
         "edits3ptradialcopy", "editsrotate", "edits3ptrotate", "editsmove", "editsmirrorcopy",
@@ -172,7 +173,6 @@ TEST(MenuItems, EveryActingItemCarriesAProcedureAndTheOthersNone) {
     EXPECT_EQ(carrying, acting);
     test::Program p;
     EXPECT_FALSE(MenuClick(*p.v, "fil1"));
-    EXPECT_FALSE(MenuClick(*p.v, "tk20"));  // Global Edit is not in the program yet
     EXPECT_FALSE(MenuClick(*p.v, "nosuchitem"));
 }
 

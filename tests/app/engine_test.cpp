@@ -128,11 +128,13 @@ TEST_F(EngineTest, AClickIsTurnedOntoTheOrthoAxisAsItsFunctionSays) {
         std::int16_t stepBefore;
         bool ortho;
         bool turned;
+        int stepAfter = -1;  // -1: one step on
     };
     const Case cases[] = {
         {"Copy", 1, true, true},
         {"Copy", 1, false, false},
-        {"Break", 1, true, false},
+        // finds no dimension in the empty drawing and goes back to its first step
+        {"Move Dimension Text", 1, true, false, 0},
         {"Change", 1, true, true},
         {"Stretch", 1, true, true},           // the second window corner
         {"Stretch", 2, true, false},          // the reference point at step 3
@@ -157,7 +159,7 @@ TEST_F(EngineTest, AClickIsTurnedOntoTheOrthoAxisAsItsFunctionSays) {
         }
         EXPECT_EQ(w.ClickX, 130) << "the raw click is kept";
         EXPECT_EQ(w.ClickY, 110);
-        EXPECT_EQ(w.CurStep, c.stepBefore + 1);
+        EXPECT_EQ(w.CurStep, c.stepAfter < 0 ? c.stepBefore + 1 : c.stepAfter);
         if (c.turned) {
             EXPECT_FLOAT_EQ(w.CurX, static_cast<float>(100 + std::sqrt(1000.0)));
             EXPECT_EQ(w.CurY, 100);

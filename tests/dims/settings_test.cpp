@@ -42,12 +42,13 @@ TEST(SizeEntry, FeetInchesAndMetricAnswers) {
 
 TEST_F(DimSettings, ArrowSizeAsksWithTheCurrentSize) {
     p.dialogs.inputAnswers = {std::string("6")};
+    v.frm.Text1.Set("Line being typed");
     Menu("dim7");
     ASSERT_EQ(p.dialogs.inputPrompts.size(), 1u);
     EXPECT_EQ(p.dialogs.inputPrompts[0],
               "Current Arrow Size is 0'-4.000\":\n\rEnter a new Arrow Size.");
     EXPECT_EQ(v.ArrowSize, 72);
-    EXPECT_EQ(v.frm.Text1.Text, "0'-4.000\"") << "the box leaves the size written";
+    EXPECT_EQ(v.frm.Text1.Text, "Line being typed") << "the text being typed is kept";
 
     // Just under a foot: the inches it holds, never a negative rest of a whole foot.
     v.ArrowSize = 143.5f;

@@ -46,6 +46,11 @@ std::optional<FontSpec> FakeDialogs::ChooseFont(const FontSpec&) {
     return Take(fontAnswers, std::optional<FontSpec>{});
 }
 
+std::optional<TextFontChoice> FakeDialogs::ChooseTextFont(const TextFontChoice& preset) {
+    textFontPresets.push_back(preset);
+    return Take(textFontAnswers, std::optional<TextFontChoice>{});
+}
+
 std::optional<Colour> FakeDialogs::ChooseColour(Colour) {
     return Take(colourAnswers, std::optional<Colour>{});
 }

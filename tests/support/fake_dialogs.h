@@ -17,6 +17,7 @@ public:
     std::deque<std::optional<std::string>> openAnswers;
     std::deque<std::optional<std::string>> saveAnswers;
     std::deque<std::optional<FontSpec>> fontAnswers;
+    std::deque<std::optional<TextFontChoice>> textFontAnswers;
     std::deque<std::optional<Colour>> colourAnswers;
     std::deque<std::optional<bool>> printSetupAnswers;
 
@@ -24,6 +25,7 @@ public:
     std::vector<std::string> messages;
     std::vector<std::string> inputPrompts;
     std::vector<FileDialogRequest> openRequests, saveRequests;
+    std::vector<TextFontChoice> textFontPresets;  // what each text font dialog opened on
     std::string clipboard;
     int clipboardWrites = 0;
     int busyDepth = 0;
@@ -36,6 +38,7 @@ public:
     std::optional<std::string> OpenFile(const FileDialogRequest& r) override;
     std::optional<std::string> SaveFile(const FileDialogRequest& r) override;
     std::optional<FontSpec> ChooseFont(const FontSpec& current) override;
+    std::optional<TextFontChoice> ChooseTextFont(const TextFontChoice& preset) override;
     std::optional<Colour> ChooseColour(Colour current) override;
     std::optional<bool> PrintSetup(bool landscape) override;
     void SetClipboardText(const std::string& text) override;

@@ -1,0 +1,138 @@
+// Insert Text File: a plain text file placed as a block of text lines.
+#include <fstream>
+#include <iterator>
+
+#include "app/commands.h"
+#include "app/engine.h"
+#include "app/prompt.h"
+#include "app/textentry.h"
+#include "core/cp1252.h"
+#include "core/enterdat.h"
+#include "core/redraw.h"
+#include "core/undo.h"
+#include "text/text.h"
+#include "text/texts.h"
+#include "tools/protocol.h"
+
+namespace vantrel {
+
+std::optional<std::vector<std::string>> ReadTextFileLines(const std::string& path, int maxLines,
+                                                          bool& binary) {
+    binary = false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::vector<std::string> lines;
+    std::string line;
+    bool open = false;  // a line has begun that no line end has closed yet
+    char buf[8192];
+    bool afterCr = false;
+    while (static_cast<int>(lines.size()) < maxLines) {
+        in.read(buf, sizeof buf);
+        const std::streamsize got = in.gcount();
+        if (got <= 0) break;
+        for (std::streamsize i = 0; i < got; ++i) {
+            const char c = buf[i];
+            if (c == '\0') {
+                binary = true;
+                return std::nullopt;
+            }
+            if (c == '\n' && afterCr) {  // the LF of a CR LF
+                afterCr = false;
+                continue;
+            }
+            afterCr = c == '\r';
+            if (c == '\r' || c == '\n') {
+                lines.push_back(Cp1252ToUtf8(line));
+                line.clear();
+                open = false;
+                if (static_cast<int>(lines.size()) >= maxLines) break;
+            } else {
+                line += c;
+                open = true;
+            }
+        }
+        if (!in) break;
+    }
+    if (in.bad()) return std::nullopt;
+    if (open && static_cast<int>(lines.size()) < maxLines) lines.push_back(Cp1252ToUtf8(line));
+    return lines;
+}
+
+void InsertTextFileClick(Vary& v) {
+    RedrawAll(v);
+    FileDialogRequest r;
+    r.title = textcmd::kOpenTextFileTitle;
+    r.filter = textcmd::kTextFileFilter;
+    r.folder = v.TextFileFolder;
+    const auto path = v.dialogs->OpenFile(r);
+    if (!path || path->empty()) return;
+    const auto slash = path->find_last_of('/');
+    if (slash != std::string::npos) v.TextFileFolder = path->substr(0, slash);
+    bool binary = false;
+    v.dialogs->SetBusy(true);
+    const auto lines = ReadTextFileLines(*path, kInsertTextLines, binary);
+    v.dialogs->SetBusy(false);
+    if (!lines) {
+        v.dialogs->Message((binary ? textcmd::kNotATextFile : textcmd::kCannotReadTextFile) + *path,
+                           MsgButtons::Ok);
+        return;
+    }
+    for (std::size_t i = 0; i < lines->size(); ++i) v.InsertTextLine[i] = (*lines)[i];
+    v.InsertTextLast = static_cast<std::int16_t>(static_cast<int>(lines->size()) - 1);
+    SetCurrent(v, FunctionId::InsertText);
+    v.surface->SetInk(kWhite);
+    v.CurStep = 1;
+    ShowPrompt(v);
+}
+
+void InsertTextPreview(Vary& v) {
+    if (v.CurStep != 1) return;
+    v.LastX = v.CurX;
+    v.LastY = v.CurY;
+    v.surface->RestoreCopy();
+    for (int i = 0; i <= v.InsertTextLast; ++i) {
+        v.frm.Text1.Set(v.InsertTextLine[i]);
+        DrawCurrentText(v);
+        AdvanceTextLine(v);
+    }
+    SetFocus(v, "pic1");
+}
+
+namespace {
+
+void EndInsertText(Vary& v) {
+    v.frm.Text1.Set("");
+    v.CurStep = 0;
+    v.CurFunction = v.ReturnFunction;
+    RedrawAll(v);
+    SetFocus(v, "pic1");
+}
+
+}  // namespace
+
+void InsertTextClick(Vary& v) {
+    v.surface->RestoreCopy();
+    v.LastX = v.CurX;
+    v.LastY = v.CurY;
+    const int count = v.InsertTextLast + 1;
+    // The whole block is one undo step: refused when it would not fit whole.
+    if (count > 0 && RefuseWithoutRoom(v, count, count)) {
+        EndInsertText(v);
+        return;
+    }
+    {
+        UndoSection undo(v);
+        for (int i = 0; i < count; ++i) {
+            v.frm.Text1.Set(v.InsertTextLine[i]);
+            DrawCurrentText(v);
+            AppendText(v);
+            AdvanceTextLine(v);
+            undo.Added(v.EntityCount);
+            v.EntityCount += 1;
+        }
+    }
+    if (count > 0) MarkLayerUsed(v, v.WorkingLayer);
+    EndInsertText(v);
+}
+
+}  // namespace vantrel

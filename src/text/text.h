@@ -1,0 +1,57 @@
+#pragma once
+// Text: placing lines of text, editing the text of texts, dimensions and leaders, inserting a
+// plain text file, the Text menu's settings and the commands that change selected or
+// matching texts. The live drawing of a line and its geometry are in app/textentry.h.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/vary.h"
+
+namespace vantrel {
+
+// Place Text: the click and preview procedures of its record.
+void PlaceTextClick(Vary& v);
+void PlaceTextPreview(Vary& v);
+
+// Text Edit: picks the nearest text, linear or radial dimension or leader and puts its text
+// into the entry box.
+void TextEditClick(Vary& v);
+
+// Text > Insert Text File, and the procedures of the temporary function Insert Text.
+void InsertTextFileClick(Vary& v);
+void InsertTextPreview(Vary& v);
+void InsertTextClick(Vary& v);
+
+// The lines of a plain Windows-1252 text file (ends CR LF, CR or LF; the last line needs
+// none), as UTF-8, at most `maxLines` of them. Nothing when the file cannot be read or holds
+// binary data; `binary` then tells which.
+std::optional<std::vector<std::string>> ReadTextFileLines(const std::string& path, int maxLines,
+                                                          bool& binary);
+
+// The Text menu's settings.
+void TextSizeClick(Vary& v);        // tk3
+void ChangeFontClick(Vary& v);      // tk5
+void LeftJustifyClick(Vary& v);     // tk7
+void CenterJustifyClick(Vary& v);   // tk8
+void RightJustifyClick(Vary& v);    // tk9
+void UnderlineClick(Vary& v);       // tk12
+void ChangeSelectFontClick(Vary& v);  // tk14
+void GlobalEditClick(Vary& v);      // tk20
+
+// Makes `name` in the given style the current text font: the drawing area, the colour-and-
+// style box, FontName and FontStyle.
+void SetCurrentTextFont(Vary& v, const std::string& name, bool italic);
+
+// The start of the text in `slot` when it ends `d` drawing units after its start, about its
+// insertion point; left in WorkX1/WorkY1.
+void TextStartFromAnchor(Vary& v, int slot, double d);
+
+// The size input box (AskSize) and its reader (ParseSizeEntry) are shared with Arrow Size:
+// see dims/dims.h.
+
+// True (after telling the user) when the entity table cannot take `slots` more entities or
+// the journal `records` more records.
+bool RefuseWithoutRoom(Vary& v, int slots, int records);
+
+}  // namespace vantrel
