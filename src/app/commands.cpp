@@ -12,6 +12,7 @@
 #include "edit/scale.h"
 #include "edit/threepoint.h"
 #include "edit/trim.h"
+#include "hatch/hatch.h"
 #include "pick/pick.h"
 #include "settings/measure.h"
 #include "text/text.h"
@@ -312,6 +313,7 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
                   {StepRule::Above, 0, "(Edit text:)"}}}},
     {.id = FunctionId::CreateHatch,
      .name = "Create Hatch",
+     .click = CreateHatchClick,
      .orthoOnMove = OR::Yes,
      .takesBlankPoint = true,
      .textEnter = NameEnter,
@@ -321,6 +323,8 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
     {.id = FunctionId::PlaceHatch,
      .name = "Place Hatch",
      .persistent = true,
+     .click = PlaceHatchClick,
+     .preview = PlaceHatchPreview,
      .orthoOnClick = OR::Yes,
      .orthoOnMove = OR::Yes,
      .anchorClickCancels = true,

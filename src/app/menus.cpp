@@ -16,6 +16,7 @@
 #include "dxf/dxfimport.h"
 #include "edit/edits.h"
 #include "files/files.h"
+#include "hatch/hatch.h"
 #include "help/help.h"
 #include "pick/filter.h"
 #include "settings/measure.h"
@@ -241,18 +242,18 @@ const MenuEntry kMenuBar[] = {
 
     {"ht1", 0, &M::ht1, "Hatch"},
     {"ht2", 1, nullptr, "-"},
-    {"ht3", 1, &M::ht3, "Place"},
-    {"ht10", 1, &M::ht10, "Scale"},
+    {"ht3", 1, &M::ht3, "Place", HatchPlaceMenuClick},
+    {"ht10", 1, &M::ht10, "Scale", HatchScaleMenuClick},
     {"ht4", 1, nullptr, "-"},
-    {"ht5", 1, &M::ht5, "Create"},
+    {"ht5", 1, &M::ht5, "Create", HatchCreateMenuClick},
     {"ht6", 1, nullptr, "-"},
-    {"ht8", 1, &M::ht8, "Open"},
+    {"ht8", 1, &M::ht8, "Open", HatchOpenMenuClick},
     {"ht9", 1, nullptr, "-"},
-    {"ht7", 1, &M::ht7, "Save"},
+    {"ht7", 1, &M::ht7, "Save", HatchSaveMenuClick},
     {"ht12", 1, nullptr, "-"},
-    {"ht11", 1, &M::ht11, "Remove"},
+    {"ht11", 1, &M::ht11, "Remove", HatchRemoveMenuClick},
     {"ht21", 1, nullptr, "-"},
-    {"ht22", 1, &M::ht22, "Explode Selected"},
+    {"ht22", 1, &M::ht22, "Explode Selected", HatchExplodeMenuClick},
 
     {"ass1", 0, &M::ass1, "Associates"},
     {"ass2", 1, nullptr, "-"},

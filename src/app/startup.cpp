@@ -49,6 +49,7 @@ void StartValues(Vary& v) {
     v.CurAssociate = "??????";
     v.AssociateRotation = 0;
     v.CurHatch = "??????";
+    v.HatchLibCount = 0;
     v.DecimalPlaces = 2;
     v.LastDxfName = "untitled.dxf";
     v.LastDrawingName = "untitled.vx9";

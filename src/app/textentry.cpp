@@ -1,4 +1,5 @@
 #include "app/textentry.h"
+#include "hatch/hatch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -241,9 +242,8 @@ bool NameTaken(const Vary& v, const std::string& name) {
             if (v.MultiLineStyleName[s] == name) return true;
         return false;
     }
-    // Create Hatch: the hatch pattern library is not kept in the program yet, so no pattern
-    // name can be taken.
-    return false;
+    // Create Hatch: every row of the hatch library, removed rows included.
+    return HatchNameTaken(v, name);
 }
 
 void TextEntryEnter(Vary& v) {

@@ -9,6 +9,7 @@
 #include "dims/state.h"
 #include "edit/state.h"
 #include "files/state.h"
+#include "hatch/state.h"
 #include "help/state.h"
 #include "pick/state.h"
 #include "platform/dialogs.h"
@@ -21,7 +22,7 @@
 namespace vantrel {
 
 struct Vary : CoreState, AppState, ToolsState, PickState, FilesState, SettingsState, DimsState,
-              EditState, TextState, HelpState, PrintState {
+              EditState, TextState, HatchState, HelpState, PrintState {
     Vary(Surface& surface, Dialogs& dialogs) : surface(&surface), dialogs(&dialogs) {}
     Vary(const Vary&) = delete;
     Vary& operator=(const Vary&) = delete;

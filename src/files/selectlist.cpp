@@ -6,6 +6,7 @@
 #include "files/files.h"
 #include "files/files_internal.h"
 #include "files/texts.h"
+#include "hatch/hatch.h"
 #include "tools/tools.h"
 
 namespace vantrel {
@@ -69,6 +70,14 @@ bool FilesListClick(Vary& v) {
     }
     if (mode == kModeSelectHatch) {
         if (index >= 0 && index < static_cast<int>(v.frm.List1.Items.size())) SelectHatch(v, ClickedText(v));
+        return true;
+    }
+    if (mode == kModeRemoveHatch) {
+        if (index >= 0 && index < static_cast<int>(v.frm.List1.Items.size())) RemoveHatchListed(v, ClickedText(v));
+        return true;
+    }
+    if (mode == kModeSaveHatch) {
+        if (index >= 0 && index < static_cast<int>(v.frm.List1.Items.size())) SaveHatchListed(v, ClickedText(v));
         return true;
     }
     if (mode == kModeRemoveAssociate) {

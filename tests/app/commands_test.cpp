@@ -157,6 +157,7 @@ TEST(MenuItems, EveryActingItemCarriesAProcedureAndTheOthersNone) {
         "dim3", "dim4", "dim5", "dim7", "dim8c", "dim11", "dtol2", "dtol3", "dtol4", "dtol5",
         "dtol6",
         "tk3", "tk5", "tk7", "tk8", "tk9", "tk12", "tk14", "speca23", "tk20",
+        "ht3", "ht10", "ht5", "ht8", "ht7", "ht11", "ht22",
         "editsbreak", "editstrim", "editsstretch", "editscopy", "editsradialcopy",
         "edits3ptradialcopy", "editsrotate", "edits3ptrotate", "editsmove", "editsmirrorcopy",
         "editsconcentriccopy", "editsscale", "editsfillet", "editsdelete", "editsdeselect",

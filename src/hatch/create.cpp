@@ -1,0 +1,87 @@
+// Create Hatch: the selected lines, circles, arcs and points become a new pattern, their
+// points taken relative to the upper-left corner of the cell.
+#include "app/commands.h"
+#include "app/engine.h"
+#include "app/prompt.h"
+#include "core/redraw.h"
+#include "core/shared_texts.h"
+#include "hatch/hatch.h"
+
+namespace vantrel {
+
+void HatchCreateMenuClick(Vary& v) {
+    bool selected = false;
+    for (int s = 1; s < v.EntityCount && !selected; ++s) selected = v.ent.EntState[s] == EntStateCode::Sel;
+    if (!selected) {
+        v.dialogs->Message(kMsgNothingSelected, MsgButtons::Ok);
+        return;
+    }
+    v.CurStep = 0;
+    SetCurrent(v, FunctionId::CreateHatch);
+    v.CurHatch = kNoHatch;
+    v.surface->RestoreCopy();
+    ShowPrompt(v);
+    SetFocus(v, "pic1");
+}
+
+void CreateHatchClick(Vary& v) {
+    if (v.CurStep == 2) {
+        v.HatchCornerX = v.CurX;
+        v.HatchCornerY = v.CurY;
+        ShowPrompt(v);
+        return;
+    }
+    if (v.CurStep != 3) return;
+    const float cx = v.HatchCornerX, cy = v.HatchCornerY;
+    const float width = v.CurX - cx, height = v.CurY - cy;
+    auto& e = v.ent;
+    for (int s = 0; s < v.EntityCount; ++s) {
+        if (e.EntState[s] != EntStateCode::Sel) continue;
+        e.EntState[s] = EntStateCode::On;
+        HatchElement h;
+        h.CellWidth = width;
+        h.CellHeight = height;
+        h.Color = e.EntColor[s];
+        h.LineStyle = e.EntStyle[s];
+        h.Type = e.EntType[s];
+        h.Name = v.CurHatch;
+        h.X1 = e.EntX1[s] - cx;
+        h.Y1 = e.EntY1[s] - cy;
+        switch (e.EntType[s]) {
+        case kLine:
+            h.X2 = e.EntX2[s] - cx;
+            h.Y2 = e.EntY2[s] - cy;
+            // A line of no length keeps the direction 0.
+            h.Angle1 = (h.X1 == h.X2 && h.Y1 == h.Y2) ? 0.0 : PointAngle(h.X1, h.Y1, h.X2, h.Y2);
+            break;
+        case kCircle:
+            h.Radius = e.EntS3[s];
+            break;
+        case kArc:
+            h.X2 = e.EntX2[s] - cx;
+            h.Y2 = e.EntY2[s] - cy;
+            h.X3 = e.EntX3[s] - cx;
+            h.Y3 = e.EntY3[s] - cy;
+            h.X4 = e.EntX4[s] - cx;
+            h.Y4 = e.EntY4[s] - cy;
+            h.Radius = e.EntS3[s];
+            h.Angle1 = e.EntD1[s];
+            h.Angle2 = e.EntD2[s];
+            break;
+        case kPoint:
+            h.LineStyle = 0;
+            break;
+        default:
+            continue;  // only deselected
+        }
+        AppendHatchRow(v, h);  // a full library drops the element
+    }
+    v.CurFunction = v.ReturnFunction;
+    v.CurStep = 0;
+    RedrawAll(v);
+    ShowPrompt(v);
+    ListAfterCreate(v);
+    SetFocus(v, "pic1");
+}
+
+}  // namespace vantrel

@@ -1,0 +1,83 @@
+#pragma once
+// Hatching: the pattern library and its .vxh files, Create Hatch, Place Hatch (boundary,
+// cell grid, fill and clipping) and the Hatch menu.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/vary.h"
+
+namespace vantrel {
+
+inline constexpr const char* kNoHatch = "??????";
+
+// One .vxh record, a row of the library.
+struct HatchElement {
+    float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0, X3 = 0, Y3 = 0, X4 = 0, Y4 = 0;
+    float CellWidth = 0, CellHeight = 0, Radius = 0;
+    double Angle1 = 0, Angle2 = 0;
+    std::int32_t Color = 0;
+    std::int16_t LineStyle = 0, Type = 0;
+    std::string Name;
+    bool operator==(const HatchElement&) const = default;
+};
+
+// The records of a .vxh file. Returns false when a record holds a value the program cannot
+// use (a kind, style or number out of range): `rows` then holds nothing. A record cut short
+// by the end of the file is not taken; `cut` tells it.
+bool ParseHatchFile(const std::vector<std::uint8_t>& bytes, std::vector<HatchElement>& rows, bool& cut);
+// The bytes of a .vxh file holding the library rows named `name`, in row order.
+std::vector<std::uint8_t> HatchFileBytes(const Vary& v, const std::string& name);
+HatchElement HatchRow(const Vary& v, int r);
+// Appends one row at HatchLibCount; false (nothing stored) when the library is full.
+bool AppendHatchRow(Vary& v, const HatchElement& e);
+
+// Reads a .vxh file into the library: every record, or none when the file is unreadable,
+// damaged or would not fit (reported in a message). True when rows were taken.
+bool OpenHatchFile(Vary& v, const std::string& path);
+// The same for the bytes of a file already read; `path` names it in the messages.
+bool LoadHatchBytes(Vary& v, const std::vector<std::uint8_t>& bytes, const std::string& path);
+// Writes the pattern CurHatch to `path` (temporary file and rename), then CurHatch is
+// "??????". A failure is reported; returns false then.
+bool SaveHatchFile(Vary& v, const std::string& path);
+// Lists the pattern names under the mode caption; false when nothing could be listed.
+bool ListHatchNamesIn(Vary& v, const char* mode);
+void ListHatchNames(Vary& v);
+// The listing after Create Hatch: "Select Hatch", also when no name is left.
+void ListAfterCreate(Vary& v);
+bool HatchNameTaken(const Vary& v, const std::string& name);
+
+// The commands.
+void CreateHatchClick(Vary& v);
+void PlaceHatchClick(Vary& v);
+void PlaceHatchPreview(Vary& v);
+
+// The steps of a placement, in the hatch frame.
+// False when the grid cannot be laid (cell without size, tables too small).
+bool ChooseHatchCells(Vary& v);
+void FillHatchCells(Vary& v);
+void ClipHatchLine(Vary& v, int k, int r);
+void AddHatchPoint(Vary& v, int k, int r);
+void ClipHatchCircle(Vary& v, int k, int r);
+void ClipHatchArc(Vary& v, int k, int r);
+void KeepInsidePieces(Vary& v);
+void AppendHatchPieces(Vary& v);
+
+// PointAngle and PointOnCircle of the hatch frame.
+double PointAngle(float cx, float cy, float px, float py);
+void PointOnCircle(float cx, float cy, float d, double a, float& x, float& y);
+
+// The Hatch menu.
+void HatchPlaceMenuClick(Vary& v);
+void HatchScaleMenuClick(Vary& v);
+void HatchCreateMenuClick(Vary& v);
+void HatchOpenMenuClick(Vary& v);
+void HatchSaveMenuClick(Vary& v);
+void HatchRemoveMenuClick(Vary& v);
+void HatchExplodeMenuClick(Vary& v);
+
+// The Selection List in the modes "Remove Hatch" and "Save Hatch".
+void RemoveHatchListed(Vary& v, const std::string& name);
+void SaveHatchListed(Vary& v, const std::string& name);
+
+}  // namespace vantrel

@@ -1,0 +1,213 @@
+// The hatch pattern library, its name listing and the .vxh file reader and writer.
+#include <cmath>
+
+#include "app/engine.h"
+#include "core/binio.h"
+#include "core/shared_texts.h"
+#include "files/texts.h"
+#include "hatch/hatch.h"
+#include "hatch/texts.h"
+
+namespace vantrel {
+
+HatchElement HatchRow(const Vary& v, int r) {
+    HatchElement e;
+    e.X1 = v.HatchLibX1[r];
+    e.Y1 = v.HatchLibY1[r];
+    e.X2 = v.HatchLibX2[r];
+    e.Y2 = v.HatchLibY2[r];
+    e.X3 = v.HatchLibX3[r];
+    e.Y3 = v.HatchLibY3[r];
+    e.X4 = v.HatchLibX4[r];
+    e.Y4 = v.HatchLibY4[r];
+    e.CellWidth = v.HatchLibCellWidth[r];
+    e.CellHeight = v.HatchLibCellHeight[r];
+    e.Radius = v.HatchLibRadius[r];
+    e.Angle1 = v.HatchLibAngle1[r];
+    e.Angle2 = v.HatchLibAngle2[r];
+    e.Color = v.HatchLibColor[r];
+    e.LineStyle = v.HatchLibLineStyle[r];
+    e.Type = v.HatchLibType[r];
+    e.Name = v.HatchLibName[r];
+    return e;
+}
+
+bool AppendHatchRow(Vary& v, const HatchElement& e) {
+    if (v.HatchLibCount < 0 || v.HatchLibCount >= kHatchLibRows) return false;
+    const int r = v.HatchLibCount;
+    v.HatchLibX1[r] = e.X1;
+    v.HatchLibY1[r] = e.Y1;
+    v.HatchLibX2[r] = e.X2;
+    v.HatchLibY2[r] = e.Y2;
+    v.HatchLibX3[r] = e.X3;
+    v.HatchLibY3[r] = e.Y3;
+    v.HatchLibX4[r] = e.X4;
+    v.HatchLibY4[r] = e.Y4;
+    v.HatchLibCellWidth[r] = e.CellWidth;
+    v.HatchLibCellHeight[r] = e.CellHeight;
+    v.HatchLibRadius[r] = e.Radius;
+    v.HatchLibAngle1[r] = e.Angle1;
+    v.HatchLibAngle2[r] = e.Angle2;
+    v.HatchLibColor[r] = e.Color;
+    v.HatchLibLineStyle[r] = e.LineStyle;
+    v.HatchLibType[r] = e.Type;
+    v.HatchLibName[r] = e.Name;
+    v.HatchLibCount += 1;
+    return true;
+}
+
+namespace {
+
+bool Finite(const HatchElement& e) {
+    const float f[] = {e.X1, e.Y1, e.X2, e.Y2, e.X3, e.Y3, e.X4, e.Y4, e.CellWidth, e.CellHeight, e.Radius};
+    for (float x : f)
+        if (!std::isfinite(x)) return false;
+    return std::isfinite(e.Angle1) && std::isfinite(e.Angle2);
+}
+
+bool Sound(const HatchElement& e) {
+    const bool kind = e.Type == 1 || e.Type == 2 || e.Type == 3 || e.Type == 5;
+    return kind && e.LineStyle >= 0 && e.LineStyle <= 4 && Finite(e) && e.Radius >= 0 && !e.Name.empty() &&
+           e.Name != kNoHatch;
+}
+
+}  // namespace
+
+bool ParseHatchFile(const std::vector<std::uint8_t>& bytes, std::vector<HatchElement>& rows, bool& cut) {
+    rows.clear();
+    cut = false;
+    ByteReader in(bytes);
+    while (!in.AtEnd()) {
+        HatchElement e;
+        const bool whole = in.F32(e.X1) && in.F32(e.Y1) && in.F32(e.X2) && in.F32(e.Y2) && in.F32(e.X3) &&
+                           in.F32(e.Y3) && in.F32(e.X4) && in.F32(e.Y4) && in.F32(e.CellWidth) &&
+                           in.F32(e.CellHeight) && in.F32(e.Radius) && in.F64(e.Angle1) && in.F64(e.Angle2) &&
+                           in.I32(e.Color) && in.I16(e.LineStyle) && in.I16(e.Type) && in.Text(e.Name);
+        if (!whole) {
+            cut = true;
+            break;
+        }
+        if (!Sound(e)) {
+            rows.clear();
+            return false;
+        }
+        rows.push_back(std::move(e));
+    }
+    return true;
+}
+
+std::vector<std::uint8_t> HatchFileBytes(const Vary& v, const std::string& name) {
+    ByteWriter out;
+    for (int r = 0; r < v.HatchLibCount; ++r) {
+        if (v.HatchLibName[r] != name) continue;
+        out.F32(v.HatchLibX1[r]);
+        out.F32(v.HatchLibY1[r]);
+        out.F32(v.HatchLibX2[r]);
+        out.F32(v.HatchLibY2[r]);
+        out.F32(v.HatchLibX3[r]);
+        out.F32(v.HatchLibY3[r]);
+        out.F32(v.HatchLibX4[r]);
+        out.F32(v.HatchLibY4[r]);
+        out.F32(v.HatchLibCellWidth[r]);
+        out.F32(v.HatchLibCellHeight[r]);
+        out.F32(v.HatchLibRadius[r]);
+        out.F64(v.HatchLibAngle1[r]);
+        out.F64(v.HatchLibAngle2[r]);
+        out.I32(v.HatchLibColor[r]);
+        out.I16(v.HatchLibLineStyle[r]);
+        out.I16(v.HatchLibType[r]);
+        out.Text(v.HatchLibName[r]);
+    }
+    return out.Bytes();
+}
+
+bool LoadHatchBytes(Vary& v, const std::vector<std::uint8_t>& bytes, const std::string& path) {
+    std::vector<HatchElement> rows;
+    bool cut = false;
+    if (!ParseHatchFile(bytes, rows, cut)) {
+        v.dialogs->Message(hatchtext::kDamaged + path, MsgButtons::Ok);
+        return false;
+    }
+    if (v.HatchLibCount + static_cast<int>(rows.size()) > kHatchLibRows) {
+        v.dialogs->Message(hatchtext::kLibraryFull + path, MsgButtons::Ok);
+        return false;
+    }
+    for (const HatchElement& e : rows) AppendHatchRow(v, e);
+    // A record cut short by the end of the file is left out; the whole ones before it stay.
+    if (cut) v.dialogs->Message(hatchtext::kCutShort + path, MsgButtons::Ok);
+    return !rows.empty();
+}
+
+bool OpenHatchFile(Vary& v, const std::string& path) {
+    const auto bytes = ReadWholeFile(path);
+    if (!bytes) {
+        v.dialogs->Message(hatchtext::kUnreadable + path, MsgButtons::Ok);
+        return false;
+    }
+    return LoadHatchBytes(v, *bytes, path);
+}
+
+bool SaveHatchFile(Vary& v, const std::string& path) {
+    const std::string error = WriteFileAtomically(path, HatchFileBytes(v, v.CurHatch));
+    v.CurHatch = kNoHatch;
+    if (!error.empty()) {
+        v.dialogs->Message(hatchtext::kWriteFailed + path + "\n" + error, MsgButtons::Ok);
+        return false;
+    }
+    return true;
+}
+
+bool HatchNameTaken(const Vary& v, const std::string& name) {
+    for (int r = 0; r < v.HatchLibCount; ++r)
+        if (v.HatchLibName[r] == name) return true;
+    return false;
+}
+
+namespace {
+
+// The listing rule without its tests: every name that differs from the one added last.
+void AddHatchNames(Vary& v) {
+    for (int r = 0; r < v.HatchLibCount; ++r) {
+        const std::string& name = v.HatchLibName[r];
+        if (name == kNoHatch) continue;
+        if (name != v.CurHatch) {
+            v.CurHatch = name;
+            v.frm.List1.Items.push_back(name);
+        }
+    }
+}
+
+void StartList(Vary& v, const char* mode) {
+    v.frm.Label3.Caption = mode;
+    v.frm.List1.Items.clear();
+    v.frm.List1.ListIndex = -1;
+    v.CurHatch = kNoHatch;
+}
+
+}  // namespace
+
+bool ListHatchNamesIn(Vary& v, const char* mode) {
+    if (v.HatchLibCount == 0) return false;
+    bool any = false;
+    for (int r = 0; r < v.HatchLibCount && !any; ++r) any = v.HatchLibName[r] != kNoHatch;
+    if (!any) return false;
+    StartList(v, mode);
+    AddHatchNames(v);
+    return true;
+}
+
+void ListHatchNames(Vary& v) {
+    if (v.HatchLibCount != 0) v.CurStep = 0;
+    if (!ListHatchNamesIn(v, filetext::kModeSelectHatch)) {
+        v.dialogs->Message(hatchtext::kNoneLoaded, MsgButtons::Ok);
+        SetFocus(v, "pic1");
+    }
+}
+
+// Create Hatch lists even when nothing is left to list.
+void ListAfterCreate(Vary& v) {
+    StartList(v, filetext::kModeSelectHatch);
+    AddHatchNames(v);
+}
+
+}  // namespace vantrel

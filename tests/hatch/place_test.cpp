@@ -1,0 +1,382 @@
+// Place Hatch: boundaries clicked in the drawing area and closed, filled with every piece
+// checked; the grid, the clipping of lines, circles and arcs, the inside test, the room
+// test, the refusals, Undo, rotation and Explode Selected.
+#include <gtest/gtest.h>
+
+#include "core/undo.h"
+#include "hatch/hatch_fixture.h"
+#include "hatch/texts.h"
+
+namespace vantrel::test {
+namespace {
+
+constexpr double kPi = 3.1415927;
+
+struct PlaceHatch : ::testing::Test, HatchDrawing {
+    Vary& h = *v;
+    // A 20 by 20 square from (0, 0), clicked clockwise on the screen and closed with F1.
+    void Square(float size = 20) { Boundary({{0, 0}, {size, 0}, {size, size}, {0, size}}); }
+    // The boundary and grid of that square written straight into the tables.
+    void SquareTables(float size = 20, float cell = 10) {
+        const float pts[4][2] = {{0, 0}, {size, 0}, {size, size}, {0, size}};
+        for (int s = 0; s < 4; ++s) {
+            h.BoundaryX1[s] = pts[s][0];
+            h.BoundaryY1[s] = pts[s][1];
+            h.BoundaryX2[s] = pts[(s + 1) % 4][0];
+            h.BoundaryY2[s] = pts[(s + 1) % 4][1];
+        }
+        h.BoundaryCount = 3;
+        h.BoundaryMinX = h.BoundaryMinY = -cell;
+        h.BoundaryMaxX = h.BoundaryMaxY = size;
+        h.BoundaryLimitX = h.BoundaryLimitY = size;
+        h.CellOriginX[0] = h.CellOriginY[0] = 0;
+        h.CellCount = 0;
+        h.PieceCount = 0;
+    }
+};
+
+TEST_F(PlaceHatch, LinesAreCutAtTheBoundaryAndEveryPieceInsideIsAppended) {
+    Row("Rule", kLine, 0, 5, 10, 5, 10, 10, 0, 0, 0, 2);
+    Choose("Rule");
+    EXPECT_EQ(h.frm.entry.Text, "Press F1 to finish.");
+    h.CurColor = 0x80FF;
+    h.WorkingLayer = 3;
+    const int first = h.EntityCount;
+    const int group = h.NextUndoGroup;
+    Square();
+    // Per pattern row y: the two pieces of no length where the copies end on the left side
+    // (the copy of the left spare column ends there, the next one starts there), then the
+    // two halves; the piece of no length on the right side lies at the limit and is out.
+    std::vector<Piece> want;
+    for (float y : {5.0f, 15.0f}) {
+        want.push_back({kLine, 0, y, 0, y});
+        want.push_back({kLine, 0, y, 0, y});
+        want.push_back({kLine, 0, y, 10, y});
+        want.push_back({kLine, 10, y, 20, y});
+    }
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(PiecesFrom(h, first), want);
+    ASSERT_EQ(h.EntityCount, first + 8);
+    for (int s = first; s < h.EntityCount; ++s) {
+        EXPECT_EQ(h.ent.EntTag[s], s == first ? "Beginhatch" : s == h.EntityCount - 1 ? "Endhatch" : "Hatch");
+        EXPECT_EQ(h.ent.EntColor[s], 0x80FF);
+        EXPECT_EQ(h.ent.EntLayer[s], 3);
+        EXPECT_EQ(h.ent.EntStyle[s], 2);
+        EXPECT_EQ(h.ent.EntState[s], EntStateCode::On);
+    }
+    EXPECT_EQ(h.LayerUsed[3], "Yes:");
+    EXPECT_EQ(h.NextUndoGroup, group + 1);
+    // The command waits for the next boundary.
+    EXPECT_EQ(h.CurFunction, "Place Hatch");
+    EXPECT_EQ(h.CurStep, 0);
+    EXPECT_EQ(h.BoundaryX1[0], 1000000.0f);
+    EXPECT_NE(h.frm.Caption.find("(Enter the first point on the boundary:)"), std::string::npos);
+    // One Undo takes the whole hatch away.
+    Menu("undoit");
+    for (int s = first; s < h.EntityCount; ++s) EXPECT_EQ(h.ent.EntState[s], EntStateCode::Out);
+}
+
+TEST_F(PlaceHatch, CirclesInsideStayWholeAndPointsAreCopied) {
+    Row("Dots", kCircle, 5, 5, 0, 0, 10, 10, 3, 0, 0, 1);
+    Row("Dots", kPoint, 2, 2, 0, 0, 10, 10);
+    Choose("Dots");
+    const int first = h.EntityCount;
+    Square();
+    std::vector<Piece> want;
+    for (float x : {5.0f, 15.0f})
+        for (float y : {5.0f, 15.0f}) want.push_back({kCircle, x, y, 0, 0});
+    for (float x : {2.0f, 12.0f})
+        for (float y : {2.0f, 12.0f}) want.push_back({kPoint, x, y, 0, 0});
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(PiecesFrom(h, first), want);
+    for (int s = first; s < h.EntityCount; ++s) {
+        if (h.ent.EntType[s] == kCircle) {
+            EXPECT_EQ(h.ent.EntS3[s], 3);
+        }
+        EXPECT_EQ(h.ent.EntStyle[s], h.ent.EntType[s] == kCircle ? 1 : 0);
+    }
+}
+
+TEST_F(PlaceHatch, ScaleMultipliesCellsAndElements) {
+    Row("Dots", kCircle, 5, 5, 0, 0, 10, 10, 3);
+    Choose("Dots");
+    h.HatchScale = 2;
+    const int first = h.EntityCount;
+    Square(40);
+    ASSERT_EQ(PiecesFrom(h, first),
+              (std::vector<Piece>{{kCircle, 10, 10, 0, 0}, {kCircle, 10, 30, 0, 0}, {kCircle, 30, 10, 0, 0},
+                                  {kCircle, 30, 30, 0, 0}}));
+    EXPECT_EQ(h.ent.EntS3[first], 6);
+}
+
+TEST_F(PlaceHatch, ACircleCrossingASideBecomesTwoArcs) {
+    Row("C", kCircle, 0, 5, 0, 0, 10, 10, 4);
+    SquareTables();
+    ClipHatchCircle(h, 0, 0);
+    // The left side runs up the screen from (0, 20) to (0, 0): it crosses at (0, 1) and
+    // (0, 9), a quarter and three quarters of a turn about the centre (0, 5).
+    ASSERT_EQ(h.PieceCount, 2);
+    EXPECT_EQ(h.PieceAngle2[0], 1.5707963);
+    EXPECT_EQ(h.PieceAngle3[0], 4.712389);
+    EXPECT_EQ(h.PieceAngle2[1], 4.712389);
+    EXPECT_EQ(h.PieceAngle3[1], 1.5707963);
+    EXPECT_NEAR(h.PieceMidX[0], -4, 1e-5);  // mid-arc point on the left
+    EXPECT_NEAR(h.PieceMidX[1], 4, 1e-5);
+    KeepInsidePieces(h);
+    EXPECT_FALSE(h.PieceOn[0]);
+    EXPECT_TRUE(h.PieceOn[1]);
+    // A circle exactly tangent to a side records no crossing.
+    h.PieceCount = 0;
+    h.HatchLibY1[0] = 4;
+    ClipHatchCircle(h, 0, 0);  // centre (0, 4) touches the top side y = 0
+    EXPECT_EQ(h.PieceCount, 2);
+    EXPECT_EQ(h.CrossCount, 2);  // the two of the left side only
+    // A copy beyond the grid box gives nothing.
+    h.PieceCount = 0;
+    h.CellOriginX[0] = 30;
+    ClipHatchCircle(h, 0, 0);
+    EXPECT_EQ(h.PieceCount, 0);
+}
+
+TEST_F(PlaceHatch, ArcsAreCutAtTheCrossingsOnThemOnly) {
+    struct Case {
+        double start, end;
+        std::vector<std::pair<double, double>> pieces;
+    } cases[] = {
+        {0, kPi, {{0, 1.5707963}, {1.5707963, kPi}}},  // 4.712389 lies beyond the end
+        {4.0, 2.0, {{4.0, 4.712389}, {4.712389, 1.5707963}, {1.5707963, 2.0}}},  // through 0
+        {0.2, 1.0, {{0.2, 1.0}}},
+    };
+    for (const Case& c : cases) {
+        h.HatchLibCount = 0;
+        Row("A", kArc, 0, 5, 0, 0, 10, 10, 4, c.start, c.end);
+        SquareTables();
+        ClipHatchArc(h, 0, 0);
+        ASSERT_EQ(h.PieceCount, static_cast<int>(c.pieces.size())) << c.start;
+        for (int i = 0; i < h.PieceCount; ++i) {
+            EXPECT_EQ(h.PieceAngle2[i], c.pieces[i].first) << c.start << " " << i;
+            EXPECT_EQ(h.PieceAngle3[i], c.pieces[i].second) << c.start << " " << i;
+            EXPECT_TRUE(h.PieceOn[i]);
+        }
+    }
+    // An arc of less than 0.07 radians is out from the start.
+    h.HatchLibCount = 0;
+    Row("A", kArc, 5, 5, 0, 0, 10, 10, 2, 1.0, 1.05);
+    SquareTables();
+    ClipHatchArc(h, 0, 0);
+    ASSERT_EQ(h.PieceCount, 1);
+    EXPECT_FALSE(h.PieceOn[0]);
+}
+
+TEST_F(PlaceHatch, InsideTestCountsTheSidesAboveTheTestPoint) {
+    SquareTables(100);
+    struct Case {
+        float x, y;
+        bool in;
+    } cases[] = {{50, 50, true}, {50, 150, false}, {150, 50, false}, {50, 0, false}, {99.9f, 99.9f, true}};
+    h.PieceCount = 0;
+    for (const Case& c : cases) {
+        const int i = h.PieceCount++;
+        h.PieceMidX[i] = c.x;
+        h.PieceMidY[i] = c.y;
+        h.PieceOn[i] = true;
+    }
+    KeepInsidePieces(h);
+    for (int i = 0; i < h.PieceCount; ++i) EXPECT_EQ(h.PieceOn[i], cases[i].in) << cases[i].x << "," << cases[i].y;
+
+    // A boundary with a notch cut up from the bottom: below the notch's top two sides lie
+    // above the point, an even count, so it is out; beside the notch it is in.
+    const float u[8][2] = {{0, 0}, {100, 0}, {100, 100}, {60, 100}, {60, 30}, {40, 30}, {40, 100}, {0, 100}};
+    for (int s = 0; s < 8; ++s) {
+        h.BoundaryX1[s] = u[s][0];
+        h.BoundaryY1[s] = u[s][1];
+        h.BoundaryX2[s] = u[(s + 1) % 8][0];
+        h.BoundaryY2[s] = u[(s + 1) % 8][1];
+    }
+    h.BoundaryCount = 7;
+    const float at[2][2] = {{50, 60}, {20, 60}};
+    for (int i = 0; i < 2; ++i) {
+        h.PieceMidX[i] = at[i][0];
+        h.PieceMidY[i] = at[i][1];
+        h.PieceOn[i] = true;
+    }
+    h.PieceCount = 2;
+    KeepInsidePieces(h);
+    EXPECT_FALSE(h.PieceOn[0]);
+    EXPECT_TRUE(h.PieceOn[1]);
+}
+
+TEST_F(PlaceHatch, LineCrossingsAreExactOnUprightSidesAndNoneAlongASide) {
+    SquareTables(100);
+    // A horizontal copy across the left side: the crossing is (0, 10) exactly.
+    Row("L", kLine, -10, 10, 50, 10, 10, 10);
+    ClipHatchLine(h, 0, 0);
+    ASSERT_EQ(h.PieceCount, 2);
+    EXPECT_EQ(h.PieceX2[0], 0);
+    EXPECT_EQ(h.PieceY2[0], 10);
+    // A sloping copy lying along a sloping side has no crossing with it.
+    h.BoundaryX1[1] = 100, h.BoundaryY1[1] = 0, h.BoundaryX2[1] = 50, h.BoundaryY2[1] = 50;
+    h.PieceCount = 0;
+    h.HatchLibCount = 0;
+    Row("L", kLine, 90, 10, 60, 40, 10, 10);
+    ClipHatchLine(h, 0, 0);
+    EXPECT_EQ(h.PieceCount, 1);
+    // A copy on the grid box's edge is skipped.
+    h.PieceCount = 0;
+    h.HatchLibCount = 0;
+    Row("L", kLine, -10, -10, -10, 50, 10, 10);  // x = BoundaryMinX
+    ClipHatchLine(h, 0, 0);
+    EXPECT_EQ(h.PieceCount, 0);
+}
+
+TEST_F(PlaceHatch, GridHasOneSpareColumnAndRowOnTheLowSides) {
+    Row("G", kLine, 0, 5, 10, 5, 10, 10);
+    h.CurHatch = "G";
+    SquareTables(20);
+    ASSERT_TRUE(ChooseHatchCells(h));
+    EXPECT_EQ(h.BoundaryMinX, -10);
+    EXPECT_EQ(h.BoundaryMaxX, 20);
+    EXPECT_EQ(h.BoundaryMinY, -10);
+    EXPECT_EQ(h.BoundaryMaxY, 20);
+    // The top spare row's two cells under the top side, then rows 0 and 10 with the spare
+    // column on the left, in walk order.
+    std::vector<std::pair<float, float>> cells;
+    for (int k = 0; k <= h.CellCount; ++k) cells.push_back({h.CellOriginX[k], h.CellOriginY[k]});
+    EXPECT_EQ(cells, (std::vector<std::pair<float, float>>{
+                         {0, -10}, {10, -10}, {-10, 0}, {0, 0}, {10, 0}, {-10, 10}, {0, 10}, {10, 10}}));
+}
+
+TEST_F(PlaceHatch, TooFewSegmentsDropTheBoundaryAndF1AtTheFirstPointWaits) {
+    Row("Rule", kLine, 0, 5, 10, 5, 10, 10);
+    Choose("Rule");
+    const int count = h.EntityCount;
+    LeftClick(0, 0);
+    F1();
+    EXPECT_EQ(h.CurStep, 1);
+    LeftClick(20, 0);
+    LeftClick(0, 0);  // back on the first point after one segment
+    EXPECT_EQ(h.EntityCount, count);
+    EXPECT_EQ(h.CurStep, 0);
+    EXPECT_EQ(h.BoundaryCount, 0);
+    // Three points and the first again: the smallest boundary that is filled.
+    Boundary({{0, 0}, {20, 0}, {20, 20}});
+    EXPECT_GT(h.EntityCount, count);
+}
+
+TEST_F(PlaceHatch, ClicksPastTheLastSlotStoreNothingAndTheBoundaryStillCloses) {
+    Row("Rule", kLine, 0, 5, 10, 5, 10, 10);
+    Choose("Rule");
+    const int count = h.EntityCount;
+    LeftClick(0, 0);
+    for (int i = 1; i <= 120; ++i) {
+        LeftClick(static_cast<float>(i), i % 2 ? 40.0f : 30.0f);
+        EXPECT_LE(h.BoundaryCount, kBoundarySegments - 1);
+    }
+    EXPECT_EQ(h.BoundaryCount, kBoundarySegments - 1);
+    EXPECT_EQ(h.BoundaryX2[98], 99);  // the 99th clicked point is the last one kept
+    LeftClick(0, 40);
+    PicKeyDown(h, key::kAlt, 0);  // Alt closes the boundary as F1 does
+    EXPECT_EQ(h.CurStep, 0);
+    EXPECT_GT(h.EntityCount, count);
+}
+
+TEST_F(PlaceHatch, RefusalsAppendNothingAndLeaveUndoAsItWas) {
+    struct Case {
+        const char* pattern;
+        float cell;
+        const char* message;
+    } cases[] = {
+        {"Zero", 0, hatchtext::kNoCell},
+        {"Negative", -10, hatchtext::kNoCell},
+        {"Fine", 0.0001f, "Operation is too big for memory!"},
+        {"Gone", 10, hatchtext::kNoneLoaded},
+    };
+    for (const Case& c : cases) {
+        Row(c.pattern, kLine, 0, 0.00005f, 0.0001f, 0.00005f, c.cell, c.cell);
+        Choose(c.pattern);
+        if (std::string(c.pattern) == "Gone") {
+            Menu("ht11");
+            ListClick("Gone");
+        }
+        const int count = h.EntityCount, group = h.NextUndoGroup, undo = h.UndoCount;
+        dialogs.messages.clear();
+        Square(100);
+        EXPECT_EQ(dialogs.messages, std::vector<std::string>{c.message}) << c.pattern;
+        EXPECT_EQ(h.EntityCount, count) << c.pattern;
+        EXPECT_EQ(h.NextUndoGroup, group) << c.pattern;
+        EXPECT_EQ(h.UndoCount, undo) << c.pattern;
+        EXPECT_EQ(h.CurStep, 0);
+    }
+}
+
+TEST_F(PlaceHatch, RoomTestRefusesWhenTheSurvivorsWouldUseEveryFreeSlot) {
+    Row("Rule", kLine, 0, 5, 10, 5, 10, 10);
+    Choose("Rule");
+    const int count = h.EntityCount;
+    h.FreeEntitySlots = 8;  // eight survivors
+    Square();
+    EXPECT_TRUE(dialogs.Shown("Operation is too big for memory!"));
+    EXPECT_EQ(h.EntityCount, count);
+    Choose("Rule");
+    h.FreeEntitySlots = 9;
+    Square();
+    EXPECT_EQ(h.EntityCount, count + 8);
+}
+
+TEST_F(PlaceHatch, RotationTurnsThePatternAboutTheFirstPoint) {
+    Row("Rule", kLine, 0, 5, 10, 5, 10, 10);
+    Choose("Rule");
+    h.HatchRotation = 1.5707963;
+    const int first = h.EntityCount;
+    Square();
+    ASSERT_GT(h.EntityCount, first);
+    int upright = 0;
+    for (int s = first; s < h.EntityCount; ++s) {
+        const auto& e = h.ent;
+        EXPECT_NEAR(e.EntX1[s], e.EntX2[s], 1e-3);
+        for (float c : {e.EntX1[s], e.EntY1[s], e.EntX2[s], e.EntY2[s]}) {
+            EXPECT_GE(c, -1e-3);
+            EXPECT_LE(c, 20 + 1e-3);
+        }
+        if (std::fabs(e.EntY1[s] - e.EntY2[s]) > 9) ++upright;
+    }
+    EXPECT_EQ(upright, 4);  // two upright lines of two halves each
+}
+
+TEST_F(PlaceHatch, ExplodeSelectedDropsTheHatchTagsWithoutTheJournal) {
+    Row("Rule", kLine, 0, 5, 10, 5, 10, 10);
+    Choose("Rule");
+    const int first = h.EntityCount;
+    Square();
+    const int plain = Line(0, 0, 5, 5);
+    for (int s = first; s < h.EntityCount; ++s) h.ent.EntState[s] = EntStateCode::Sel;
+    const int undo = h.UndoCount;
+    dialogs.messageAnswers.push_back(MsgResult::Cancel);
+    Menu("ht22");
+    EXPECT_EQ(h.ent.EntTag[first], "Beginhatch");
+    EXPECT_EQ(h.ent.EntState[first], EntStateCode::On);
+    for (int s = first; s < h.EntityCount; ++s) h.ent.EntState[s] = EntStateCode::Sel;
+    Menu("ht22");
+    EXPECT_TRUE(dialogs.Shown("Cannot be undone!"));
+    for (int s = first; s < plain; ++s) EXPECT_EQ(h.ent.EntTag[s], "??????");
+    EXPECT_EQ(h.ent.EntTag[plain], "??????");
+    EXPECT_EQ(h.UndoCount, undo);
+    dialogs.messages.clear();
+    Menu("ht22");
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{"Nothing selected!"});
+}
+
+TEST_F(PlaceHatch, PreviewDrawsTheRubberSegmentAndTheStoredSides) {
+    Row("Rule", kLine, 0, 5, 10, 5, 10, 10);
+    Choose("Rule");
+    LeftClick(0, 0);
+    LeftClick(20, 0);
+    surface.calls.clear();
+    MouseTo(20, 20);
+    int lines = 0;
+    for (const auto& c : surface.calls) lines += c.kind == SurfaceCall::Line ? 1 : 0;
+    EXPECT_EQ(lines, 2);
+}
+
+}  // namespace
+}  // namespace vantrel::test
