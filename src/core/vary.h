@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/state.h"
+#include "assoc/state.h"
 #include "core/state.h"
 #include "dims/state.h"
 #include "edit/state.h"
@@ -19,7 +20,7 @@
 namespace vantrel {
 
 struct Vary : CoreState, AppState, ToolsState, PickState, FilesState, SettingsState, DimsState,
-              EditState, TextState {
+              EditState, TextState, AssocState {
     Vary(Surface& surface, Dialogs& dialogs) : surface(&surface), dialogs(&dialogs) {}
     Vary(const Vary&) = delete;
     Vary& operator=(const Vary&) = delete;
