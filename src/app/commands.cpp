@@ -5,6 +5,7 @@
 #include "app/blank.h"
 #include "app/prompt.h"
 #include "app/textentry.h"
+#include "assoc/assoc.h"
 #include "dims/dims.h"
 #include "edit/edits.h"
 #include "edit/mirror.h"
@@ -336,6 +337,7 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
                   {StepRule::Exactly, 1, "(Enter location of associate:)"}}}},
     {.id = FunctionId::CreateAssociate,
      .name = "Create Associate",
+     .click = CreateAssociateClick,
      .orthoOnMove = OR::Yes,
      .takesBlankPoint = true,
      .textEnter = NameEnter,

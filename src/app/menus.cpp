@@ -9,6 +9,7 @@
 #include "app/events.h"
 #include "app/prompt.h"
 #include "app/texts.h"
+#include "assoc/assoc.h"
 #include "core/numeric.h"
 #include "core/undo.h"
 #include "dims/dims.h"
@@ -254,7 +255,7 @@ const MenuEntry kMenuBar[] = {
     {"ass3", 1, &M::ass3, "Place"},
     {"ass5", 1, &M::ass5, "Scale"},
     {"ass6", 1, nullptr, "-"},
-    {"ass7", 1, &M::ass7, "Create"},
+    {"ass7", 1, &M::ass7, "Create", CreateAssociateMenuClick},
     {"ass8", 1, nullptr, "-"},
     {"ass10", 1, &M::ass10, "Open"},
     {"ass11", 1, nullptr, "-"},
