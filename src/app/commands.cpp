@@ -331,6 +331,7 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
     {.id = FunctionId::PlaceAssociate,
      .name = "Place Associate",
      .persistent = true,
+     .click = PlaceAssociateClick,
      .previewOnMove = true,
      .takesBlankPoint = true,
      .prompts = {{{StepRule::Exactly, 0, "(Select associate from list:)"},

@@ -1,5 +1,6 @@
 #pragma once
 // The associate commands.
+#include "core/geometry.h"
 #include "core/vary.h"
 
 namespace vantrel {
@@ -8,5 +9,27 @@ namespace vantrel {
 void CreateAssociateMenuClick(Vary& v);
 // The click procedure of "Create Associate": the reference point.
 void CreateAssociateClick(Vary& v);
+
+}  // namespace vantrel
+
+namespace vantrel {
+
+// Where a member point (relative to its definition's reference point) is placed: scaled by
+// AssocScaleX/Y, moved to (CurX, CurY) and turned about it by AssociateRotation.
+PointF TransformMemberPoint(const Vary& v, float x, float y);
+
+// The arc through three points that passes `mid`, counter-clockwise from its start to its
+// end. Three points on one line (coincident ones included) give a finite degenerate arc: the
+// centre on `mid`, radius 0, both angles 0.
+struct PlacedArc {
+    PointF centre;
+    float radius = 0;
+    double start = 0, end = 0;
+};
+PlacedArc ArcThroughPoints(PointF first, PointF mid, PointF last);
+
+// The click procedure of "Place Associate": at step 2 appends one entity per member of
+// CurAssociate, as one undo step. Refuses the whole placing when the copies would not fit.
+void PlaceAssociateClick(Vary& v);
 
 }  // namespace vantrel
