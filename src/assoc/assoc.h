@@ -33,3 +33,20 @@ PlacedArc ArcThroughPoints(PointF first, PointF mid, PointF last);
 void PlaceAssociateClick(Vary& v);
 
 }  // namespace vantrel
+
+namespace vantrel {
+
+// The Associates menu.
+void PlaceAssociateMenuClick(Vary& v);   // ass3
+void ScaleAssociateMenuClick(Vary& v);   // ass5
+void OpenAssociateMenuClick(Vary& v);    // ass10
+void SaveAssociateMenuClick(Vary& v);    // ass9
+void RemoveAssociateMenuClick(Vary& v);  // ass21
+void DragToggleClick(Vary& v);           // ass32
+void PlaceFontToggleClick(Vary& v);      // ass36
+
+// The Selection List in "Save Associate" mode: a click on `name` asks for the file and
+// writes the definition.
+void SaveAssociateListClick(Vary& v, const std::string& name);
+
+}  // namespace vantrel
