@@ -75,11 +75,20 @@ std::vector<std::uint8_t> AssociateFileBytes(const Vary& v, const std::string& n
 std::string OpenAssociateFile(Vary& v, const std::string& path, const std::string& name) {
     auto bytes = ReadWholeFile(path);
     if (!bytes) return assoctext::kCannotRead + path;
+    switch (LoadAssociateBytes(v, *bytes, name)) {
+    case VxaLoad::Damaged: return assoctext::kBadFile + path;
+    case VxaLoad::NoRoom: return assoctext::kNoRoom + path;
+    case VxaLoad::Loaded: break;
+    }
+    return {};
+}
+
+VxaLoad LoadAssociateBytes(Vary& v, const std::vector<std::uint8_t>& bytes, const std::string& name) {
     std::vector<AssociateRecord> records;
-    if (ParseAssociateFile(*bytes, records) != VxaParse::Ok) return assoctext::kBadFile + path;
+    if (ParseAssociateFile(bytes, records) != VxaParse::Ok) return VxaLoad::Damaged;
     // Every record is checked and the room tested before the first member is written, so a
     // refused file leaves the table as it was.
-    if (v.EntityCount + std::int64_t(records.size()) > kEntityReserveLimit) return assoctext::kNoRoom + path;
+    if (v.EntityCount + std::int64_t(records.size()) > kEntityReserveLimit) return VxaLoad::NoRoom;
     bool unchanged = v.EntityCount == v.SavedEntityCount;
     EntityTable& e = v.ent;
     for (const AssociateRecord& r : records) {
@@ -104,7 +113,7 @@ std::string OpenAssociateFile(Vary& v, const std::string& path, const std::strin
         v.EntityCount += 1;
     }
     if (unchanged) v.SavedEntityCount = v.EntityCount;
-    return {};
+    return VxaLoad::Loaded;
 }
 
 std::string SaveAssociateFile(Vary& v, const std::string& path) {

@@ -39,6 +39,10 @@ std::vector<std::uint8_t> AssociateFileBytes(const Vary& v, const std::string& n
 // nothing; the returned text then says why (empty on success).
 std::string OpenAssociateFile(Vary& v, const std::string& path, const std::string& name);
 
+// The same on the file's bytes.
+enum class VxaLoad { Loaded, Damaged, NoRoom };
+VxaLoad LoadAssociateBytes(Vary& v, const std::vector<std::uint8_t>& bytes, const std::string& name);
+
 // Writes the members of CurAssociate to `path` through a temporary file and a rename; then
 // CurStep is 0 and CurAssociate "??????". Returns an error text, empty on success.
 std::string SaveAssociateFile(Vary& v, const std::string& path);
