@@ -332,6 +332,7 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
      .name = "Place Associate",
      .persistent = true,
      .click = PlaceAssociateClick,
+     .preview = PlaceAssociatePreview,
      .previewOnMove = true,
      .takesBlankPoint = true,
      .prompts = {{{StepRule::Exactly, 0, "(Select associate from list:)"},

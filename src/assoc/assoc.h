@@ -50,3 +50,13 @@ void PlaceFontToggleClick(Vary& v);      // ass36
 void SaveAssociateListClick(Vary& v, const std::string& name);
 
 }  // namespace vantrel
+
+namespace vantrel {
+
+// The preview of "Place Associate" at step 1: the members of CurAssociate drawn as the click
+// would place them, in the pen the caller set, over the finished drawing; then the room test,
+// which refuses a definition that cannot be placed. Texts, dimensions and leaders are counted
+// but not drawn yet.
+void PlaceAssociatePreview(Vary& v);
+
+}  // namespace vantrel
