@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what Vantrel needs to build and test on Debian 12 (run as root).
 set -euo pipefail
-pkgs=(build-essential cmake locales qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
+pkgs=(build-essential cmake locales qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
+      python3-ezdxf librecad libdxflib-dev)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

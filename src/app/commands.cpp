@@ -14,6 +14,7 @@
 #include "edit/threepoint.h"
 #include "edit/trim.h"
 #include "pick/pick.h"
+#include "settings/measure.h"
 #include "text/text.h"
 #include "tools/tools.h"
 
@@ -452,6 +453,8 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
      .composePrompt = FilletPrompt},
     {.id = FunctionId::MeasureArea,
      .name = "Measure Area",
+     .click = MeasureAreaClick,
+     .preview = MeasureAreaPreview,
      .anchorClickCancels = true,
      .previewOnMove = true,
      .takesBlankPoint = true,
@@ -487,6 +490,7 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
                   {StepRule::Exactly, 3, "(Enter number of copies:)"}}}},
     {.id = FunctionId::MeasureAngle,
      .name = "Measure Angle",
+     .click = ThreePointAngleClick,
      .orthoOnMove = OR::Yes,
      .anchorClickCancels = true,
      .takesBlankPoint = true,

@@ -13,9 +13,13 @@
 #include "core/numeric.h"
 #include "core/undo.h"
 #include "dims/dims.h"
+#include "dxf/dxfwrite.h"
+#include "dxf/dxfimport.h"
 #include "edit/edits.h"
 #include "files/files.h"
+#include "help/help.h"
 #include "pick/filter.h"
+#include "settings/measure.h"
 #include "settings/settings.h"
 #include "text/text.h"
 #include "tools/tools.h"
@@ -173,9 +177,9 @@ const MenuEntry kMenuBar[] = {
     {"fil7", 1, &M::fil7, "Save Drawing", SaveDrawingClick},
     {"fil9", 1, &M::fil9, "Save Selected", SaveSelectedClick},
     {"fil9a", 1, &M::fil9a, "Save Bitmap", SaveBitmapClick},
-    {"fildxf1", 1, &M::fildxf1, "Open DXF"},
-    {"dxfloset", 1, &M::dxfloset, "No Dimensions"},
-    {"fildxf2", 1, &M::fildxf2, "Save DXF"},
+    {"fildxf1", 1, &M::fildxf1, "Open DXF", OpenDxfClick},
+    {"dxfloset", 1, &M::dxfloset, "No Dimensions", DxfDimensionModeClick},
+    {"fildxf2", 1, &M::fildxf2, "Save DXF", SaveDxfClick},
     {"setdxftextaspect", 1, &M::setdxftextaspect, "Set DXF Text Aspect", DxfTextAspectClick},
     {"filsep1", 1, nullptr, "-"},
     {"prtwt1", 1, &M::prtwt1, "Print Weight"},
@@ -293,8 +297,8 @@ const MenuEntry kMenuBar[] = {
 
     {"ut1", 0, &M::ut1, "Utilities"},
     {"ut3", 1, &M::ut3, "Measure Distance", MeasureDistanceClick},
-    {"ut4", 1, &M::ut4, "Measure Area"},
-    {"ut9", 1, &M::ut9, "Measure Angle"},
+    {"ut4", 1, &M::ut4, "Measure Area", MeasureAreaMenuClick},
+    {"ut9", 1, &M::ut9, "Measure Angle", MeasureAngleMenuClick},
     {"ut10", 1, &M::ut10, "Numeric Display"},
     {"num1", 2, &M::num1, "Feet and Inches", UnitMenu<0>},
     {"num2", 2, &M::num2, "Feet", UnitMenu<1>},
@@ -308,13 +312,13 @@ const MenuEntry kMenuBar[] = {
     {"ang1", 2, &M::ang1, "3 Place Degrees", DegreesClick},
     {"ang2", 2, &M::ang2, "Degrees-Minutes-Seconds", DegreesMinutesSecondsClick},
     {"speca2", 1, &M::speca2, "Functions"},
-    {"speca3", 2, &M::speca3, "Total length selected."},
-    {"speca12", 2, &M::speca12, "Match Selected Properties"},
+    {"speca3", 2, &M::speca3, "Total length selected.", TotalLengthClick},
+    {"speca12", 2, &M::speca12, "Match Selected Properties", MatchPropertiesClick},
     {"papwiz", 2, &M::papwiz, "Paper Wizard"},
 
     {"undoit", 0, &M::undoit, "Undo", UndoClick},
     {"redoit", 0, &M::redoit, "Redo", RedoClick},
-    {"help1", 0, &M::help1, "Help"},
+    {"help1", 0, &M::help1, "Help", HelpMenuClick},
 
     {"edits", 0, &M::edits, "Edits"},
     {"editsbar1", 1, nullptr, "-"},

@@ -98,6 +98,8 @@ void OpenFromCommandLine(Vary& v, const std::string& commandLine) {
 void EndProgram(Vary& v) {
     SaveSettings(v);
     v.frmfilter.Visible = false;
+    v.frmvxh.Visible = false;
+    v.frmvxh.Loaded = false;
     v.settup.Visible = false;
     v.EndProgram = true;
 }
@@ -167,6 +169,7 @@ void FormLoad(Vary& v, const std::string& commandLine, double twipsPerPixel) {
 }
 
 void FormResize(Vary& v, int width, int height, int screenWidth) {
+    v.frmvxh.Visible = false;
     v.frmfilter.Visible = false;
     v.settup.Visible = false;
     if (screenWidth / 2.0 > width) return;

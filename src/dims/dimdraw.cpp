@@ -40,10 +40,41 @@ bool Unit(Vec<T> a, Vec<T>& u) {
 template <typename T>
 Vec<T> From(DimPoint p) { return {static_cast<T>(p.x), static_cast<T>(p.y)}; }
 
-template <typename T>
-void Seg(Vary& v, Vec<T> a, Vec<T> b) {
-    DrawLine(v, static_cast<float>(a.x), static_cast<float>(a.y), static_cast<float>(b.x),
-             static_cast<float>(b.y));
+// Where a figure's segments go: drawn on the drawing area, or handed to a caller that writes
+// them elsewhere. A figure drawn on screen leaves out the parts whose direction is undefined
+// (coincident points); `keepDegenerate` gives them as zero-length segments at their base point.
+struct ScreenOut {
+    Vary& v;
+    static constexpr bool keepDegenerate = false;
+    template <typename T>
+    void operator()(Vec<T> a, Vec<T> b) {
+        DrawLine(v, static_cast<float>(a.x), static_cast<float>(a.y), static_cast<float>(b.x),
+                 static_cast<float>(b.y));
+    }
+};
+
+struct SinkOut {
+    const DimSegmentSink& sink;
+    static constexpr bool keepDegenerate = true;
+    template <typename T>
+    void operator()(Vec<T> a, Vec<T> b) {
+        sink(DimPoint{static_cast<float>(a.x), static_cast<float>(a.y)},
+             DimPoint{static_cast<float>(b.x), static_cast<float>(b.y)});
+    }
+};
+
+template <typename Out, typename T>
+void Seg(Out& out, Vec<T> a, Vec<T> b) {
+    out(a, b);
+}
+
+// Unit(a, u), or for an output that keeps degenerate parts the zero vector when a has none.
+template <typename Out, typename T>
+bool Direction(Vec<T> a, Vec<T>& u) {
+    if (Unit(a, u)) return true;
+    if (!Out::keepDegenerate) return false;
+    u = {};
+    return true;
 }
 
 // Arrow style as a code 1 (closed), 2 (open), 3 (slash) or 0 (none).
@@ -55,8 +86,8 @@ int StyleCode(double style) {
 }
 
 // Closed (1) or open (2) arrowhead with its tip at tip and its base centre at base.
-template <typename T>
-void Arrowhead(Vary& v, int style, Vec<T> tip, Vec<T> base, Vec<T> n, T size) {
+template <typename Out, typename T>
+void Arrowhead(Out& v, int style, Vec<T> tip, Vec<T> base, Vec<T> n, T size) {
     const Vec<T> wp = base + (T(0.25) * size) * n;
     const Vec<T> wm = base - (T(0.25) * size) * n;
     Seg(v, wp, tip);
@@ -65,32 +96,32 @@ void Arrowhead(Vary& v, int style, Vec<T> tip, Vec<T> base, Vec<T> n, T size) {
 }
 
 // Slash centred on the tip along dir (not a unit vector: w + n or n + t).
-template <typename T>
-void Slash(Vary& v, Vec<T> tip, Vec<T> dir, T size) {
+template <typename Out, typename T>
+void Slash(Out& v, Vec<T> tip, Vec<T> dir, T size) {
     const Vec<T> k = (T(0.25) * size) * dir;
     Seg(v, tip + k, tip - k);
 }
 
 // Extension line from measured point p towards its dimension-line end e: from 0.666 arrow
 // sizes past p to 0.666 arrow sizes past e.
-template <typename T>
-void ExtensionLine(Vary& v, Vec<T> p, Vec<T> e, T size) {
+template <typename Out, typename T>
+void ExtensionLine(Out& v, Vec<T> p, Vec<T> e, T size) {
     Vec<T> dir;
-    if (!Unit(e - p, dir)) return;
+    if (!Direction<Out>(e - p, dir)) return;
     const Vec<T> shift = (T(0.666) * size) * dir;
     Seg(v, p + shift, e + shift);
 }
 
 // Lines and marks of a linear dimension. len is the dimension line's length as the caller
 // has it; the arrows go outside when three arrow sizes do not fit in it.
-template <typename T>
-void OrthoFigure(Vary& v, Vec<T> p1, Vec<T> p2, Vec<T> p3, Vec<T> p4, T size, int style,
+template <typename Out, typename T>
+void OrthoFigure(Out& v, Vec<T> p1, Vec<T> p2, Vec<T> p3, Vec<T> p4, T size, int style,
                  float len) {
     ExtensionLine(v, p2, p3, size);
     ExtensionLine(v, p1, p4, size);
     if (style == 0) return;
     Vec<T> w;
-    if (!Unit(p3 - p4, w)) return;  // the two ends coincide: no direction for the marks
+    if (!Direction<Out>(p3 - p4, w)) return;  // the two ends coincide: no direction for the marks
     const Vec<T> n{w.y, -w.x};
     const bool inside = 3.0f * static_cast<float>(size) <= len;
     if (style == 3) {
@@ -115,11 +146,11 @@ void OrthoFigure(Vary& v, Vec<T> p1, Vec<T> p2, Vec<T> p3, Vec<T> p4, T size, in
 }
 
 // Radial line, arrow mark, shoulder and centre mark of a radial dimension.
-template <typename T>
-void RadialFigure(Vary& v, Vec<T> c, Vec<T> s, Vec<T> e, T r, T size, int style) {
+template <typename Out, typename T>
+void RadialFigure(Out& v, Vec<T> c, Vec<T> s, Vec<T> e, T r, T size, int style) {
     if (style == 0) return;
     Vec<T> u;
-    if (Unit(s - c, u)) {
+    if (Direction<Out>(s - c, u)) {
         const Vec<T> n{-u.y, u.x};
         const Vec<T> tip = c + r * u;
         const Vec<T> inner = c + size * u;  // end of the centre mark's arm
@@ -149,10 +180,10 @@ void RadialFigure(Vary& v, Vec<T> c, Vec<T> s, Vec<T> e, T r, T size, int style)
 }
 
 // Leader line, shoulder and arrowhead (closed for style 1, open for every other style).
-template <typename T>
-void LeaderFigure(Vary& v, Vec<T> t, Vec<T> s, Vec<T> e, T size, bool closed) {
+template <typename Out, typename T>
+void LeaderFigure(Out& v, Vec<T> t, Vec<T> s, Vec<T> e, T size, bool closed) {
     Vec<T> u;
-    const bool directed = Unit(s - t, u);
+    const bool directed = Direction<Out>(s - t, u);
     const Vec<T> n{-u.y, u.x};
     const Vec<T> base = t + size * u;
     const Vec<T> wp = base + (T(0.25) * size) * n;
@@ -181,12 +212,17 @@ struct Leg {
 };
 
 template <typename T>
-Leg<T> MakeLeg(Vec<T> vertex, Vec<T> p, T radius) {
+Leg<T> MakeLeg(Vec<T> vertex, Vec<T> p, T radius, bool keepDegenerate = false) {
     Leg<T> leg;
     const T dx = p.x - vertex.x, dy = vertex.y - p.y;
     const T len = std::sqrt(dx * dx + dy * dy);
-    if (!(len > 0) || !std::isfinite(len)) return leg;
-    const T ux = dx / len, uy = dy / len;
+    T ux = 0, uy = 0;
+    if (len > 0 && std::isfinite(len)) {
+        ux = dx / len;
+        uy = dy / len;
+    } else if (!keepDegenerate) {
+        return leg;
+    }
     leg.ok = true;
     leg.n = {ux, -uy};   // outward along the leg, drawing coordinates
     leg.t = {-uy, -ux};  // counter-clockwise tangent of the arc at this leg
@@ -195,8 +231,8 @@ Leg<T> MakeLeg(Vec<T> vertex, Vec<T> p, T radius) {
 }
 
 // Extension line and arrow mark of one leg; first picks the side of the arrowhead's base.
-template <typename T>
-void LegFigure(Vary& v, const Leg<T>& leg, Vec<T> vertex, Vec<T> p, T radius, T size,
+template <typename Out, typename T>
+void LegFigure(Out& v, const Leg<T>& leg, Vec<T> vertex, Vec<T> p, T radius, T size,
                int style, bool first) {
     if (!leg.ok) return;
     Seg(v, p + (T(0.666) * size) * leg.n, vertex + (radius + size) * leg.n);
@@ -209,14 +245,39 @@ void LegFigure(Vary& v, const Leg<T>& leg, Vec<T> vertex, Vec<T> p, T radius, T 
     Arrowhead(v, style, leg.tip, base, leg.n, size);
 }
 
-template <typename T>
-void AngularLines(Vary& v, Vec<T> vertex, Vec<T> p1, Vec<T> p2, T radius, T size, int style) {
+template <typename Out, typename T>
+void AngularLines(Out& v, Vec<T> vertex, Vec<T> p1, Vec<T> p2, T radius, T size, int style) {
     if (style == 0) return;
-    LegFigure(v, MakeLeg(vertex, p1, radius), vertex, p1, radius, size, style, true);
-    LegFigure(v, MakeLeg(vertex, p2, radius), vertex, p2, radius, size, style, false);
+    LegFigure(v, MakeLeg(vertex, p1, radius, Out::keepDegenerate), vertex, p1, radius, size,
+              style, true);
+    LegFigure(v, MakeLeg(vertex, p2, radius, Out::keepDegenerate), vertex, p2, radius, size,
+              style, false);
 }
 
 bool Valid(int slot) { return slot >= 1 && slot < kEntitySlots; }
+
+// The figures of stored entities from their own columns.
+template <typename Out>
+void StoredOrthoFigure(Out& out, const EntityTable& e, int slot, DimPoint p1, DimPoint p2,
+                       DimPoint p3, DimPoint p4) {
+    // The dimension line's length as a 32-bit float, as the arrows' inside test takes it.
+    const float len = Length(From<float>(p3) - From<float>(p4));
+    OrthoFigure<Out, double>(out, From<double>(p1), From<double>(p2), From<double>(p3),
+                             From<double>(p4), e.EntS2[slot], StyleCode(e.EntS1[slot]), len);
+}
+
+// A radial dimension's radius: the distance from its centre to its arrow tip.
+float StoredRadius(const EntityTable& t, int slot) {
+    const float dx = t.EntX4[slot] - t.EntX1[slot], dy = t.EntY4[slot] - t.EntY1[slot];
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+template <typename Out>
+void StoredAngularFigure(Out& out, const EntityTable& e, int slot, DimPoint vertex, DimPoint p1,
+                         DimPoint p2) {
+    AngularLines<Out, double>(out, From<double>(vertex), From<double>(p1), From<double>(p2),
+                              e.EntS3[slot], e.EntS1[slot], StyleCode(e.EntStyle[slot]));
+}
 
 }  // namespace
 
@@ -264,17 +325,15 @@ void DrawDimensionText(Vary& v) {
 
 void DrawOrthoDimTool(Vary& v) {
     auto w = [&](int i) { return Vec<float>{v.WorkX[i], v.WorkY[i]}; };
-    OrthoFigure<float>(v, w(5), w(6), w(7), w(8), v.ArrowSize, StyleCode(v.ArrowStyle),
-                       static_cast<float>(v.WorkDistance));
+    ScreenOut out{v};
+    OrthoFigure<ScreenOut, float>(out, w(5), w(6), w(7), w(8), v.ArrowSize,
+                                  StyleCode(v.ArrowStyle), static_cast<float>(v.WorkDistance));
 }
 
 void DrawOrthoDimLines(Vary& v, int slot, DimPoint p1, DimPoint p2, DimPoint p3, DimPoint p4) {
     if (!Valid(slot)) return;
-    // The dimension line's length as a 32-bit float, as the arrows' inside test takes it.
-    const float len = Length(From<float>(p3) - From<float>(p4));
-    const Vec<double> a = From<double>(p3), b = From<double>(p4);
-    OrthoFigure<double>(v, From<double>(p1), From<double>(p2), a, b, v.ent.EntS2[slot],
-                        StyleCode(v.ent.EntS1[slot]), len);
+    ScreenOut out{v};
+    StoredOrthoFigure(out, v.ent, slot, p1, p2, p3, p4);
 }
 
 void DrawStoredOrthoDim(Vary& v, int slot, DimPoint p1, DimPoint p2, DimPoint p3, DimPoint p4,
@@ -291,22 +350,23 @@ void DrawStoredOrthoDim(Vary& v, int slot, DimPoint p1, DimPoint p2, DimPoint p3
 void DrawRadialDimTool(Vary& v) {
     const Vec<float> c{v.WorkX[1], v.WorkY[1]}, s{v.WorkX[2], v.WorkY[2]};
     const float a = v.ArrowSize;
-    RadialFigure<float>(v, c, s, s + Vec<float>{a, 0}, v.WorkRadius, a, StyleCode(v.ArrowStyle));
+    ScreenOut out{v};
+    RadialFigure<ScreenOut, float>(out, c, s, s + Vec<float>{a, 0}, v.WorkRadius, a,
+                                   StyleCode(v.ArrowStyle));
 }
 
 void DrawRadialDimLines(Vary& v, int slot, DimPoint c, DimPoint s, DimPoint e, float r) {
     if (!Valid(slot)) return;
-    RadialFigure<double>(v, From<double>(c), From<double>(s), From<double>(e), r,
-                         v.ent.EntS2[slot], StyleCode(v.ent.EntS1[slot]));
+    ScreenOut out{v};
+    RadialFigure<ScreenOut, double>(out, From<double>(c), From<double>(s), From<double>(e), r,
+                                    v.ent.EntS2[slot], StyleCode(v.ent.EntS1[slot]));
 }
 
 void DrawStoredRadialDim(Vary& v, int slot, DimPoint c, DimPoint s, DimPoint e, DimPoint p,
                          bool withText) {
     if (!Valid(slot)) return;
     const auto& t = v.ent;
-    const float dx = t.EntX4[slot] - t.EntX1[slot], dy = t.EntY4[slot] - t.EntY1[slot];
-    const float r = std::sqrt(dx * dx + dy * dy);
-    DrawRadialDimLines(v, slot, c, s, e, r);
+    DrawRadialDimLines(v, slot, c, s, e, StoredRadius(t, slot));
     SetTextUnderline(v, false);
     if (withText)
         RedrawEntityText(v, slot, p.x, p.y, t.EntS2[slot], t.EntD1[slot], t.EntD2[slot] == 1.0);
@@ -316,13 +376,15 @@ void DrawStoredRadialDim(Vary& v, int slot, DimPoint c, DimPoint s, DimPoint e, 
 
 void DrawLeaderTool(Vary& v) {
     auto w = [&](int i) { return Vec<float>{v.WorkX[i], v.WorkY[i]}; };
-    LeaderFigure<float>(v, w(18), w(19), w(20), v.ArrowSize, v.ArrowStyle == 1);
+    ScreenOut out{v};
+    LeaderFigure<ScreenOut, float>(out, w(18), w(19), w(20), v.ArrowSize, v.ArrowStyle == 1);
 }
 
 void DrawLeaderLines(Vary& v, int slot, DimPoint t, DimPoint s, DimPoint e) {
     if (!Valid(slot)) return;
-    LeaderFigure<double>(v, From<double>(t), From<double>(s), From<double>(e), v.ent.EntD2[slot],
-                         v.ent.EntS1[slot] == 1);
+    ScreenOut out{v};
+    LeaderFigure<ScreenOut, double>(out, From<double>(t), From<double>(s), From<double>(e),
+                                    v.ent.EntD2[slot], v.ent.EntS1[slot] == 1);
 }
 
 void DrawStoredLeader(Vary& v, int slot, DimPoint t, DimPoint s, DimPoint e, DimPoint p,
@@ -357,10 +419,11 @@ void DrawAngularDimTool(Vary& v) {
         if (style != 1 || crossed) return leg.tip;
         return first ? leg.tip + size * leg.t : leg.tip - size * leg.t;
     };
-    LegFigure(v, leg1, vertex, p1, radius, size, style, true);
+    ScreenOut out{v};
+    LegFigure(out, leg1, vertex, p1, radius, size, style, true);
     const Vec<float> start = arcEnd(leg1, true);
     v.WorkStartAngle = DirectionFrom(vertex.x, vertex.y, start.x, start.y);
-    LegFigure(v, leg2, vertex, p2, radius, size, style, false);
+    LegFigure(out, leg2, vertex, p2, radius, size, style, false);
     const Vec<float> end = arcEnd(leg2, false);
     v.WorkEndAngle = DirectionFrom(vertex.x, vertex.y, end.x, end.y);
     v.WorkX[2] = start.x;
@@ -371,8 +434,8 @@ void DrawAngularDimTool(Vary& v) {
 
 void DrawAngularDimLines(Vary& v, int slot, DimPoint vertex, DimPoint p1, DimPoint p2) {
     if (!Valid(slot)) return;
-    AngularLines<double>(v, From<double>(vertex), From<double>(p1), From<double>(p2),
-                         v.ent.EntS3[slot], v.ent.EntS1[slot], StyleCode(v.ent.EntStyle[slot]));
+    ScreenOut out{v};
+    StoredAngularFigure(out, v.ent, slot, vertex, p1, p2);
 }
 
 void DrawStoredAngularDim(Vary& v, int slot, float dx, float dy, bool withText) {
@@ -387,6 +450,37 @@ void DrawStoredAngularDim(Vary& v, int slot, float dx, float dy, bool withText) 
     if (withText)
         RedrawEntityText(v, slot, t.EntX5[slot] + dx, t.EntY5[slot] + dy, t.EntS2[slot],
                          t.EntD3[slot], false);
+}
+
+// ---- the figures as segments ----
+
+void DimensionSegments(const Vary& v, int slot, float leaderArrowSize, const DimSegmentSink& sink) {
+    if (!Valid(slot)) return;
+    const EntityTable& t = v.ent;
+    auto P = [&](int i) -> DimPoint {
+        switch (i) {
+            case 1: return {t.EntX1[slot], t.EntY1[slot]};
+            case 2: return {t.EntX2[slot], t.EntY2[slot]};
+            case 3: return {t.EntX3[slot], t.EntY3[slot]};
+            default: return {t.EntX4[slot], t.EntY4[slot]};
+        }
+    };
+    SinkOut out{sink};
+    switch (t.EntType[slot]) {
+        case kOrthoDim: StoredOrthoFigure(out, t, slot, P(1), P(2), P(3), P(4)); break;
+        case kRadialDim:
+            RadialFigure<SinkOut, double>(out, From<double>(P(1)), From<double>(P(2)),
+                                          From<double>(P(3)), StoredRadius(t, slot),
+                                          t.EntS2[slot], StyleCode(t.EntS1[slot]));
+            break;
+        case kLeader:
+            LeaderFigure<SinkOut, double>(out, From<double>(P(1)), From<double>(P(2)),
+                                          From<double>(P(3)), leaderArrowSize,
+                                          t.EntS1[slot] == 1);
+            break;
+        case kAngularDim: StoredAngularFigure(out, t, slot, P(1), P(2), P(3)); break;
+        default: break;
+    }
 }
 
 }  // namespace vantrel

@@ -2,12 +2,24 @@
 // Drawing of dimensions and leaders: the figures of the dimension tools from the work values
 // and current settings, and stored dimensions from their own columns. Every segment goes
 // through DrawLine; all draw with the pen the caller has set.
+#include <functional>
+
 #include "core/geometry.h"
 #include "core/vary.h"
 
 namespace vantrel {
 
 using DimPoint = PointF;
+
+// Receives one segment of a figure, from the first point to the second (drawing units).
+using DimSegmentSink = std::function<void(DimPoint, DimPoint)>;
+
+// The lines of a stored dimension or leader (kinds 7 to 10) as the drawing area shows them, in
+// the same order, handed to `sink` instead of drawn (the arc of an angular dimension and the
+// texts are not among them). Parts whose direction is undefined (coincident points) come as
+// zero-length segments at their base points instead of being left out. A leader's arrowheads
+// are `leaderArrowSize` long.
+void DimensionSegments(const Vary& v, int slot, float leaderArrowSize, const DimSegmentSink& sink);
 
 // Text of Text1 as dimension text: anchor WorkX1/WorkY1, ArrowSize high, in FontName, at
 // WorkAngle1 degrees, not underlined, in the current ink. Leaves the world window as it found

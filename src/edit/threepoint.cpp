@@ -23,13 +23,12 @@ std::string ThreeDecimals(double degrees, int decimalMode) {
     return text;
 }
 
+// Counted in whole seconds, so the seconds never read 60 and the minutes never 60.
 std::string DegreesMinutesSeconds(float a) {
-    std::int64_t d = RoundHalfEven(a);
-    if (static_cast<double>(d) > a) d -= 1;
-    const float minutes = static_cast<float>((a - static_cast<float>(d)) * 60.0f);
-    std::int64_t m = RoundHalfEven(minutes);
-    if (static_cast<double>(m) > minutes) m -= 1;
-    const std::int64_t s = RoundHalfEven((static_cast<double>(minutes) - m) * 60.0);
+    const std::int64_t total = RoundHalfEven(static_cast<double>(a) * 3600.0);
+    const std::int64_t d = total / 3600;
+    const std::int64_t m = (total % 3600) / 60;
+    const std::int64_t s = total % 60;
     return std::to_string(d) + kDegreeSign + " " + std::to_string(m) + "' " + std::to_string(s) + "\"";
 }
 

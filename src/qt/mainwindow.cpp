@@ -27,6 +27,7 @@
 #include "qt/filter_dialog.h"
 #include "qt/qtdialogs.h"
 #include "qt/qtsurface.h"
+#include "qt/help_window.h"
 #include "qt/settup_dialog.h"
 #include "qt/widgets.h"
 #include "settings/settings.h"
@@ -142,6 +143,7 @@ MainWindow::MainWindow(Vary& v, QtSurface& surface) : v_(v), surface_(surface) {
     };
     filter_ = std::make_unique<FilterDialog>(v_, this, [this] { Sync(); });
     settup_ = std::make_unique<SettupDialog>(v_, this, [this] { Sync(); });
+    help_ = std::make_unique<HelpWindow>(v_, this, [this] { Sync(); });
 }
 
 MainWindow::~MainWindow() { surface_.changed = nullptr; }
@@ -338,6 +340,7 @@ void MainWindow::closeEvent(QCloseEvent* e) {
     ending_ = true;
     if (filter_) filter_->hide();
     if (settup_) settup_->hide();
+    if (help_) help_->hide();
     e->accept();
 }
 
@@ -501,6 +504,7 @@ void MainWindow::SyncOnce() {
 
     if (filter_) filter_->Refresh();
     if (settup_) settup_->Refresh();
+    if (help_) help_->Refresh();
     pic_->update();
 
     if (v_.PopupEditsMenu) {
@@ -515,6 +519,7 @@ void MainWindow::SyncOnce() {
         ending_ = true;
         if (filter_) filter_->hide();
         if (settup_) settup_->hide();
+    if (help_) help_->hide();
         close();
         QCoreApplication::exit(0);
     }

@@ -18,6 +18,7 @@ class QtSurface;
 class PicArea;
 class FilterDialog;
 class SettupDialog;
+class HelpWindow;
 
 // Twips to pixels at the screen's logical resolution (1440 twips to the inch).
 int TwipsToPixels(double twips, double dpi);
@@ -38,6 +39,7 @@ public:
     // A menu item by its control name.
     QAction* MenuAction(const std::string& name) const;
     PicArea* Pic() const { return pic_; }
+    HelpWindow* Help() const { return help_.get(); }
     // Runs a menu item as a click on it does (triggers its action).
     void ClickMenu(const std::string& name);
 
@@ -66,6 +68,7 @@ private:
     QMenu* editsPopup_ = nullptr;
     std::unique_ptr<FilterDialog> filter_;
     std::unique_ptr<SettupDialog> settup_;
+    std::unique_ptr<HelpWindow> help_;
     std::string appliedFocus_;
     bool syncing_ = false;
     bool pending_ = false;

@@ -389,6 +389,7 @@ namespace {
 void SpreadMainColour(Vary& v, Colour c) {
     v.frm.BackColor = c;
     v.settup.BackColor = c;
+    v.frmvxh.BackColor = c;
     v.frmfilter.BackColor = c;
     ++v.frmfilter.Revision;
 }
@@ -412,6 +413,8 @@ void FilterBoxText(Vary& v, Colour c) {
 // The box back colour on the boxes and lists that carry it.
 void SpreadBoxBack(Vary& v, Colour c) {
     v.settup.Text1.BackColor = c;
+    v.frmvxh.Text1.BackColor = c;
+    v.frmvxh.Combo1.BackColor = c;
     for (TextBox* b : {&v.frm.entry, &v.frm.setts, &v.frm.snapper, &v.frm.hatrot, &v.frm.assrot,
                        &v.frm.textrot, &v.frm.angle})
         b->BackColor = c;
@@ -422,6 +425,8 @@ void SpreadBoxBack(Vary& v, Colour c) {
 // The box text colour on the boxes, lists, labels and the main window itself.
 void SpreadBoxText(Vary& v, Colour c) {
     v.settup.Text1.ForeColor = c;
+    v.frmvxh.Text1.ForeColor = c;
+    v.frmvxh.Combo1.ForeColor = c;
     v.settup.Label1.ForeColor = c;
     for (TextBox* b : {&v.frm.entry, &v.frm.snapper, &v.frm.hatrot, &v.frm.assrot, &v.frm.textrot,
                        &v.frm.angle, &v.frm.setts})

@@ -144,13 +144,15 @@ TEST(CommandRecords, ATypedLengthPlacesAPointOnlyWhereTheFunctionTakesOne) {
 // The menu items that run something, each through the procedure its row carries.
 TEST(MenuItems, EveryActingItemCarriesAProcedureAndTheOthersNone) {
     const Names acting{
-        "fil4", "fil5", "fil4a", "fil7", "fil9", "fil9a", "setdxftextaspect", "fil14",
+        "fil4", "fil5", "fil4a", "fil7", "fil9", "fil9a", "fildxf1", "dxfloset", "fildxf2",
+        "setdxftextaspect", "fil14",
         "ly3", "ly5", "ly6", "ly7", "ly9", "ly9a", "ly11", "ly13", "ly15",
         "mla1", "ml3", "ml6", "ml5", "ml9",
         "ass3", "ass5", "ass7", "ass10", "ass9", "ass21", "ass32", "ass36",
         "lw3", "lw4", "lw5", "lw6", "lw7", "lw8", "lw9", "lw10",
         "ls3", "ls4", "ls5", "ls6", "ls7",
-        "ut3", "num1", "num2", "num3", "num4", "num4a", "num4b", "num4c", "incol", "ang1", "ang2",
+        "ut3", "ut4", "ut9", "num1", "num2", "num3", "num4", "num4a", "num4b", "num4c", "incol", "ang1", "ang2",
+        "speca3", "speca12", "help1",
         "retrad1", "retrad", "undoit", "redoit", "editschange",
         "dim3", "dim4", "dim5", "dim7", "dim8c", "dim11", "dtol2", "dtol3", "dtol4", "dtol5",
         "dtol6",

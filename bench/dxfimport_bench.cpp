@@ -1,0 +1,162 @@
+// Open DXF of a file of 79,000 lines, circles, arcs and texts (about 9 MB), against a plain
+// parse of the same file by dxflib with callbacks that do nothing, measured in the same run.
+// The counter "x_dxflib" is the ratio: the whole import's time over dxflib's parse alone.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "dxf/dxfimport.h"
+#include "files/files.h"
+#include "support/fixture.h"
+
+#ifdef VANTREL_HAVE_DXFLIB
+#include <dxflib/dl_creationadapter.h>
+#include <dxflib/dl_dxf.h>
+#endif
+
+namespace {
+
+using namespace vantrel;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kEntities = 79000;
+
+void Group(std::string& out, int code, const std::string& value) {
+    std::string c = std::to_string(code);
+    out.append(c.size() < 3 ? 3 - c.size() : 0, ' ');
+    out += c;
+    out += "\r\n";
+    out += value;
+    out += "\r\n";
+}
+
+std::string Number(double x) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.6f", x);
+    return buf;
+}
+
+// A Release 12 file: a layer table of 16 layers and the entities, each with its layer,
+// line type and colour.
+std::string BigDxf() {
+    std::string out;
+    out.reserve(10'000'000);
+    Group(out, 0, "SECTION");
+    Group(out, 2, "HEADER");
+    Group(out, 9, "$ACADVER");
+    Group(out, 1, "AC1009");
+    Group(out, 0, "ENDSEC");
+    Group(out, 0, "SECTION");
+    Group(out, 2, "TABLES");
+    Group(out, 0, "TABLE");
+    Group(out, 2, "LAYER");
+    Group(out, 70, "16");
+    for (int k = 0; k < 16; ++k) {
+        Group(out, 0, "LAYER");
+        Group(out, 2, "LAYER" + std::to_string(k));
+        Group(out, 70, "0");
+        Group(out, 62, std::to_string(k % 7 + 1));
+        Group(out, 6, "CONTINUOUS");
+    }
+    Group(out, 0, "ENDTAB");
+    Group(out, 0, "ENDSEC");
+    Group(out, 0, "SECTION");
+    Group(out, 2, "ENTITIES");
+    for (int s = 0; s < kEntities; ++s) {
+        const double x = (s % 500) * 2.0, y = (s / 500) * 2.0;
+        const std::string layer = "LAYER" + std::to_string(s % 16);
+        switch (s % 10) {
+            case 0:
+                Group(out, 0, "TEXT");
+                Group(out, 8, layer);
+                Group(out, 6, "CONTINUOUS");
+                Group(out, 62, "3");
+                Group(out, 10, Number(x));
+                Group(out, 20, Number(y));
+                Group(out, 30, "0.0");
+                Group(out, 40, "0.25");
+                Group(out, 1, "Room " + std::to_string(s));
+                Group(out, 50, "30.0");
+                break;
+            case 1:
+                Group(out, 0, "CIRCLE");
+                Group(out, 8, layer);
+                Group(out, 6, "DASHED");
+                Group(out, 62, "4");
+                Group(out, 10, Number(x));
+                Group(out, 20, Number(y));
+                Group(out, 30, "0.0");
+                Group(out, 40, "0.75");
+                break;
+            case 2:
+                Group(out, 0, "ARC");
+                Group(out, 8, layer);
+                Group(out, 6, "CENTER");
+                Group(out, 62, "5");
+                Group(out, 10, Number(x));
+                Group(out, 20, Number(y));
+                Group(out, 30, "0.0");
+                Group(out, 40, "0.75");
+                Group(out, 50, "15.0");
+                Group(out, 51, "200.0");
+                break;
+            default:
+                Group(out, 0, "LINE");
+                Group(out, 8, layer);
+                Group(out, 6, "CONTINUOUS");
+                Group(out, 62, "2");
+                Group(out, 10, Number(x));
+                Group(out, 20, Number(y));
+                Group(out, 30, "0.0");
+                Group(out, 11, Number(x + 1.5));
+                Group(out, 21, Number(y + 0.5));
+                Group(out, 31, "0.0");
+                break;
+        }
+    }
+    Group(out, 0, "ENDSEC");
+    Group(out, 0, "EOF");
+    return out;
+}
+
+double Seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
+
+void BM_OpenDxf(benchmark::State& state) {
+    const std::string path = (std::filesystem::temp_directory_path() / "vantrel-bench-import.dxf").string();
+    std::string text = BigDxf();
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    }
+    test::Program p;
+    p.surface.record = false;
+    Vary& v = *p.v;
+    ResetLayers(v);
+    double importTime = 0, dxflibTime = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        benchmark::DoNotOptimize(OpenDxf(v, path));
+        auto t1 = Clock::now();
+#ifdef VANTREL_HAVE_DXFLIB
+        DL_CreationAdapter nothing;
+        DL_Dxf dxf;
+        benchmark::DoNotOptimize(dxf.in(path, &nothing));
+#endif
+        auto t2 = Clock::now();
+        importTime += Seconds(t0, t1);
+        dxflibTime += Seconds(t1, t2);
+    }
+    if (v.EntityCount != 1 + kEntities + 16) state.SkipWithError("the file did not open whole");
+    state.counters["MB"] = static_cast<double>(text.size()) / 1e6;
+#ifdef VANTREL_HAVE_DXFLIB
+    state.counters["x_dxflib"] = dxflibTime > 0 ? importTime / dxflibTime : 0;
+#endif
+    std::remove(path.c_str());
+}
+BENCHMARK(BM_OpenDxf)->Unit(benchmark::kMillisecond);
+
+}  // namespace

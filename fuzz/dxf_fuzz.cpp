@@ -1,0 +1,98 @@
+// Fuzzes Open DXF: the pair reader, the records, the conversion, the insertions and the
+// dimensions on a staged drawing for every input, and the whole open on one program state
+// for one input in 32. A refused file leaves the drawing as it was; an opened one leaves
+// a drawing within the tables, with no temporary kinds and only finite numbers.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "fuzz/null_platform.h"
+#include "core/vary.h"
+#include "dxf/dxfimport.h"
+
+namespace {
+
+using namespace vantrel;
+using fuzz::NullDialogs;
+using fuzz::NullSurface;
+
+bool FiniteEntity(const EntityTable& e, int s) {
+    for (float f : {e.EntX1[s], e.EntY1[s], e.EntX2[s], e.EntY2[s], e.EntX3[s], e.EntY3[s], e.EntX4[s], e.EntY4[s],
+                    e.EntX5[s], e.EntY5[s], e.EntS3[s]})
+        if (!std::isfinite(f)) return false;
+    return std::isfinite(e.EntD1[s]) && std::isfinite(e.EntD2[s]);
+}
+
+// A fingerprint of the drawing in memory: counts, layers and every live slot's columns.
+std::uint64_t Fingerprint(const Vary& v) {
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](const void* p, std::size_t n) {
+        const auto* b = static_cast<const unsigned char*>(p);
+        for (std::size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+    };
+    mix(&v.EntityCount, sizeof v.EntityCount);
+    mix(&v.LayerCount, sizeof v.LayerCount);
+    for (int k = 0; k < v.LayerCount; ++k) mix(v.LayerName[k].data(), v.LayerName[k].size());
+    const auto& e = v.ent;
+    for (int s = 1; s < v.EntityCount; ++s) {
+        float f[] = {e.EntX1[s], e.EntY1[s], e.EntX2[s], e.EntY2[s], e.EntS3[s]};
+        mix(f, sizeof f);
+        mix(&e.EntType[s], sizeof e.EntType[s]);
+        mix(&e.EntState[s], sizeof e.EntState[s]);
+        mix(e.EntText[s].data(), e.EntText[s].size());
+    }
+    return h;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static NullSurface surface;
+    static NullDialogs dialogs;
+    static Vary* v = new Vary(surface, dialogs);
+    static DxfStage* st = new DxfStage();
+
+    // The first byte chooses the DXF dimension mode; the file is the whole input.
+    const bool dimensions = size > 0 && data[0] % 2;
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+
+    // The stages of an import on a staged drawing.
+    st->Reset();
+    st->Dimensions = dimensions;
+    DxfPairs pairs = ReadDxfPairs(text);
+    ReadDxfRecords(*st, pairs.pairs);
+    ConvertDxfEntities(*st, surface, 1.0);
+    ExpandDxfBlocks(*st);
+    if (st->EntityCount < 1 || st->EntityCount + st->LayerCount > kEntitySlots) std::abort();
+    if (st->LayerCount < 0 || st->LayerCount > kLayerSlots) std::abort();
+    if (st->DxfBlockCount < 1 || st->DxfBlockCount > kDxfBlockSlots) std::abort();
+    for (int s = 1; s < st->EntityCount; ++s) {
+        if (st->ent.EntState[s] != EntStateCode::On) continue;
+        const auto k = st->ent.EntType[s];
+        if (k == kDxfSegment) std::abort();
+        if (k >= kLine && k <= kOrthoDim && !FiniteEntity(st->ent, s)) std::abort();
+        if (st->ent.EntLayer[s] < 0 || st->ent.EntLayer[s] >= kLayerSlots) std::abort();
+    }
+
+    // The whole open, now and then (it swaps a full entity table each time).
+    if (size == 0 || data[0] % 64 >= 2) return 0;
+    v->frm.dxfloset.Caption = dimensions ? "Dimensions" : "No Dimensions";
+    const std::uint64_t before = Fingerprint(*v);
+    const bool opened = OpenDxfData(*v, text.data(), text.size(), "fuzz.dxf");
+    if (!opened && Fingerprint(*v) != before) std::abort();
+    if (v->EntityCount < 1 || v->EntityCount > kEntitySlots) std::abort();
+    if (v->LayerCount < 1 || v->LayerCount > kLayerSlots) std::abort();
+    if (v->WorkingLayer < 0 || v->WorkingLayer >= v->LayerCount) std::abort();
+    if (opened && (v->UndoCount != 1 || v->UndoPoint != 0 || v->RedoPoint != 0)) std::abort();
+    const auto& e = v->ent;
+    for (int s = 1; s < v->EntityCount; ++s) {
+        if (e.EntState[s] != EntStateCode::On) continue;
+        const auto k = e.EntType[s];
+        if (k == kDxfSegment || k == kDxfInsert || k == kDxfDimension) std::abort();
+        if (e.EntLayer[s] < 0 || e.EntLayer[s] >= kLayerSlots) std::abort();
+        if (!FiniteEntity(e, s)) std::abort();
+    }
+    return 0;
+}

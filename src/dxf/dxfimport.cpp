@@ -1,0 +1,504 @@
+// Open DXF: the conversion of the records read into drawing units and the program's own
+// entities, the finish of the import, and the File menu's Open DXF and dimension mode.
+#include "dxf/dxfimport.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string_view>
+
+#include "app/events.h"
+#include "app/prompt.h"
+#include "core/binio.h"
+#include "core/view.h"
+#include "files/files.h"
+#include "files/files_internal.h"
+#include "files/texts.h"
+#include "settings/settings.h"
+
+namespace vantrel {
+
+using namespace filetext;
+
+namespace {
+
+constexpr double kPi = 3.1415927;
+constexpr double kHalfPi = 1.5707963;
+constexpr double kThreeHalfPi = 4.712389;
+constexpr double kTwoPi = 6.2831853;
+constexpr double kRadToDeg = 57.29578;
+
+constexpr const char* kNoDimensions = "No Dimensions";
+constexpr const char* kDimensions = "Dimensions";
+
+// Messages of Open DXF.
+constexpr const char* kDxfNotDxf = "The file is not a DXF file: ";
+constexpr const char* kDxfDamagedAt = "The DXF file is damaged at line ";
+constexpr const char* kDxfDamagedRest = ". The drawing holds what came before it.";
+constexpr const char* kDxfDamagedNothing = ". Nothing could be read from it: ";
+constexpr const char* kDxfTooBig = "The DXF file holds more than a drawing can take. The rest was left out.";
+constexpr const char* kDxfTooDeep =
+    "The DXF file's blocks are placed inside each other more than 16 levels deep. The deeper levels were left out.";
+
+float Dist(DxfPoint a, DxfPoint b) {
+    float dx = b.x - a.x, dy = b.y - a.y;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+bool Finite(DxfPoint p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+}  // namespace
+
+// ---- Geometry ----
+
+DxfPoint CirclePointAtAngle(DxfPoint c, float r, double a) {
+    double x, y;
+    if (a == 0.0) {
+        x = c.x + r, y = c.y;
+    } else if (a == kHalfPi) {
+        x = c.x, y = c.y - r;
+    } else if (a == kPi) {
+        x = c.x - r, y = c.y;
+    } else if (a == kThreeHalfPi) {
+        x = c.x, y = c.y + r;
+    } else if (a > 0 && a < kHalfPi) {
+        x = c.x + r * std::cos(a), y = c.y - r * std::sin(a);
+    } else if (a > kHalfPi && a < kPi) {
+        double k = kPi - a;
+        x = c.x - r * std::cos(k), y = c.y - r * std::sin(k);
+    } else if (a > kPi && a < kThreeHalfPi) {
+        double k = a - kPi;
+        x = c.x - r * std::cos(k), y = c.y + r * std::sin(k);
+    } else if (a > kThreeHalfPi) {
+        double k = kTwoPi - a;
+        x = c.x + r * std::cos(k), y = c.y + r * std::sin(k);
+    } else {
+        x = c.x + r * std::cos(a), y = c.y - r * std::sin(a);
+    }
+    return {static_cast<float>(x), static_cast<float>(y)};
+}
+
+double AngleAboutCentre(DxfPoint c, DxfPoint p) {
+    double dx = static_cast<double>(p.x) - c.x, dy = static_cast<double>(c.y) - p.y;
+    if (dx > 0 && dy > 0) return std::atan(dy / dx);
+    if (dx == 0 && dy > 0) return kHalfPi;
+    if (dx < 0 && dy > 0) return kPi - std::atan(dy / -dx);
+    if (dx < 0 && dy == 0) return kPi;
+    if (dx < 0 && dy < 0) return std::atan(dy / dx) + kPi;
+    if (dx == 0 && dy < 0) return kThreeHalfPi;
+    if (dx > 0 && dy < 0) return kTwoPi - std::atan(-dy / dx);
+    return 0;  // on the positive x axis, or the centre itself
+}
+
+BulgeArc BulgeArcCircle(DxfPoint S, DxfPoint B, DxfPoint E) {
+    BulgeArc out;
+    float d13 = Dist(S, E);
+    float c13 = d13 != 0 ? (E.x - S.x) / d13 : 0.0f;
+    float s13 = d13 != 0 ? (S.y - E.y) / d13 : 0.0f;
+    float d12 = Dist(S, B);
+    DxfPoint Q{S.x + d12 * c13, S.y - d12 * s13};
+    float qb = Dist(Q, B);
+    float g = d12 != 0 ? (qb / 2 / d12) * qb : 0.0f;
+    DxfPoint F{Q.x - g * c13, Q.y + g * s13};
+    float h = Dist(F, B);
+    float a = d12 / 2;
+    float e = d12 != 0 ? a * (h / d12) : 0.0f;
+    float p = std::sqrt(a * a - e * e);
+    float q = d13 / 2 - p;
+    float k = e != 0 ? q * (a / e) : std::numeric_limits<float>::infinity();
+    float c12 = d12 != 0 ? (B.x - S.x) / d12 : 0.0f;
+    float s12 = d12 != 0 ? (S.y - B.y) / d12 : 0.0f;
+    DxfPoint H1{B.x + 10000 * s12, B.y + 10000 * c12};
+    DxfPoint H2{B.x - 10000 * s12, B.y - 10000 * c12};
+    float e1 = Dist(E, H1), e2 = Dist(E, H2);
+    DxfPoint M{S.x + a * c12, S.y - a * s12};
+    DxfPoint C = M;
+    if (e1 < e2) C = {M.x + k * s12, M.y + k * c12};
+    else if (e1 > e2) C = {M.x - k * s12, M.y - k * c12};
+    else C = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::quiet_NaN()};
+    out.centre = C;
+    out.radius = Dist(C, S);
+    double aE = AngleAboutCentre(C, E), aS = AngleAboutCentre(C, S);
+    if (e1 < e2) out.start = aE, out.end = aS;
+    else out.start = aS, out.end = aE;
+    return out;
+}
+
+DxfPoint RotateAboutInsertion(DxfPoint p, DxfPoint I, double theta) {
+    double dx = static_cast<double>(p.x) - I.x, dy = static_cast<double>(p.y) - I.y;
+    double r = std::sqrt(dx * dx + dy * dy);
+    if (r == 0) return I;
+    double rise = -dy, run = dx, a = 0;
+    if (run > 0 && rise > 0) a = std::atan(rise / run);
+    else if (run == 0 && rise > 0) a = kHalfPi;
+    else if (run < 0 && rise > 0) a = kPi - std::atan(rise / -run);
+    else if (run < 0 && rise == 0) a = kPi;
+    else if (run < 0 && rise < 0) a = kPi + std::atan(-rise / -run);
+    else if (run == 0 && rise < 0) a = kThreeHalfPi;
+    else if (run > 0 && rise < 0) a = kTwoPi - std::atan(-rise / run);
+    double b = a + theta;
+    if (b > kTwoPi) b -= kTwoPi;
+    if (b < 0) b += kTwoPi;
+    double x, y;
+    if (b == 0.0) x = I.x + r, y = I.y;
+    else if (b == kHalfPi) x = I.x, y = I.y - r;
+    else if (b == kPi) x = I.x - r, y = I.y;
+    else if (b == kThreeHalfPi) x = I.x, y = I.y + r;
+    else if (b > 0 && b < kHalfPi) x = I.x + r * std::cos(b), y = I.y - r * std::sin(b);
+    else if (b > kHalfPi && b < kPi) x = I.x - r * std::cos(kPi - b), y = I.y - r * std::sin(kPi - b);
+    else if (b > kPi && b < kThreeHalfPi) x = I.x - r * std::cos(b - kPi), y = I.y + r * std::sin(b - kPi);
+    else if (b > kThreeHalfPi) x = I.x + r * std::cos(kTwoPi - b), y = I.y + r * std::sin(kTwoPi - b);
+    else x = I.x + r * std::cos(b), y = I.y - r * std::sin(b);
+    return {static_cast<float>(x), static_cast<float>(y)};
+}
+
+// The move of a text's alignment points from its baseline towards the top of its cell by
+// `lift` drawing units, at the text angle d (degrees): exactly along an axis for a text
+// nearly level or upright, along the turned normal otherwise.
+DxfPoint DxfTextLift(double d, double lift) {
+    double rad = d / kRadToDeg;
+    double sx = -lift * std::sin(rad), sy = -lift * std::cos(rad);
+    if (d > 2 && d < 88) return {static_cast<float>(sx), static_cast<float>(sy)};
+    if (d > 87 && d < 93) return {static_cast<float>(-lift), 0};
+    if (d > 92 && d < 178) return {static_cast<float>(sx), static_cast<float>(sy)};
+    if (d > 177 && d < 183) return {0, static_cast<float>(lift)};
+    if (d > 182 && d < 268) return {static_cast<float>(sx), static_cast<float>(sy)};
+    if (d > 267 && d < 273) return {static_cast<float>(lift), 0};
+    if (d > 272 && d < 358) return {static_cast<float>(sx), static_cast<float>(sy)};
+    return {0, static_cast<float>(-lift)};
+}
+
+// ---- Conversion pass ----
+
+namespace {
+
+// Measures texts on the drawing area in its pixel scale, at the scale of the import's view
+// (960 drawing units high); the area's own view and font are given back afterwards.
+class TextMeasure {
+public:
+    TextMeasure(Surface& pic, double fontScale) : pic_(pic), fontScale_(fontScale > 0 && std::isfinite(fontScale) ? fontScale : 1) {}
+    ~TextMeasure() {
+        if (started_) {
+            pic_.SetFont(font_);
+            pic_.SetPixelScale(false);
+            pic_.SetWorldWindow(window_);
+        }
+    }
+    double Width(const std::string& text, const std::string& fontName, float h) {
+        int pw = pic_.PixelWidth(), ph = pic_.PixelHeight();
+        if (pw <= 0 || ph <= 0 || !(h > 0) || !std::isfinite(h) || text.empty()) return 0;
+        if (!started_) {
+            window_ = pic_.GetWorldWindow();
+            font_ = pic_.Font();
+            current_ = font_;
+            pic_.SetPixelScale(true);
+            started_ = true;
+        }
+        double size = static_cast<double>(h) / 960.0 * ph * fontScale_;
+        if (!std::isfinite(size) || size <= 0 || size > 1e6) return 0;
+        if (current_.name != fontName || current_.size != size || !set_) {
+            current_.name = fontName;
+            current_.size = size;
+            pic_.SetFont(current_);
+            set_ = true;
+        }
+        double px = pic_.TextWidthPixels(text);
+        double viewWidth = 960.0 * pw / ph;
+        double w = viewWidth / pw * px;
+        return std::isfinite(w) ? w : 0;
+    }
+
+private:
+    Surface& pic_;
+    double fontScale_;
+    bool started_ = false, set_ = false;
+    WorldWindow window_;
+    FontSpec font_, current_;
+};
+
+void ConvertText(DxfStage& st, int i, TextMeasure& measure) {
+    auto& e = st.ent;
+    double d = e.EntD1[i];
+    if (d < 0) {
+        d += 360;
+        e.EntD1[i] = d;
+    }
+    float h = e.EntX2[i];
+    DxfPoint lift = DxfTextLift(d, 1.3 * h);
+    if (Finite(lift)) {
+        e.EntX1[i] += lift.x, e.EntY1[i] += lift.y;
+        e.EntX4[i] += lift.x, e.EntY4[i] += lift.y;
+    }
+    double W = measure.Width(e.EntText[i], e.EntFont[i], h);
+    e.EntS3[i] = static_cast<float>(W);
+    DxfPoint P1{e.EntX1[i], e.EntY1[i]}, P4{e.EntX4[i], e.EntY4[i]};
+    double L = Dist(P1, P4);
+    double ux = 0, uy = 0;
+    if (L > 0 && std::isfinite(L)) ux = (P4.x - P1.x) / L, uy = (P4.y - P1.y) / L;
+    float j = e.EntY2[i];
+    if (j == 0) {
+        e.EntX1[i] = P4.x, e.EntY1[i] = P4.y;
+    } else if (j == 2) {
+        e.EntX1[i] = static_cast<float>(P4.x - W / 2 * ux), e.EntY1[i] = static_cast<float>(P4.y - W / 2 * uy);
+    } else if (j == 1) {
+        e.EntX1[i] = static_cast<float>(P4.x - W * ux), e.EntY1[i] = static_cast<float>(P4.y - W * uy);
+    } else if (j == 5) {
+        if (!std::isfinite(L)) L = 0;
+        double mx = P1.x + L / 2 * ux, my = P1.y + L / 2 * uy;
+        e.EntX1[i] = static_cast<float>(mx - W / 2 * ux), e.EntY1[i] = static_cast<float>(my - W / 2 * uy);
+        e.EntX4[i] = static_cast<float>(mx), e.EntY4[i] = static_cast<float>(my);
+        e.EntY2[i] = 2;
+    }
+}
+
+void ArcPoints(DxfStage& st, int i) {
+    auto& e = st.ent;
+    DxfPoint C{e.EntX1[i], e.EntY1[i]};
+    float r = e.EntS3[i];
+    DxfPoint P2 = CirclePointAtAngle(C, r, e.EntD1[i]);
+    DxfPoint P3 = CirclePointAtAngle(C, r, e.EntD2[i]);
+    double d = e.EntD2[i] - e.EntD1[i];
+    if (d < 0) d += kTwoPi;
+    double m = d / 2 + e.EntD1[i];
+    if (m > kTwoPi) m -= kTwoPi;
+    DxfPoint P4 = CirclePointAtAngle(C, r, m);
+    e.EntX2[i] = P2.x, e.EntY2[i] = P2.y;
+    e.EntX3[i] = P3.x, e.EntY3[i] = P3.y;
+    e.EntX4[i] = P4.x, e.EntY4[i] = P4.y;
+}
+
+void ConvertSegment(DxfStage& st, int i) {
+    auto& e = st.ent;
+    const float b = e.EntX3[i];
+    DxfPoint S{e.EntX1[i] * 12, e.EntY1[i] * -12}, E{e.EntX2[i] * 12, e.EntY2[i] * -12};
+    auto line = [&](DxfPoint a, DxfPoint z) {
+        e.EntX1[i] = a.x, e.EntY1[i] = a.y, e.EntX2[i] = z.x, e.EntY2[i] = z.y;
+        e.EntType[i] = kLine;
+    };
+    if (b == 0) {
+        line(S, E);
+        return;
+    }
+    float L = Dist(S, E);
+    if (!(L > 0) || !std::isfinite(L) || !std::isfinite(b)) {
+        // Coincident ends (or ends too far apart to measure) define no arc.
+        line(S, E);
+        return;
+    }
+    float ux = (E.x - S.x) / L, uy = (E.y - S.y) / L;
+    float t = L / 2 * b;
+    DxfPoint B{S.x + L / 2 * ux + t * -uy, S.y + L / 2 * uy + t * ux};
+    BulgeArc arc = BulgeArcCircle(S, B, E);
+    if (!Finite(arc.centre) || !std::isfinite(arc.radius) || !Finite(B)) {
+        line(S, E);
+        return;
+    }
+    e.EntX1[i] = arc.centre.x, e.EntY1[i] = arc.centre.y;
+    e.EntS3[i] = arc.radius;
+    e.EntD1[i] = arc.start, e.EntD2[i] = arc.end;
+    ArcPoints(st, i);
+    e.EntState[i] = EntStateCode::On;
+    e.EntType[i] = kArc;
+    DxfPoint P2{e.EntX2[i], e.EntY2[i]}, P3{e.EntX3[i], e.EntY3[i]};
+    if (static_cast<float>(Dist(P2, P3) * 1000.0) < arc.radius) line(P2, P3);
+}
+
+}  // namespace
+
+void ConvertDxfEntities(DxfStage& st, Surface& pic, double fontScale) {
+    auto& e = st.ent;
+    const int last = st.EntityCount - 1;
+    for (int i = 1; i <= last; ++i)
+        if (e.EntState[i] == EntStateCode::On && e.EntLayer[i] >= 0 && e.EntLayer[i] < st.LayerCount)
+            st.LayerUsed[e.EntLayer[i]] = kUsedYes;
+    TextMeasure measure(pic, fontScale);
+    for (int i = 1; i <= last; ++i) {
+        switch (e.EntType[i]) {
+            case kLine:
+                e.EntX1[i] *= 12, e.EntX2[i] *= 12, e.EntY1[i] *= -12, e.EntY2[i] *= -12;
+                break;
+            case kCircle:
+                e.EntX1[i] *= 12, e.EntY1[i] *= -12, e.EntS3[i] *= 12;
+                break;
+            case kArc:
+                e.EntX1[i] *= 12, e.EntY1[i] *= -12, e.EntS3[i] *= 12;
+                ArcPoints(st, i);
+                break;
+            case kEllipse:
+                e.EntX1[i] = e.EntX2[i] + e.EntX1[i], e.EntY1[i] = e.EntY2[i] + e.EntY1[i];
+                e.EntX1[i] *= 12, e.EntX2[i] *= 12, e.EntY1[i] *= -12, e.EntY2[i] *= -12;
+                break;
+            case kText: ConvertText(st, i, measure); break;
+            case kDxfSegment: ConvertSegment(st, i); break;
+            default: break;
+        }
+        // A record whose numbers outgrow the drawing's (a coordinate near the largest
+        // 32-bit float times 12) is left out rather than stored as an infinity.
+        if (!st.FiniteSlot(i)) e.EntState[i] = EntStateCode::Out;
+    }
+}
+
+// ---- The finish and the open ----
+
+namespace {
+
+void FinishDxfImport(Vary& v, DxfStage& st) {
+    auto& e = st.ent;
+    // Settings from the table, and the temporaries and block definitions retired.
+    for (int i = 1; i < st.EntityCount; ++i) {
+        v.CurColor = e.EntColor[i];
+        v.CurLineStyle = e.EntStyle[i];
+        if (e.EntType[i] == kText && e.EntX2[i] > 0 && std::isfinite(e.EntX2[i])) {
+            v.ArrowSize = v.TextSize = e.EntX2[i];
+            v.FontName = e.EntFont[i];
+        }
+        const auto k = e.EntType[i];
+        if (k == kDxfSegment || k == kDxfInsert || k == kDxfDimension || e.EntGroup[i] != kNoName)
+            e.EntState[i] = EntStateCode::Out;
+    }
+    if (v.CurLineStyle < 0 || v.CurLineStyle > 4) v.CurLineStyle = 0;
+    for (int i = 1; i < st.EntityCount; ++i) {
+        if (e.EntState[i] != EntStateCode::On) continue;
+        const auto k = e.EntType[i];
+        if (k >= kText && k <= kAngularDim) e.EntTag[i] = v.FontStyle;
+        if (k != kText && k != kLeader && e.EntText[i].find_first_of(".,") != std::string::npos) {
+            v.frm.Text1.Set(e.EntText[i]);
+            NumberTextToLocale(v);
+            e.EntText[i] = v.frm.Text1.Text;
+        }
+    }
+    // A drawing always has a layer to draw on.
+    if (st.LayerCount == 0) {
+        st.LayerName[0] = "0";
+        st.LayerUsed[0] = kUsedNo;
+        st.LayerState[0] = "Wk :";
+        st.LayerCount = 1;
+    }
+    for (int k = 0; k < st.LayerCount && st.EntityCount < kEntitySlots; ++k) {
+        int s = st.EntityCount;
+        st.ResetSlot(s);
+        e.EntX1[s] = static_cast<float>(k + 2);
+        e.EntState[s] = EntStateCode::On;
+        e.EntText[s] = st.LayerName[k];
+        e.EntType[s] = kLayerNameRecord;
+        ++st.EntityCount;
+    }
+
+    // The staged drawing takes the place of the drawing in memory.
+    std::swap(v.ent, st.ent);
+    v.EntityCount = st.EntityCount;
+    for (int k = 0; k < kLayerSlots; ++k) {
+        v.LayerName[k] = k < st.LayerCount ? st.LayerName[k] : std::string();
+        if (k < st.LayerCount) {
+            v.LayerUsed[k] = st.LayerUsed[k];
+            v.LayerState[k] = st.LayerState[k];
+        }
+    }
+    v.LayerCount = st.LayerCount;
+    v.LayerNamesChanged = false;
+    // A new drawing with an empty journal: nothing to undo or redo.
+    v.NextUndoGroup = 0;
+    v.UndoCount = 1;
+    v.SavedUndoCount = 1;
+    v.UndoRoom = 400000;
+    v.UndoPoint = 0;
+    v.RedoPoint = 0;
+    v.RedoGroups.clear();
+    v.SavedEntityCount = v.EntityCount;
+
+    Surface& pic = *v.surface;
+    WorldWindow w = pic.GetWorldWindow();
+    int pw = pic.PixelWidth(), ph = pic.PixelHeight();
+    w.height = 960;
+    if (pw > 0 && ph > 0) w.width = 960.0f * static_cast<float>(pw) / static_cast<float>(ph);
+    pic.SetWorldWindow(w);
+    v.ViewRecorded = 0;
+    ZoomExtents(v);
+    v.WorkingLayer = 0;
+    v.CurStep = 0;  // a command begun on the old drawing starts again
+    SyncMenusToSettings(v);
+    ShowPrompt(v);
+    v.frm.Label3.Caption = kModeSetWorking;
+    ListLayers(v);
+    ShowWorkingLayer(v);
+}
+
+}  // namespace
+
+bool OpenDxfData(Vary& v, const char* data, std::size_t size, const std::string& name) {
+    DxfPairs pairs = ReadDxfPairs(std::string_view(data, size));
+    if (pairs.pairs.empty()) {
+        v.dialogs->Message(std::string(kDxfNotDxf) + name);
+        return false;
+    }
+    if (!pairs.pairs.empty() && pairs.pairs.front().code != 0 && pairs.pairs.front().code != 999) {
+        v.dialogs->Message(std::string(kDxfNotDxf) + name);
+        return false;
+    }
+    auto st = std::make_unique<DxfStage>();
+    st->Dimensions = v.frm.dxfloset.Caption != kNoDimensions;
+    st->Font = v.frm.settsFont.name;
+    st->FontStyle = v.FontStyle;
+    st->ArrowStyle = v.ArrowStyle;
+    ReadDxfRecords(*st, pairs.pairs);
+    if (pairs.damaged && st->EntityCount == 1) {
+        v.dialogs->Message(std::string(kDxfDamagedAt) + std::to_string(pairs.damagedLine) + kDxfDamagedNothing + name);
+        return false;
+    }
+    ConvertDxfEntities(*st, *v.surface, v.FontScale);
+    ExpandDxfBlocks(*st);
+    const bool full = st->TableFull, deep = st->NestingCut;
+    FinishDxfImport(v, *st);
+    if (pairs.damaged)
+        v.dialogs->Message(std::string(kDxfDamagedAt) + std::to_string(pairs.damagedLine) + kDxfDamagedRest);
+    if (full) v.dialogs->Message(kDxfTooBig);
+    if (deep) v.dialogs->Message(kDxfTooDeep);
+    return true;
+}
+
+bool OpenDxf(Vary& v, const std::string& path) {
+    auto bytes = ReadWholeFile(path);
+    if (!bytes) {
+        v.dialogs->Message(std::string(kCannotRead) + path);
+        return false;
+    }
+    return OpenDxfData(v, reinterpret_cast<const char*>(bytes->data()), bytes->size(), path);
+}
+
+void OpenDxfClick(Vary& v) {
+    if (DrawingChanged(v) || v.LayerNamesChanged) {
+        MsgResult answer = v.dialogs->Message(std::string(kSaveChangesTo) + v.DrawingName, MsgButtons::YesNo);
+        if (answer == MsgResult::Yes && !SaveDrawingAs(v)) {
+            v.Focus = "pic1";
+            return;
+        }
+    }
+    FileDialogRequest r;
+    r.title = kTitleOpenDxf;
+    r.filter = kFilterOpenDxf;
+    r.folder = v.DxfFolder;
+    r.name = v.LastDxfName;
+    auto chosen = ShowFileDialog(v, r, false, kOptionsOpenExisting);
+    if (!chosen) {
+        v.Focus = "pic1";
+        return;
+    }
+    v.DxfPath = *chosen;
+    v.DxfFolder = FolderOf(*chosen);
+    v.LastDxfName = TitleOf(*chosen);
+    v.dialogs->SetBusy(true);
+    bool opened = OpenDxf(v, *chosen);
+    v.dialogs->SetBusy(false);
+    if (opened) v.DrawingName = DropLastChars(v.LastDxfName, 4) + kDrawingExtension;
+    ShowPrompt(v);
+    v.Focus = "pic1";
+}
+
+void DxfDimensionModeClick(Vary& v) {
+    std::string& caption = v.frm.dxfloset.Caption;
+    if (caption == kNoDimensions) caption = kDimensions;
+    else if (caption == kDimensions) caption = kNoDimensions;
+}
+
+}  // namespace vantrel

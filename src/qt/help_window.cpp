@@ -1,0 +1,172 @@
+#include "qt/help_window.h"
+
+#include <QCloseEvent>
+#include <QColor>
+#include <QComboBox>
+#include <QFont>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPalette>
+#include <QPlainTextEdit>
+
+#include "help/help.h"
+
+namespace vantrel::qt {
+
+namespace {
+
+// Colours are kept as 0x00BBGGRR.
+QColor ToQColor(Colour c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+int TwipsToPixels(const QWidget* w, int twips) {
+    const int dpi = w->logicalDpiX() > 0 ? w->logicalDpiX() : 96;
+    return (twips * dpi + 720) / 1440;
+}
+
+void Colours(QWidget* w, Colour back, Colour text) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, ToQColor(back));
+    p.setColor(QPalette::Button, ToQColor(back));
+    p.setColor(QPalette::Text, ToQColor(text));
+    p.setColor(QPalette::ButtonText, ToQColor(text));
+    w->setPalette(p);
+}
+
+}  // namespace
+
+HelpWindow::HelpWindow(Vary& v, QWidget* owner, std::function<void()> changed)
+    : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      v_(v),
+      changed_(std::move(changed)) {
+    const HelpForm& f = v_.frmvxh;
+    setWindowTitle(QString::fromStdString(f.Caption));
+    setModal(false);
+    setObjectName("frmvxh");
+    setAutoFillBackground(true);
+    QFont font("MS Sans Serif");
+    font.setPointSizeF(8.25);
+    font.setBold(true);
+
+    auto* bar = new QMenuBar(this);
+    print_ = bar->addAction(QString::fromStdString(f.prvxh.Caption));
+    print_->setObjectName("prvxh");
+    connect(print_, &QAction::triggered, this, [this] {
+        HelpPrintClick(v_);
+        After();
+    });
+    const int barHeight = bar->sizeHint().height();
+    bar->setGeometry(0, 0, TwipsToPixels(this, f.ClientWidth), barHeight);
+
+    auto place = [this, barHeight](QWidget* w, const TwipRect& r) {
+        w->setGeometry(TwipsToPixels(this, r.left), barHeight + TwipsToPixels(this, r.top),
+                       TwipsToPixels(this, r.width), TwipsToPixels(this, r.height));
+    };
+    text1_ = new QPlainTextEdit(this);
+    text1_->setObjectName("Text1");
+    text1_->setFont(font);
+    text1_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text1_->installEventFilter(this);
+    place(text1_, HelpForm::kText1);
+
+    combo1_ = new QComboBox(this);
+    combo1_->setObjectName("Combo1");
+    combo1_->setFont(font);
+    combo1_->setEditable(true);
+    combo1_->setInsertPolicy(QComboBox::NoInsert);
+    combo1_->installEventFilter(this);
+    if (combo1_->lineEdit()) combo1_->lineEdit()->installEventFilter(this);
+    place(combo1_, HelpForm::kCombo1);
+    connect(combo1_, &QComboBox::activated, this, [this](int i) {
+        if (refreshing_) return;
+        v_.frmvxh.Combo1.ListIndex = i;
+        v_.frmvxh.Combo1.Text = combo1_->itemText(i).toStdString();
+        HelpCombo1Click(v_);
+        After();
+    });
+    // Typing into the topic field changes only its text; it shows no topic.
+    connect(combo1_, &QComboBox::editTextChanged, this, [this](const QString& t) {
+        if (!refreshing_) v_.frmvxh.Combo1.Text = t.toStdString();
+    });
+
+    setFixedSize(TwipsToPixels(this, f.ClientWidth), barHeight + TwipsToPixels(this, f.ClientHeight));
+    setMinimumSize(size());
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);  // sizable; the controls stay in place
+    Refresh();
+}
+
+void HelpWindow::Refresh() {
+    const HelpForm& f = v_.frmvxh;
+    refreshing_ = true;
+    QPalette p = palette();
+    p.setColor(QPalette::Window, ToQColor(f.BackColor));
+    setPalette(p);
+    Colours(combo1_, f.Combo1.BackColor, f.Combo1.ForeColor);
+    Colours(text1_, f.Text1.BackColor, f.Text1.ForeColor);
+
+    if (f.Revision != shownRevision_) {
+        shownRevision_ = f.Revision;
+        QStringList items;
+        for (const std::string& s : f.Combo1.Items) items << QString::fromStdString(s);
+        QStringList current;
+        for (int i = 0; i < combo1_->count(); ++i) current << combo1_->itemText(i);
+        if (items != current) {
+            combo1_->clear();
+            combo1_->addItems(items);
+        }
+        combo1_->setCurrentIndex(-1);
+        combo1_->setEditText(QString::fromStdString(f.Combo1.Text));
+        // The text box keeps what the user typed until the program gives it a new text.
+        std::string shown = f.Text1.Text;
+        QString text = QString::fromStdString(shown);
+        text.replace("\r\n", "\n");
+        if (text1_->toPlainText() != text) {
+            text1_->setPlainText(text);
+            text1_->moveCursor(QTextCursor::Start);
+        }
+    }
+    refreshing_ = false;
+
+    if (f.Visible && !isVisible()) {
+        show();
+        raise();
+        activateWindow();
+    } else if (!f.Visible && isVisible()) {
+        hide();
+    }
+    if (f.Visible && f.FocusControl == "Combo1") {
+        combo1_->setFocus();
+        v_.frmvxh.FocusControl.clear();
+    }
+}
+
+void HelpWindow::After() {
+    Refresh();
+    if (changed_) changed_();
+}
+
+bool HelpWindow::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape &&
+        (watched == combo1_ || watched == text1_ || watched == combo1_->lineEdit())) {
+        HelpKeyDown(v_, 27);
+        After();
+        return true;
+    }
+    return QDialog::eventFilter(watched, e);
+}
+
+void HelpWindow::reject() {
+    HelpKeyDown(v_, 27);
+    After();
+}
+
+void HelpWindow::closeEvent(QCloseEvent* e) {
+    HelpFormUnload(v_);
+    e->accept();
+    After();
+}
+
+}  // namespace vantrel::qt

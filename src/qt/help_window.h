@@ -1,0 +1,44 @@
+#pragma once
+// The help window: a modeless tool window over the program's HelpForm, with the topic box,
+// the text box and the Print Vantrel Help menu.
+#include <QDialog>
+#include <functional>
+
+#include "core/vary.h"
+
+class QComboBox;
+class QPlainTextEdit;
+class QAction;
+
+namespace vantrel::qt {
+
+class HelpWindow : public QDialog {
+public:
+    // `changed` runs after every event that changed the program's state.
+    HelpWindow(Vary& v, QWidget* owner, std::function<void()> changed);
+
+    // Mirrors the window state (texts, list, colours, shown or hidden) into the widgets.
+    void Refresh();
+
+    QComboBox* Topics() const { return combo1_; }
+    QPlainTextEdit* Text() const { return text1_; }
+    QAction* PrintAction() const { return print_; }
+
+protected:
+    void reject() override;                    // Esc on the window itself
+    void closeEvent(QCloseEvent* e) override;  // the close box destroys the window
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void After();
+
+    Vary& v_;
+    std::function<void()> changed_;
+    QComboBox* combo1_;
+    QPlainTextEdit* text1_;
+    QAction* print_;
+    int shownRevision_ = -1;
+    bool refreshing_ = false;
+};
+
+}  // namespace vantrel::qt

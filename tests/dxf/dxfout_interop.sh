@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Exports the sample drawings with Save DXF's writer and has two other programs read them:
+# ezdxf must load each with no audit error and no repair beyond the two the files imply
+# (texts name their own font, which the STYLE table does not list, and dimensions the
+# style "DS1", which no table holds), and LibreCAD must print each to a PDF with drawing in it.
+# Usage: dxfout_interop.sh <dxfout_samples program> <scratch folder>
+set -euo pipefail
+samples=$1
+out=$2
+rm -rf "$out"
+mkdir -p "$out"
+"$samples" "$out"
+
+# Debian's own Python carries python3-ezdxf, whatever python3 comes first on the PATH.
+/usr/bin/python3 - "$out" <<'PY'
+import os, sys
+import ezdxf
+
+folder = sys.argv[1]
+# Entities expected in each model space: the file's own ENTITIES section.
+expected = {
+    "kinds.dxf": 19,
+    "hatches.dxf": 5,
+    "dims_plain.dxf": 123,
+    "dims_blocks.dxf": 70,
+    "layers1000.dxf": 1000,
+}
+allowed_fixes = {102, 207}
+failed = 0
+for name, count in expected.items():
+    doc = ezdxf.readfile(os.path.join(folder, name))
+    auditor = doc.audit()
+    problems = [f"error {e.code}: {e.message}" for e in auditor.errors]
+    problems += [f"repair {f.code}: {f.message}" for f in auditor.fixes if f.code not in allowed_fixes]
+    msp = doc.modelspace()
+    if len(msp) != count:
+        problems.append(f"{len(msp)} entities in model space, {count} expected")
+    for insert in msp.query("INSERT"):
+        block = doc.blocks.get(insert.dxf.name)
+        if block is None or len(block) == 0:
+            problems.append(f"INSERT of missing or empty block {insert.dxf.name}")
+    if name == "kinds.dxf":
+        texts = [t.dxf.text for t in msp.query("TEXT")]
+        if "Gr\u00f6\u00dfe \u20ac5 \u00bd caf\u00e9" not in texts:
+            problems.append(f"Windows-1252 text not read back: {texts}")
+    if name == "layers1000.dxf" and len([l for l in doc.layers if l.dxf.name != "Defpoints"]) < 1000:
+        problems.append(f"only {len(doc.layers)} layers")
+    status = "ok" if not problems else "FAILED"
+    print(f"ezdxf {name}: {status} ({len(msp)} entities, {len(auditor.fixes)} expected repairs)")
+    for p in problems:
+        print("   ", p)
+    failed += bool(problems)
+sys.exit(1 if failed else 0)
+PY
+
+# LibreCAD prints each file to a PDF; the PDF must hold drawn paths.
+for dxf in "$out"/*.dxf; do
+    pdf=${dxf%.dxf}.pdf
+    if ! QT_QPA_PLATFORM=offscreen timeout 120 librecad dxf2pdf -a -o "$pdf" "$dxf" >"${dxf%.dxf}.log" 2>&1; then
+        echo "librecad could not convert $(basename "$dxf"):"
+        cat "${dxf%.dxf}.log"
+        exit 1
+    fi
+    /usr/bin/python3 - "$pdf" <<'PY'
+import re, sys, zlib
+data = open(sys.argv[1], "rb").read()
+ops = 0
+for m in re.finditer(rb"stream\r?\n(.*?)\r?\nendstream", data, re.S):
+    raw = m.group(1)
+    try:
+        raw = zlib.decompress(raw)
+    except zlib.error:
+        pass
+    ops += len(re.findall(rb"\s[lc]\s", raw))
+print(f"librecad {sys.argv[1].rsplit('/', 1)[-1]}: {ops} path segments")
+sys.exit(0 if ops >= 20 else 1)
+PY
+done

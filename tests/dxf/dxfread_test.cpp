@@ -1,0 +1,415 @@
+// The DXF reader: pairs, numbers, the header's unit, the layer table, block headers and the
+// entity records as the reading loop leaves them (before the conversion).
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "dxf/dxfread.h"
+
+namespace vantrel {
+namespace {
+
+using Groups = std::vector<std::pair<int, std::string>>;
+
+// A DXF text of the groups, each code right-aligned in three places, lines ending CR LF.
+std::string Dxf(const Groups& groups) {
+    std::string out;
+    for (const auto& [code, value] : groups) {
+        std::string c = std::to_string(code);
+        out += std::string(c.size() < 3 ? 3 - c.size() : 0, ' ') + c + "\r\n" + value + "\r\n";
+    }
+    return out;
+}
+
+struct Read {
+    std::string text;
+    DxfPairs pairs;
+    std::unique_ptr<DxfStage> st = std::make_unique<DxfStage>();
+    explicit Read(const std::string& t, bool dimensions = false) : text(t) {
+        pairs = ReadDxfPairs(text);
+        st->Dimensions = dimensions;
+        st->Font = "Arial";
+        ReadDxfRecords(*st, pairs.pairs);
+    }
+    const EntityTable& e() const { return st->ent; }
+};
+
+TEST(DxfPairs, CodesAndValuesArePairedByPosition) {
+    // A value that looks like a code is a value: the handle "10", the layer "2", a value "0".
+    std::string t = Dxf({{0, "LINE"}, {5, "10"}, {8, "2"}, {39, "0"}, {10, "1"}, {20, "2"}, {11, "3"}, {21, "4"}});
+    DxfPairs p = ReadDxfPairs(t);
+    ASSERT_FALSE(p.damaged);
+    ASSERT_EQ(p.pairs.size(), 8u);
+    EXPECT_EQ(p.pairs[1].code, 5);
+    EXPECT_EQ(p.pairs[1].value, "10");
+    EXPECT_EQ(p.pairs[3].code, 39);
+    EXPECT_EQ(p.pairs[3].value, "0");
+
+    Read r(t);
+    ASSERT_EQ(r.st->EntityCount, 2);
+    EXPECT_EQ(r.e().EntX1[1], 1.0f);
+    EXPECT_EQ(r.e().EntY1[1], 2.0f);
+    EXPECT_EQ(r.e().EntX2[1], 3.0f);
+    EXPECT_EQ(r.e().EntY2[1], 4.0f);
+    EXPECT_EQ(r.st->LayerName[r.e().EntLayer[1]], "2");
+}
+
+TEST(DxfPairs, LineEndsAndDamage) {
+    struct Case {
+        std::string text;
+        std::size_t pairs;
+        bool damaged;
+        std::size_t line;
+    };
+    const Case cases[] = {
+        {"0\nLINE\n", 1, false, 0},                     // LF only
+        {"  0\r\nLINE\r\n 10\r\n1.5", 2, false, 0},     // no line end after the last value
+        // Damage leaves out the record it stands in, whole.
+        {"0\r\nLINE\r\n10\r\n", 0, true, 4},            // a code without its value
+        {"0\r\nLINE\r\nabc\r\n1\r\n", 0, true, 3},      // a code that is no number
+        {"0\r\nLINE\r\n99999\r\n1\r\n", 0, true, 3},    // a code out of range
+        {"0\r\nLINE\r\n\r\n1\r\n", 0, true, 3},         // an empty code line inside the file
+        {"0\nLINE\n10\n1\n0\nLINE\n10\n", 2, true, 8},  // the sound record before it stays
+        {"0\r\nEOF\r\n\r\n\r\n", 1, false, 0},          // blank lines at the end
+        {"0\r\nEOF\r\ngarbage after the end", 1, false, 0},
+        {"", 0, false, 0},
+    };
+    for (const Case& c : cases) {
+        DxfPairs p = ReadDxfPairs(c.text);
+        EXPECT_EQ(p.pairs.size(), c.pairs) << c.text;
+        EXPECT_EQ(p.damaged, c.damaged) << c.text;
+        if (c.damaged) {
+            EXPECT_EQ(p.damagedLine, c.line) << c.text;
+        }
+    }
+}
+
+TEST(DxfNumbers, BothSeparatorsBlanksAndExponents) {
+    struct Case {
+        const char* text;
+        bool ok;
+        double value;
+    };
+    const Case cases[] = {
+        {"1.5", true, 1.5},     {" 1,5 ", true, 1.5}, {"-2.5E+1", true, -25}, {"+3", true, 3},
+        {"1e-3", true, 0.001},  {"", false, 0},       {"1.5x", false, 0},     {"nan", false, 0},
+        {"inf", false, 0},      {"1e999", false, 0},  {"--1", false, 0},      {"1 2", false, 0},
+    };
+    for (const Case& c : cases) {
+        double d = 7;
+        EXPECT_EQ(ParseDxfDouble(c.text, d), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_DOUBLE_EQ(d, c.value) << c.text;
+        } else {
+            EXPECT_EQ(d, 7) << "a failed parse stores nothing: " << c.text;
+        }
+    }
+    float f = 7;
+    EXPECT_FALSE(ParseDxfFloat("1e50", f)) << "too large for a 32-bit float";
+    EXPECT_EQ(f, 7);
+    std::int32_t n = 7;
+    EXPECT_TRUE(ParseDxfInt("  12 ", n));
+    EXPECT_EQ(n, 12);
+    EXPECT_FALSE(ParseDxfInt("99999999999", n));
+    EXPECT_FALSE(ParseDxfInt("1.5", n));
+    EXPECT_EQ(n, 12);
+}
+
+TEST(DxfTexts, WindowsCodePageAndUtf8) {
+    EXPECT_EQ(DxfText("Caf\xE9 \x80"), "Caf\u00E9 \u20AC") << "Release 12 files are written in the ANSI code page";
+    EXPECT_EQ(DxfText("Caf\u00E9"), "Caf\u00E9") << "later releases write UTF-8";
+    EXPECT_EQ(DxfText("plain"), "plain");
+    Read r(Dxf({{0, "TEXT"}, {8, "\xC4rger"}, {1, "50\xB0"}}));
+    EXPECT_EQ(r.st->LayerName[0], "\u00C4rger");
+    EXPECT_EQ(r.e().EntText[1], "50\u00B0");
+}
+
+TEST(DxfHeader, UnitFactor) {
+    struct Case {
+        Groups header;
+        float factor;
+    };
+    const Case cases[] = {
+        {{{9, "$INSUNITS"}, {70, "4"}}, 0.0393700787f},
+        {{{9, "$INSUNITS"}, {70, "2"}}, 12.0f},
+        {{{9, "$INSUNITS"}, {70, "6"}}, 39.3700787f},
+        {{{9, "$INSUNITS"}, {70, "5"}}, 0.393700787f},
+        {{{9, "$INSUNITS"}, {70, "1"}}, 1.0f},
+        {{{9, "$INSUNITS"}, {70, "4"}, {9, "$MEASUREMENT"}, {70, "1"}}, 0.393700787f},
+        {{{9, "$MEASUREMENT"}, {70, "1"}, {9, "$MEASUREMENT"}, {70, "0"}}, 1.0f},
+        {{{9, "$INSUNITS"}, {40, "4"}}, 1.0f},  // not followed by a group 70
+        {{{9, "$INSUNITS"}, {70, "99"}}, 1.0f},
+    };
+    for (const Case& c : cases) {
+        Groups g = c.header;
+        g.push_back({0, "LINE"});
+        g.push_back({11, "10"});
+        Read r(Dxf(g));
+        EXPECT_EQ(r.st->DxfUnitFactor, c.factor);
+        // The factor applies to the values read after it.
+        EXPECT_EQ(r.e().EntX2[1], 10.0f * c.factor);
+    }
+}
+
+TEST(DxfTables, LayerTableThenLayersNamedByEntities) {
+    Read r(Dxf({{0, "SECTION"}, {2, "TABLES"}, {0, "TABLE"}, {2, "LAYER"}, {70, "2"},
+                {0, "LAYER"}, {5, "2"}, {2, "WALLS"}, {70, "0"}, {62, "1"}, {6, "DASHED"},
+                {0, "LAYER"}, {2, "DOORS"}, {70, "0"}, {62, "4"},
+                {0, "ENDTAB"}, {0, "ENDSEC"},
+                {0, "SECTION"}, {2, "ENTITIES"},
+                {0, "LINE"}, {8, "DOORS"}, {10, "0"},
+                {0, "LINE"}, {8, "walls"}, {10, "0"},
+                {0, "LINE"}, {8, "WALLS"}, {10, "0"},
+                {0, "LAYER"}, {2, "LATE"},  // after ENTITIES: no layer record
+                {0, "ENDSEC"}, {0, "EOF"}}));
+    ASSERT_EQ(r.st->LayerCount, 3);
+    EXPECT_EQ(r.st->LayerName[0], "WALLS");
+    EXPECT_EQ(r.st->LayerState[0], "Wk :");
+    EXPECT_EQ(r.st->LayerUsed[0], "No :");
+    EXPECT_EQ(r.st->LayerName[1], "DOORS");
+    EXPECT_EQ(r.st->LayerState[1], "On :");
+    EXPECT_EQ(r.st->LayerName[2], "walls");  // letter case makes another layer
+    EXPECT_EQ(r.st->LayerUsed[2], "Yes:");
+    EXPECT_EQ(r.e().EntLayer[1], 1);
+    EXPECT_EQ(r.e().EntLayer[2], 2);
+    EXPECT_EQ(r.e().EntLayer[3], 0);
+}
+
+TEST(DxfTables, FirstLayerNamedByAnEntityIsWorking) {
+    Read r(Dxf({{0, "LINE"}, {8, "A"}, {0, "LINE"}, {8, "B"}}));
+    ASSERT_EQ(r.st->LayerCount, 2);
+    EXPECT_EQ(r.st->LayerState[0], "Wk :");
+    EXPECT_EQ(r.st->LayerState[1], "On :");
+}
+
+TEST(DxfTables, BlockHeaders) {
+    Read r(Dxf({{0, "SECTION"}, {2, "BLOCKS"},
+                {0, "BLOCK"}, {8, "2"}, {62, "2"}, {2, "B1"}, {70, "0"}, {10, "1"}, {20, "2"},
+                {0, "LINE"}, {10, "5"},
+                {0, "ENDBLK"},
+                {0, "BLOCK"}, {2, "B2"},
+                {0, "ENDBLK"},
+                {0, "ENDSEC"}, {0, "LINE"}, {10, "6"}}));
+    ASSERT_EQ(r.st->DxfBlockCount, 3);
+    EXPECT_EQ(r.st->DxfBlockName[1], "B1");
+    EXPECT_EQ(r.st->DxfBlockBaseX[1], 12.0f);
+    EXPECT_EQ(r.st->DxfBlockBaseY[1], -24.0f);
+    EXPECT_EQ(r.st->DxfBlockName[2], "B2");
+    EXPECT_EQ(r.st->DxfBlockBaseX[2], 0.0f);
+    EXPECT_EQ(r.e().EntGroup[1], "B1");
+    EXPECT_EQ(r.st->BlockOf[1], 1);
+    EXPECT_EQ(r.e().EntGroup[2], "??????") << "outside block definitions";
+}
+
+TEST(DxfRecords, ArcAnglesAreBroughtIntoOneTurnOnce) {
+    Read r(Dxf({{0, "ARC"}, {10, "1"}, {20, "2"}, {40, "3"}, {50, "370"}, {51, "-30"},
+                {0, "ARC"}, {50, "-400"}, {51, "0"}}));
+    EXPECT_NEAR(r.e().EntD1[1], 0.1745357, 1e-6);
+    EXPECT_NEAR(r.e().EntD2[1], 5.7595863, 1e-6);
+    EXPECT_NEAR(r.e().EntD1[2], -0.6981347, 1e-6);
+    EXPECT_EQ(r.e().EntS3[1], 3.0f);
+    EXPECT_EQ(r.e().EntType[1], 3);
+}
+
+TEST(DxfRecords, Texts) {
+    Read r(Dxf({{0, "TEXT"}, {1, "%%UUnder"}, {10, "1"}, {20, "2"}}));
+    EXPECT_EQ(r.e().EntText[1], "Under");
+    EXPECT_EQ(r.e().EntX3[1], 1.0f);
+    EXPECT_EQ(r.e().EntX2[1], 48.0f) << "no height: 48 drawing units";
+    EXPECT_EQ(r.e().EntX1[1], 12.0f);
+    EXPECT_EQ(r.e().EntY1[1], -24.0f);
+    EXPECT_EQ(r.e().EntX4[1], 12.0f) << "no second point: the first";
+    EXPECT_EQ(r.e().EntFont[1], "Arial");
+
+    struct Case {
+        Groups g;
+        std::string text;
+        float underline, just;
+    };
+    const Case cases[] = {
+        {{{1, "%%uLower"}}, "%%uLower", 0, 0},
+        {{{1, "in %%Uside"}}, "in %%Uside", 0, 0},
+        {{{1, "%%U"}}, "", 1, 0},
+        {{{1, "c"}, {72, "     1"}}, "c", 0, 2},
+        {{{1, "r"}, {72, "     2"}}, "r", 0, 1},
+        {{{1, "m"}, {72, "     4"}}, "m", 0, 4},
+    };
+    for (const Case& c : cases) {
+        Groups g{{0, "TEXT"}};
+        g.insert(g.end(), c.g.begin(), c.g.end());
+        Read t(Dxf(g));
+        EXPECT_EQ(t.e().EntText[1], c.text);
+        EXPECT_EQ(t.e().EntX3[1], c.underline) << c.text;
+        EXPECT_EQ(t.e().EntY2[1], c.just) << c.text;
+    }
+    // Height 0.5 inch is 6 drawing units; the second point is read wherever it stands.
+    Read h(Dxf({{0, "TEXT"}, {11, "3"}, {21, "4"}, {40, "0.5"}, {10, "1"}, {20, "2"}, {50, "30"}}));
+    EXPECT_EQ(h.e().EntX2[1], 6.0f);
+    EXPECT_EQ(h.e().EntX4[1], 36.0f);
+    EXPECT_EQ(h.e().EntY4[1], -48.0f);
+    EXPECT_EQ(h.e().EntD1[1], 30.0);
+}
+
+TEST(DxfRecords, LineTypesAndColours) {
+    struct Case {
+        std::string type;
+        std::int16_t style;
+    };
+    const Case types[] = {{"CONTINUOUS", 0}, {"DASHED", 1}, {"HIDDEN", 1}, {"GENLT_4", 1}, {"DOT", 2},
+                          {"CENTER", 3},     {"DASHDOT", 3}, {"PHANTOM", 4}, {"BORDER", 4}, {"dashed", 0},
+                          {" DASHED", 0},    {"BYLAYER", 0}};
+    for (const Case& c : types) EXPECT_EQ(DxfLineStyle(c.type), c.style) << c.type;
+
+    struct Colour {
+        int n;
+        std::int32_t colour;
+    };
+    const Colour colours[] = {{0, 0xFF0000}, {1, 0xFF0000}, {2, 0xFF00},   {3, 0xFFFF00}, {4, 0xFF},
+                              {5, 0xFF00FF}, {6, 0x80FF},   {7, 0xFFFF},   {8, 0xFFFFFF}, {12, 0xFF},
+                              {256, 0xFF0000}, {-3, 0xFF0000}, {16, 0xFF0000}};
+    for (const Colour& c : colours) EXPECT_EQ(DxfColour(c.n), c.colour) << c.n;
+
+    // A colour that is no whole number takes the colour number read last.
+    Read r(Dxf({{0, "LINE"}, {62, "4"}, {0, "LINE"}, {62, "x"}, {0, "LINE"}}));
+    EXPECT_EQ(r.e().EntColor[2], 0xFF);
+    EXPECT_EQ(r.e().EntColor[3], 0xFF00) << "no colour group: green";
+}
+
+TEST(DxfRecords, PolylineSegments) {
+    // Closed: A (0,0) bulge 0.5, B (10,0), C (10,10); the vertices carry their own flags 0.
+    Read r(Dxf({{0, "POLYLINE"}, {8, "P"}, {62, "4"}, {66, "1"}, {70, "1"},
+                {0, "VERTEX"}, {8, "P"}, {10, "0"}, {20, "0"}, {42, "0.5"}, {70, "0"},
+                {0, "VERTEX"}, {8, "P"}, {10, "10"}, {20, "0"}, {70, "0"},
+                {0, "VERTEX"}, {8, "P"}, {62, "2"}, {10, "10"}, {20, "10"}, {70, "0"},
+                {0, "SEQEND"}, {8, "P"},
+                {0, "LINE"}, {10, "7"}}));
+    ASSERT_EQ(r.st->EntityCount, 5);
+    const auto& e = r.e();
+    for (int s = 1; s <= 3; ++s) EXPECT_EQ(e.EntType[s], 30);
+    EXPECT_EQ(e.EntX3[1], 0.5f);
+    EXPECT_EQ(e.EntX2[1], 10.0f);
+    EXPECT_EQ(e.EntX3[2], 0.0f);
+    EXPECT_EQ(e.EntY2[2], 10.0f);
+    EXPECT_EQ(e.EntX1[3], 10.0f);
+    EXPECT_EQ(e.EntY1[3], 10.0f);
+    EXPECT_EQ(e.EntX2[3], 0.0f);
+    EXPECT_EQ(e.EntY2[3], 0.0f);
+    // Every segment takes the head's colour unless its vertex gives another.
+    EXPECT_EQ(e.EntColor[1], 0xFF);
+    EXPECT_EQ(e.EntColor[2], 0xFF00);
+    EXPECT_EQ(e.EntColor[3], 0xFF00);
+    EXPECT_EQ(e.EntType[4], 1);
+    EXPECT_EQ(e.EntX1[4], 7.0f);
+
+    // The first segment also takes what its start vertex gives.
+    Read first(Dxf({{0, "POLYLINE"}, {70, "0"}, {0, "VERTEX"}, {62, "4"}, {6, "DOT"}, {0, "VERTEX"}, {10, "1"},
+                    {0, "VERTEX"}, {10, "2"}, {0, "SEQEND"}}));
+    EXPECT_EQ(first.e().EntColor[1], 0xFF);
+    EXPECT_EQ(first.e().EntStyle[1], 2);
+    EXPECT_EQ(first.e().EntColor[2], 0xFF00);
+
+    struct Case {
+        std::string flag;
+        int vertices;
+        int segments;
+    };
+    const Case cases[] = {{"1", 4, 4}, {"129", 4, 4}, {"0", 4, 3}, {"9", 4, 3}, {"1", 1, 1}, {"1", 0, 0}};
+    for (const Case& c : cases) {
+        Groups g{{0, "POLYLINE"}, {70, c.flag}};
+        for (int k = 0; k < c.vertices; ++k) {
+            g.push_back({0, "VERTEX"});
+            g.push_back({10, std::to_string(k)});
+            g.push_back({20, std::to_string(k * k)});
+        }
+        g.push_back({0, "SEQEND"});
+        Read p(Dxf(g));
+        EXPECT_EQ(p.st->EntityCount - 1, c.segments) << c.flag << " " << c.vertices;
+    }
+}
+
+TEST(DxfRecords, InsertsEllipsesAndDimensions) {
+    Read r(Dxf({{0, "INSERT"}, {8, "L"}, {62, "4"}, {2, "B"}, {10, "1"}, {20, "2"}, {50, "90"},
+                {0, "INSERT"}, {2, "??????"}, {10, "5"},
+                {0, "ELLIPSE"}, {10, "1"}, {20, "1"}, {11, "2"}, {21, "0"}, {40, "0.5"},
+                {0, "DIMENSION"}, {2, "*D1"}, {10, "1"}}));
+    const auto& e = r.e();
+    ASSERT_EQ(r.st->EntityCount, 3) << "the insertion of \"??????\" and the dimension (No Dimensions) are dropped";
+    EXPECT_EQ(e.EntType[1], 35);
+    EXPECT_EQ(e.EntGroup[1], "B");
+    EXPECT_EQ(e.EntX2[1], 1.0f);
+    EXPECT_EQ(e.EntY2[1], 1.0f);
+    EXPECT_NEAR(e.EntD1[1], 1.570797, 1e-6);
+    EXPECT_EQ(e.EntColor[1], 0xFF00) << "an insertion takes no colour from the file";
+    EXPECT_EQ(r.st->LayerCount, 0);
+    EXPECT_EQ(e.EntType[2], 4);
+    EXPECT_EQ(e.EntD1[2], 0.0);
+    EXPECT_DOUBLE_EQ(e.EntD2[2], 6.2831853);
+    EXPECT_EQ(e.EntX3[2], 0.5f);
+
+    // Under "Dimensions": the points whatever their order, group 3 before them, and the
+    // flags above the type in group 70.
+    Groups dim{{0, "DIMENSION"}, {2, "*D7"}, {3, "STYLE"}, {70, "32"}, {10, "1"}, {20, "2"},
+               {13, "3"}, {23, "4"}, {14, "5"}, {24, "6"}, {50, "90"}};
+    Read d(Dxf(dim), true);
+    ASSERT_EQ(d.st->EntityCount, 2);
+    EXPECT_EQ(d.e().EntType[1], 50);
+    EXPECT_EQ(d.e().EntGroup[1], "*D7");
+    EXPECT_EQ(d.e().EntX3[1], 12.0f);
+    EXPECT_EQ(d.e().EntY3[1], -24.0f);
+    EXPECT_EQ(d.e().EntX2[1], 36.0f);
+    EXPECT_EQ(d.e().EntX1[1], 60.0f);
+    EXPECT_EQ(d.e().EntY1[1], -72.0f);
+    EXPECT_EQ(d.e().EntD1[1], 90.0);
+    struct Kind {
+        const char* flags;
+        bool kept;
+    };
+    const Kind kinds[] = {{"0", true}, {"1", true}, {"33", true}, {"160", true}, {"2", false},
+                          {"34", false}, {"3", false}, {"4", false}, {"5", false}, {"6", false}, {"x", false}};
+    for (const Kind& k : kinds) {
+        Read t(Dxf({{0, "DIMENSION"}, {2, "*D1"}, {70, k.flags}}), true);
+        EXPECT_EQ(t.st->EntityCount == 2, k.kept) << k.flags;
+    }
+}
+
+TEST(DxfRecords, DimensionBlockUnderNoDimensions) {
+    Groups g{{0, "BLOCK"}, {2, "*D1"}, {0, "ARC"}, {0, "LINE"}, {0, "TEXT"}, {0, "ENDBLK"}};
+    Read plain(Dxf(g));
+    EXPECT_EQ(plain.e().EntGroup[1], "*D1") << "before the first line or text";
+    EXPECT_EQ(plain.e().EntGroup[2], "??????");
+    EXPECT_EQ(plain.e().EntGroup[3], "??????");
+    Read dims(Dxf(g), true);
+    for (int s = 1; s <= 3; ++s) EXPECT_EQ(dims.e().EntGroup[s], "*D1");
+}
+
+TEST(DxfRecords, TablesAreNeverPassed) {
+    // More layers than the table holds.
+    std::string many;
+    for (int k = 0; k < 1200; ++k) many += Dxf({{0, "LINE"}, {8, "L" + std::to_string(k)}});
+    Read r(many);
+    EXPECT_EQ(r.st->LayerCount, 1000);
+    EXPECT_TRUE(r.st->TableFull);
+    EXPECT_EQ(r.st->EntityCount, 1201);
+    EXPECT_EQ(r.e().EntLayer[1200], 0) << "a layer that found no room: layer 0";
+
+    // More block headers than the block table holds.
+    std::string blocks;
+    for (int k = 0; k < 1100; ++k) blocks += Dxf({{0, "BLOCK"}, {2, "B" + std::to_string(k)}, {0, "ENDBLK"}});
+    Read b(blocks);
+    EXPECT_EQ(b.st->DxfBlockCount, 1001);
+    EXPECT_TRUE(b.st->TableFull);
+
+    // More records than the entity table holds, with room kept for the layer-name records.
+    std::string lines;
+    const std::string one = Dxf({{0, "LINE"}, {8, "A"}, {10, "1"}});
+    for (int k = 0; k < 80500; ++k) lines += one;
+    Read l(lines);
+    EXPECT_TRUE(l.st->TableFull);
+    EXPECT_EQ(l.st->EntityCount + l.st->LayerCount, 80001);
+}
+
+}  // namespace
+}  // namespace vantrel

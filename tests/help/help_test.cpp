@@ -1,0 +1,300 @@
+// The help text, the help window's events and the help text file.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/events.h"
+#include "help/help.h"
+#include "support/fixture.h"
+
+namespace vantrel::test {
+namespace {
+
+std::vector<std::string> SplitCrLf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t end = text.find("\r\n", at);
+        EXPECT_NE(end, std::string::npos) << "a line without CR LF at " << at;
+        if (end == std::string::npos) break;
+        lines.push_back(text.substr(at, end - at));
+        at = end + 2;
+    }
+    return lines;
+}
+
+bool EndsWithCrLf(const std::string& s) { return s.size() >= 2 && s.compare(s.size() - 2, 2, "\r\n") == 0; }
+
+const char* const kNames[] = {
+    "File Menu Items:",       "Utilities Menu Items:", "Multiple Lines Menu Items:",
+    "Hatch Menu Items:",      "Associates Menu Items:", "Dimensions Menu Items:",
+    "Text Menu Items:",       "Layers Menu Items:",    "Line Width Menu Items:",
+    "Line Style Menu Items:", "Interface Text Boxes:", "Interface Buttons:",
+    "Edit Menu Items:"};
+
+// ---- The help text ----
+
+TEST(HelpText, NotesHaveTheirNineteenLines) {
+    const std::string notes = HelpNotesText();
+    const auto lines = SplitCrLf(notes);
+    ASSERT_EQ(lines.size(), 19u);
+    EXPECT_TRUE(EndsWithCrLf(notes));
+    EXPECT_EQ(lines[0].rfind("Vantrel v10.0", 0), 0u);
+    EXPECT_EQ(lines[1], "");
+    EXPECT_EQ(lines[2], "Caption:");
+    for (int i : {6, 8, 10}) {
+        EXPECT_EQ(lines[i].rfind("NOTE: ", 0), 0u) << i;
+        EXPECT_EQ(lines[i - 1], "") << i;
+    }
+    for (int i = 10; i < 19; ++i) {
+        const std::string& l = lines[i];
+        EXPECT_TRUE(std::none_of(l.begin(), l.end(), [](char c) { return c >= 'a' && c <= 'z'; })) << l;
+    }
+}
+
+TEST(HelpText, TopicsAreInOrderAndWellFormed) {
+    const auto& topics = HelpTopics();
+    ASSERT_EQ(topics.size(), 13u);
+    std::set<std::string> seen;
+    std::size_t longest = 0, longestLines = 0;
+    for (std::size_t i = 0; i < topics.size(); ++i) {
+        const HelpTopic& t = topics[i];
+        SCOPED_TRACE(t.Name);
+        EXPECT_STREQ(t.Name, kNames[i]);
+        EXPECT_TRUE(seen.insert(t.Name).second);
+        EXPECT_GE(t.Lines.size(), 3u);
+        for (const char* line : t.Lines) {
+            EXPECT_LE(std::string(line).size(), 97u) << line;
+            EXPECT_EQ(std::string(line).find('\t'), std::string::npos) << line;
+            for (unsigned char c : std::string(line)) EXPECT_LT(c, 128) << line;
+        }
+        const auto text = HelpTopicText(t.Name);
+        ASSERT_TRUE(text);
+        EXPECT_TRUE(EndsWithCrLf(*text));
+        EXPECT_EQ(SplitCrLf(*text).size(), t.Lines.size());
+        EXPECT_EQ(text->find(t.Name), std::string::npos);
+        if (t.Lines.size() > longestLines) longestLines = t.Lines.size(), longest = i;
+    }
+    EXPECT_STREQ(topics[longest].Name, "Interface Buttons:");
+    // The Line Width topic is one paragraph without item names.
+    const auto width = SplitCrLf(*HelpTopicText("Line Width Menu Items:"));
+    EXPECT_EQ(width.size(), 3u);
+    for (const std::string& l : width) EXPECT_NE(l.back(), ':') << l;
+}
+
+TEST(HelpText, TopicsNameTheirItems) {
+    struct Case {
+        const char* topic;
+        std::vector<std::string> items;
+    } cases[] = {
+        {"Utilities Menu Items:",
+         {"Measure Distance:", "Measure Area:", "Measure Angle:", "Numeric Display:", "Decimal Places:",
+          "Interface Colors:", "Angular Display:", "Functions:", "Total length selected:",
+          "Match Selected Properties:", "Paper Wizard:"}},
+        {"Line Style Menu Items:", {"Solid:", "Dash:", "Dot:", "Dash-Dot:", "Dash-Dot-Dot:"}},
+        {"Interface Buttons:",
+         {"LI:", "Line", "C2:", "2pt. Circle", "C3:", "3pt. Circle (No keyboard entry)", "A2:",
+          "2pt. Arc", "A3:", "3pt. Arc (No keyboard entry)", "CV:",
+          "Curve (A series of tangent arcs) (No keyboard entry)", "EL:", "Ellipse", "PT:", "Point",
+          "PO:", "Polygon", "DTL:", "Double Tangent Line", "TP:", "Text Place", "TE:", "Text Edit",
+          "DO:", "Ortho Dimension", "DR:", "Radial Dimension", "DA:", "Angular Dimension", "DL:",
+          "Leader", "OS:", "Object Select", "WS:", "Window Select", "WF:", "Window Select(Filtered)",
+          "SL:", "Select Last"}},
+        {"Edit Menu Items:",
+         {"Break:", "Trim:", "Stretch:", "Copy:", "Concentric Copy:", "Radial Copy:", "Mirror Copy:",
+          "Move:", "Rotate:", "Scale:", "Fillet:", "Delete:", "3pt. Radial Copy:", "3pt. Rotate:",
+          "Change Properties:", "Deselect All:", "Intersection:"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.topic);
+        const auto lines = SplitCrLf(*HelpTopicText(c.topic));
+        std::size_t from = 0;
+        for (const std::string& item : c.items) {
+            // Each item line in order, whole or followed by its same-line explanation.
+            auto it = std::find_if(lines.begin() + from, lines.end(), [&](const std::string& l) {
+                return l == item || (l.rfind(item + " ", 0) == 0 && item.back() == ':');
+            });
+            ASSERT_NE(it, lines.end()) << item;
+            from = static_cast<std::size_t>(it - lines.begin()) + 1;
+        }
+    }
+}
+
+TEST(HelpText, OnlyExactNamesFindATopic) {
+    for (const char* name : {"file menu items:", "File Menu Items: ", " File Menu Items:", "File Menu Items",
+                             "", kHelpTopicsPrompt})
+        EXPECT_FALSE(HelpTopicText(name)) << name;
+}
+
+// ---- The help window ----
+
+class HelpWindowTest : public ::testing::Test {
+protected:
+    Program p;
+    Vary& v = *p.v;
+    void Open() { ASSERT_TRUE(MenuClick(v, "help1")); }
+    void Pick(const std::string& name) {
+        v.frmvxh.Combo1.Text = name;
+        HelpCombo1Click(v);
+    }
+};
+
+TEST_F(HelpWindowTest, FirstOpeningShowsTheNotesAndTheTopicList) {
+    v.frm.BackColor = 0x112233;
+    v.frm.List1.BackColor = 0x445566;
+    v.frm.List1.ForeColor = 0x778899;
+    Open();
+    const HelpForm& f = v.frmvxh;
+    EXPECT_TRUE(f.Loaded);
+    EXPECT_TRUE(f.Visible);
+    EXPECT_EQ(f.Text1.Text, HelpNotesText());
+    EXPECT_EQ(f.Combo1.Text, kHelpTopicsPrompt);
+    ASSERT_EQ(f.Combo1.Items.size(), 13u);
+    for (int i = 0; i < 13; ++i) EXPECT_EQ(f.Combo1.Items[i], kNames[i]);
+    EXPECT_EQ(f.FocusControl, "Combo1");
+    EXPECT_EQ(f.BackColor, 0x112233u);
+    EXPECT_EQ(f.Combo1.BackColor, 0x445566u);
+    EXPECT_EQ(f.Text1.BackColor, 0x445566u);
+    EXPECT_EQ(f.Combo1.ForeColor, 0x778899u);
+    EXPECT_EQ(f.Text1.ForeColor, 0x778899u);
+    EXPECT_EQ(f.Caption, "Vantrel 10.0 Help");
+}
+
+TEST_F(HelpWindowTest, PickingTopicsAndTypedNames) {
+    Open();
+    Pick("Line Width Menu Items:");
+    EXPECT_EQ(v.frmvxh.Text1.Text, *HelpTopicText("Line Width Menu Items:"));
+    EXPECT_EQ(SplitCrLf(v.frmvxh.Text1.Text).size(), 3u);
+    v.frmvxh.Text1.Text += "typed by the user";
+    Pick("Line Width Menu Items:");  // the same topic again discards the edits
+    EXPECT_EQ(v.frmvxh.Text1.Text, *HelpTopicText("Line Width Menu Items:"));
+    Pick("line width menu items:");  // no topic: the window keeps its text
+    EXPECT_EQ(v.frmvxh.Text1.Text, *HelpTopicText("Line Width Menu Items:"));
+}
+
+TEST_F(HelpWindowTest, EscHidesAndKeepsWhatTheCloseBoxForgets) {
+    Open();
+    Pick("Edit Menu Items:");
+    HelpKeyDown(v, 65);  // other keys are left alone
+    EXPECT_TRUE(v.frmvxh.Visible);
+    HelpKeyDown(v, 27);
+    EXPECT_FALSE(v.frmvxh.Visible);
+    Open();
+    EXPECT_EQ(v.frmvxh.Combo1.Text, "Edit Menu Items:");
+    EXPECT_EQ(v.frmvxh.Text1.Text, *HelpTopicText("Edit Menu Items:"));
+    HelpFormUnload(v);
+    Open();
+    EXPECT_EQ(v.frmvxh.Combo1.Text, kHelpTopicsPrompt);
+    EXPECT_EQ(v.frmvxh.Text1.Text, HelpNotesText());
+    EXPECT_EQ(v.frmvxh.Combo1.Items.size(), 13u);  // no duplicates
+}
+
+TEST_F(HelpWindowTest, ResizingTheMainWindowHidesIt) {
+    Open();
+    FormResize(v, 800, 600, 1600);
+    EXPECT_FALSE(v.frmvxh.Visible);
+    EXPECT_TRUE(v.frmvxh.Loaded);
+}
+
+// ---- The help text file ----
+
+class HelpFileTest : public HelpWindowTest {
+protected:
+    std::filesystem::path dir;
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("vantrel_help_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        v.ProgramFolder = dir.string();
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(dir);
+    }
+    std::string File() const {
+        std::ifstream in(dir / kHelpFileName, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+};
+
+TEST_F(HelpFileTest, WritesTheWholeHelpWithHeadings) {
+    Open();
+    Pick("Hatch Menu Items:");
+    HelpPrintClick(v);
+    ASSERT_EQ(p.dialogs.messages.size(), 1u);
+    EXPECT_EQ(p.dialogs.messages[0], kHelpFileWritten);
+    EXPECT_FALSE(v.frmvxh.Visible);
+    EXPECT_EQ(v.frmvxh.Text1.Text, *HelpTopicText("Hatch Menu Items:"));
+
+    const std::string file = File();
+    ASSERT_TRUE(file.size() > 4 && file.compare(file.size() - 4, 4, "\r\n\r\n") == 0);
+    const auto lines = SplitCrLf(file);
+    const auto notes = HelpNotes();
+    for (std::size_t i = 0; i < notes.size(); ++i) EXPECT_EQ(lines[i], notes[i]);
+    EXPECT_EQ(lines[19], "");
+    EXPECT_EQ(lines[20], "File menu items:");
+    std::size_t at = 20, total = 20;
+    const char* const headings[] = {"File menu items:", "Utilities menu items:", "Multiple Lines menu items:",
+                                    "Hatch menu items:", "Associates menu items:", "Dimensions menu items:",
+                                    "Text menu items:", "Layers menu items:", "Line Width menu items:",
+                                    "Line Style menu items:", "Interface text boxes:", "Interface buttons:",
+                                    "Edit menu items:"};
+    int differing = 0;
+    for (std::size_t t = 0; t < HelpTopics().size(); ++t) {
+        const HelpTopic& topic = HelpTopics()[t];
+        ASSERT_LT(at, lines.size());
+        EXPECT_EQ(lines[at], headings[t]);
+        for (std::size_t k = 0; k < topic.Lines.size(); ++k) {
+            const std::string& got = lines[at + 1 + k];
+            if (got != topic.Lines[k]) {
+                ++differing;
+                EXPECT_STREQ(topic.Name, "Hatch Menu Items:");
+                EXPECT_NE(got.find("press F1, "), std::string::npos) << got;
+                EXPECT_NE(std::string(topic.Lines[k]).find("press F1 or Alt, "), std::string::npos);
+            }
+        }
+        at += topic.Lines.size() + 1;
+        EXPECT_EQ(lines[at], "");
+        ++at;
+        total += topic.Lines.size() + 2;
+    }
+    EXPECT_EQ(differing, 1);
+    EXPECT_EQ(lines.size(), total);
+
+    // The file does not depend on what the window shows, and replaces an earlier one whole.
+    std::ofstream(dir / kHelpFileName, std::ios::binary) << std::string(200000, 'x');
+    HelpFormUnload(v);
+    HelpPrintClick(v);
+    EXPECT_EQ(File(), file);
+}
+
+TEST_F(HelpFileTest, AFileThatCannotBeWrittenIsReportedAndLeftAlone) {
+    // A folder standing where the file should go: nothing can replace it.
+    std::filesystem::create_directories(dir / kHelpFileName);
+    std::ofstream(dir / kHelpFileName / "kept", std::ios::binary) << "old";
+    Open();
+    HelpPrintClick(v);
+    ASSERT_EQ(p.dialogs.messages.size(), 1u);
+    EXPECT_NE(p.dialogs.messages[0], kHelpFileWritten);
+    EXPECT_NE(p.dialogs.messages[0].find("could not be written"), std::string::npos);
+    EXPECT_FALSE(v.frmvxh.Visible);
+    EXPECT_TRUE(std::filesystem::is_directory(dir / kHelpFileName));
+    EXPECT_TRUE(std::filesystem::exists(dir / kHelpFileName / "kept"));
+    // Nothing else is left in the folder.
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir)) ++entries;
+    EXPECT_EQ(entries, 1);
+}
+
+}  // namespace
+}  // namespace vantrel::test

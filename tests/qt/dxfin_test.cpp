@@ -1,0 +1,119 @@
+// File > Open DXF in the real main window, offscreen: a DXF file written by a third-party
+// writer becomes the drawing, the caption names it, and a file that is no DXF leaves the
+// drawing as it was with a message.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QTemporaryDir>
+#include <memory>
+#include <string>
+
+#include "qt/mainwindow.h"
+#include "qt/qtsurface.h"
+#include "support/fake_dialogs.h"
+
+namespace vantrel {
+namespace {
+
+std::string Fixture(const std::string& name) {
+    std::string path = VANTREL_TEST_DATA;
+    path += "/dxfin/";
+    path += name;
+    return path;
+}
+
+struct DxfWindow {
+    QTemporaryDir folder;
+    test::FakeDialogs dialogs;
+    qt::QtSurface surface{800, 600};
+    std::unique_ptr<Vary> v;
+    std::unique_ptr<qt::MainWindow> w;
+
+    DxfWindow() {
+        surface.SetWorldWindow(WorldWindow{0, 0, 12000, 9000});
+        v = std::make_unique<Vary>(surface, dialogs);
+        v->ProgramFolder = folder.path().toStdString();
+        w = std::make_unique<qt::MainWindow>(*v, surface);
+        w->Start("");
+        w->resize(1600, 1000);
+        w->show();
+        QApplication::processEvents();
+    }
+    std::string Title() const { return w->windowTitle().toStdString(); }
+    int Live(std::int16_t kind) const {
+        int n = 0;
+        for (int s = 1; s < v->EntityCount; ++s)
+            if (v->ent.EntType[s] == kind && v->ent.EntState[s] == EntStateCode::On) ++n;
+        return n;
+    }
+};
+
+TEST(OpenDxfEndToEnd, MenuOpensAFixtureAsTheDrawing) {
+    DxfWindow win;
+    win.dialogs.messages.clear();
+    win.dialogs.openAnswers.push_back(Fixture("basic.dxf"));
+    win.w->ClickMenu("fildxf1");
+    QApplication::processEvents();
+
+    ASSERT_EQ(win.dialogs.openRequests.size(), 1u);
+    EXPECT_EQ(win.dialogs.openRequests[0].title, "Open DXF File");
+    EXPECT_TRUE(win.dialogs.messages.empty());
+    EXPECT_EQ(win.dialogs.busyDepth, 0) << "the busy cursor is back to normal";
+    EXPECT_EQ(win.Title().rfind("Vantrel 10.0    Drawing Name: basic.vx9      Current Function: ", 0), 0u)
+        << win.Title();
+
+    const Vary& v = *win.v;
+    EXPECT_EQ(win.Live(kLine), 3);
+    EXPECT_EQ(win.Live(kCircle), 1);
+    EXPECT_EQ(win.Live(kArc), 2);
+    EXPECT_EQ(win.Live(kText), 4);
+    // The first line of the file: (1,2)-(3,4) inches on layer WALLS, colour 4 (red), dashed.
+    int first = 0;
+    for (int s = 1; s < v.EntityCount && !first; ++s)
+        if (v.ent.EntType[s] == kLine && v.ent.EntState[s] == EntStateCode::On) first = s;
+    ASSERT_GT(first, 0);
+    EXPECT_EQ(v.ent.EntX1[first], 12.0f);
+    EXPECT_EQ(v.ent.EntY1[first], -24.0f);
+    EXPECT_EQ(v.ent.EntX2[first], 36.0f);
+    EXPECT_EQ(v.ent.EntY2[first], -48.0f);
+    EXPECT_EQ(v.ent.EntColor[first], 0xFF);
+    EXPECT_EQ(v.ent.EntStyle[first], 1);
+    EXPECT_EQ(v.LayerName[v.ent.EntLayer[first]], "WALLS");
+    EXPECT_EQ(v.frm.Label3.Caption, "Set Working Layer");
+    EXPECT_FALSE(v.frm.List1.Items.empty());
+}
+
+TEST(OpenDxfEndToEnd, DimensionModeMenuItemTurnsOver) {
+    DxfWindow win;
+    ASSERT_NE(win.w->MenuAction("dxfloset"), nullptr);
+    EXPECT_EQ(win.w->MenuAction("dxfloset")->text().toStdString(), "No Dimensions");
+    win.w->ClickMenu("dxfloset");
+    QApplication::processEvents();
+    EXPECT_EQ(win.v->frm.dxfloset.Caption, "Dimensions");
+    EXPECT_EQ(win.w->MenuAction("dxfloset")->text().toStdString(), "Dimensions");
+    win.w->ClickMenu("dxfloset");
+    EXPECT_EQ(win.v->frm.dxfloset.Caption, "No Dimensions");
+}
+
+TEST(OpenDxfEndToEnd, AFileThatIsNoDxfLeavesTheDrawing) {
+    DxfWindow win;
+    win.dialogs.openAnswers.push_back(Fixture("polylines.dxf"));
+    win.w->ClickMenu("fildxf1");
+    const int count = win.v->EntityCount;
+    const std::string title = win.Title();
+    ASSERT_GT(win.Live(kArc), 0);
+
+    win.dialogs.messages.clear();
+    win.dialogs.openAnswers.push_back(Fixture("hostile/not_dxf.txt"));
+    win.w->ClickMenu("fildxf1");
+    QApplication::processEvents();
+    ASSERT_EQ(win.dialogs.messages.size(), 1u);
+    EXPECT_EQ(win.dialogs.messages[0], "The file is not a DXF file: " + Fixture("hostile/not_dxf.txt"));
+    EXPECT_EQ(win.v->EntityCount, count);
+    EXPECT_EQ(win.Title(), title);
+    EXPECT_EQ(win.dialogs.busyDepth, 0);
+}
+
+}  // namespace
+}  // namespace vantrel
