@@ -5,6 +5,7 @@
 #include "app/blank.h"
 #include "app/prompt.h"
 #include "app/textentry.h"
+#include "assoc/assoc.h"
 #include "dims/dims.h"
 #include "edit/edits.h"
 #include "edit/mirror.h"
@@ -335,12 +336,15 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
     {.id = FunctionId::PlaceAssociate,
      .name = "Place Associate",
      .persistent = true,
+     .click = PlaceAssociateClick,
+     .preview = PlaceAssociatePreview,
      .previewOnMove = true,
      .takesBlankPoint = true,
      .prompts = {{{StepRule::Exactly, 0, "(Select associate from list:)"},
                   {StepRule::Exactly, 1, "(Enter location of associate:)"}}}},
     {.id = FunctionId::CreateAssociate,
      .name = "Create Associate",
+     .click = CreateAssociateClick,
      .orthoOnMove = OR::Yes,
      .takesBlankPoint = true,
      .textEnter = NameEnter,

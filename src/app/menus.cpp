@@ -9,6 +9,7 @@
 #include "app/events.h"
 #include "app/prompt.h"
 #include "app/texts.h"
+#include "assoc/assoc.h"
 #include "core/numeric.h"
 #include "core/undo.h"
 #include "dims/dims.h"
@@ -257,20 +258,20 @@ const MenuEntry kMenuBar[] = {
 
     {"ass1", 0, &M::ass1, "Associates"},
     {"ass2", 1, nullptr, "-"},
-    {"ass3", 1, &M::ass3, "Place"},
-    {"ass5", 1, &M::ass5, "Scale"},
+    {"ass3", 1, &M::ass3, "Place", PlaceAssociateMenuClick},
+    {"ass5", 1, &M::ass5, "Scale", ScaleAssociateMenuClick},
     {"ass6", 1, nullptr, "-"},
-    {"ass7", 1, &M::ass7, "Create"},
+    {"ass7", 1, &M::ass7, "Create", CreateAssociateMenuClick},
     {"ass8", 1, nullptr, "-"},
-    {"ass10", 1, &M::ass10, "Open"},
+    {"ass10", 1, &M::ass10, "Open", OpenAssociateMenuClick},
     {"ass11", 1, nullptr, "-"},
-    {"ass9", 1, &M::ass9, "Save"},
+    {"ass9", 1, &M::ass9, "Save", SaveAssociateMenuClick},
     {"ass20", 1, nullptr, "-"},
-    {"ass21", 1, &M::ass21, "Remove"},
+    {"ass21", 1, &M::ass21, "Remove", RemoveAssociateMenuClick},
     {"ass31", 1, nullptr, "-"},
-    {"ass32", 1, &M::ass32, "Drag/On"},
+    {"ass32", 1, &M::ass32, "Drag/On", DragToggleClick},
     {"ass35", 1, nullptr, "-"},
-    {"ass36", 1, &M::ass36, "Place Associate Font"},
+    {"ass36", 1, &M::ass36, "Place Associate Font", PlaceFontToggleClick},
 
     {"ml1", 0, &M::ml1, "Multiple Lines"},
     {"mla1", 1, &M::mla1, "Place", PlaceMultiLinesClick},

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/state.h"
+#include "assoc/state.h"
 #include "core/state.h"
 #include "dims/state.h"
 #include "edit/state.h"
@@ -22,7 +23,7 @@
 namespace vantrel {
 
 struct Vary : CoreState, AppState, ToolsState, PickState, FilesState, SettingsState, DimsState,
-              EditState, TextState, HatchState, HelpState, PrintState {
+              EditState, TextState, HatchState, HelpState, PrintState, AssocState {
     Vary(Surface& surface, Dialogs& dialogs) : surface(&surface), dialogs(&dialogs) {}
     Vary(const Vary&) = delete;
     Vary& operator=(const Vary&) = delete;

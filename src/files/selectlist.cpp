@@ -3,6 +3,7 @@
 
 #include "app/prompt.h"
 #include "app/commands.h"
+#include "assoc/assoc.h"
 #include "files/files.h"
 #include "files/files_internal.h"
 #include "files/texts.h"
@@ -82,6 +83,11 @@ bool FilesListClick(Vary& v) {
     }
     if (mode == kModeRemoveAssociate) {
         if (index >= 0 && index < static_cast<int>(v.frm.List1.Items.size())) RemoveAssociate(v, ClickedText(v));
+        return true;
+    }
+    if (mode == kModeSaveAssociate) {
+        if (index >= 0 && index < static_cast<int>(v.frm.List1.Items.size()))
+            SaveAssociateListClick(v, ClickedText(v));
         return true;
     }
     // Any other caption ("Selection List", "Add Layer") makes a click do nothing.

@@ -149,6 +149,7 @@ TEST(MenuItems, EveryActingItemCarriesAProcedureAndTheOthersNone) {
         "prtwt2", "prtwt3", "prtwt4", "prtstp", "picset", "papwiz",
         "ly3", "ly5", "ly6", "ly7", "ly9", "ly9a", "ly11", "ly13", "ly15",
         "mla1", "ml3", "ml6", "ml5", "ml9",
+        "ass3", "ass5", "ass7", "ass10", "ass9", "ass21", "ass32", "ass36",
         "lw3", "lw4", "lw5", "lw6", "lw7", "lw8", "lw9", "lw10",
         "ls3", "ls4", "ls5", "ls6", "ls7",
         "ut3", "ut4", "ut9", "num1", "num2", "num3", "num4", "num4a", "num4b", "num4c", "incol", "ang1", "ang2",

@@ -1,0 +1,131 @@
+// Create Associate: copies the selection into hidden members relative to a reference point.
+#include <cstdint>
+
+#include "app/commands.h"
+#include "app/engine.h"
+#include "app/prompt.h"
+#include "assoc/assoc.h"
+#include "assoc/library.h"
+#include "core/redraw.h"
+#include "core/shared_texts.h"
+#include "files/texts.h"
+
+namespace vantrel {
+
+namespace {
+
+// Which columns of a base kind (1 .. 10) form its member.
+struct MemberColumns {
+    std::uint8_t positions;  // bit k: point pair P(k+1) is a position
+    bool text, tag, font;
+    bool ownStyle;           // the source's style; otherwise 0
+};
+constexpr MemberColumns kMemberColumns[11] = {
+    {},
+    {0b00011, true, true, false, true},    // line
+    {0b00001, true, true, false, true},    // circle
+    {0b01111, true, true, false, true},    // arc
+    {0b00011, false, false, false, true},  // ellipse
+    {0b00001, false, false, false, false}, // point
+    {0b00001, true, false, true, false},   // text
+    {0b11111, true, false, true, false},   // linear dimension
+    {0b11111, true, false, true, false},   // radial dimension
+    {0b10111, true, false, true, false},   // leader
+    {0b11111, true, false, true, true},    // angular dimension
+};
+
+void AppendMember(Vary& v, int src, float rx, float ry) {
+    EntityTable& e = v.ent;
+    const int kind = e.EntType[src];
+    const MemberColumns& c = kMemberColumns[kind];
+    const int m = v.EntityCount;
+    auto point = [&](auto& xs, auto& ys, int bit) {
+        if (c.positions & (1 << bit)) {
+            xs[m] = static_cast<float>(xs[src] - rx);
+            ys[m] = static_cast<float>(ys[src] - ry);
+        } else {
+            // Values held in a point column (height, justification, ratio, flags) stay unchanged.
+            xs[m] = xs[src];
+            ys[m] = ys[src];
+        }
+    };
+    point(e.EntX1, e.EntY1, 0);
+    point(e.EntX2, e.EntY2, 1);
+    point(e.EntX3, e.EntY3, 2);
+    point(e.EntX4, e.EntY4, 3);
+    point(e.EntX5, e.EntY5, 4);
+    e.EntS1[m] = e.EntS1[src];
+    e.EntS2[m] = e.EntS2[src];
+    e.EntS3[m] = e.EntS3[src];
+    e.EntD1[m] = e.EntD1[src];
+    e.EntD2[m] = e.EntD2[src];
+    e.EntD3[m] = e.EntD3[src];
+    if (c.text) e.EntText[m] = e.EntText[src];
+    if (c.tag) e.EntTag[m] = e.EntTag[src];
+    if (c.font) e.EntFont[m] = e.EntFont[src];
+    e.EntStyle[m] = c.ownStyle ? e.EntStyle[src] : 0;
+    e.EntColor[m] = e.EntColor[src];
+    e.EntType[m] = static_cast<std::int16_t>(kind + 10);
+    e.EntState[m] = EntStateCode::Out;
+    e.EntAssociate[m] = v.CurAssociate;
+    e.EntLayer[m] = static_cast<std::int16_t>(v.WorkingLayer);
+    v.LayerUsed[v.WorkingLayer] = kLayerUsedText;
+    v.EntityCount += 1;
+    v.SavedEntityCount += 1;
+}
+
+}  // namespace
+
+void CreateAssociateMenuClick(Vary& v) {
+    int selected = 0;
+    for (int s = 1; s < v.EntityCount; ++s)
+        if (v.ent.EntState[s] == EntStateCode::Sel) ++selected;
+    if (selected == 0) {
+        v.dialogs->Message(kMsgNothingSelected, MsgButtons::Ok);
+        return;
+    }
+    v.SelectedCount = selected;
+    v.FreeEntitySlots = kEntityReserveLimit - v.EntityCount - selected;
+    if (v.FreeEntitySlots < 0) {
+        v.dialogs->Message(kMsgTooBig, MsgButtons::OkCancel);  // both answers go on alike
+        for (int s = 1; s < v.EntityCount; ++s)
+            if (v.ent.EntState[s] == EntStateCode::Sel) v.ent.EntState[s] = EntStateCode::On;
+        v.CurFunction = v.ReturnFunction;
+        v.CurStep = 0;
+        v.frm.entry.Set("");
+        RedrawAll(v);
+        ShowPrompt(v);
+        SetFocus(v, "pic1");
+        return;
+    }
+    v.CurStep = 0;
+    v.CurFunction = FunctionName(FunctionId::CreateAssociate);
+    v.CurAssociate = kNoNameText;
+    ShowPrompt(v);
+    SetFocus(v, "pic1");
+}
+
+void CreateAssociateClick(Vary& v) {
+    if (v.CurAssociate == kNoNameText) {
+        v.CurStep = 1;
+        return;
+    }
+    const float rx = v.CurX, ry = v.CurY;
+    const int last = v.EntityCount;
+    for (int s = 1; s < last; ++s) {
+        const int kind = v.ent.EntType[s];
+        if (v.ent.EntState[s] == EntStateCode::Sel && kind >= 1 && kind <= 10) AppendMember(v, s, rx, ry);
+    }
+    for (int s = 1; s < v.EntityCount; ++s)
+        if (v.ent.EntState[s] == EntStateCode::Sel) v.ent.EntState[s] = EntStateCode::On;
+    v.CurFunction = v.ReturnFunction;
+    v.CurStep = 0;
+    RedrawAll(v);
+    ShowPrompt(v);
+    v.frm.Label3.Caption = filetext::kModeSelectAssociate;
+    FillAssociateList(v);
+    v.CurAssociate = kNoNameText;
+    SetFocus(v, "pic1");
+}
+
+}  // namespace vantrel

@@ -1,0 +1,159 @@
+// The associate library: the .vxa reader and writer and the listing of definitions.
+#include "assoc/library.h"
+
+#include <cmath>
+
+#include "assoc/texts.h"
+#include "core/binio.h"
+#include "core/shared_texts.h"
+#include "files/texts.h"
+
+namespace vantrel {
+
+namespace {
+
+bool IsMemberKind(std::int16_t kind) { return kind >= kFirstMemberKind && kind <= kLastMemberKind; }
+
+// Line, circle and arc members carry their hatch-group tag in the record's text field.
+bool CarriesTag(std::int16_t kind) { return kind >= 11 && kind <= 13; }
+
+bool ReadRecord(ByteReader& in, AssociateRecord& r) {
+    return in.F32(r.x1) && in.F32(r.y1) && in.F32(r.x2) && in.F32(r.y2) && in.F32(r.x3) &&
+           in.F32(r.y3) && in.F32(r.x4) && in.F32(r.y4) && in.F32(r.x5) && in.F32(r.y5) &&
+           in.F32(r.s1) && in.F32(r.s2) && in.F32(r.s3) && in.F64(r.d1) && in.F64(r.d2) &&
+           in.F64(r.d3) && in.I32(r.color) && in.I16(r.layer) && in.I16(r.style) && in.I16(r.type) &&
+           in.Text(r.text) && in.Text(r.font);
+}
+
+bool Sound(const AssociateRecord& r) {
+    const double numbers[] = {r.x1, r.y1, r.x2, r.y2, r.x3, r.y3, r.x4, r.y4, r.x5,
+                              r.y5, r.s1, r.s2, r.s3, r.d1, r.d2, r.d3};
+    for (double x : numbers)
+        if (!std::isfinite(x)) return false;
+    return IsMemberKind(r.type) && r.layer >= 0 && r.layer < kLayerSlots && r.style >= 0 && r.style <= 4;
+}
+
+}  // namespace
+
+VxaParse ParseAssociateFile(const std::vector<std::uint8_t>& bytes, std::vector<AssociateRecord>& records) {
+    records.clear();
+    ByteReader in(bytes);
+    while (!in.AtEnd()) {
+        AssociateRecord r;
+        if (!ReadRecord(in, r)) break;  // an incomplete last record adds nothing
+        if (!Sound(r) || int(records.size()) >= kMaxAssociateRecords) {
+            records.clear();
+            return VxaParse::Damaged;
+        }
+        records.push_back(std::move(r));
+    }
+    return VxaParse::Ok;
+}
+
+std::vector<std::uint8_t> AssociateFileBytes(const Vary& v, const std::string& name) {
+    const EntityTable& e = v.ent;
+    ByteWriter out;
+    for (int i = 0; i < v.EntityCount; ++i) {
+        if (e.EntAssociate[i] != name) continue;
+        out.F32(e.EntX1[i]); out.F32(e.EntY1[i]);
+        out.F32(e.EntX2[i]); out.F32(e.EntY2[i]);
+        out.F32(e.EntX3[i]); out.F32(e.EntY3[i]);
+        out.F32(e.EntX4[i]); out.F32(e.EntY4[i]);
+        out.F32(e.EntX5[i]); out.F32(e.EntY5[i]);
+        out.F32(e.EntS1[i]); out.F32(e.EntS2[i]); out.F32(e.EntS3[i]);
+        out.F64(e.EntD1[i]); out.F64(e.EntD2[i]); out.F64(e.EntD3[i]);
+        out.I32(e.EntColor[i]);
+        out.I16(e.EntLayer[i]);
+        out.I16(e.EntStyle[i]);
+        out.I16(e.EntType[i]);
+        out.Text(CarriesTag(e.EntType[i]) ? e.EntTag[i] : e.EntText[i]);
+        out.Text(e.EntFont[i]);
+    }
+    return out.Bytes();
+}
+
+std::string OpenAssociateFile(Vary& v, const std::string& path, const std::string& name) {
+    auto bytes = ReadWholeFile(path);
+    if (!bytes) return assoctext::kCannotRead + path;
+    switch (LoadAssociateBytes(v, *bytes, name)) {
+    case VxaLoad::Damaged: return assoctext::kBadFile + path;
+    case VxaLoad::NoRoom: return assoctext::kNoRoom + path;
+    case VxaLoad::Loaded: break;
+    }
+    return {};
+}
+
+VxaLoad LoadAssociateBytes(Vary& v, const std::vector<std::uint8_t>& bytes, const std::string& name) {
+    std::vector<AssociateRecord> records;
+    if (ParseAssociateFile(bytes, records) != VxaParse::Ok) return VxaLoad::Damaged;
+    // Every record is checked and the room tested before the first member is written, so a
+    // refused file leaves the table as it was.
+    if (v.EntityCount + std::int64_t(records.size()) > kEntityReserveLimit) return VxaLoad::NoRoom;
+    bool unchanged = v.EntityCount == v.SavedEntityCount;
+    EntityTable& e = v.ent;
+    for (const AssociateRecord& r : records) {
+        int s = v.EntityCount;
+        e.EntX1[s] = r.x1; e.EntY1[s] = r.y1;
+        e.EntX2[s] = r.x2; e.EntY2[s] = r.y2;
+        e.EntX3[s] = r.x3; e.EntY3[s] = r.y3;
+        e.EntX4[s] = r.x4; e.EntY4[s] = r.y4;
+        e.EntX5[s] = r.x5; e.EntY5[s] = r.y5;
+        e.EntS1[s] = r.s1; e.EntS2[s] = r.s2; e.EntS3[s] = r.s3;
+        e.EntD1[s] = r.d1; e.EntD2[s] = r.d2; e.EntD3[s] = r.d3;
+        e.EntColor[s] = r.color;
+        e.EntLayer[s] = r.layer;
+        e.EntStyle[s] = r.style;
+        e.EntType[s] = r.type;
+        e.EntText[s] = r.text;
+        e.EntFont[s] = r.font;
+        if (CarriesTag(r.type)) e.EntTag[s] = r.text;
+        e.EntState[s] = EntStateCode::Out;
+        e.EntAssociate[s] = name;
+        v.LayerUsed[r.layer] = kLayerUsedText;
+        v.EntityCount += 1;
+    }
+    if (unchanged) v.SavedEntityCount = v.EntityCount;
+    return VxaLoad::Loaded;
+}
+
+std::string SaveAssociateFile(Vary& v, const std::string& path) {
+    std::string error = WriteFileAtomically(path, AssociateFileBytes(v, v.CurAssociate));
+    v.CurStep = 0;
+    v.CurAssociate = kNoNameText;
+    if (!error.empty()) return assoctext::kWriteFailed + path + "\n" + error;
+    return {};
+}
+
+bool AssociateNameTaken(const Vary& v, const std::string& name) {
+    for (int s = 1; s <= v.EntityCount && s < kEntitySlots; ++s)
+        if (v.ent.EntAssociate[s] == name) return true;
+    return false;
+}
+
+void FillAssociateList(Vary& v) {
+    auto& list = v.frm.List1;
+    list.Items.clear();
+    list.ListIndex = -1;
+    std::string last;
+    bool any = false;
+    for (int s = 1; s < v.EntityCount; ++s) {
+        const std::string& name = v.ent.EntAssociate[s];
+        if (name.empty() || name == kNoNameText) continue;
+        if (any && name == last) continue;
+        list.Items.push_back(name);
+        last = name;
+        any = true;
+    }
+}
+
+void ListAssociateNames(Vary& v) {
+    bool members = false;
+    for (int s = 1; s < v.EntityCount && !members; ++s)
+        members = v.ent.EntType[s] >= kFirstMemberKind && v.ent.EntType[s] <= kLastMemberKind;
+    if (!members) return;
+    v.CurStep = 0;
+    v.frm.Label3.Caption = filetext::kModeSelectAssociate;
+    FillAssociateList(v);
+}
+
+}  // namespace vantrel

@@ -1,0 +1,60 @@
+#pragma once
+// Associate definitions: members held in the entity table (kind = base kind + 10, state
+// "out", EntAssociate = the definition's name, positions relative to the reference point),
+// and the .vxa file that carries one definition.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/vary.h"
+
+namespace vantrel {
+
+constexpr std::int16_t kFirstMemberKind = 11;   // line member
+constexpr std::int16_t kLastMemberKind = 20;    // angular dimension member
+constexpr int kMaxAssociateRecords = 30000;     // the most records one .vxa file may hold
+
+// One .vxa record as it stands in the file.
+struct AssociateRecord {
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0, x4 = 0, y4 = 0, x5 = 0, y5 = 0;
+    float s1 = 0, s2 = 0, s3 = 0;
+    double d1 = 0, d2 = 0, d3 = 0;
+    std::int32_t color = 0;
+    std::int16_t layer = 0, style = 0, type = 0;
+    std::string text, font;
+};
+
+enum class VxaParse { Ok, Damaged };
+
+// Reads the whole records of a .vxa file; an incomplete last record is passed over. A file
+// is damaged when a record holds a kind outside 11 .. 20, a layer outside 0 .. 999, a style
+// outside 0 .. 4, a number that is not finite, or more than kMaxAssociateRecords records.
+VxaParse ParseAssociateFile(const std::vector<std::uint8_t>& bytes, std::vector<AssociateRecord>& records);
+
+// The bytes of a .vxa file holding the members named `name`, in slot order.
+std::vector<std::uint8_t> AssociateFileBytes(const Vary& v, const std::string& name);
+
+// Reads the .vxa file at `path` and appends its records as the members of `name`. A file
+// that cannot be read, is damaged or does not fit into the free room of the table adds
+// nothing; the returned text then says why (empty on success).
+std::string OpenAssociateFile(Vary& v, const std::string& path, const std::string& name);
+
+// The same on the file's bytes.
+enum class VxaLoad { Loaded, Damaged, NoRoom };
+VxaLoad LoadAssociateBytes(Vary& v, const std::vector<std::uint8_t>& bytes, const std::string& name);
+
+// Writes the members of CurAssociate to `path` through a temporary file and a rename; then
+// CurStep is 0 and CurAssociate "??????". Returns an error text, empty on success.
+std::string SaveAssociateFile(Vary& v, const std::string& path);
+
+// True when `name` is carried by any slot 1 .. EntityCount (names are exact texts).
+bool AssociateNameTaken(const Vary& v, const std::string& name);
+
+// Fills the Selection List with the definitions' names in the order of their first member.
+void FillAssociateList(Vary& v);
+
+// Shows the definitions in the Selection List in "Select Associate" mode; nothing when no
+// slot holds a member.
+void ListAssociateNames(Vary& v);
+
+}  // namespace vantrel

@@ -1,0 +1,167 @@
+// The Associates menu.
+#include <string>
+
+#include "app/commands.h"
+#include "app/engine.h"
+#include "app/prompt.h"
+#include "assoc/assoc.h"
+#include "assoc/library.h"
+#include "assoc/texts.h"
+#include "core/numeric.h"
+#include "core/shared_texts.h"
+#include "files/texts.h"
+
+namespace vantrel {
+
+namespace {
+
+constexpr const char* kNoneLoaded = "No Associate loaded!";
+constexpr const char* kNoneToSave = "No Associate to save!";
+constexpr const char* kNoneToRemove = "No Associate to remove!";
+constexpr const char* kAlreadyLoaded = "Associate is already loaded!";
+constexpr const char* kOutOfRange = "Value is out of allowable range!";
+constexpr const char* kOpenTitle = "Open Associate";
+constexpr const char* kScaleTitle = "Associate Scale";
+
+std::string FileTitle(const std::string& path) {
+    auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string FolderOf(const std::string& path) {
+    auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+void ListingCommand(Vary& v, const char* mode, const char* refusal) {
+    bool members = false;
+    for (int s = 1; s < v.EntityCount && !members; ++s) {
+        int kind = v.ent.EntType[s];
+        const std::string& name = v.ent.EntAssociate[s];
+        members = kind >= kFirstMemberKind && kind <= kLastMemberKind && !name.empty() && name != kNoNameText;
+    }
+    if (!members) {
+        v.dialogs->Message(refusal, MsgButtons::Ok);
+        SetFocus(v, "pic1");
+        return;
+    }
+    v.CurStep = 0;
+    v.frm.Label3.Caption = mode;
+    FillAssociateList(v);
+    v.CurAssociate = kNoNameText;
+    SetFocus(v, "List1");
+}
+
+enum class ScaleAnswer { Kept, Set, Refused };
+
+// Asks for one scale; Refused ends the whole command.
+ScaleAnswer AskScale(Vary& v, const char* axis, float& scale) {
+    std::string prompt = std::string("Current ") + axis + " Scale is: " +
+                         FormatPattern(scale, ".000", v.DecimalMode) + "\n\r" + "Enter New " + axis + " Scale.";
+    auto answer = v.dialogs->Input(prompt, kScaleTitle, "");
+    if (!answer || answer->empty()) return ScaleAnswer::Kept;
+    std::string accepted;
+    bool separator = false;
+    for (char c : *answer) {
+        if ((c >= '0' && c <= '9') || c == '-') {
+            accepted += c;
+        } else if ((c == '.' || c == ',') && !separator) {
+            separator = true;
+            accepted += DecimalSeparator(v.DecimalMode);
+        } else {
+            v.dialogs->Message(kMsgInvalidEntry, MsgButtons::Ok);
+            return ScaleAnswer::Refused;
+        }
+    }
+    auto number = ParseNumber(accepted);
+    if (!number) return ScaleAnswer::Kept;
+    if (*number > 36 || *number < -36) {
+        v.dialogs->Message(kOutOfRange, MsgButtons::Ok);
+        return ScaleAnswer::Refused;
+    }
+    scale = static_cast<float>(*number);
+    return ScaleAnswer::Set;
+}
+
+}  // namespace
+
+void PlaceAssociateMenuClick(Vary& v) {
+    ListingCommand(v, filetext::kModeSelectAssociate, kNoneLoaded);
+}
+void SaveAssociateMenuClick(Vary& v) { ListingCommand(v, filetext::kModeSaveAssociate, kNoneToSave); }
+void RemoveAssociateMenuClick(Vary& v) {
+    ListingCommand(v, filetext::kModeRemoveAssociate, kNoneToRemove);
+}
+
+void ScaleAssociateMenuClick(Vary& v) {
+    if (AskScale(v, "X", v.AssocScaleX) == ScaleAnswer::Refused) return;
+    AskScale(v, "Y", v.AssocScaleY);
+}
+
+void OpenAssociateMenuClick(Vary& v) {
+    FileDialogRequest r;
+    r.title = kOpenTitle;
+    r.filter = filetext::kFilterVxa;
+    r.folder = v.AssociateFolder;
+    auto path = v.dialogs->OpenFile(r);
+    if (!path) {
+        SetFocus(v, "pic1");
+        return;
+    }
+    const std::string title = FileTitle(*path);
+    v.AssociateFolder = FolderOf(*path);
+    if (v.EntityCount != 1 && AssociateNameTaken(v, title)) {
+        v.dialogs->Message(kAlreadyLoaded, MsgButtons::Ok);
+        return;
+    }
+    v.dialogs->SetBusy(true);
+    std::string error = OpenAssociateFile(v, *path, title);
+    v.dialogs->SetBusy(false);
+    if (!error.empty()) {
+        // The command before stays current: placing nothing is never started.
+        v.dialogs->Message(error, MsgButtons::Ok);
+        SetFocus(v, "pic1");
+        return;
+    }
+    ListAssociateNames(v);
+    v.CurStep = 1;
+    v.CurFunction = FunctionName(FunctionId::PlaceAssociate);
+    v.ReturnFunction = v.CurFunction;
+    v.surface->RestoreCopy();
+    ShowPrompt(v);
+    v.CurAssociate = title;
+    SetFocus(v, "pic1");
+}
+
+void DragToggleClick(Vary& v) {
+    auto& c = v.frm.ass32.Caption;
+    c = c == "Drag/On" ? "Drag/Off" : "Drag/On";
+}
+
+void PlaceFontToggleClick(Vary& v) {
+    auto& c = v.frm.ass36.Caption;
+    c = c == "Place Associate Font" ? "Place Current Font" : "Place Associate Font";
+}
+
+void SaveAssociateListClick(Vary& v, const std::string& name) {
+    v.CurAssociate = name;
+    FileDialogRequest r;
+    r.title = filetext::kTitleSaveAssociate;
+    r.filter = filetext::kFilterVxa;
+    r.folder = v.AssociateFolder;
+    r.name = name + assoctext::kExtension;
+    r.confirmOverwrite = true;
+    auto path = v.dialogs->SaveFile(r);
+    if (!path) {
+        SetFocus(v, "pic1");
+        return;
+    }
+    v.AssociateFolder = FolderOf(*path);
+    v.dialogs->SetBusy(true);
+    std::string error = SaveAssociateFile(v, *path);
+    v.dialogs->SetBusy(false);
+    if (!error.empty()) v.dialogs->Message(error, MsgButtons::Ok);
+    SetFocus(v, "pic1");
+}
+
+}  // namespace vantrel

@@ -1,0 +1,232 @@
+// Place Associate: stamps a copy of a definition at the clicked point, scaled and turned.
+#include <cmath>
+#include <cstdint>
+
+#include "app/engine.h"
+#include "app/prompt.h"
+#include "assoc/assoc.h"
+#include "assoc/library.h"
+#include "core/redraw.h"
+#include "core/shared_texts.h"
+#include "core/undo.h"
+#include "edit/geometry.h"
+
+namespace vantrel {
+
+namespace {
+
+constexpr double kDegreesPerRadian = 57.29578;
+constexpr double kRadiansPerDegree = 0.0174533;
+
+bool PlacesTexts(const Vary& v) {
+    return v.AssocScaleX >= 0 && v.AssocScaleY >= 0 && v.AssocScaleX == v.AssocScaleY;
+}
+
+bool CurrentFont(const Vary& v) { return v.frm.ass36.Caption == "Place Current Font"; }
+
+double TurnedTextAngle(const Vary& v, double degrees) {
+    double a = v.AssociateRotation * kDegreesPerRadian + degrees;
+    if (a > 360) a -= 360;
+    return a;
+}
+
+double TurnedRadians(const Vary& v, double a) {
+    a += v.AssociateRotation;
+    if (a > kTwoPi) a -= kTwoPi;
+    return a;
+}
+
+// Font and style tag of a text, dimension or leader copy.
+void FontAndStyle(Vary& v, int m, int n) {
+    EntityTable& e = v.ent;
+    bool current = CurrentFont(v);
+    // The current text font is the font of the colour-and-style box.
+    e.EntFont[n] = current ? v.frm.settsFont.name : e.EntFont[m];
+    e.EntTag[n] = current && v.frm.settsFont.italic ? "Italic" : "Regular";
+}
+
+// Counts the copies a placing would append.
+int CopyCount(const Vary& v) {
+    int count = 0;
+    bool texts = PlacesTexts(v);
+    for (int s = 1; s < v.EntityCount; ++s) {
+        int kind = v.ent.EntType[s];
+        if (v.ent.EntAssociate[s] != v.CurAssociate || kind < 11 || kind > 20) continue;
+        if (kind >= 16 && !texts) continue;
+        ++count;
+    }
+    return count;
+}
+
+void PlaceMember(Vary& v, UndoSection& undo, int m) {
+    EntityTable& e = v.ent;
+    const int kind = e.EntType[m];
+    if (kind >= 16 && !PlacesTexts(v)) return;
+    const int n = v.EntityCount;
+    const float sx = v.AssocScaleX;
+    auto T = [&](Column<float, kEntitySlots>& xs, Column<float, kEntitySlots>& ys) {
+        PointF p = TransformMemberPoint(v, xs[m], ys[m]);
+        xs[n] = p.x;
+        ys[n] = p.y;
+    };
+    switch (kind) {
+    case 11:
+        T(e.EntX1, e.EntY1);
+        T(e.EntX2, e.EntY2);
+        e.EntText[n] = e.EntText[m];
+        e.EntTag[n] = e.EntTag[m];
+        e.EntStyle[n] = e.EntStyle[m];
+        break;
+    case 12:
+        T(e.EntX1, e.EntY1);
+        e.EntS3[n] = std::fabs(sx * e.EntS3[m]);
+        e.EntText[n] = e.EntText[m];
+        e.EntTag[n] = e.EntTag[m];
+        e.EntStyle[n] = e.EntStyle[m];
+        break;
+    case 13: {
+        const float sy = v.AssocScaleY;
+        bool mirror = (sx < 0 && sy > 0) || (sx > 0 && sy < 0);
+        PointF a = TransformMemberPoint(v, e.EntX2[m], e.EntY2[m]);
+        PointF mid = TransformMemberPoint(v, e.EntX4[m], e.EntY4[m]);
+        PointF b = TransformMemberPoint(v, e.EntX3[m], e.EntY3[m]);
+        PointF start = mirror ? b : a, end = mirror ? a : b;
+        PlacedArc arc = ArcThroughPoints(start, mid, end);
+        e.EntX1[n] = arc.centre.x; e.EntY1[n] = arc.centre.y;
+        e.EntS3[n] = arc.radius;
+        e.EntD1[n] = arc.start;
+        e.EntD2[n] = arc.end;
+        e.EntX2[n] = start.x; e.EntY2[n] = start.y;
+        e.EntX3[n] = end.x; e.EntY3[n] = end.y;
+        e.EntX4[n] = mid.x; e.EntY4[n] = mid.y;
+        e.EntText[n] = e.EntText[m];
+        e.EntTag[n] = e.EntTag[m];
+        e.EntStyle[n] = e.EntStyle[m];
+        break;
+    }
+    case 14:
+        T(e.EntX1, e.EntY1);
+        T(e.EntX2, e.EntY2);
+        e.EntX3[n] = e.EntX3[m];
+        e.EntStyle[n] = e.EntStyle[m];
+        break;
+    case 15:
+        T(e.EntX1, e.EntY1);
+        e.EntStyle[n] = e.EntStyle[m];
+        break;
+    case 16: {
+        T(e.EntX1, e.EntY1);
+        e.EntD1[n] = TurnedTextAngle(v, e.EntD1[m]);
+        e.EntX2[n] = sx * e.EntX2[m];
+        e.EntY2[n] = e.EntY2[m];
+        e.EntX3[n] = e.EntX3[m];
+        e.EntText[n] = e.EntText[m];
+        FontAndStyle(v, m, n);
+        e.EntStyle[n] = 0;
+        float w = TextWidthAsDrawn(v, e.EntText[m], e.EntX2[n], e.EntFont[m]);
+        float o = e.EntY2[m] == 0 ? 0.0f : e.EntY2[m] == 1 ? w : w / 2;
+        PointF ins = PointOnCircleAt({e.EntX1[n], e.EntY1[n]}, o, e.EntD1[n] * kRadiansPerDegree);
+        e.EntX4[n] = ins.x;
+        e.EntY4[n] = ins.y;
+        break;
+    }
+    case 17:
+    case 18:
+    case 19:
+        T(e.EntX1, e.EntY1);
+        T(e.EntX2, e.EntY2);
+        T(e.EntX3, e.EntY3);
+        if (kind != 19) T(e.EntX4, e.EntY4);
+        else e.EntX4[n] = e.EntX4[m];
+        T(e.EntX5, e.EntY5);
+        e.EntD1[n] = TurnedTextAngle(v, e.EntD1[m]);
+        e.EntS1[n] = e.EntS1[m];
+        e.EntS2[n] = sx * e.EntS2[m];
+        e.EntD2[n] = kind == 18 ? e.EntD2[m] : sx * e.EntD2[m];
+        e.EntText[n] = e.EntText[m];
+        FontAndStyle(v, m, n);
+        e.EntStyle[n] = 0;
+        break;
+    case 20: {
+        T(e.EntX1, e.EntY1);
+        T(e.EntX2, e.EntY2);
+        T(e.EntX3, e.EntY3);
+        T(e.EntX5, e.EntY5);
+        e.EntS3[n] = sx * e.EntS3[m];
+        e.EntD1[n] = TurnedRadians(v, e.EntD1[m]);
+        e.EntD2[n] = TurnedRadians(v, e.EntD2[m]);
+        e.EntD3[n] = TurnedTextAngle(v, e.EntD3[m]);
+        e.EntS1[n] = sx * e.EntS1[m];
+        e.EntS2[n] = sx * e.EntS2[m];
+        e.EntText[n] = e.EntText[m];
+        FontAndStyle(v, m, n);
+        e.EntStyle[n] = e.EntStyle[m];
+        PointF p4 = PointOnCircleAt({e.EntX1[n], e.EntY1[n]}, e.EntS3[n], TurnedRadians(v, e.EntD1[m]));
+        e.EntX4[n] = p4.x;
+        e.EntY4[n] = p4.y;
+        break;
+    }
+    default:
+        return;
+    }
+    e.EntColor[n] = e.EntColor[m];
+    e.EntLayer[n] = v.WorkingLayer;
+    e.EntState[n] = EntStateCode::On;
+    e.EntType[n] = static_cast<std::int16_t>(kind - 10);
+    undo.Added(n);
+    v.LayerUsed[v.WorkingLayer] = kLayerUsedText;
+    v.EntityCount += 1;
+}
+
+}  // namespace
+
+PointF TransformMemberPoint(const Vary& v, float x, float y) {
+    const float rx = v.CurX, ry = v.CurY;
+    const float sxp = static_cast<float>(v.AssocScaleX * x + rx);
+    const float syp = static_cast<float>(v.AssocScaleY * y + ry);
+    if (sxp == rx && syp == ry) return {rx, ry};
+    const float dx = sxp - rx, dyu = ry - syp;
+    const float r = static_cast<float>(std::sqrt(double(dx) * dx + double(dyu) * dyu));
+    double a = DirectionAngle<float>(rx, ry, sxp, syp).value_or(0.0);
+    a += v.AssociateRotation;
+    if (a > kTwoPi) a -= kTwoPi;
+    if (a < 0) a += kTwoPi;
+    return PointOnCircleAt({rx, ry}, r, a);
+}
+
+PlacedArc ArcThroughPoints(PointF first, PointF mid, PointF last) {
+    // The fit gives the same arc whichever end comes first.
+    if (auto fit = FitArcThroughThreePoints(last, mid, first))
+        return {fit->centre, fit->radius, fit->start, fit->end};
+    return {mid, 0.0f, 0.0, 0.0};
+}
+
+void PlaceAssociateClick(Vary& v) {
+    if (v.CurAssociate == kNoNameText || v.CurStep != 2) return;
+    v.CurStep = 0;
+    v.surface->RestoreCopy();
+    // The click tests the room itself, whatever the preview did before it (the Blank button
+    // replays clicks without a preview).
+    if (v.EntityCount + CopyCount(v) > kEntityReserveLimit) {
+        v.dialogs->Message(kMsgTooBig, MsgButtons::OkCancel);
+        ShowPrompt(v);
+        SetFocus(v, "pic1");
+        return;
+    }
+    {
+        UndoSection undo(v);
+        const int last = v.EntityCount;
+        for (int s = 1; s < last; ++s) {
+            int kind = v.ent.EntType[s];
+            if (v.ent.EntAssociate[s] == v.CurAssociate && kind >= 11 && kind <= 20) PlaceMember(v, undo, s);
+        }
+    }
+    v.CurX += 10;
+    v.CurY += 10;
+    RedrawAll(v);
+    v.CurStep = 0;
+    ShowPrompt(v);
+    SetFocus(v, "pic1");
+}
+
+}  // namespace vantrel

@@ -1,0 +1,96 @@
+// The drag preview of Place Associate.
+#include <cstdint>
+
+#include "app/engine.h"
+#include "app/prompt.h"
+#include "assoc/assoc.h"
+#include "core/drawmod.h"
+#include "core/redraw.h"
+#include "core/shared_texts.h"
+#include "edit/geometry.h"
+
+namespace vantrel {
+
+namespace {
+
+PointF Placed(const Vary& v, const Column<float, kEntitySlots>& xs, const Column<float, kEntitySlots>& ys,
+              int s) {
+    return TransformMemberPoint(v, xs[s], ys[s]);
+}
+
+void DrawMember(Vary& v, int s) {
+    const EntityTable& e = v.ent;
+    switch (e.EntType[s]) {
+    case 11: {
+        PointF a = Placed(v, e.EntX1, e.EntY1, s), b = Placed(v, e.EntX2, e.EntY2, s);
+        DrawLine(v, a.x, a.y, b.x, b.y);
+        break;
+    }
+    case 12: {
+        PointF c = Placed(v, e.EntX1, e.EntY1, s);
+        float r = v.AssocScaleX * e.EntS3[s];
+        DrawCircle(v, c.x, c.y, r < 0 ? -r : r);
+        break;
+    }
+    case 13: {
+        // The arc through the placed start, mid-arc and end points; three points on one line
+        // draw nothing.
+        PointF mid = Placed(v, e.EntX4, e.EntY4, s);
+        PointF end = Placed(v, e.EntX3, e.EntY3, s);
+        PointF start = Placed(v, e.EntX2, e.EntY2, s);
+        v.WorkX[1] = end.x; v.WorkY[1] = end.y;
+        v.WorkX[2] = mid.x; v.WorkY[2] = mid.y;
+        v.WorkX[3] = start.x; v.WorkY[3] = start.y;
+        ArcThroughThreePoints(v);
+        break;
+    }
+    case 14: {
+        PointF axis = Placed(v, e.EntX1, e.EntY1, s), centre = Placed(v, e.EntX2, e.EntY2, s);
+        v.WorkX[2] = axis.x; v.WorkY[2] = axis.y;
+        v.WorkX[3] = centre.x; v.WorkY[3] = centre.y;
+        v.WorkX[6] = e.EntX3[s];
+        DrawEllipse(v);
+        break;
+    }
+    case 15: {
+        PointF p = Placed(v, e.EntX1, e.EntY1, s);
+        v.WorkX[1] = p.x; v.WorkY[1] = p.y;
+        DrawPoint(v);
+        break;
+    }
+    default:
+        break;  // texts, dimensions and leaders are not drawn in the preview yet
+    }
+}
+
+}  // namespace
+
+void PlaceAssociatePreview(Vary& v) {
+    if (v.CurStep != 1) return;
+    std::int32_t members = 0;
+    if (v.CurAssociate == kNoNameText) return;
+    if (v.CurFunction == "Blank Line") {
+        if (v.frm.ass32.Caption == "Drag/Off") return;
+    } else {
+        v.surface->RestoreCopy();
+    }
+    for (int s = 1; s < v.EntityCount; ++s) {
+        if (v.ent.EntAssociate[s] != v.CurAssociate) continue;
+        int kind = v.ent.EntType[s];
+        if (kind < 11 || kind > 20) continue;
+        ++members;
+        DrawMember(v, s);
+    }
+    if (kEntityReserveLimit - v.EntityCount - members >= 0) return;
+    v.dialogs->Message(kMsgTooBig, MsgButtons::OkCancel);  // both answers go on alike
+    for (int s = 1; s < v.EntityCount; ++s)
+        if (v.ent.EntState[s] == EntStateCode::Sel) v.ent.EntState[s] = EntStateCode::On;
+    v.CurFunction = v.ReturnFunction;
+    v.CurStep = 0;
+    v.frm.entry.Set("");
+    RedrawAll(v);
+    ShowPrompt(v);
+    SetFocus(v, "pic1");
+}
+
+}  // namespace vantrel
