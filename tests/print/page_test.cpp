@@ -120,7 +120,7 @@ TEST_F(PageTransform, PolarFromEntityOnAndBetweenTheAxes) {
     const int t = Point(100, 200);
     struct Case {
         double a;
-        float x, y;
+        double x, y;
     } cases[] = {{0, 110, 200},
                  {kHalfPi, 100, 190},
                  {kPi, 90, 200},
