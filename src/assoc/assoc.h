@@ -18,6 +18,28 @@ namespace vantrel {
 // AssocScaleX/Y, moved to (CurX, CurY) and turned about it by AssociateRotation.
 PointF TransformMemberPoint(const Vary& v, float x, float y);
 
+// Placing and its preview treat members alike through these.
+inline constexpr double kDegreesPerRadian = 57.29578;
+inline constexpr double kRadiansPerDegree = 0.0174533;
+
+// Texts, dimensions and leaders are placed only at two equal scales that are not negative.
+inline bool PlacesTexts(const Vary& v) {
+    return v.AssocScaleX >= 0 && v.AssocScaleY >= 0 && v.AssocScaleX == v.AssocScaleY;
+}
+inline bool CurrentFont(const Vary& v) { return v.frm.ass36.Caption == "Place Current Font"; }
+// A text angle (degrees) turned by the associate rotation, reduced once above 360.
+inline double TurnedTextAngle(const Vary& v, double degrees) {
+    double a = v.AssociateRotation * kDegreesPerRadian + degrees;
+    if (a > 360) a -= 360;
+    return a;
+}
+// An angle (radians) turned by the associate rotation, reduced once above a full turn.
+inline double TurnedRadians(const Vary& v, double a) {
+    a += v.AssociateRotation;
+    if (a > kTwoPi) a -= kTwoPi;
+    return a;
+}
+
 // The arc through three points that passes `mid`, counter-clockwise from its start to its
 // end. Three points on one line (coincident ones included) give a finite degenerate arc: the
 // centre on `mid`, radius 0, both angles 0.
@@ -55,8 +77,8 @@ namespace vantrel {
 
 // The preview of "Place Associate" at step 1: the members of CurAssociate drawn as the click
 // would place them, in the pen the caller set, over the finished drawing; then the room test,
-// which refuses a definition that cannot be placed. Texts, dimensions and leaders are counted
-// but not drawn yet.
+// which refuses a definition that cannot be placed. Texts, dimensions and leaders are drawn
+// only at scales where the click places them, but always counted.
 void PlaceAssociatePreview(Vary& v);
 
 }  // namespace vantrel

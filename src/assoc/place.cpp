@@ -15,27 +15,6 @@ namespace vantrel {
 
 namespace {
 
-constexpr double kDegreesPerRadian = 57.29578;
-constexpr double kRadiansPerDegree = 0.0174533;
-
-bool PlacesTexts(const Vary& v) {
-    return v.AssocScaleX >= 0 && v.AssocScaleY >= 0 && v.AssocScaleX == v.AssocScaleY;
-}
-
-bool CurrentFont(const Vary& v) { return v.frm.ass36.Caption == "Place Current Font"; }
-
-double TurnedTextAngle(const Vary& v, double degrees) {
-    double a = v.AssociateRotation * kDegreesPerRadian + degrees;
-    if (a > 360) a -= 360;
-    return a;
-}
-
-double TurnedRadians(const Vary& v, double a) {
-    a += v.AssociateRotation;
-    if (a > kTwoPi) a -= kTwoPi;
-    return a;
-}
-
 // Font and style tag of a text, dimension or leader copy.
 void FontAndStyle(Vary& v, int m, int n) {
     EntityTable& e = v.ent;

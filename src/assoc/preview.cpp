@@ -1,5 +1,7 @@
 // The drag preview of Place Associate.
+#include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "app/engine.h"
 #include "app/prompt.h"
@@ -7,6 +9,7 @@
 #include "core/drawmod.h"
 #include "core/redraw.h"
 #include "core/shared_texts.h"
+#include "dims/dimdraw.h"
 #include "edit/geometry.h"
 
 namespace vantrel {
@@ -16,6 +19,14 @@ namespace {
 PointF Placed(const Vary& v, const Column<float, kEntitySlots>& xs, const Column<float, kEntitySlots>& ys,
               int s) {
     return TransformMemberPoint(v, xs[s], ys[s]);
+}
+
+// A member's text at the placed text point, turned by the associate rotation, its height
+// times the placing scale; in the current font under "Place Current Font".
+void DrawMemberText(Vary& v, int s, PointF at, float height, double angle, bool shift) {
+    const std::string* font = CurrentFont(v) ? &v.frm.settsFont.name : nullptr;
+    RedrawEntityText(v, s, at.x, at.y, v.AssocScaleX * height, TurnedTextAngle(v, angle), shift,
+                     font);
 }
 
 void DrawMember(Vary& v, int s) {
@@ -58,8 +69,49 @@ void DrawMember(Vary& v, int s) {
         DrawPoint(v);
         break;
     }
+    case 16:
+    case 17:
+    case 18:
+    case 19:
+    case 20: {
+        if (!PlacesTexts(v)) break;  // the placing passes them over too
+        const float k = v.AssocScaleX;
+        auto P = [&](int i) {
+            switch (i) {
+            case 1: return Placed(v, e.EntX1, e.EntY1, s);
+            case 2: return Placed(v, e.EntX2, e.EntY2, s);
+            case 3: return Placed(v, e.EntX3, e.EntY3, s);
+            case 4: return Placed(v, e.EntX4, e.EntY4, s);
+            default: return Placed(v, e.EntX5, e.EntY5, s);
+            }
+        };
+        const int kind = e.EntType[s];
+        SetTextUnderline(v, kind == 16 && e.EntX3[s] == 1);
+        if (kind == 16) {
+            DrawMemberText(v, s, P(1), e.EntX2[s], e.EntD1[s], false);
+        } else if (kind == 17) {
+            DrawOrthoDimLines(v, s, P(1), P(2), P(3), P(4), k);
+            DrawMemberText(v, s, P(5), e.EntS2[s], e.EntD1[s], false);
+        } else if (kind == 18) {
+            const float dx = e.EntX4[s] - e.EntX1[s], dy = e.EntY4[s] - e.EntY1[s];
+            DrawRadialDimLines(v, s, P(1), P(2), P(3), k * std::sqrt(dx * dx + dy * dy), k);
+            DrawMemberText(v, s, P(5), e.EntS2[s], e.EntD1[s], false);
+        } else if (kind == 19) {
+            DrawLeaderLines(v, s, P(1), P(2), P(3), k);
+            DrawMemberText(v, s, P(5), e.EntS2[s], e.EntD1[s], e.EntX4[s] == 1);
+        } else {
+            const PointF c = P(1);
+            DrawAngularDimLines(v, s, c, P(2), P(3), k);
+            const float r = k * e.EntS3[s];
+            const double a = TurnedRadians(v, e.EntD1[s]);
+            const PointF q = PointOnCircleAt(c, r, a);
+            DrawArc(v, c.x, c.y, q.x, q.y, r, a, TurnedRadians(v, e.EntD2[s]));
+            DrawMemberText(v, s, P(5), e.EntS2[s], e.EntD3[s], false);
+        }
+        break;
+    }
     default:
-        break;  // texts, dimensions and leaders are not drawn in the preview yet
+        break;
     }
 }
 

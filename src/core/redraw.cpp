@@ -103,7 +103,7 @@ void SetTextUnderline(Vary& v, bool on) {
 }
 
 void RedrawEntityText(Vary& v, int slot, float x, float y, float height, double angle,
-                      bool shift) {
+                      bool shift, const std::string* fontOverride) {
     if (!Valid(slot)) return;
     Surface& s = *v.surface;
     const WorldWindow saved = s.GetWorldWindow();
@@ -116,7 +116,7 @@ void RedrawEntityText(Vary& v, int slot, float x, float y, float height, double 
     float py = static_cast<float>(fy * ph);
     FontSpec& f = PenFont(v);
     const double size = height / static_cast<double>(saved.height) * ph * v.FontScale;
-    const std::string& font = v.ent.EntFont[slot];
+    const std::string& font = fontOverride ? *fontOverride : v.ent.EntFont[slot];
     if (f.size != size || f.name != font) {
         f.size = size;
         f.name = font;

@@ -36,9 +36,9 @@ void RedrawAngularDim(Vary& v, int slot);
 // The text of a stored entity at an anchor in drawing units, `height` drawing units high and
 // scaled by FontScale, turned by `angle` degrees, in the current ink and the entity's font;
 // with `shift` the text ends at the anchor instead of beginning there. Leaves the world
-// window as it found it.
+// window as it found it. A non-null `font` is used instead of the entity's own.
 void RedrawEntityText(Vary& v, int slot, float x, float y, float height, double angle,
-                      bool shift);
+                      bool shift, const std::string* font = nullptr);
 
 // Italic and underline of the drawing area's font.
 void SetTextItalic(Vary& v, bool on);

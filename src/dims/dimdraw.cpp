@@ -259,11 +259,12 @@ bool Valid(int slot) { return slot >= 1 && slot < kEntitySlots; }
 // The figures of stored entities from their own columns.
 template <typename Out>
 void StoredOrthoFigure(Out& out, const EntityTable& e, int slot, DimPoint p1, DimPoint p2,
-                       DimPoint p3, DimPoint p4) {
+                       DimPoint p3, DimPoint p4, float scale = 1) {
     // The dimension line's length as a 32-bit float, as the arrows' inside test takes it.
     const float len = Length(From<float>(p3) - From<float>(p4));
     OrthoFigure<Out, double>(out, From<double>(p1), From<double>(p2), From<double>(p3),
-                             From<double>(p4), e.EntS2[slot], StyleCode(e.EntS1[slot]), len);
+                             From<double>(p4), scale * e.EntS2[slot], StyleCode(e.EntS1[slot]),
+                             len);
 }
 
 // A radial dimension's radius: the distance from its centre to its arrow tip.
@@ -274,9 +275,10 @@ float StoredRadius(const EntityTable& t, int slot) {
 
 template <typename Out>
 void StoredAngularFigure(Out& out, const EntityTable& e, int slot, DimPoint vertex, DimPoint p1,
-                         DimPoint p2) {
+                         DimPoint p2, float scale = 1) {
     AngularLines<Out, double>(out, From<double>(vertex), From<double>(p1), From<double>(p2),
-                              e.EntS3[slot], e.EntS1[slot], StyleCode(e.EntStyle[slot]));
+                              scale * e.EntS3[slot], scale * e.EntS1[slot],
+                              StyleCode(e.EntStyle[slot]));
 }
 
 }  // namespace
@@ -330,10 +332,11 @@ void DrawOrthoDimTool(Vary& v) {
                                   StyleCode(v.ArrowStyle), static_cast<float>(v.WorkDistance));
 }
 
-void DrawOrthoDimLines(Vary& v, int slot, DimPoint p1, DimPoint p2, DimPoint p3, DimPoint p4) {
+void DrawOrthoDimLines(Vary& v, int slot, DimPoint p1, DimPoint p2, DimPoint p3, DimPoint p4,
+                       float scale) {
     if (!Valid(slot)) return;
     ScreenOut out{v};
-    StoredOrthoFigure(out, v.ent, slot, p1, p2, p3, p4);
+    StoredOrthoFigure(out, v.ent, slot, p1, p2, p3, p4, scale);
 }
 
 void DrawStoredOrthoDim(Vary& v, int slot, DimPoint p1, DimPoint p2, DimPoint p3, DimPoint p4,
@@ -355,11 +358,12 @@ void DrawRadialDimTool(Vary& v) {
                                    StyleCode(v.ArrowStyle));
 }
 
-void DrawRadialDimLines(Vary& v, int slot, DimPoint c, DimPoint s, DimPoint e, float r) {
+void DrawRadialDimLines(Vary& v, int slot, DimPoint c, DimPoint s, DimPoint e, float r,
+                        float scale) {
     if (!Valid(slot)) return;
     ScreenOut out{v};
     RadialFigure<ScreenOut, double>(out, From<double>(c), From<double>(s), From<double>(e), r,
-                                    v.ent.EntS2[slot], StyleCode(v.ent.EntS1[slot]));
+                                    scale * v.ent.EntS2[slot], StyleCode(v.ent.EntS1[slot]));
 }
 
 void DrawStoredRadialDim(Vary& v, int slot, DimPoint c, DimPoint s, DimPoint e, DimPoint p,
@@ -380,11 +384,11 @@ void DrawLeaderTool(Vary& v) {
     LeaderFigure<ScreenOut, float>(out, w(18), w(19), w(20), v.ArrowSize, v.ArrowStyle == 1);
 }
 
-void DrawLeaderLines(Vary& v, int slot, DimPoint t, DimPoint s, DimPoint e) {
+void DrawLeaderLines(Vary& v, int slot, DimPoint t, DimPoint s, DimPoint e, float scale) {
     if (!Valid(slot)) return;
     ScreenOut out{v};
     LeaderFigure<ScreenOut, double>(out, From<double>(t), From<double>(s), From<double>(e),
-                                    v.ent.EntD2[slot], v.ent.EntS1[slot] == 1);
+                                    scale * v.ent.EntD2[slot], v.ent.EntS1[slot] == 1);
 }
 
 void DrawStoredLeader(Vary& v, int slot, DimPoint t, DimPoint s, DimPoint e, DimPoint p,
@@ -432,10 +436,11 @@ void DrawAngularDimTool(Vary& v) {
             v.WorkEndAngle);
 }
 
-void DrawAngularDimLines(Vary& v, int slot, DimPoint vertex, DimPoint p1, DimPoint p2) {
+void DrawAngularDimLines(Vary& v, int slot, DimPoint vertex, DimPoint p1, DimPoint p2,
+                         float scale) {
     if (!Valid(slot)) return;
     ScreenOut out{v};
-    StoredAngularFigure(out, v.ent, slot, vertex, p1, p2);
+    StoredAngularFigure(out, v.ent, slot, vertex, p1, p2, scale);
 }
 
 void DrawStoredAngularDim(Vary& v, int slot, float dx, float dy, bool withText) {

@@ -37,25 +37,29 @@ bool ClosedArrowsCross(double tip1Angle, double tip2Angle, float radius, float s
 
 // Linear dimensions (kind 7).
 void DrawOrthoDimTool(Vary& v);  // P1..P4 in work points 5..8, length in WorkDistance
-void DrawOrthoDimLines(Vary& v, int slot, DimPoint p1, DimPoint p2, DimPoint p3, DimPoint p4);
+// `scale` multiplies the dimension's own sizes (an associate member drawn at a placing scale).
+void DrawOrthoDimLines(Vary& v, int slot, DimPoint p1, DimPoint p2, DimPoint p3, DimPoint p4,
+                       float scale = 1);
 void DrawStoredOrthoDim(Vary& v, int slot, DimPoint p1, DimPoint p2, DimPoint p3, DimPoint p4,
                         DimPoint p5, bool withText);
 
 // Radial dimensions (kind 8).
 void DrawRadialDimTool(Vary& v);  // centre WorkX1/Y1, shoulder WorkX2/Y2, radius WorkRadius
-void DrawRadialDimLines(Vary& v, int slot, DimPoint c, DimPoint s, DimPoint e, float r);
+void DrawRadialDimLines(Vary& v, int slot, DimPoint c, DimPoint s, DimPoint e, float r,
+                        float scale = 1);
 void DrawStoredRadialDim(Vary& v, int slot, DimPoint c, DimPoint s, DimPoint e, DimPoint p,
                          bool withText);
 
 // Leaders (kind 9).
 void DrawLeaderTool(Vary& v);  // tip WorkX18/Y18, shoulder WorkX19/Y19, shoulder end WorkX20/Y20
-void DrawLeaderLines(Vary& v, int slot, DimPoint t, DimPoint s, DimPoint e);
+void DrawLeaderLines(Vary& v, int slot, DimPoint t, DimPoint s, DimPoint e, float scale = 1);
 void DrawStoredLeader(Vary& v, int slot, DimPoint t, DimPoint s, DimPoint e, DimPoint p,
                       bool withText);
 
 // Angular dimensions (kind 10).
 void DrawAngularDimTool(Vary& v);  // vertex WorkX1/Y1, legs WorkX7/Y7 and WorkX8/Y8
-void DrawAngularDimLines(Vary& v, int slot, DimPoint vertex, DimPoint p1, DimPoint p2);
+void DrawAngularDimLines(Vary& v, int slot, DimPoint vertex, DimPoint p1, DimPoint p2,
+                         float scale = 1);
 void DrawStoredAngularDim(Vary& v, int slot, float dx, float dy, bool withText);
 
 }  // namespace vantrel
