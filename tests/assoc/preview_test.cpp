@@ -129,6 +129,12 @@ TEST_F(PreviewTest, TextAndDimensionMembersFollowTheCursorTurnedAndScaled) {
             dimLine = true;
     }
     EXPECT_TRUE(dimLine);
+    // Its arrowheads are drawn at the placing scale: sides of 2 x (1, 0.25) units.
+    int arrowSides = 0;
+    for (const auto& l : lines)
+        if (std::abs(std::hypot(l.c - l.a, l.d - l.b) - 2 * std::hypot(1.0, 0.25)) < 1e-3)
+            ++arrowSides;
+    EXPECT_EQ(arrowSides, 4);
     // The next move draws everything again, one cursor step further.
     p.surface.Reset();
     Move(110, 50);
