@@ -1,4 +1,4 @@
-// Associates in the real main window, offscreen: a line drawn and selected becomes the
+// Associates in the real main window, offscreen: a line drawn and selected by window becomes the
 // associate "Door" through Associates > Create, and Associates > Place puts it down at a
 // scale of 2 and a quarter turn, undone in one step.
 #include <gtest/gtest.h>
@@ -82,8 +82,10 @@ TEST(AssocEndToEnd, CreateFromALineThenPlaceItScaledAndTurned) {
     const float length = v.ent.EntX2[1] - v.ent.EntX1[1];
     ASSERT_GT(length, 0);
 
-    win.Button("funkos");
-    win.PressAt({200, 200});
+    // Window Select around the line.
+    win.Button("funkws");
+    win.PressAt({50, 150});
+    win.PressAt({350, 250});
     ASSERT_EQ(v.ent.EntState[1], EntStateCode::Sel);
 
     win.w->ClickMenu("ass7");
