@@ -57,7 +57,9 @@ public:
     std::optional<FontSpec> ChooseFont(const FontSpec&) override { return std::nullopt; }
     std::optional<TextFontChoice> ChooseTextFont(const TextFontChoice&) override { return std::nullopt; }
     std::optional<Colour> ChooseColour(Colour) override { return std::nullopt; }
-    std::optional<bool> PrintSetup(bool) override { return std::nullopt; }
+    std::optional<PageSetupChoice> PrintSetup(const PageSetupChoice&) override {
+        return std::nullopt;
+    }
     void SetClipboardText(const std::string&) override {}
     void SetBusy(bool) override {}
 };

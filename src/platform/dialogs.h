@@ -29,6 +29,13 @@ struct TextFontChoice {
     bool italic = false;
 };
 
+// What the print setup dialog chooses: the orientation and the paper, its size given
+// upright in points (1/72 inch). A size of zero leaves the printer's own paper.
+struct PageSetupChoice {
+    bool landscape = false;
+    double paperWidthPt = 0, paperHeightPt = 0;
+};
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -44,8 +51,8 @@ public:
     // The text font dialog, opened on `preset`; nothing on Cancel.
     virtual std::optional<TextFontChoice> ChooseTextFont(const TextFontChoice& preset) = 0;
     virtual std::optional<Colour> ChooseColour(Colour current) = 0;
-    // Print setup: true for landscape, nothing on Cancel.
-    virtual std::optional<bool> PrintSetup(bool landscape) = 0;
+    // Print setup, opened on `current`: the orientation and paper chosen, nothing on Cancel.
+    virtual std::optional<PageSetupChoice> PrintSetup(const PageSetupChoice& current) = 0;
     virtual void SetClipboardText(const std::string& text) = 0;
     virtual void SetBusy(bool busy) = 0;
 };

@@ -28,6 +28,8 @@ public:
     // Orientation code: 1 portrait, 2 landscape.
     virtual void SetOrientation(int code) = 0;
     virtual int Orientation() const = 0;
+    // The paper, upright, in points (1/72 inch).
+    virtual void SetPaperSize(double widthPt, double heightPt) = 0;
     // The printable area and the paper's full width, in twips.
     virtual double PageWidthTwips() const = 0;
     virtual double PageHeightTwips() const = 0;

@@ -181,10 +181,12 @@ bool FitPrintScale(Vary& v) {
 }
 
 void SetUpPrinter(Vary& v) {
-    if (auto landscape = v.dialogs->PrintSetup(v.PrintSetupLandscape))
-        v.PrintSetupLandscape = *landscape;
+    if (auto choice = v.dialogs->PrintSetup(v.PrintSetupChoice)) v.PrintSetupChoice = *choice;
     if (!v.printer || !v.printer->Available()) return;
-    v.printer->SetOrientation(v.PrintSetupLandscape ? 2 : 1);
+    const PageSetupChoice& setup = v.PrintSetupChoice;
+    if (setup.paperWidthPt > 0 && setup.paperHeightPt > 0)
+        v.printer->SetPaperSize(setup.paperWidthPt, setup.paperHeightPt);
+    v.printer->SetOrientation(setup.landscape ? 2 : 1);
     v.PageWidth = static_cast<float>(v.printer->PageWidthTwips());
     v.PageHeight = static_cast<float>(v.printer->PageHeightTwips());
     v.PageOrientation = static_cast<std::int16_t>(v.printer->Orientation());

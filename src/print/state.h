@@ -3,6 +3,8 @@
 // page transform of the print under way.
 #include <cstdint>
 
+#include "platform/dialogs.h"
+
 namespace vantrel {
 
 class PrinterDevice;
@@ -14,7 +16,7 @@ struct PrintState {
     float PrintRatio = 1.0f;
     float PageWidth = 1.0f, PageHeight = 1.0f;
     std::int16_t PageOrientation = 1;
-    bool PrintSetupLandscape = false;  // the orientation last chosen in the setup dialog
+    PageSetupChoice PrintSetupChoice;  // the orientation and paper last chosen in the setup dialog
 
     // The print under way.
     float PrintTextFactor = 2.0f;

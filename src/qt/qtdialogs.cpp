@@ -145,12 +145,20 @@ std::optional<Colour> QtDialogs::ChooseColour(Colour current) {
     return static_cast<Colour>(c.red() | (c.green() << 8) | (c.blue() << 16));
 }
 
-std::optional<bool> QtDialogs::PrintSetup(bool landscape) {
+std::optional<PageSetupChoice> QtDialogs::PrintSetup(const PageSetupChoice& current) {
     QPrinter printer;
-    printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    if (current.paperWidthPt > 0 && current.paperHeightPt > 0)
+        printer.setPageSize(
+            QPageSize(QSizeF(current.paperWidthPt, current.paperHeightPt), QPageSize::Point));
+    printer.setPageOrientation(current.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     QPageSetupDialog d(&printer, parent_);
     if (d.exec() != QDialog::Accepted) return std::nullopt;
-    return printer.pageLayout().orientation() == QPageLayout::Landscape;
+    PageSetupChoice chosen;
+    chosen.landscape = printer.pageLayout().orientation() == QPageLayout::Landscape;
+    const QSizeF paper = printer.pageLayout().pageSize().size(QPageSize::Point);
+    chosen.paperWidthPt = paper.width();
+    chosen.paperHeightPt = paper.height();
+    return chosen;
 }
 
 void QtDialogs::SetClipboardText(const std::string& text) {

@@ -19,7 +19,7 @@ public:
     std::optional<FontSpec> ChooseFont(const FontSpec& current) override;
     std::optional<TextFontChoice> ChooseTextFont(const TextFontChoice& preset) override;
     std::optional<Colour> ChooseColour(Colour current) override;
-    std::optional<bool> PrintSetup(bool landscape) override;
+    std::optional<PageSetupChoice> PrintSetup(const PageSetupChoice& current) override;
     void SetClipboardText(const std::string& text) override;
     void SetBusy(bool busy) override;
 

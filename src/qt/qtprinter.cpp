@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
+#include <QPageSize>
 #include <QPrinterInfo>
 #include <cmath>
 
@@ -34,6 +35,10 @@ void QtPrinter::SetOutputFile(const std::string& path) {
 
 void QtPrinter::SetOrientation(int code) {
     printer_->setPageOrientation(code == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+void QtPrinter::SetPaperSize(double widthPt, double heightPt) {
+    printer_->setPageSize(QPageSize(QSizeF(widthPt, heightPt), QPageSize::Point));
 }
 
 int QtPrinter::Orientation() const {

@@ -19,6 +19,7 @@ public:
     void SetOutputFile(const std::string& path) override;
     void SetOrientation(int code) override;
     int Orientation() const override;
+    void SetPaperSize(double widthPt, double heightPt) override;
     double PageWidthTwips() const override;
     double PageHeightTwips() const override;
     double PaperWidthTwips() const override;

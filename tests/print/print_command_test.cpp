@@ -26,7 +26,7 @@ TEST_F(PrintCommand, EmptyDrawingOrNoSelectionRefusesBeforeAnyDialog) {
 TEST_F(PrintCommand, FirstPrintSetsUpThePrinterOnceAndPrinterSetupRenewsThePage) {
     Line(0, 0, 1200, 600);
     SelectAll();
-    dialogs.printSetupAnswers.push_back(false);
+    dialogs.printSetupAnswers.push_back(PageSetupChoice{});
     Print("1000");
     EXPECT_EQ(v->PageWidth, 11520.0f);
     EXPECT_EQ(v->PageHeight, 15120.0f);
@@ -41,7 +41,7 @@ TEST_F(PrintCommand, FirstPrintSetsUpThePrinterOnceAndPrinterSetupRenewsThePage)
     EXPECT_TRUE(dialogs.printSetupAnswers.empty());
 
     // Printer Setup at any time: landscape swaps the page.
-    dialogs.printSetupAnswers.push_back(true);
+    dialogs.printSetupAnswers.push_back(PageSetupChoice{true});
     MenuClick(*v, "prtstp");
     EXPECT_EQ(v->PageWidth, 15120.0f);
     EXPECT_EQ(v->PageHeight, 11520.0f);
@@ -50,6 +50,34 @@ TEST_F(PrintCommand, FirstPrintSetsUpThePrinterOnceAndPrinterSetupRenewsThePage)
     dialogs.printSetupAnswers.push_back(std::nullopt);
     MenuClick(*v, "prtstp");
     EXPECT_EQ(v->PageOrientation, 2);
+}
+
+TEST_F(PrintCommand, PrinterSetupTakesThePaperChosen) {
+    // A3 upright is 841.89 by 1190.55 points; the recording printer leaves a quarter inch
+    // all round.
+    dialogs.printSetupAnswers.push_back(PageSetupChoice{true, 841.89, 1190.55});
+    MenuClick(*v, "prtstp");
+    EXPECT_EQ(printer.paperWidth, 841.89 * 20);
+    EXPECT_EQ(v->PageWidth, static_cast<float>(1190.55 * 20 - 720));
+    EXPECT_EQ(v->PageHeight, static_cast<float>(841.89 * 20 - 720));
+    EXPECT_EQ(v->PageOrientation, 2);
+
+    // The next setup opens on the paper and orientation chosen; Cancel keeps them.
+    dialogs.printSetupAnswers.push_back(std::nullopt);
+    MenuClick(*v, "prtstp");
+    ASSERT_EQ(dialogs.printSetupPresets.size(), 2u);
+    EXPECT_TRUE(dialogs.printSetupPresets[1].landscape);
+    EXPECT_EQ(dialogs.printSetupPresets[1].paperWidthPt, 841.89);
+    EXPECT_EQ(dialogs.printSetupPresets[1].paperHeightPt, 1190.55);
+    EXPECT_EQ(v->PageWidth, static_cast<float>(1190.55 * 20 - 720));
+
+    // The fitted scale follows the larger page: 360 inches across 23,091 twips (16.035
+    // inches) less the half inch.
+    Line(0, 0, 4320, 0);
+    SelectAll();
+    dialogs.inputAnswers.push_back(std::nullopt);
+    MenuClick(*v, "picset");
+    EXPECT_EQ(v->frm.calc.Text, "23.17286");
 }
 
 TEST_F(PrintCommand, TheChosenScaleSetsThePrintRatio) {
@@ -151,7 +179,7 @@ TEST_F(PrintCommand, NoPrinterOrNoExtentEndsWithAMessage) {
     Line(0, 0, 100, 100);
     SelectAll();
     printer.available = false;
-    dialogs.printSetupAnswers.push_back(false);
+    dialogs.printSetupAnswers.push_back(PageSetupChoice{});
     MenuClick(*v, "picset");
     EXPECT_TRUE(dialogs.Shown("No printer is available!"));
     EXPECT_EQ(v->PageWidth, 1.0f);

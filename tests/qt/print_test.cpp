@@ -91,7 +91,7 @@ TEST(PrintEndToEnd, PaperWizardThenPrintToAPdfAtTheChosenScale) {
 
     // Print at scale 2: half the paper size. The setup dialog is kept portrait.
     const std::string pdf = folder.filePath("sheet.pdf").toStdString();
-    dialogs.printSetupAnswers.push_back(false);
+    dialogs.printSetupAnswers.push_back(PageSetupChoice{});
     dialogs.inputAnswers.push_back("2");
     dialogs.saveAnswers.push_back(pdf);
     w->ClickMenu("picset");

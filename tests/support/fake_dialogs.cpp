@@ -55,8 +55,9 @@ std::optional<Colour> FakeDialogs::ChooseColour(Colour) {
     return Take(colourAnswers, std::optional<Colour>{});
 }
 
-std::optional<bool> FakeDialogs::PrintSetup(bool) {
-    return Take(printSetupAnswers, std::optional<bool>{});
+std::optional<PageSetupChoice> FakeDialogs::PrintSetup(const PageSetupChoice& current) {
+    printSetupPresets.push_back(current);
+    return Take(printSetupAnswers, std::optional<PageSetupChoice>{});
 }
 
 void FakeDialogs::SetClipboardText(const std::string& text) {

@@ -19,7 +19,8 @@ public:
     std::deque<std::optional<FontSpec>> fontAnswers;
     std::deque<std::optional<TextFontChoice>> textFontAnswers;
     std::deque<std::optional<Colour>> colourAnswers;
-    std::deque<std::optional<bool>> printSetupAnswers;
+    std::deque<std::optional<PageSetupChoice>> printSetupAnswers;
+    std::vector<PageSetupChoice> printSetupPresets;  // what each setup dialog opened on
 
     // What was shown.
     std::vector<std::string> messages;
@@ -40,7 +41,7 @@ public:
     std::optional<FontSpec> ChooseFont(const FontSpec& current) override;
     std::optional<TextFontChoice> ChooseTextFont(const TextFontChoice& preset) override;
     std::optional<Colour> ChooseColour(Colour current) override;
-    std::optional<bool> PrintSetup(bool landscape) override;
+    std::optional<PageSetupChoice> PrintSetup(const PageSetupChoice& current) override;
     void SetClipboardText(const std::string& text) override;
     void SetBusy(bool busy) override { busyDepth += busy ? 1 : -1; }
 };

@@ -46,6 +46,12 @@ public:
     void SetOutputFile(const std::string& path) override { outputFile = path; }
     void SetOrientation(int code) override { orientation = code; }
     int Orientation() const override { return orientation; }
+    // A paper chosen in the setup: the page is that paper less a quarter inch all round.
+    void SetPaperSize(double widthPt, double heightPt) override {
+        paperWidth = widthPt * 20;
+        pageWidth = paperWidth - 720;
+        pageHeight = heightPt * 20 - 720;
+    }
     double PageWidthTwips() const override { return orientation == 2 ? pageHeight : pageWidth; }
     double PageHeightTwips() const override { return orientation == 2 ? pageWidth : pageHeight; }
     double PaperWidthTwips() const override { return paperWidth; }
