@@ -6,10 +6,10 @@
 #include "app/engine.h"
 #include "app/prompt.h"
 #include "assoc/assoc.h"
+#include "core/dimdraw.h"
 #include "core/drawmod.h"
 #include "core/redraw.h"
 #include "core/shared_texts.h"
-#include "dims/dimdraw.h"
 #include "edit/geometry.h"
 
 namespace vantrel {

@@ -6,10 +6,10 @@
 
 #include "app/commands.h"
 #include "app/prompt.h"
+#include "core/dimdraw.h"
 #include "core/drawmod.h"
 #include "core/messages.h"
 #include "core/view.h"
-#include "dims/dimdraw.h"
 
 namespace vantrel {
 

@@ -8,11 +8,11 @@
 #include "app/engine.h"
 #include "app/textentry.h"
 #include "app/texts.h"
+#include "core/dimdraw.h"
 #include "core/kinds.h"
 #include "core/messages.h"
 #include "core/numeric.h"
 #include "core/redraw.h"
-#include "dims/dimdraw.h"
 
 namespace vantrel {
 

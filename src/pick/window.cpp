@@ -4,10 +4,10 @@
 
 #include "app/engine.h"
 #include "app/commands.h"
+#include "core/dimdraw.h"
 #include "core/kinds.h"
 #include "core/redraw.h"
 #include "core/view.h"
-#include "dims/dimdraw.h"
 #include "pick/geometry.h"
 #include "pick/names.h"
 #include "pick/pick.h"
