@@ -11,8 +11,8 @@
 
 #include "app/engine.h"
 #include "app/events.h"
+#include "app/repaint.h"
 #include "core/numeric.h"
-#include "core/redraw.h"
 #include "core/undo.h"
 #include "core/view.h"
 #include "support/fake_dialogs.h"

@@ -5,6 +5,7 @@
 
 #include "app/engine.h"
 #include "app/prompt.h"
+#include "app/repaint.h"
 #include "assoc/assoc.h"
 #include "core/dimdraw.h"
 #include "core/drawmod.h"

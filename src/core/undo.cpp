@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "app/engine.h"
+#include "app/repaint.h"
 #include "app/texts.h"
 #include "core/messages.h"
-#include "core/redraw.h"
 
 namespace vantrel {
 

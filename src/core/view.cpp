@@ -6,13 +6,13 @@
 
 #include "app/commands.h"
 #include "app/engine.h"
+#include "app/repaint.h"
 #include "app/textentry.h"
 #include "app/texts.h"
 #include "core/dimdraw.h"
 #include "core/kinds.h"
 #include "core/messages.h"
 #include "core/numeric.h"
-#include "core/redraw.h"
 
 namespace vantrel {
 

@@ -4,9 +4,9 @@
 #include <tuple>
 
 #include "app/engine.h"
+#include "app/repaint.h"
 #include "core/dimdraw.h"
 #include "core/numeric.h"
-#include "core/redraw.h"
 #include "core/undo.h"
 #include "dims/common.h"
 #include "dims/dims.h"

@@ -7,6 +7,7 @@
 #include "app/engine.h"
 #include "app/format.h"
 #include "app/prompt.h"
+#include "app/repaint.h"
 #include "app/texts.h"
 #include "core/dimdraw.h"
 #include "core/drawmod.h"

@@ -4,9 +4,9 @@
 
 #include "app/engine.h"
 #include "app/commands.h"
+#include "app/repaint.h"
 #include "core/dimdraw.h"
 #include "core/kinds.h"
-#include "core/redraw.h"
 #include "core/view.h"
 #include "pick/geometry.h"
 #include "pick/names.h"

@@ -1,8 +1,8 @@
 // The Paper Wizard: a double sheet border for a paper size, a border width and a scale.
+#include "app/repaint.h"
 #include "core/enterdat.h"
 #include "core/numeric.h"
 #include "core/shared_texts.h"
-#include "core/redraw.h"
 #include "core/undo.h"
 #include "core/view.h"
 #include "print/print.h"

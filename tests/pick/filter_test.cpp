@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/events.h"
-#include "core/redraw.h"
+#include "app/repaint.h"
 #include "core/undo.h"
 #include "support/drawing.h"
 #include "pick/filter.h"
