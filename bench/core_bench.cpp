@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/repaint.h"
+#include "app/undoredo.h"
 #include "core/enterdat.h"
 #include "core/numeric.h"
 #include "core/undo.h"

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/repaint.h"
+#include "app/undoredo.h"
 #include "core/binio.h"
 #include "core/enterdat.h"
 #include "core/undo.h"

@@ -9,7 +9,7 @@
 #include "app/prompt.h"
 #include "app/repaint.h"
 #include "app/texts.h"
-#include "core/view.h"
+#include "app/zoom.h"
 #include "files/files.h"
 #include "pick/filter.h"
 #include "tools/tools.h"

@@ -5,6 +5,7 @@
 #include "app/engine.h"
 #include "app/commands.h"
 #include "app/repaint.h"
+#include "app/zoom.h"
 #include "core/dimdraw.h"
 #include "core/kinds.h"
 #include "core/view.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/repaint.h"
+#include "app/zoom.h"
 #include "core/messages.h"
 #include "support/drawing.h"
 

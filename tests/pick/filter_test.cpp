@@ -4,7 +4,7 @@
 
 #include "app/events.h"
 #include "app/repaint.h"
-#include "core/undo.h"
+#include "app/undoredo.h"
 #include "support/drawing.h"
 #include "pick/filter.h"
 #include "pick/pick.h"
