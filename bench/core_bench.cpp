@@ -15,9 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "app/repaint.h"
+#include "app/undoredo.h"
 #include "core/enterdat.h"
 #include "core/numeric.h"
-#include "core/redraw.h"
 #include "core/undo.h"
 #include "core/view.h"
 #include "qt/qtsurface.h"

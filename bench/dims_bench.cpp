@@ -9,8 +9,8 @@
 #include <random>
 
 #include "app/events.h"
+#include "app/repaint.h"
 #include "core/numeric.h"
-#include "core/redraw.h"
 #include "core/view.h"
 #include "dims/dims.h"
 #include "qt/qtsurface.h"

@@ -11,9 +11,9 @@
 
 #include "app/engine.h"
 #include "app/events.h"
+#include "app/repaint.h"
+#include "app/undoredo.h"
 #include "core/numeric.h"
-#include "core/redraw.h"
-#include "core/undo.h"
 #include "core/view.h"
 #include "support/fake_dialogs.h"
 #include "support/fake_surface.h"

@@ -9,7 +9,7 @@
 #include <chrono>
 #include <memory>
 
-#include "core/redraw.h"
+#include "app/repaint.h"
 #include "core/view.h"
 #include "hatch/hatch.h"
 #include "qt/qtsurface.h"

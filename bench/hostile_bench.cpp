@@ -10,9 +10,10 @@
 #include <memory>
 #include <string>
 
+#include "app/repaint.h"
+#include "app/undoredo.h"
 #include "core/binio.h"
 #include "core/enterdat.h"
-#include "core/redraw.h"
 #include "core/undo.h"
 #include "core/view.h"
 #include "files/files.h"

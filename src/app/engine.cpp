@@ -9,10 +9,10 @@
 #include "app/blank.h"
 #include "app/events.h"
 #include "app/prompt.h"
+#include "app/repaint.h"
 #include "app/texts.h"
 #include "core/geometry.h"
 #include "core/numeric.h"
-#include "core/redraw.h"
 #include "pick/pick.h"
 #include "tools/tools.h"
 

@@ -5,8 +5,8 @@
 
 #include "app/engine.h"
 #include "app/events.h"
+#include "app/repaint.h"
 #include "app/texts.h"
-#include "core/redraw.h"
 
 namespace vantrel {
 namespace {

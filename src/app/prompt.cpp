@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "app/commands.h"
+#include "app/repaint.h"
 #include "app/texts.h"
 #include "core/numeric.h"
-#include "core/redraw.h"
 
 namespace vantrel {
 namespace {

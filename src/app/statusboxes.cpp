@@ -7,9 +7,9 @@
 #include "app/engine.h"
 #include "app/events.h"
 #include "app/prompt.h"
+#include "app/repaint.h"
 #include "app/texts.h"
 #include "core/numeric.h"
-#include "core/redraw.h"
 
 namespace vantrel {
 namespace {

@@ -4,9 +4,9 @@
 #include "app/commands.h"
 #include "app/engine.h"
 #include "app/prompt.h"
+#include "app/repaint.h"
 #include "assoc/assoc.h"
 #include "assoc/library.h"
-#include "core/redraw.h"
 #include "core/shared_texts.h"
 #include "files/texts.h"
 

@@ -5,11 +5,12 @@
 
 #include "app/engine.h"
 #include "app/prompt.h"
+#include "app/repaint.h"
 #include "assoc/assoc.h"
+#include "core/dimdraw.h"
 #include "core/drawmod.h"
 #include "core/redraw.h"
 #include "core/shared_texts.h"
-#include "dims/dimdraw.h"
 #include "edit/geometry.h"
 
 namespace vantrel {

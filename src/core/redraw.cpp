@@ -1,15 +1,12 @@
-// The whole-drawing repaint, and the repaint of stored texts and dimensions.
+// Drawing the entities onto a surface, and the drawing of stored texts and dimensions.
 #include "core/redraw.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "app/commands.h"
-#include "app/prompt.h"
+#include "core/dimdraw.h"
 #include "core/drawmod.h"
 #include "core/messages.h"
-#include "core/view.h"
-#include "dims/dimdraw.h"
 
 namespace vantrel {
 
@@ -24,11 +21,6 @@ FontSpec& PenFont(Vary& v) {
 bool Valid(int slot) { return slot >= 1 && slot < kEntitySlots; }
 
 bool IsItalic(const Vary& v, int slot) { return v.ent.EntTag[slot] == kItalic; }
-
-// The entity whose text Text Edit is working on is drawn without its text.
-bool TextBeingEdited(const Vary& v, int slot) {
-    return slot == v.PickedEntity && IsCurrent(v, FunctionId::TextEdit);
-}
 
 DimPoint P(const Vary& v, int slot, int point) {
     const auto& e = v.ent;
@@ -149,43 +141,31 @@ void RedrawText(Vary& v, int slot) {
     SetTextUnderline(v, false);
 }
 
-void RedrawOrthoDim(Vary& v, int slot) {
+void RedrawOrthoDim(Vary& v, int slot, bool withText) {
     if (!Valid(slot)) return;
     SetTextItalic(v, IsItalic(v, slot));
     DrawStoredOrthoDim(v, slot, P(v, slot, 1), P(v, slot, 2), P(v, slot, 3), P(v, slot, 4),
-                       P(v, slot, 5), !TextBeingEdited(v, slot));
+                       P(v, slot, 5), withText);
 }
 
-void RedrawRadialDim(Vary& v, int slot) {
+void RedrawRadialDim(Vary& v, int slot, bool withText) {
     if (!Valid(slot)) return;
     SetTextItalic(v, IsItalic(v, slot));
     DrawStoredRadialDim(v, slot, P(v, slot, 1), P(v, slot, 2), P(v, slot, 3), P(v, slot, 5),
-                        !TextBeingEdited(v, slot));
+                        withText);
 }
 
-void RedrawLeader(Vary& v, int slot) {
+void RedrawLeader(Vary& v, int slot, bool withText) {
     if (!Valid(slot)) return;
     SetTextItalic(v, IsItalic(v, slot));
     DrawStoredLeader(v, slot, P(v, slot, 1), P(v, slot, 2), P(v, slot, 3), P(v, slot, 5),
-                     !TextBeingEdited(v, slot));
+                     withText);
 }
 
-void RedrawAngularDim(Vary& v, int slot) {
+void RedrawAngularDim(Vary& v, int slot, bool withText) {
     if (!Valid(slot)) return;
     SetTextItalic(v, IsItalic(v, slot));
-    DrawStoredAngularDim(v, slot, 0, 0, !TextBeingEdited(v, slot));
-}
-
-DrawView ScreenView(const Vary& v) {
-    DrawView d;
-    d.left = v.ViewLeft;
-    d.top = v.ViewTop;
-    d.right = v.ViewRight;
-    d.bottom = v.ViewBottom;
-    d.unclipped = v.UnclippedDrawing == 1;
-    d.hideSelection = v.CursorAngle == 25.0;
-    d.blackOnWhite = v.frm.fil9a.Checked;
-    return d;
+    DrawStoredAngularDim(v, slot, 0, 0, withText);
 }
 
 namespace {
@@ -268,7 +248,8 @@ int DrawEntities(Vary& v, Surface& s, const DrawView& view) {
         }
         const int kind = e.EntType[slot];
         if (kind < kLine || kind > kAngularDim) continue;
-        if (kind == kText && TextBeingEdited(v, slot)) continue;
+        const bool edited = slot == view.textBeingEdited;
+        if (kind == kText && edited) continue;
         if (Culled(v, slot, kind)) continue;
 
         const bool plain = kind <= kPoint;
@@ -313,37 +294,15 @@ int DrawEntities(Vary& v, Surface& s, const DrawView& view) {
                 RedrawPoint(v);
                 break;
             case kText: RedrawText(v, slot); break;
-            case kOrthoDim: RedrawOrthoDim(v, slot); break;
-            case kRadialDim: RedrawRadialDim(v, slot); break;
-            case kLeader: RedrawLeader(v, slot); break;
-            case kAngularDim: RedrawAngularDim(v, slot); break;
+            case kOrthoDim: RedrawOrthoDim(v, slot, !edited); break;
+            case kRadialDim: RedrawRadialDim(v, slot, !edited); break;
+            case kLeader: RedrawLeader(v, slot, !edited); break;
+            case kAngularDim: RedrawAngularDim(v, slot, !edited); break;
             default: break;
         }
     }
     v.PenFontValid = false;
     return selectedCount;
-}
-
-void RedrawAll(Vary& v) {
-    Surface& s = *v.surface;
-    v.SelectedCount = DrawEntities(v, s, ScreenView(v));
-
-    // Closing steps. The prompt may repaint once more, nested, when the function to return
-    // to has changed; the counters below then use the count that repaint made.
-    ShowPrompt(v);
-    FontSpec font = s.Font();
-    font.italic = v.FontStyle == kItalic;
-    s.SetFont(font);
-    if (v.ViewRecorded < 1) {
-        RecordView(v);
-        v.ViewRecorded = 1;
-    }
-    v.FontName = v.frm.settsFont.name;
-    s.SaveCopy();
-    s.SetInk(kWhite);
-    s.SetDash(DashStyle::Dot);
-    v.FreeEntitySlots = kEntityReserveLimit - v.EntityCount - v.SelectedCount;
-    v.UndoRoom = (kUndoRecords - 1) - v.UndoCount - v.SelectedCount;
 }
 
 }  // namespace vantrel

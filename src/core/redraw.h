@@ -1,37 +1,35 @@
 #pragma once
+// Drawing the entities onto a surface. The window's repaint (RedrawAll) draws them through its
+// own view and then takes its closing steps.
 #include "core/vary.h"
 
 namespace vantrel {
 
-// Clears the drawing area and draws every visible entity (DrawEntities through the window's
-// own view), then the window's closing steps: the prompt, the off-screen copy, the zoom
-// history's first record and the counters SelectedCount, FreeEntitySlots and UndoRoom.
-void RedrawAll(Vary& v);
-
 // How the entities are seen when they are drawn: the view rectangle they are culled against,
-// lines and circles drawn without culling (after Zoom All), the selection left out, and
-// black on white (the bitmap and the printer) instead of each entity's colour on black.
+// lines and circles drawn without culling (after Zoom All), the selection left out, black on
+// white (the bitmap and the printer) instead of each entity's colour on black, and the entity
+// whose text is being edited (0: none), drawn without its text.
 struct DrawView {
     float left = 0, top = 0, right = 0, bottom = 0;
     bool unclipped = false;
     bool hideSelection = false;
     bool blackOnWhite = false;
+    int textBeingEdited = 0;
 };
-// The drawing area's own view, as the repaint uses it.
-DrawView ScreenView(const Vary& v);
 
 // Clears `surface` and draws every shown entity onto it through `view`; the drawing area,
 // its view rectangle and the counters are left as they were. Gives the number of selected
 // entities met.
 int DrawEntities(Vary& v, Surface& surface, const DrawView& view);
 
-// Stored texts, dimensions and leaders, as the repaint draws them (the state, culling and
-// pen having been settled by RedrawAll).
+// Stored texts, dimensions and leaders, as DrawEntities draws them (the state, culling and
+// pen having been settled by it); a dimension or leader without its text when `withText` is
+// false.
 void RedrawText(Vary& v, int slot);
-void RedrawOrthoDim(Vary& v, int slot);
-void RedrawRadialDim(Vary& v, int slot);
-void RedrawLeader(Vary& v, int slot);
-void RedrawAngularDim(Vary& v, int slot);
+void RedrawOrthoDim(Vary& v, int slot, bool withText);
+void RedrawRadialDim(Vary& v, int slot, bool withText);
+void RedrawLeader(Vary& v, int slot, bool withText);
+void RedrawAngularDim(Vary& v, int slot, bool withText);
 
 // The text of a stored entity at an anchor in drawing units, `height` drawing units high and
 // scaled by FontScale, turned by `angle` degrees, in the current ink and the entity's font;

@@ -1,13 +1,10 @@
-// The undo journal: LogUndo, and Undo and Redo, which reverse one group of records by
-// appending its inverse as a new group.
+// The undo journal: LogUndo, the undo sections, and the reversal of one group of records by
+// appending its inverse as a new group, which Undo and Redo make.
 #include "core/undo.h"
 
 #include <algorithm>
 
-#include "app/engine.h"
-#include "app/texts.h"
 #include "core/messages.h"
-#include "core/redraw.h"
 
 namespace vantrel {
 
@@ -15,20 +12,6 @@ namespace {
 
 constexpr std::int32_t kJournalLimit = 399999;  // LogUndo, Undo and Redo stop here
 constexpr std::int32_t kJournalLast = 400000;
-
-int LastSlot(const Vary& v) { return std::min(v.EntityCount, kEntitySlots) - 1; }
-
-void DeselectAll(Vary& v) {
-    auto& st = v.ent.EntState;
-    const int last = LastSlot(v);
-    for (int s = 1; s <= last; ++s)
-        if (st[s] == EntStateCode::Sel) st[s] = EntStateCode::On;
-}
-
-// The redo history stays valid only while nothing but Undo and Redo has written the journal.
-bool RedoHistoryHolds(const Vary& v) {
-    return v.NextUndoGroup == v.RedoCheckGroup && v.UndoCount == v.RedoCheckCount;
-}
 
 void MarkJournal(Vary& v) {
     v.RedoCheckGroup = v.NextUndoGroup;
@@ -95,52 +78,43 @@ void UndoSection::Close() {
     v_.UndoPoint = v_.NextUndoGroup;
 }
 
-void UndoClick(Vary& v) {
-    if (v.UndoCount >= kJournalLimit) {
-        v.dialogs->Message(kMsgOutOfUndo);
-        return;
-    }
-    const bool redoHolds = RedoHistoryHolds(v);
-    DeselectAll(v);
-    RedrawAll(v);
-    SetFocus(v, control::kPic1);
-    if (v.UndoPoint <= 0) return;
+bool JournalFull(const Vary& v) { return v.UndoCount >= kJournalLimit; }
+
+// The redo history stays valid only while nothing but Undo and Redo has written the journal.
+bool RedoHistoryHolds(const Vary& v) {
+    return v.NextUndoGroup == v.RedoCheckGroup && v.UndoCount == v.RedoCheckCount;
+}
+
+bool UndoLastGroup(Vary& v, bool redoHolds) {
+    if (v.UndoPoint <= 0) return false;
     if (!redoHolds) v.RedoGroups.clear();
     const std::int32_t g = v.UndoPoint - 1;
-    if (!ReverseGroup(v, g)) return;
+    if (!ReverseGroup(v, g)) return false;
     v.UndoPoint = g;
     v.RedoGroups.push_back(v.NextUndoGroup - 1);
     v.RedoPoint = v.NextUndoGroup;
     MarkJournal(v);
-    RedrawAll(v);
-    SetFocus(v, control::kPic1);
+    return true;
 }
 
-void RedoClick(Vary& v) {
-    if (v.UndoCount >= kJournalLimit) {
-        v.dialogs->Message(kMsgOutOfUndo);
-        return;
-    }
-    if (!RedoHistoryHolds(v)) {
-        // Work done since the last Undo ends what can be redone.
-        v.RedoGroups.clear();
-        v.RedoPoint = 0;
-    }
-    DeselectAll(v);
-    RedrawAll(v);
-    SetFocus(v, control::kPic1);
+void EndStaleRedoHistory(Vary& v) {
+    if (RedoHistoryHolds(v)) return;
+    v.RedoGroups.clear();
+    v.RedoPoint = 0;
+}
+
+bool RedoLastGroup(Vary& v) {
     if (v.RedoGroups.empty()) {
         v.RedoPoint = 0;
-        return;
+        return false;
     }
     const std::int32_t h = v.RedoGroups.back();
-    if (!ReverseGroup(v, h)) return;
+    if (!ReverseGroup(v, h)) return false;
     v.RedoGroups.pop_back();
     v.UndoPoint = v.NextUndoGroup;
     v.RedoPoint = v.RedoGroups.empty() ? 0 : v.RedoGroups.back() + 1;
     MarkJournal(v);
-    RedrawAll(v);
-    SetFocus(v, control::kPic1);
+    return true;
 }
 
 }  // namespace vantrel

@@ -48,7 +48,23 @@ private:
     Vary& v_;
     bool recorded_ = false;
 };
-void UndoClick(Vary& v);  // menu item undoit
-void RedoClick(Vary& v);  // menu item redoit
+
+// Undo and Redo reverse one group of records by appending its inverse as a new group. The
+// menu items (UndoClick, RedoClick) drop the selection and repaint around these steps.
+
+// True when the journal has no room left for Undo or Redo.
+bool JournalFull(const Vary& v);
+// True while nothing but Undo and Redo has written the journal since the last of them, so
+// that what was undone can still be redone.
+bool RedoHistoryHolds(const Vary& v);
+// Reverses the group before UndoPoint. `redoHolds` is what RedoHistoryHolds said when the
+// click began: when it did not hold, what could be redone is forgotten first. False when
+// there is nothing to undo or the journal cannot take the group (after its message).
+bool UndoLastGroup(Vary& v, bool redoHolds);
+// Forgets what could be redone when work has been done since the last Undo.
+void EndStaleRedoHistory(Vary& v);
+// Reverses the group last undone. False when there is none or the journal cannot take the
+// group (after its message).
+bool RedoLastGroup(Vary& v);
 
 }  // namespace vantrel

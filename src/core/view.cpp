@@ -1,18 +1,11 @@
-// The view rectangle, the zoom history and the zoom commands.
+// The view rectangle, the zoom history and the world windows the zoom commands set.
 #include "core/view.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "app/commands.h"
-#include "app/engine.h"
-#include "app/textentry.h"
-#include "app/texts.h"
 #include "core/kinds.h"
-#include "core/messages.h"
 #include "core/numeric.h"
-#include "core/redraw.h"
-#include "dims/dimdraw.h"
 
 namespace vantrel {
 
@@ -126,23 +119,6 @@ void FitExtents(Vary& v) {
     FitWindow(v, w, h);
 }
 
-// The leader's text shown again after Zoom All: where the Leader command draws it once the
-// shoulder is known, unturned beside the shoulder; the work values it uses are kept.
-void ShowLeaderText(Vary& v) {
-    if (!IsCurrent(v, FunctionId::Leader) || v.CurStep != 3 || v.frm.Text1.Text.empty()) return;
-    const float x1 = v.WorkX[1], y1 = v.WorkY[1];
-    const double angle = v.WorkAngle1, width = v.TextLineWidth;
-    const float a = v.ArrowSize;
-    v.WorkX[1] = v.WorkX[2] + 1.2f * a;
-    v.WorkY[1] = v.WorkY[2] - a / 1.6f;
-    v.WorkAngle1 = 0;
-    DrawDimensionText(v);
-    v.WorkX[1] = x1;
-    v.WorkY[1] = y1;
-    v.WorkAngle1 = angle;
-    v.TextLineWidth = width;
-}
-
 }  // namespace
 
 void SetViewFromWorld(Vary& v) {
@@ -172,75 +148,28 @@ void ResetZoomHistory(Vary& v) {
     SetViewFromWorld(v);
 }
 
-void FocusAfterZoom(Vary& v) {
-    const bool typing = (IsCurrent(v, FunctionId::PlaceText) && v.CurStep == 1) ||
-                        (IsCurrent(v, FunctionId::Leader) && v.CurStep == 0) ||
-                        (IsCurrent(v, FunctionId::TextEdit) && v.CurStep == 0);
-    if (typing) {
-        SetFocus(v, control::kEntry);
-        FocusEntryAtEnd(v);
-    } else {
-        SetFocus(v, control::kPic1);
-    }
-}
-
-void ShowTextInProgress(Vary& v) {
-    if (IsCurrent(v, FunctionId::PlaceText)) DrawCurrentText(v);
-    else if (IsCurrent(v, FunctionId::TextEdit)) DrawPickedText(v, v.PickedEntity);
-}
-
-void AfterZoom(Vary& v) {
-    RedrawAll(v);
-    ShowTextInProgress(v);
-    RecordView(v);
-    FocusAfterZoom(v);
-}
-
-void ZoomLastClick(Vary& v) {
+void StepBackInZoomHistory(Vary& v) {
     v.ZoomHistoryCurrent -= 1;
     if (v.ZoomHistoryCurrent < 0 || v.ZoomHistoryCurrent >= kZoomSlots) v.ZoomHistoryCurrent = 99;
     const ZoomView z = v.ZoomViews[v.ZoomHistoryCurrent];
     SetWorld(v, z.left, z.top, z.width, z.height);
-    AfterZoom(v);
 }
 
-void ZoomOutClick(Vary& v) {
+void WidenWorldWindow(Vary& v) {
     const WorldWindow w = v.surface->GetWorldWindow();
     SetWorld(v, static_cast<float>(w.left - 0.2 * w.width), static_cast<float>(w.top - 0.2 * w.height),
              static_cast<float>(w.width * 1.4), static_cast<float>(w.height * 1.4));
-    AfterZoom(v);
 }
 
-void ZoomWindowClick(Vary& v) {
-    if (v.surface->Background() != kBlack) RedrawAll(v);
-    v.WindowClicks = 0;
-    v.UnclippedDrawing = 0;
-    v.SavedCaption = v.frm.Caption;
-    v.frm.snaplab.Caption = kZoomWindowIndicator;
-    v.frm.Caption = std::string(kZoomWindowCaptionHead) + v.DrawingName + kZoomWindowCaptionTail;
-    v.surface->RestoreCopy();
-    SetFocus(v, control::kPic1);
-}
-
-void ZoomAllClick(Vary& v) {
-    if (v.EntityCount < 2) {
-        FocusAfterZoom(v);
-        return;
-    }
+void FitWorldWindowToAll(Vary& v) {
     v.UnclippedDrawing = 1;
     GatherExtents(v, true);
     FitZoomAll(v);
-    RedrawAll(v);
-    ShowTextInProgress(v);
-    ShowLeaderText(v);
-    RecordView(v);
-    FocusAfterZoom(v);
 }
 
-void ZoomExtents(Vary& v) {
+void FitWorldWindowToExtents(Vary& v) {
     GatherExtents(v, false);
     FitExtents(v);
-    RedrawAll(v);
 }
 
 }  // namespace vantrel

@@ -3,9 +3,9 @@
 
 #include "app/engine.h"
 #include "app/prompt.h"
+#include "core/dimdraw.h"
 #include "core/enterdat.h"
 #include "dims/common.h"
-#include "dims/dimdraw.h"
 #include "dims/dims.h"
 
 namespace vantrel {

@@ -5,6 +5,7 @@
 #include "app/commands.h"
 #include "app/engine.h"
 #include "app/prompt.h"
+#include "app/repaint.h"
 #include "core/drawmod.h"
 #include "core/redraw.h"
 #include "core/undo.h"

@@ -4,10 +4,10 @@
 
 #include "app/format.h"
 #include "app/prompt.h"
+#include "core/dimdraw.h"
 #include "core/enterdat.h"
 #include "core/numeric.h"
 #include "dims/common.h"
-#include "dims/dimdraw.h"
 #include "dims/dims.h"
 
 namespace vantrel {

@@ -4,10 +4,10 @@
 #include "app/engine.h"
 #include "app/format.h"
 #include "app/prompt.h"
+#include "core/dimdraw.h"
 #include "core/enterdat.h"
 #include "core/redraw.h"
 #include "dims/common.h"
-#include "dims/dimdraw.h"
 #include "dims/dims.h"
 #include "pick/pick.h"
 

@@ -4,11 +4,11 @@
 #include <tuple>
 
 #include "app/engine.h"
+#include "app/repaint.h"
+#include "core/dimdraw.h"
 #include "core/numeric.h"
-#include "core/redraw.h"
 #include "core/undo.h"
 #include "dims/common.h"
-#include "dims/dimdraw.h"
 #include "dims/dims.h"
 
 namespace vantrel {

@@ -10,8 +10,8 @@
 
 #include "app/events.h"
 #include "app/prompt.h"
+#include "app/zoom.h"
 #include "core/binio.h"
-#include "core/view.h"
 #include "files/files.h"
 #include "files/files_internal.h"
 #include "files/texts.h"

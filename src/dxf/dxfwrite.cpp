@@ -6,10 +6,10 @@
 #include <cmath>
 #include <string>
 
+#include "app/repaint.h"
 #include "core/binio.h"
 #include "core/cp1252.h"
 #include "core/numeric.h"
-#include "core/redraw.h"
 #include "dxf/dxfwrite_internal.h"
 #include "files/files_internal.h"
 #include "files/texts.h"

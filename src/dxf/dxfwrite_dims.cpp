@@ -1,8 +1,8 @@
 // DXF export: dimensions and leaders as LINE, ARC and TEXT entities.
 #include <cmath>
 
+#include "core/dimdraw.h"
 #include "core/numeric.h"
-#include "dims/dimdraw.h"
 #include "dxf/dxfwrite_internal.h"
 
 namespace vantrel::dxfout {

@@ -7,8 +7,8 @@
 
 #include "app/engine.h"
 #include "app/prompt.h"
+#include "app/repaint.h"
 #include "app/texts.h"
-#include "core/redraw.h"
 #include "core/shared_texts.h"
 #include "edit/frame.h"
 #include "edit/geometry.h"

@@ -9,8 +9,8 @@
 
 #include "app/engine.h"
 #include "app/prompt.h"
+#include "app/repaint.h"
 #include "app/texts.h"
-#include "core/redraw.h"
 #include "edit/frame.h"
 #include "edit/trim.h"
 #include "edit/trimgeom.h"

@@ -3,10 +3,10 @@
 
 #include "app/engine.h"
 #include "app/prompt.h"
+#include "app/repaint.h"
 #include "app/texts.h"
 #include "core/messages.h"
 #include "core/kinds.h"
-#include "core/redraw.h"
 #include "core/undo.h"
 #include "edit/texts.h"
 

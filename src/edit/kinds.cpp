@@ -1,10 +1,10 @@
 // Per-kind points and preview drawing of the edits.
 #include "edit/kinds.h"
 
+#include "core/dimdraw.h"
 #include "core/drawmod.h"
 #include "core/kinds.h"
 #include "core/redraw.h"
-#include "dims/dimdraw.h"
 
 namespace vantrel {
 

@@ -9,9 +9,9 @@
 #include "app/commands.h"
 #include "app/engine.h"
 #include "app/prompt.h"
+#include "app/repaint.h"
 #include "app/texts.h"
 #include "core/numeric.h"
-#include "core/redraw.h"
 #include "edit/frame.h"
 #include "edit/geometry.h"
 

@@ -8,10 +8,10 @@
 
 #include "app/engine.h"
 #include "app/prompt.h"
+#include "app/repaint.h"
 #include "app/texts.h"
 #include "core/kinds.h"
 #include "core/numeric.h"
-#include "core/redraw.h"
 #include "edit/frame.h"
 #include "edit/geometry.h"
 #include "edit/rotate.h"

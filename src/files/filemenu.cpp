@@ -5,7 +5,7 @@
 #include "app/events.h"
 #include "app/commands.h"
 #include "app/prompt.h"
-#include "core/redraw.h"
+#include "app/repaint.h"
 #include "files/files.h"
 #include "files/files_internal.h"
 #include "files/texts.h"

@@ -3,7 +3,7 @@
 
 #include "app/prompt.h"
 #include "app/commands.h"
-#include "core/redraw.h"
+#include "app/repaint.h"
 #include "files/files.h"
 #include "files/files_internal.h"
 #include "files/texts.h"

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "app/prompt.h"
+#include "app/repaint.h"
 #include "core/binio.h"
 #include "core/numeric.h"
-#include "core/redraw.h"
 #include "core/undo.h"
 #include "files/drawfile.h"
 #include "files/files.h"

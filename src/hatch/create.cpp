@@ -3,7 +3,7 @@
 #include "app/commands.h"
 #include "app/engine.h"
 #include "app/prompt.h"
-#include "core/redraw.h"
+#include "app/repaint.h"
 #include "core/shared_texts.h"
 #include "hatch/hatch.h"
 

@@ -7,8 +7,8 @@
 
 #include "app/engine.h"
 #include "app/prompt.h"
+#include "app/repaint.h"
 #include "core/drawmod.h"
-#include "core/redraw.h"
 #include "core/shared_texts.h"
 #include "core/undo.h"
 #include "files/texts.h"

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "app/commands.h"
+#include "app/repaint.h"
 #include "core/kinds.h"
-#include "core/redraw.h"
 #include "pick/geometry.h"
 #include "pick/hatchrun.h"
 #include "pick/names.h"

@@ -4,10 +4,11 @@
 
 #include "app/engine.h"
 #include "app/commands.h"
+#include "app/repaint.h"
+#include "app/zoom.h"
+#include "core/dimdraw.h"
 #include "core/kinds.h"
-#include "core/redraw.h"
 #include "core/view.h"
-#include "dims/dimdraw.h"
 #include "pick/geometry.h"
 #include "pick/names.h"
 #include "pick/pick.h"

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <limits>
 
+#include "app/repaint.h"
+#include "core/dimdraw.h"
 #include "core/numeric.h"
-#include "core/redraw.h"
 #include "core/view.h"
-#include "dims/dimdraw.h"
 #include "platform/printer.h"
 #include "print/print.h"
 

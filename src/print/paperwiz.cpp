@@ -1,10 +1,10 @@
 // The Paper Wizard: a double sheet border for a paper size, a border width and a scale.
+#include "app/repaint.h"
+#include "app/zoom.h"
 #include "core/enterdat.h"
 #include "core/numeric.h"
 #include "core/shared_texts.h"
-#include "core/redraw.h"
 #include "core/undo.h"
-#include "core/view.h"
 #include "print/print.h"
 #include "print/texts.h"
 #include "tools/protocol.h"

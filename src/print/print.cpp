@@ -3,9 +3,9 @@
 
 #include <cmath>
 
+#include "app/repaint.h"
 #include "core/kinds.h"
 #include "core/numeric.h"
-#include "core/redraw.h"
 #include "core/view.h"
 #include "platform/printer.h"
 #include "print/texts.h"

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "app/engine.h"
+#include "app/repaint.h"
 #include "app/texts.h"
 #include "core/numeric.h"
-#include "core/redraw.h"
 #include "core/undo.h"
 #include "text/text.h"
 #include "text/texts.h"

@@ -5,10 +5,10 @@
 
 #include "app/engine.h"
 #include "app/prompt.h"
+#include "app/repaint.h"
 #include "core/drawmod.h"
 #include "core/enterdat.h"
 #include "core/numeric.h"
-#include "core/redraw.h"
 #include "tools/protocol.h"
 #include "tools/tools.h"
 

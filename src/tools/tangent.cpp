@@ -5,8 +5,8 @@
 
 #include "app/engine.h"
 #include "app/prompt.h"
+#include "app/repaint.h"
 #include "core/enterdat.h"
-#include "core/redraw.h"
 #include "pick/pick.h"
 #include "tools/protocol.h"
 #include "tools/tools.h"

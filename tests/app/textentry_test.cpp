@@ -6,7 +6,7 @@
 #include "app/entrybox.h"
 #include "app/textentry.h"
 #include "app/typed.h"
-#include "core/undo.h"
+#include "app/undoredo.h"
 #include "support/fixture.h"
 
 namespace vantrel {

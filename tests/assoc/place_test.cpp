@@ -5,8 +5,8 @@
 
 #include <cmath>
 
+#include "app/undoredo.h"
 #include "assoc/assoc.h"
-#include "core/undo.h"
 
 namespace vantrel::test {
 namespace {

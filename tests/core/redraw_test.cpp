@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "app/repaint.h"
 #include "core/numeric.h"
 #include "core/redraw.h"
 #include "support/drawing.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/undoredo.h"
 #include "core/messages.h"
 #include "support/drawing.h"
 

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "app/repaint.h"
+#include "app/zoom.h"
 #include "core/messages.h"
-#include "core/redraw.h"
 #include "support/drawing.h"
 
 namespace vantrel::test {

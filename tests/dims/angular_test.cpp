@@ -1,4 +1,5 @@
 // Angular Dimension driven as the user drives it, and its value text.
+#include "app/undoredo.h"
 #include "core/numeric.h"
 #include "dims_fixture.h"
 

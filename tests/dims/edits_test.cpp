@@ -1,4 +1,5 @@
 // Move Dimension Text and Update Dimensions on stored dimensions.
+#include "app/undoredo.h"
 #include "core/numeric.h"
 #include "dims_fixture.h"
 

@@ -1,5 +1,6 @@
 // Ortho Dimension driven as the user drives it: button DO, snapped picks, the offset point,
 // chained dimensions, the values in every unit and the refusals.
+#include "app/undoredo.h"
 #include "dims_fixture.h"
 
 namespace vantrel::test {

@@ -1,4 +1,5 @@
 // Radial Dimension and Leader driven as the user drives them.
+#include "app/undoredo.h"
 #include "dims_fixture.h"
 
 namespace vantrel::test {

@@ -2,8 +2,8 @@
 // placement of their texts, and texts that come back where they were.
 #include <cmath>
 
+#include "core/dimdraw.h"
 #include "core/numeric.h"
-#include "dims/dimdraw.h"
 #include "dxfout_fixture.h"
 
 namespace vantrel::test {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "app/undoredo.h"
 #include "core/undo.h"
 #include "app/engine.h"
 #include "app/events.h"

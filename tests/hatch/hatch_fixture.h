@@ -12,7 +12,7 @@
 #include "app/engine.h"
 #include "app/entrybox.h"
 #include "app/events.h"
-#include "core/redraw.h"
+#include "app/repaint.h"
 #include "core/view.h"
 #include "files/files.h"
 #include "hatch/hatch.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/events.h"
-#include "core/redraw.h"
-#include "core/undo.h"
+#include "app/repaint.h"
+#include "app/undoredo.h"
 #include "support/drawing.h"
 #include "pick/filter.h"
 #include "pick/pick.h"

@@ -1,7 +1,7 @@
 // Utilities > Functions > Paper Wizard.
+#include "app/undoredo.h"
 #include "print_fixture.h"
 
-#include "core/undo.h"
 
 namespace vantrel::test {
 namespace {

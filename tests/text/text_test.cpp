@@ -12,7 +12,7 @@
 #include "app/entrybox.h"
 #include "app/events.h"
 #include "app/typed.h"
-#include "core/undo.h"
+#include "app/undoredo.h"
 #include "support/fixture.h"
 #include "dims/dims.h"
 #include "text/text.h"

@@ -1,8 +1,8 @@
+#include "app/undoredo.h"
 #include "support/drawing.h"
 
 #include <vector>
 
-#include "core/undo.h"
 
 namespace vantrel::test {
 namespace {

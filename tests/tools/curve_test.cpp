@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "app/undoredo.h"
 #include "core/numeric.h"
-#include "core/undo.h"
 
 namespace vantrel::test {
 namespace {

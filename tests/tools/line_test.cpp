@@ -1,7 +1,7 @@
 #include "support/drawing.h"
 
 #include "app/entrybox.h"
-#include "core/undo.h"
+#include "app/undoredo.h"
 
 namespace vantrel::test {
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "app/entrybox.h"
-#include "core/undo.h"
+#include "app/undoredo.h"
 
 namespace vantrel::test {
 namespace {

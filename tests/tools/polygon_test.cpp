@@ -1,6 +1,6 @@
+#include "app/undoredo.h"
 #include "support/drawing.h"
 
-#include "core/undo.h"
 
 namespace vantrel::test {
 namespace {

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <vector>
 
+#include "core/dimdraw.h"
 #include "core/enterdat.h"
 #include "core/numeric.h"
 #include "core/view.h"
-#include "dims/dimdraw.h"
 #include "support/fixture.h"
 
 namespace vantrel::test {

@@ -1,5 +1,5 @@
 // Drawing of dimensions and leaders.
-#include "dims/dimdraw.h"
+#include "core/dimdraw.h"
 
 #include <cmath>
 

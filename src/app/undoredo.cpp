@@ -1,0 +1,57 @@
+// The Undo and Redo menu items: the selection dropped and the drawing repainted around the
+// journal's reversal of one group (core/undo).
+#include "app/undoredo.h"
+
+#include <algorithm>
+
+#include "app/engine.h"
+#include "app/repaint.h"
+#include "app/texts.h"
+#include "core/messages.h"
+#include "core/undo.h"
+
+namespace vantrel {
+
+namespace {
+
+int LastSlot(const Vary& v) { return std::min(v.EntityCount, kEntitySlots) - 1; }
+
+void DeselectAll(Vary& v) {
+    auto& st = v.ent.EntState;
+    const int last = LastSlot(v);
+    for (int s = 1; s <= last; ++s)
+        if (st[s] == EntStateCode::Sel) st[s] = EntStateCode::On;
+}
+
+}  // namespace
+
+void UndoClick(Vary& v) {
+    if (JournalFull(v)) {
+        v.dialogs->Message(kMsgOutOfUndo);
+        return;
+    }
+    const bool redoHolds = RedoHistoryHolds(v);
+    DeselectAll(v);
+    RedrawAll(v);
+    SetFocus(v, control::kPic1);
+    if (!UndoLastGroup(v, redoHolds)) return;
+    RedrawAll(v);
+    SetFocus(v, control::kPic1);
+}
+
+void RedoClick(Vary& v) {
+    if (JournalFull(v)) {
+        v.dialogs->Message(kMsgOutOfUndo);
+        return;
+    }
+    // Work done since the last Undo ends what can be redone.
+    EndStaleRedoHistory(v);
+    DeselectAll(v);
+    RedrawAll(v);
+    SetFocus(v, control::kPic1);
+    if (!RedoLastGroup(v)) return;
+    RedrawAll(v);
+    SetFocus(v, control::kPic1);
+}
+
+}  // namespace vantrel
