@@ -12,6 +12,7 @@
 #include "app/repaint.h"
 #include "app/texts.h"
 #include "core/geometry.h"
+#include "core/messages.h"
 #include "core/numeric.h"
 #include "pick/pick.h"
 #include "tools/tools.h"
@@ -45,7 +46,7 @@ bool KeepsEntryOnMouseDown(const Vary& v) {
 MousePath PathOf(const CommandRecord* r) { return r ? r->mouse : MousePath::Steps; }
 
 bool WindowPath(const Vary& v, const CommandRecord* r) {
-    return v.frm.snaplab.Caption == text::kZoomWindowOn || PathOf(r) == MousePath::Window;
+    return v.frm.snaplab.Caption == kZoomWindowIndicator || PathOf(r) == MousePath::Window;
 }
 
 void DeselectAll(Vary& v) {

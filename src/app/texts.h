@@ -23,7 +23,6 @@ inline constexpr const char* kOrthoOn = "Ortho/On";
 inline constexpr const char* kOrthoOff = "Ortho/Off";
 inline constexpr const char* kBlankOn = "Blank/On";
 inline constexpr const char* kBlankOff = "Blank/Off";
-inline constexpr const char* kZoomWindowOn = "Zoom Window is on:";
 inline constexpr const char* kSnapPointOn = "Snap Point is on:";
 inline constexpr const char* kSnapObjectOn = "Snap Object is on:";
 inline constexpr const char* kSnapMidpointOn = "Snap Midpoint is on:";

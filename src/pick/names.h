@@ -11,6 +11,5 @@ inline constexpr const char* kTagEndHatch = "Endhatch";
 // The Ortho button's caption when ortho is off.
 inline constexpr const char* kOrthoOff = "Ortho/Off";
 // The indicator of Zoom Window in snaplab.
-inline constexpr const char* kZoomWindowOn = "Zoom Window is on:";
 
 }  // namespace vantrel::pk

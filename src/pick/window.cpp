@@ -8,6 +8,7 @@
 #include "app/zoom.h"
 #include "core/dimdraw.h"
 #include "core/kinds.h"
+#include "core/messages.h"
 #include "core/view.h"
 #include "pick/geometry.h"
 #include "pick/names.h"
@@ -118,7 +119,7 @@ void WindowClick(Vary& v) {
     v.WindowClicks = 0;
     Rect r{std::min(v.WindowX1, v.WindowX2), std::min(v.WindowY1, v.WindowY2),
            std::max(v.WindowX1, v.WindowX2), std::max(v.WindowY1, v.WindowY2)};
-    const bool zoom = v.frm.snaplab.Caption == pk::kZoomWindowOn ||
+    const bool zoom = v.frm.snaplab.Caption == kZoomWindowIndicator ||
                       (!IsCurrent(v, FunctionId::WindowSelect) && !IsCurrent(v, FunctionId::WindowSelectFiltered));
     if (zoom)
         ZoomToWindow(v, r);
