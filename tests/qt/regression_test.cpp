@@ -69,14 +69,27 @@ TEST(SaveDialog, NameWithoutExtensionGetsTheFiltersExtension) {
     r.title = "Save Drawing";
     r.filter = "Drawing (*.vx9)|*.vx9";
     r.folder = folder.path().toStdString();
-    // Answer the dialog once it is up: type the name and accept it.
+    // Answer the dialog once it is up: type the name into its name box and accept it. (Not
+    // selectFile: it leaves the box alone once the box has the keyboard focus, as it has as soon
+    // as the dialog is the active window, and Save then only opened the folder and waited.)
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [&answer] {
-        if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-            answer.stop();
-            d->selectFile("plan1");
-            QMetaObject::invokeMethod(d, "accept", Qt::QueuedConnection);
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!d) return;
+        answer.stop();
+        auto* name = d->findChild<QLineEdit*>("fileNameEdit");
+        if (!name) {
+            ADD_FAILURE() << "the save dialog has no name box";
+            QMetaObject::invokeMethod(d, "reject", Qt::QueuedConnection);
+            return;
         }
+        name->setText("plan1");
+        QMetaObject::invokeMethod(d, "accept", Qt::QueuedConnection);
+        // A dialog that stays up fails the test instead of waiting for ever.
+        QTimer::singleShot(10000, d, [d] {
+            ADD_FAILURE() << "the save dialog stayed open";
+            d->reject();
+        });
     });
     answer.start(10);
     const auto chosen = dialogs.SaveFile(r);
