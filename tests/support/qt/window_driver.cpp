@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 
 namespace vantrel::test {
 namespace {
@@ -44,6 +45,17 @@ WindowDriver::WindowDriver(const WindowSetup& setup) {
     if (setup.activation == Activation::Forced) QApplication::setActiveWindow(w.get());
     QApplication::processEvents();
     if (setup.tenUnitsToThePixel) TenUnitsToThePixel();
+}
+
+WindowDriver::~WindowDriver() {
+    // A program that ended (File > Exit) told the application to exit, as the real program
+    // does. The test program's one application then stays quitting, and every later event
+    // loop, a modal dialog's exec() among them, returns at once. A turn of the application's
+    // own loop, ended straight away, leaves it running again for the next test.
+    if (v && v->EndProgram) {
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+    }
 }
 
 QWidget* WindowDriver::Pic() const { return w->Control("pic1"); }

@@ -48,6 +48,7 @@ enum class KeyUp { Sent, NotSent };
 class WindowDriver {
 public:
     explicit WindowDriver(const WindowSetup& setup = {});
+    ~WindowDriver();
     WindowDriver(const WindowDriver&) = delete;
     WindowDriver& operator=(const WindowDriver&) = delete;
 
