@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "core/entity.h"
 #include "core/redraw.h"
@@ -113,6 +114,52 @@ inline void FillMixed(Vary& v, int count, const MixedSpread& at) {
                 break;
         }
     }
+}
+
+// Slots 1 .. last - 1 on a grid of 500 columns a foot apart, on 16 layers in the five line
+// styles, each in `state`: of every ten, a text, a circle, an arc, a point and six lines. The
+// entity count becomes `last`.
+inline void FillGrid(Vary& v, int last, EntStateCode state) {
+    auto& e = v.ent;
+    for (int s = 1; s < last; ++s) {
+        const float x = static_cast<float>(s % 500) * 12, y = static_cast<float>(s / 500) * 12;
+        e.ClearSlot(s, "", "", "??????");
+        e.EntX1[s] = x;
+        e.EntY1[s] = y;
+        e.EntX2[s] = x + 48;
+        e.EntY2[s] = y + 24;
+        e.EntColor[s] = 0xFFFF00;
+        e.EntLayer[s] = static_cast<std::int16_t>(s % 16);
+        e.EntStyle[s] = static_cast<std::int16_t>(s % 5);
+        e.EntState[s] = state;
+        switch (s % 10) {
+            case 0:
+                e.EntType[s] = kText;
+                e.EntText[s] = "Room " + std::to_string(s);
+                e.EntFont[s] = "Garamond";
+                e.EntTag[s] = "Regular";
+                e.EntX2[s] = 48;
+                e.EntY2[s] = 0;
+                e.EntX4[s] = x;
+                e.EntY4[s] = y;
+                e.EntD1[s] = 30;
+                break;
+            case 1: e.EntType[s] = kCircle; e.EntS3[s] = 20; break;
+            case 2:
+                e.EntType[s] = kArc;
+                e.EntS3[s] = 20;
+                e.EntD1[s] = 0.5;
+                e.EntD2[s] = 2.5;
+                e.EntX3[s] = x + 10;
+                e.EntY3[s] = y;
+                e.EntX4[s] = x;
+                e.EntY4[s] = y + 10;
+                break;
+            case 3: e.EntType[s] = kPoint; break;
+            default: e.EntType[s] = kLine; break;
+        }
+    }
+    v.EntityCount = last;
 }
 
 }  // namespace vantrel::bench
