@@ -3,28 +3,17 @@
 // iteration. `frame_share` is the time of one move as a share of a 60 Hz frame (16.7 ms).
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-
 #include <chrono>
 #include <memory>
 
 #include "assoc/assoc.h"
 #include "core/view.h"
+#include "fixture.h"
 #include "qt/qtsurface.h"
 #include "support/fake_dialogs.h"
 
 namespace vantrel {
 namespace {
-
-void EnsureApp() {
-    static int argc = 1;
-    static char name[] = "vantrel_bench";
-    static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QGuiApplication> app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return std::make_unique<QGuiApplication>(argc, argv);
-    }();
-}
 
 void AddMembers(Vary& v, int count) {
     EntityTable& e = v.ent;
@@ -50,7 +39,7 @@ void AddMembers(Vary& v, int count) {
 }
 
 void BM_PlaceAssociatePreview2000(benchmark::State& state) {
-    EnsureApp();
+    bench::OffscreenApp();
     qt::QtSurface surface(1600, 1000);
     test::FakeDialogs dialogs;
     auto v = std::make_unique<Vary>(surface, dialogs);

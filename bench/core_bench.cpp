@@ -4,7 +4,6 @@
 
 #include <QFont>
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <chrono>
@@ -21,6 +20,7 @@
 #include "core/numeric.h"
 #include "core/undo.h"
 #include "core/view.h"
+#include "fixture.h"
 #include "qt/qtsurface.h"
 #include "support/fake_dialogs.h"
 #include "support/fake_surface.h"
@@ -31,17 +31,6 @@ namespace {
 constexpr int kPixelWidth = 1600, kPixelHeight = 1000;
 constexpr float kViewWidth = 16000, kViewHeight = 10000;
 constexpr int kEntities = kEntityReserveLimit;  // 79,900
-
-QGuiApplication& App() {
-    static int argc = 1;
-    static char name[] = "vantrel_bench";
-    static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QGuiApplication> app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return std::make_unique<QGuiApplication>(argc, argv);
-    }();
-    return *app;
-}
 
 // A full drawing: lines, circles, arcs, ellipses, points and texts in turn, a third of them
 // beyond the right edge of the view.
@@ -264,7 +253,7 @@ BENCHMARK(BM_UndoOfOneGroup)->Unit(benchmark::kMillisecond);
 // one to warm up, measured once per process.
 double PlainSeconds() {
     static const double seconds = [] {
-        App();
+        bench::OffscreenApp();
         const auto prims = RecordRepaint();
         QImage image(kPixelWidth, kPixelHeight, QImage::Format_RGB32);
         DrawPlain(image, prims);
@@ -276,7 +265,7 @@ double PlainSeconds() {
 }
 
 void BM_PlainQPainter(benchmark::State& state) {
-    App();
+    bench::OffscreenApp();
     const auto prims = RecordRepaint();
     QImage image(kPixelWidth, kPixelHeight, QImage::Format_RGB32);
     for (auto _ : state) DrawPlain(image, prims);
@@ -289,7 +278,7 @@ void ReportRatio(benchmark::State& state, double seconds) {
 }
 
 void BM_RedrawAll_QtSurface(benchmark::State& state) {
-    App();
+    bench::OffscreenApp();
     qt::QtSurface surface(kPixelWidth, kPixelHeight);
     test::FakeDialogs dialogs;
     auto v = std::make_unique<Vary>(surface, dialogs);
@@ -316,7 +305,7 @@ namespace {
 // The same primitives handed straight to the Qt surface, one call each, in pixel scale:
 // what the repaint costs beyond the surface's own calls.
 void BM_RawQtSurfaceCalls(benchmark::State& state) {
-    App();
+    bench::OffscreenApp();
     const auto prims = RecordRepaint();
     qt::QtSurface surface(kPixelWidth, kPixelHeight);
     surface.SetPixelScale(true);

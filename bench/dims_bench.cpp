@@ -3,7 +3,6 @@
 // command ends with.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <chrono>
 #include <memory>
 #include <random>
@@ -13,6 +12,7 @@
 #include "core/numeric.h"
 #include "core/view.h"
 #include "dims/dims.h"
+#include "fixture.h"
 #include "qt/qtsurface.h"
 #include "support/fake_dialogs.h"
 
@@ -20,17 +20,6 @@ namespace vantrel {
 namespace {
 
 constexpr int kDimensions = 10000;
-
-QGuiApplication& DimsApp() {
-    static int argc = 1;
-    static char name[] = "vantrel_bench";
-    static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QGuiApplication> app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return std::make_unique<QGuiApplication>(argc, argv);
-    }();
-    return *app;
-}
 
 // 10,000 dimensions spread over a 16,000 by 10,000 view, each kind in turn.
 void FillDimensions(Vary& v) {
@@ -98,7 +87,7 @@ void Restore(Vary& v, int count, int undoCount, int group) {
 double g_redrawSeconds = 0;
 
 void BM_RedrawOfTheDimensions(benchmark::State& state) {
-    DimsApp();
+    bench::OffscreenApp();
     qt::QtSurface surface(1600, 1000);
     test::FakeDialogs dialogs;
     auto v = std::make_unique<Vary>(surface, dialogs);
@@ -116,7 +105,7 @@ void BM_RedrawOfTheDimensions(benchmark::State& state) {
 BENCHMARK(BM_RedrawOfTheDimensions)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 void BM_UpdateDimensions(benchmark::State& state) {
-    DimsApp();
+    bench::OffscreenApp();
     qt::QtSurface surface(1600, 1000);
     test::FakeDialogs dialogs;
     auto v = std::make_unique<Vary>(surface, dialogs);

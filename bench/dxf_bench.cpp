@@ -14,6 +14,7 @@
 #include "core/numeric.h"
 #include "dxf/dxfwrite.h"
 #include "files/files.h"
+#include "fixture.h"
 #include "support/fixture.h"
 
 namespace {
@@ -31,48 +32,7 @@ std::string TempPath(const char* name) {
 
 // Slots 1 .. 79,900, all selected, on 16 layers.
 constexpr int kSelected = 79900;
-void FillSelection(Vary& v) {
-    auto& e = v.ent;
-    for (int s = 1; s <= kSelected; ++s) {
-        const float x = static_cast<float>(s % 500) * 12, y = static_cast<float>(s / 500) * 12;
-        e.ClearSlot(s, "", "", "??????");
-        e.EntX1[s] = x;
-        e.EntY1[s] = y;
-        e.EntX2[s] = x + 48;
-        e.EntY2[s] = y + 24;
-        e.EntColor[s] = 0xFFFF00;
-        e.EntLayer[s] = static_cast<std::int16_t>(s % 16);
-        e.EntStyle[s] = static_cast<std::int16_t>(s % 5);
-        e.EntState[s] = EntStateCode::Sel;
-        switch (s % 10) {
-            case 0:
-                e.EntType[s] = kText;
-                e.EntText[s] = "Room " + std::to_string(s);
-                e.EntFont[s] = "Garamond";
-                e.EntTag[s] = "Regular";
-                e.EntX2[s] = 48;
-                e.EntY2[s] = 0;
-                e.EntX4[s] = x;
-                e.EntY4[s] = y;
-                e.EntD1[s] = 30;
-                break;
-            case 1: e.EntType[s] = kCircle; e.EntS3[s] = 20; break;
-            case 2:
-                e.EntType[s] = kArc;
-                e.EntS3[s] = 20;
-                e.EntD1[s] = 0.5;
-                e.EntD2[s] = 2.5;
-                e.EntX3[s] = x + 10;
-                e.EntY3[s] = y;
-                e.EntX4[s] = x;
-                e.EntY4[s] = y + 10;
-                break;
-            case 3: e.EntType[s] = kPoint; break;
-            default: e.EntType[s] = kLine; break;
-        }
-    }
-    v.EntityCount = kSelected + 1;
-}
+void FillSelection(Vary& v) { bench::FillGrid(v, kSelected + 1, EntStateCode::Sel); }
 
 // The same entities through dxflib, in DXF units, as Release 12.
 void WriteWithDxflib(const Vary& v, const std::string& path) {

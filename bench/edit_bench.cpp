@@ -6,78 +6,22 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cmath>
-#include <memory>
+#include <string>
 
 #include "app/engine.h"
 #include "app/events.h"
 #include "app/repaint.h"
 #include "app/undoredo.h"
-#include "core/numeric.h"
-#include "core/view.h"
-#include "support/fake_dialogs.h"
-#include "support/fake_surface.h"
+#include "core/undo.h"
+#include "fixture.h"
 
 namespace vantrel {
 namespace {
 
 constexpr int kDrawing = 39000;
 
-struct EditBench {
-    test::FakeSurface surface{1600, 1000};
-    test::FakeDialogs dialogs;
-    std::unique_ptr<Vary> v = std::make_unique<Vary>(surface, dialogs);
-
-    EditBench() {
-        surface.record = false;
-        surface.SetWorldWindow({0, 0, 20000, 12500});
-        SetViewFromWorld(*v);
-        v->frm.Command8.Caption = "Ortho/Off";
-        auto& e = v->ent;
-        for (int s = 1; s <= kDrawing; ++s) {
-            const float x = static_cast<float>((s * 37) % 19000), y = static_cast<float>((s * 53) % 12000);
-            e.EntState[s] = EntStateCode::On;
-            e.EntColor[s] = 0xFFFF00;
-            e.EntLayer[s] = 1;
-            e.EntTag[s] = "Regular";
-            e.EntText[s] = "??????";
-            e.EntFont[s] = "Garamond";
-            switch (s % 5) {
-                case 0:
-                    e.EntType[s] = kLine;
-                    e.EntX1[s] = x; e.EntY1[s] = y; e.EntX2[s] = x + 300; e.EntY2[s] = y + 100;
-                    break;
-                case 1:
-                    e.EntType[s] = kCircle;
-                    e.EntX1[s] = x; e.EntY1[s] = y; e.EntS3[s] = 60;
-                    break;
-                case 2: {
-                    e.EntType[s] = kArc;
-                    e.EntX1[s] = x; e.EntY1[s] = y; e.EntS3[s] = 80;
-                    e.EntD1[s] = 0.5; e.EntD2[s] = 2.5;
-                    e.EntX2[s] = x + 80 * static_cast<float>(std::cos(0.5));
-                    e.EntY2[s] = y - 80 * static_cast<float>(std::sin(0.5));
-                    e.EntX3[s] = x + 80 * static_cast<float>(std::cos(2.5));
-                    e.EntY3[s] = y - 80 * static_cast<float>(std::sin(2.5));
-                    e.EntX4[s] = x + 80 * static_cast<float>(std::cos(1.5));
-                    e.EntY4[s] = y - 80 * static_cast<float>(std::sin(1.5));
-                    break;
-                }
-                case 3:
-                    e.EntType[s] = kText;
-                    e.EntX1[s] = x; e.EntY1[s] = y; e.EntX4[s] = x; e.EntY4[s] = y;
-                    e.EntX2[s] = 48; e.EntText[s] = "Room 101";
-                    break;
-                default:
-                    e.EntType[s] = kOrthoDim;
-                    e.EntX1[s] = x; e.EntY1[s] = y; e.EntX2[s] = x + 400; e.EntY2[s] = y;
-                    e.EntX3[s] = x; e.EntY3[s] = y - 100; e.EntX4[s] = x + 400; e.EntY4[s] = y - 100;
-                    e.EntX5[s] = x + 150; e.EntY5[s] = y - 160;
-                    e.EntS1[s] = 1; e.EntS2[s] = 48; e.EntText[s] = "2'-9 3/8\"";
-                    break;
-            }
-        }
-    }
+struct EditBench : bench::EditProgram {
+    EditBench() { bench::FillMixed(*v, kDrawing, {.x0 = 0, .xSpan = 19000, .y0 = 0, .ySpan = 12000}); }
 
     // The drawing as built, the first `selected` entities selected, an empty journal.
     void Reset(int selected) {
@@ -85,15 +29,7 @@ struct EditBench {
         w.EntityCount = kDrawing + 1;
         for (int s = 1; s <= kDrawing; ++s)
             w.ent.EntState[s] = s <= selected ? EntStateCode::Sel : EntStateCode::On;
-        w.UndoCount = 1;
-        w.NextUndoGroup = 0;
-        w.UndoPoint = 0;
-        w.RedoPoint = 0;
-        w.RedoGroups.clear();
-        w.CurFunction = w.ReturnFunction = w.LastReturnFunction = "Object Select";
-        w.CurStep = 0;
-        w.EditActive = 0;
-        RedrawAll(w);
+        StartOver();
     }
 
     void Click(float x, float y) { PicMouseDown(*v, MouseButton::Left, 0, x, y); }

@@ -11,6 +11,7 @@
 
 #include "core/binio.h"
 #include "files/files.h"
+#include "fixture.h"
 #include "support/fixture.h"
 
 namespace {
@@ -18,41 +19,8 @@ namespace {
 using namespace vantrel;
 using Clock = std::chrono::steady_clock;
 
-// A drawing of lines, circles, arcs and texts filling slots 1 .. 79,899.
-void FillDrawing(Vary& v) {
-    auto& e = v.ent;
-    for (int s = 1; s < kEntityReserveLimit; ++s) {
-        const float x = static_cast<float>(s % 500) * 12, y = static_cast<float>(s / 500) * 12;
-        e.ClearSlot(s, "", "", "??????");
-        e.EntX1[s] = x;
-        e.EntY1[s] = y;
-        e.EntX2[s] = x + 48;
-        e.EntY2[s] = y + 24;
-        e.EntColor[s] = 0xFFFF00;
-        e.EntLayer[s] = static_cast<std::int16_t>(s % 16);
-        e.EntState[s] = EntStateCode::On;
-        switch (s % 10) {
-            case 0:
-                e.EntType[s] = kText;
-                e.EntText[s] = "Room " + std::to_string(s);
-                e.EntFont[s] = "Garamond";
-                e.EntTag[s] = "Regular";
-                e.EntD1[s] = 30;
-                break;
-            case 1: e.EntType[s] = kCircle; e.EntS3[s] = 20; break;
-            case 2:
-                e.EntType[s] = kArc;
-                e.EntS3[s] = 20;
-                e.EntX3[s] = x + 10;
-                e.EntY3[s] = y;
-                e.EntX4[s] = x;
-                e.EntY4[s] = y + 10;
-                break;
-            default: e.EntType[s] = kLine; break;
-        }
-    }
-    v.EntityCount = kEntityReserveLimit;
-}
+// A drawing of lines, circles, arcs, points and texts filling slots 1 .. 79,899.
+void FillDrawing(Vary& v) { bench::FillGrid(v, kEntityReserveLimit, EntStateCode::On); }
 
 std::string TempPath(const char* name) {
     return (std::filesystem::temp_directory_path() / (std::string("vantrel-bench-") + name)).string();

@@ -4,29 +4,18 @@
 // time as a share of that repaint; the fill should stay well under it.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-
 #include <chrono>
 #include <memory>
 
 #include "app/repaint.h"
 #include "core/view.h"
+#include "fixture.h"
 #include "hatch/hatch.h"
 #include "qt/qtsurface.h"
 #include "support/fake_dialogs.h"
 
 namespace vantrel {
 namespace {
-
-void EnsureApp() {
-    static int argc = 1;
-    static char name[] = "vantrel_bench";
-    static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QGuiApplication> app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return std::make_unique<QGuiApplication>(argc, argv);
-    }();
-}
 
 void SquareBoundary(Vary& v, float size) {
     const float pts[4][2] = {{0, 0}, {size, 0}, {size, size}, {0, size}};
@@ -40,7 +29,7 @@ void SquareBoundary(Vary& v, float size) {
 }
 
 void BM_PlaceHatchFineSquare(benchmark::State& state) {
-    EnsureApp();
+    bench::OffscreenApp();
     qt::QtSurface surface(1600, 1000);
     test::FakeDialogs dialogs;
     auto v = std::make_unique<Vary>(surface, dialogs);

@@ -3,7 +3,6 @@
 // (one plain distance pass over the same table) shows what a bare scan costs in the same run.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 
 #include <chrono>
 #include <cmath>
@@ -11,6 +10,7 @@
 
 #include "core/kinds.h"
 #include "core/numeric.h"
+#include "fixture.h"
 #include "pick/pick.h"
 #include "qt/qtsurface.h"
 #include "support/fake_dialogs.h"
@@ -165,12 +165,7 @@ BENCHMARK(BM_WindowSelect);
 // Object Select on the real drawing surface over a drawing of texts seen whole (one screen
 // inch is then about 960 units, so many baselines must be measured with their fonts).
 void BM_PickObjectTextsOnQtSurface(benchmark::State& state) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "vantrel_bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = QGuiApplication::instance() ? nullptr : new QGuiApplication(argc, argv);
-    (void)app;
+    bench::OffscreenApp();
     qt::QtSurface surface(1000, 800);
     test::FakeDialogs dialogs;
     auto v = std::make_unique<Vary>(surface, dialogs);

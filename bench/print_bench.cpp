@@ -2,10 +2,8 @@
 // primitives (the lines, dots and texts the print sends) on a QPdfWriter in the same run.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -16,6 +14,7 @@
 #include <random>
 
 #include "core/numeric.h"
+#include "fixture.h"
 #include "print/print.h"
 #include "qt/qtprinter.h"
 #include "support/fake_dialogs.h"
@@ -26,15 +25,6 @@ namespace vantrel {
 namespace {
 
 constexpr int kEntities = kEntityReserveLimit;  // 79,900
-
-void EnsureApp() {
-    if (QCoreApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "vantrel_bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
-}
 
 // Lines (a fifth of them dashed), circles, arcs, ellipses, points and texts in turn, in the
 // eight pen colours, all selected.
@@ -171,7 +161,7 @@ double Seconds(std::chrono::steady_clock::time_point start) {
 // Seconds per plain drawing of the print's primitives, measured once per process.
 double PlainSeconds() {
     static const double seconds = [] {
-        EnsureApp();
+        bench::OffscreenApp();
         QTemporaryDir dir;
         qt::QtPrinter pdf(false);
         const auto rec = Record(pdf);
@@ -185,7 +175,7 @@ double PlainSeconds() {
 }
 
 void BM_PlainQPainterPdf(benchmark::State& state) {
-    EnsureApp();
+    bench::OffscreenApp();
     QTemporaryDir dir;
     qt::QtPrinter pdf(false);
     const auto rec = Record(pdf);
@@ -197,7 +187,7 @@ void BM_PlainQPainterPdf(benchmark::State& state) {
 BENCHMARK(BM_PlainQPainterPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_PrintToPdf(benchmark::State& state) {
-    EnsureApp();
+    bench::OffscreenApp();
     QTemporaryDir dir;
     qt::QtPrinter pdf(false);
     pdf.SetOutputFile(dir.filePath("print.pdf").toStdString());

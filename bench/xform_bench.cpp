@@ -6,77 +6,22 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cmath>
-#include <memory>
 #include <string>
 
 #include "app/engine.h"
 #include "app/entrybox.h"
 #include "app/events.h"
 #include "app/repaint.h"
-#include "core/numeric.h"
-#include "core/view.h"
-#include "support/fake_dialogs.h"
-#include "support/fake_surface.h"
+#include "fixture.h"
 
 namespace vantrel {
 namespace {
 
 constexpr int kSelected = 1000;
 
-struct XformBench {
-    test::FakeSurface surface{1600, 1000};
-    test::FakeDialogs dialogs;
-    std::unique_ptr<Vary> v = std::make_unique<Vary>(surface, dialogs);
-
+struct XformBench : bench::EditProgram {
     XformBench() {
-        surface.record = false;
-        surface.SetWorldWindow({0, 0, 20000, 12500});
-        SetViewFromWorld(*v);
-        v->frm.Command8.Caption = "Ortho/Off";
-        auto& e = v->ent;
-        for (int s = 1; s <= kSelected; ++s) {
-            const float x = static_cast<float>(5000 + (s * 37) % 9000);
-            const float y = static_cast<float>(3000 + (s * 53) % 6000);
-            e.EntColor[s] = 0xFFFF00;
-            e.EntLayer[s] = 1;
-            e.EntTag[s] = "Regular";
-            e.EntText[s] = "??????";
-            e.EntFont[s] = "Garamond";
-            switch (s % 5) {
-                case 0:
-                    e.EntType[s] = kLine;
-                    e.EntX1[s] = x; e.EntY1[s] = y; e.EntX2[s] = x + 300; e.EntY2[s] = y + 100;
-                    break;
-                case 1:
-                    e.EntType[s] = kCircle;
-                    e.EntX1[s] = x; e.EntY1[s] = y; e.EntS3[s] = 60;
-                    break;
-                case 2:
-                    e.EntType[s] = kArc;
-                    e.EntX1[s] = x; e.EntY1[s] = y; e.EntS3[s] = 80;
-                    e.EntD1[s] = 0.5; e.EntD2[s] = 2.5;
-                    e.EntX2[s] = x + 80 * static_cast<float>(std::cos(0.5));
-                    e.EntY2[s] = y - 80 * static_cast<float>(std::sin(0.5));
-                    e.EntX3[s] = x + 80 * static_cast<float>(std::cos(2.5));
-                    e.EntY3[s] = y - 80 * static_cast<float>(std::sin(2.5));
-                    e.EntX4[s] = x + 80 * static_cast<float>(std::cos(1.5));
-                    e.EntY4[s] = y - 80 * static_cast<float>(std::sin(1.5));
-                    break;
-                case 3:
-                    e.EntType[s] = kText;
-                    e.EntX1[s] = x; e.EntY1[s] = y; e.EntX4[s] = x; e.EntY4[s] = y;
-                    e.EntX2[s] = 48; e.EntD1[s] = 30; e.EntText[s] = "Room 101";
-                    break;
-                default:
-                    e.EntType[s] = kOrthoDim;
-                    e.EntX1[s] = x; e.EntY1[s] = y; e.EntX2[s] = x + 400; e.EntY2[s] = y;
-                    e.EntX3[s] = x; e.EntY3[s] = y - 100; e.EntX4[s] = x + 400; e.EntY4[s] = y - 100;
-                    e.EntX5[s] = x + 150; e.EntY5[s] = y - 160;
-                    e.EntS1[s] = 1; e.EntS2[s] = 48; e.EntText[s] = "2'-9 3/8\"";
-                    break;
-            }
-        }
+        bench::FillMixed(*v, kSelected, {.x0 = 5000, .xSpan = 9000, .y0 = 3000, .ySpan = 6000, .textAngle = 30});
     }
 
     // The selection made, the edit chosen, the centre clicked and every value but the last
@@ -85,15 +30,7 @@ struct XformBench {
         Vary& w = *v;
         w.EntityCount = kSelected + 1;
         for (int s = 1; s <= kSelected; ++s) w.ent.EntState[s] = EntStateCode::Sel;
-        w.UndoCount = 1;
-        w.NextUndoGroup = 0;
-        w.UndoPoint = 0;
-        w.RedoPoint = 0;
-        w.RedoGroups.clear();
-        w.CurFunction = w.ReturnFunction = w.LastReturnFunction = "Object Select";
-        w.CurStep = 0;
-        w.EditActive = 0;
-        RedrawAll(w);
+        StartOver();
         MenuClick(w, item);
         PicMouseDown(w, MouseButton::Left, 0, 9500, 6000);
         if (radial) {

@@ -1,5 +1,6 @@
 // Start-up, layout and shut-down of the main window with the fake platform.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -14,13 +15,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh, empty program folder per test.
+// A fresh, empty program folder per test, named after the test and the process, so that two
+// test programs running at once (two build folders, or a repeated run) never share one.
 struct Folder {
     fs::path path;
     Folder() {
+        static int made = 0;
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         path = fs::temp_directory_path() /
-               (std::string("vantrel_app_") + info->test_suite_name() + "_" + info->name());
+               (std::string("vantrel_app_") + info->test_suite_name() + "_" + info->name() + "_" +
+                std::to_string(::getpid()) + "_" + std::to_string(made++));
         fs::remove_all(path);
         fs::create_directories(path);
     }

@@ -1,6 +1,7 @@
 #include "core/binio.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -57,7 +58,8 @@ TEST(Cp1252, RoundTripsAndReplacesWhatItCannotHold) {
 }
 
 TEST(WriteFileAtomically, ReplacesWholeOrLeavesOldFile) {
-    auto dir = std::filesystem::temp_directory_path() / "vantrel_binio_test";
+    // Named after the process: test programs of two build folders may run at once.
+    auto dir = std::filesystem::temp_directory_path() / ("vantrel_binio_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     auto path = (dir / "a.bin").string();
     ASSERT_EQ(WriteFileAtomically(path, {1, 2, 3}), "");

@@ -3,98 +3,29 @@
 // in the entity table and undone in one step.
 #include <gtest/gtest.h>
 
-#include <QAction>
-#include <QApplication>
-#include <QKeyEvent>
-#include <QMouseEvent>
-#include <QPushButton>
-#include <QTemporaryDir>
 #include <cmath>
-#include <memory>
 
-#include "qt/mainwindow.h"
-#include "qt/qtsurface.h"
-#include "support/fake_dialogs.h"
+#include "support/qt/window_driver.h"
 
 namespace vantrel {
 namespace {
 
-struct DimsWindow {
-    QTemporaryDir folder;
-    test::FakeDialogs dialogs;
-    qt::QtSurface surface{800, 600};
-    std::unique_ptr<Vary> v;
-    std::unique_ptr<qt::MainWindow> w;
-    QWidget* pic = nullptr;
+struct DimsWindow : test::WindowDriver {
+    DimsWindow() : WindowDriver({.activation = test::Activation::Forced, .tenUnitsToThePixel = true}) {}
 
-    DimsWindow() {
-        surface.SetWorldWindow(WorldWindow{0, 0, 12000, 9000});
-        v = std::make_unique<Vary>(surface, dialogs);
-        v->ProgramFolder = folder.path().toStdString();
-        w = std::make_unique<qt::MainWindow>(*v, surface);
-        w->Start("");
-        w->resize(1600, 1000);
-        w->show();
-        w->activateWindow();
-        QApplication::setActiveWindow(w.get());
-        QApplication::processEvents();
-        pic = w->Control("pic1");
-        // Ten drawing units to the pixel, so that every clicked point is a whole number.
-        surface.SetWorldWindow(WorldWindow{0, 0, static_cast<float>(pic->width() * 10),
-                                           static_cast<float>(pic->height() * 10)});
-    }
-
-    void Button(const char* name) { qobject_cast<QPushButton*>(w->Control(name))->click(); }
-    void MoveTo(QPointF pixel) {
-        QMouseEvent move(QEvent::MouseMove, pixel, pic->mapToGlobal(pixel), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(pic, &move);
-    }
-    void PressAt(QPointF pixel) {
-        MoveTo(pixel);
-        QMouseEvent press(QEvent::MouseButtonPress, pixel, pic->mapToGlobal(pixel), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(pic, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, pixel, pic->mapToGlobal(pixel),
-                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(pic, &release);
-    }
-    // Keys as a user types them, each to the widget holding the focus, then Enter.
-    void TypeKeys(const std::string& keys) {
-        for (char c : keys) {
-            int k = 0;
-            if (c >= '0' && c <= '9') k = Qt::Key_0 + (c - '0');
-            else if (c == '\'') k = Qt::Key_Apostrophe;
-            QWidget* target = QApplication::focusWidget();
-            ASSERT_NE(target, nullptr);
-            QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, QString(QChar(c)));
-            QApplication::sendEvent(target, &press);
-            QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier, QString(QChar(c)));
-            QApplication::sendEvent(QApplication::focusWidget(), &release);
-        }
-        QWidget* target = QApplication::focusWidget();
-        ASSERT_NE(target, nullptr);
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
-        QApplication::sendEvent(target, &enter);
-    }
-    void Escape() {
-        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, "\x1b");
-        QApplication::sendEvent(pic, &esc);
-    }
     // A line of ten feet from a pixel towards (dx, dy), typed as a user types it.
     void TenFootLine(QPointF from, double dx, double dy) {
         Button("funkli");
-        PressAt(from);
+        ClickAt(from);
         MoveTo(from + QPointF(60 * dx, 60 * dy));
-        TypeKeys("10'");
+        TypeKeys("10'", test::KeyUp::NotSent);
         Escape();
     }
     // With Snap to Point armed.
-    void SnappedPressAt(QPointF pixel) {
+    void SnappedClickAt(QPointF pixel) {
         Button("Command7");
-        PressAt(pixel);
+        ClickAt(pixel);
     }
-    std::string Title() const { return w->windowTitle().toStdString(); }
     const EntityTable& e() const { return v->ent; }
 };
 
@@ -106,10 +37,10 @@ TEST(DimensionsEndToEnd, OrthoDimensionOfALineByItsEndPoints) {
 
     win.Button("funkdo");
     EXPECT_NE(win.Title().find("Ortho Dimension (Enter first dimension point:)"), std::string::npos);
-    win.PressAt(QPointF(101, 302));  // snapped onto the line's start
-    win.PressAt(QPointF(242, 301));  // and onto its end
+    win.ClickAt(QPointF(101, 302));  // snapped onto the line's start
+    win.ClickAt(QPointF(242, 301));  // and onto its end
     EXPECT_NE(win.Title().find("Ortho Dimension (Enter off-set point:)"), std::string::npos);
-    win.PressAt(QPointF(244, 280));  // the dimension line 200 units above the line
+    win.ClickAt(QPointF(244, 280));  // the dimension line 200 units above the line
     ASSERT_EQ(win.v->EntityCount, 3);
     const auto& e = win.e();
     EXPECT_EQ(e.EntType[2], kOrthoDim);
@@ -133,17 +64,17 @@ TEST(DimensionsEndToEnd, OrthoDimensionOfALineByItsEndPoints) {
 TEST(DimensionsEndToEnd, RadialDimensionOfACircle) {
     DimsWindow win;
     win.Button("funkc2");
-    win.PressAt(QPointF(400, 400));
+    win.ClickAt(QPointF(400, 400));
     win.MoveTo(QPointF(460, 400));
-    win.TypeKeys("2'");
+    win.TypeKeys("2'", test::KeyUp::NotSent);
     ASSERT_EQ(win.v->EntityCount, 2);
     ASSERT_EQ(win.e().EntType[1], kCircle);
     ASSERT_EQ(win.e().EntS3[1], 288.0f);
 
     win.Button("funkdr");
-    win.PressAt(QPointF(429, 401));  // near the circle
+    win.ClickAt(QPointF(429, 401));  // near the circle
     EXPECT_NE(win.Title().find("Radial Dimension (Enter shoulder point:)"), std::string::npos);
-    win.PressAt(QPointF(480, 350));
+    win.ClickAt(QPointF(480, 350));
     ASSERT_EQ(win.v->EntityCount, 3);
     const auto& e = win.e();
     EXPECT_EQ(e.EntType[2], kRadialDim);
@@ -168,11 +99,11 @@ TEST(DimensionsEndToEnd, AngularDimensionOfTwoLines) {
     ASSERT_EQ(win.e().EntY2[2], 3560.0f);
 
     win.Button("funkda");
-    win.SnappedPressAt(QPointF(101, 501));
-    win.SnappedPressAt(QPointF(242, 501));
-    win.SnappedPressAt(QPointF(101, 357));
+    win.SnappedClickAt(QPointF(101, 501));
+    win.SnappedClickAt(QPointF(242, 501));
+    win.SnappedClickAt(QPointF(101, 357));
     EXPECT_NE(win.Title().find("Angular Dimension (Enter off-set point:)"), std::string::npos);
-    win.PressAt(QPointF(150, 500));
+    win.ClickAt(QPointF(150, 500));
     ASSERT_EQ(win.v->EntityCount, 4);
     const auto& e = win.e();
     EXPECT_EQ(e.EntType[3], kAngularDim);

@@ -2,66 +2,15 @@
 // File > Save DXF, and read the file that was written.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QKeyEvent>
-#include <QMouseEvent>
-#include <QPushButton>
-#include <QTemporaryDir>
 #include <fstream>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "qt/mainwindow.h"
-#include "qt/qtsurface.h"
-#include "support/fake_dialogs.h"
+#include "support/qt/window_driver.h"
 
 namespace vantrel {
 namespace {
-
-struct DxfWindow {
-    QTemporaryDir folder;
-    test::FakeDialogs dialogs;
-    qt::QtSurface surface{800, 600};
-    std::unique_ptr<Vary> v;
-    std::unique_ptr<qt::MainWindow> w;
-
-    DxfWindow() {
-        surface.SetWorldWindow(WorldWindow{0, 0, 12000, 9000});
-        v = std::make_unique<Vary>(surface, dialogs);
-        v->ProgramFolder = folder.path().toStdString();
-        w = std::make_unique<qt::MainWindow>(*v, surface);
-        w->Start("");
-        w->resize(1600, 1000);
-        w->show();
-        QApplication::processEvents();
-    }
-
-    void Button(const char* name) {
-        auto* b = qobject_cast<QPushButton*>(w->Control(name));
-        ASSERT_NE(b, nullptr) << name;
-        b->click();
-    }
-
-    void ClickAt(QPointF pixel) {
-        QWidget* pic = w->Control("pic1");
-        QMouseEvent move(QEvent::MouseMove, pixel, pic->mapToGlobal(pixel), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(pic, &move);
-        QMouseEvent press(QEvent::MouseButtonPress, pixel, pic->mapToGlobal(pixel), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(pic, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, pixel, pic->mapToGlobal(pixel),
-                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(pic, &release);
-    }
-
-    void Escape() {
-        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, "\x1b");
-        QApplication::sendEvent(w->Control("pic1"), &esc);
-    }
-};
 
 // The entities of the file's ENTITIES section, each as its name and its group pairs.
 struct Entity {
@@ -103,21 +52,16 @@ std::vector<Entity> ReadEntities(const std::string& path) {
 }
 
 TEST(SaveDxfEndToEnd, SelectAllThenSaveDxfWritesTheDrawing) {
-    DxfWindow win;
+    test::WindowDriver win;
     // A line and a two-point circle, drawn with the buttons and clicks.
-    win.Button("funkli");
-    win.ClickAt(QPointF(100, 100));
-    win.ClickAt(QPointF(300, 100));
-    win.Escape();
+    win.DrawLine(QPointF(100, 100), QPointF(300, 100));
     win.Button("funkc2");
     win.ClickAt(QPointF(400, 300));
     win.ClickAt(QPointF(450, 300));
     ASSERT_EQ(win.v->EntityCount, 3);
 
     // Window Select around the whole drawing area.
-    win.Button("funkws");
-    win.ClickAt(QPointF(5, 5));
-    win.ClickAt(QPointF(790, 590));
+    win.SelectByWindow(QPointF(5, 5), QPointF(790, 590));
     ASSERT_EQ(win.v->ent.EntState[1], EntStateCode::Sel);
     ASSERT_EQ(win.v->ent.EntState[2], EntStateCode::Sel);
 

@@ -5,13 +5,9 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QTemporaryDir>
-#include <memory>
 #include <string>
 
-#include "qt/mainwindow.h"
-#include "qt/qtsurface.h"
-#include "support/fake_dialogs.h"
+#include "support/qt/window_driver.h"
 
 namespace vantrel {
 namespace {
@@ -23,34 +19,8 @@ std::string Fixture(const std::string& name) {
     return path;
 }
 
-struct DxfWindow {
-    QTemporaryDir folder;
-    test::FakeDialogs dialogs;
-    qt::QtSurface surface{800, 600};
-    std::unique_ptr<Vary> v;
-    std::unique_ptr<qt::MainWindow> w;
-
-    DxfWindow() {
-        surface.SetWorldWindow(WorldWindow{0, 0, 12000, 9000});
-        v = std::make_unique<Vary>(surface, dialogs);
-        v->ProgramFolder = folder.path().toStdString();
-        w = std::make_unique<qt::MainWindow>(*v, surface);
-        w->Start("");
-        w->resize(1600, 1000);
-        w->show();
-        QApplication::processEvents();
-    }
-    std::string Title() const { return w->windowTitle().toStdString(); }
-    int Live(std::int16_t kind) const {
-        int n = 0;
-        for (int s = 1; s < v->EntityCount; ++s)
-            if (v->ent.EntType[s] == kind && v->ent.EntState[s] == EntStateCode::On) ++n;
-        return n;
-    }
-};
-
 TEST(OpenDxfEndToEnd, MenuOpensAFixtureAsTheDrawing) {
-    DxfWindow win;
+    test::WindowDriver win;
     win.dialogs.messages.clear();
     win.dialogs.openAnswers.push_back(Fixture("basic.dxf"));
     win.w->ClickMenu("fildxf1");
@@ -85,7 +55,7 @@ TEST(OpenDxfEndToEnd, MenuOpensAFixtureAsTheDrawing) {
 }
 
 TEST(OpenDxfEndToEnd, DimensionModeMenuItemTurnsOver) {
-    DxfWindow win;
+    test::WindowDriver win;
     ASSERT_NE(win.w->MenuAction("dxfloset"), nullptr);
     EXPECT_EQ(win.w->MenuAction("dxfloset")->text().toStdString(), "No Dimensions");
     win.w->ClickMenu("dxfloset");
@@ -97,7 +67,7 @@ TEST(OpenDxfEndToEnd, DimensionModeMenuItemTurnsOver) {
 }
 
 TEST(OpenDxfEndToEnd, AFileThatIsNoDxfLeavesTheDrawing) {
-    DxfWindow win;
+    test::WindowDriver win;
     win.dialogs.openAnswers.push_back(Fixture("polylines.dxf"));
     win.w->ClickMenu("fildxf1");
     const int count = win.v->EntityCount;

@@ -8,76 +8,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPushButton>
-#include <QTemporaryDir>
-#include <memory>
 
-#include "qt/mainwindow.h"
-#include "qt/qtsurface.h"
-#include "qt/widgets.h"
-#include "support/fake_dialogs.h"
+#include "support/qt/window_driver.h"
 
 namespace vantrel {
 namespace {
 
-// One QApplication for the whole test program, made before the first test and destroyed after
-// the last one, while Qt is still whole.
-class QtEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override { app_ = std::make_unique<QApplication>(argc_, argv_); }
-    void TearDown() override { app_.reset(); }
-
-private:
-    int argc_ = 1;
-    char name_[9] = "qt_tests";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QApplication> app_;
-};
-
-[[maybe_unused]] ::testing::Environment* const kQtEnvironment =
-    ::testing::AddGlobalTestEnvironment(new QtEnvironment);
-
 constexpr const char* kCaptionHead = "Vantrel 10.0    Drawing Name: untitled.vx9      Current Function: ";
 constexpr const char* kCaptionTail = "      % Drawing Memory Used: ";
 
-struct Window {
-    QTemporaryDir folder;
-    test::FakeDialogs dialogs;
-    qt::QtSurface surface{800, 600};
-    std::unique_ptr<Vary> v;
-    std::unique_ptr<qt::MainWindow> w;
-
-    Window() {
-        surface.SetWorldWindow(WorldWindow{0, 0, 12000, 9000});
-        v = std::make_unique<Vary>(surface, dialogs);
-        v->ProgramFolder = folder.path().toStdString();
-        w = std::make_unique<qt::MainWindow>(*v, surface);
-        w->Start("");
-        w->resize(1600, 1000);
-        w->show();
-        QApplication::processEvents();
-    }
-
-    void PressAt(QPointF pixel) {
-        QWidget* pic = w->Control("pic1");
-        QMouseEvent move(QEvent::MouseMove, pixel, pic->mapToGlobal(pixel), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(pic, &move);
-        QMouseEvent press(QEvent::MouseButtonPress, pixel, pic->mapToGlobal(pixel), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(pic, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, pixel, pic->mapToGlobal(pixel),
-                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(pic, &release);
-    }
-
-    std::string Title() const { return w->windowTitle().toStdString(); }
-};
-
 TEST(MainWindowEndToEnd, LineButtonAndTwoClicksDrawALine) {
-    Window win;
+    test::WindowDriver win;
     EXPECT_TRUE(win.dialogs.Shown("You must first select a TrueType font!"));
     EXPECT_EQ(win.Title(), std::string(kCaptionHead) + "Line (Enter beginning point of line:)" +
                                kCaptionTail + "000.000");
@@ -91,13 +33,13 @@ TEST(MainWindowEndToEnd, LineButtonAndTwoClicksDrawALine) {
     EXPECT_EQ(win.Title(), std::string(kCaptionHead) + "Line (Enter beginning point of line:)" +
                                kCaptionTail + "000.000");
 
-    win.PressAt(QPointF(100, 80));
+    win.ClickAt(QPointF(100, 80));
     EXPECT_EQ(win.v->CurStep, 1);
     EXPECT_EQ(win.Title(), std::string(kCaptionHead) + "Line (Enter ending point of line:)" +
                                kCaptionTail + "000.000");
 
     // Ortho is on at start: the end point is turned onto the nearest axis (here the x axis).
-    win.PressAt(QPointF(300, 90));
+    win.ClickAt(QPointF(300, 90));
     ASSERT_EQ(win.v->EntityCount, 2);
     const Vary& v = *win.v;
     EXPECT_EQ(v.ent.EntType[1], 1);
@@ -112,15 +54,14 @@ TEST(MainWindowEndToEnd, LineButtonAndTwoClicksDrawALine) {
                                     kCaptionTail, 0),
               0u);
     // Escape in the drawing area ends the chain; the caption counts the new line.
-    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, "\x1b");
-    QApplication::sendEvent(win.w->Control("pic1"), &esc);
+    win.Escape();
     EXPECT_EQ(win.v->CurStep, 0);
     EXPECT_EQ(win.Title(), std::string(kCaptionHead) + "Line (Enter beginning point of line:)" +
                                kCaptionTail + "000.003");
 }
 
 TEST(MainWindowEndToEnd, EveryControlAndMenuIsThere) {
-    Window win;
+    test::WindowDriver win;
     for (const char* name :
          {"pic1", "entry", "angle", "textrot", "assrot", "hatrot", "snapper", "setts", "Combo3",
           "List1", "Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label13",
@@ -144,69 +85,27 @@ TEST(MainWindowEndToEnd, EveryControlAndMenuIsThere) {
     EXPECT_EQ(win.v->frm.setts.Text, "Red: Solid");
 }
 
-void TypeInto(QWidget* w, const QString& text) {
-    for (QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &press);
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &release);
-    }
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
-    QApplication::sendEvent(w, &enter);
-}
-
 TEST(MainWindowEndToEnd, TypingIntoTheSnapBoxAndTheEntryBox) {
-    Window win;
+    test::WindowDriver win;
     auto* snapper = qobject_cast<QLineEdit*>(win.w->Control("snapper"));
     ASSERT_NE(snapper, nullptr);
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), snapper->mapToGlobal(QPointF(5, 5)),
-                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(snapper, &press);
+    win.SendMouse(snapper, QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton);
     EXPECT_EQ(snapper->text(), "") << "a click empties the box";
-    TypeInto(snapper, "5x0");
+    win.TypeInto(snapper, "5x0");
     EXPECT_FLOAT_EQ(win.v->SnapFraction, 0.5f);
     EXPECT_EQ(snapper->text(), "050.000");
     EXPECT_EQ(win.v->Focus, "pic1");
 
     // A digit typed in the drawing area at step 1 moves into the entry box, which takes the
     // rest; Enter places the end of the line 12 inches away.
-    qobject_cast<QPushButton*>(win.w->Control("funkli"))->click();
-    win.PressAt(QPointF(100, 100));
-    QWidget* pic = win.w->Control("pic1");
-    QKeyEvent one(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, "1");
-    QApplication::sendEvent(pic, &one);
+    win.Button("funkli");
+    win.ClickAt(QPointF(100, 100));
+    win.KeyDown(win.Pic(), Qt::Key_1, "1");
     auto* entry = qobject_cast<QLineEdit*>(win.w->Control("entry"));
     EXPECT_EQ(entry->text(), "1");
     EXPECT_EQ(win.v->Focus, "entry");
-    TypeInto(entry, "2");
+    win.TypeInto(entry, "2");
     EXPECT_EQ(win.v->EntityCount, 2);
-}
-
-// Keys typed as a user types them: each one goes to the widget that has the keyboard focus
-// at that moment, so the first character lands in the drawing area and the rest follow it
-// into the entry box.
-void TypeKeys(const std::string& keys) {
-    for (char c : keys) {
-        int k = 0;
-        if (c >= '0' && c <= '9') k = Qt::Key_0 + (c - '0');
-        else if (c == '\'') k = Qt::Key_Apostrophe;
-        else if (c == '.') k = Qt::Key_Period;
-        else if (c == '/') k = Qt::Key_Slash;
-        else if (c == '-') k = Qt::Key_Minus;
-        else if (c == ' ') k = Qt::Key_Space;
-        QWidget* target = QApplication::focusWidget();
-        ASSERT_NE(target, nullptr) << "no widget has the focus for '" << c << "'";
-        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, QString(QChar(c)));
-        QApplication::sendEvent(target, &press);
-        QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier, QString(QChar(c)));
-        QApplication::sendEvent(QApplication::focusWidget(), &release);
-    }
-    QWidget* target = QApplication::focusWidget();
-    ASSERT_NE(target, nullptr);
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
-    QApplication::sendEvent(target, &enter);
-    QKeyEvent up(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, "\r");
-    QApplication::sendEvent(QApplication::focusWidget(), &up);
 }
 
 TEST(MainWindowEndToEnd, TypedFeetAndInchesGiveTheExactLength) {
@@ -223,25 +122,21 @@ TEST(MainWindowEndToEnd, TypedFeetAndInchesGiveTheExactLength) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
-        Window win;
-        win.w->activateWindow();
-        QApplication::setActiveWindow(win.w.get());
+        test::WindowDriver win;
+        win.Activate();
         // Ten drawing units to the pixel, so that every clicked point is a whole number.
-        QWidget* pic = win.w->Control("pic1");
-        win.surface.SetWorldWindow(
-            WorldWindow{0, 0, static_cast<float>(pic->width() * 10), static_cast<float>(pic->height() * 10)});
+        win.TenUnitsToThePixel();
+        QWidget* pic = win.Pic();
 
-        qobject_cast<QPushButton*>(win.w->Control("funkli"))->click();
+        win.Button("funkli");
         ASSERT_EQ(QApplication::focusWidget(), pic) << "LI gives the drawing area the focus";
-        win.PressAt(QPointF(200, 200));
+        win.ClickAt(QPointF(200, 200));
         ASSERT_EQ(win.v->CurStep, 1);
         // The cursor moves off towards where the line is to go; the typed length runs that way.
         const QPointF towards(200 + 60 * c.dx, 200 + 60 * c.dy);
-        QMouseEvent move(QEvent::MouseMove, towards, pic->mapToGlobal(towards), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(pic, &move);
+        win.MoveTo(towards);
 
-        TypeKeys(c.keys);
+        win.TypeKeys(c.keys, test::KeyUp::Sent);
 
         ASSERT_EQ(win.v->EntityCount, 2) << "Enter commits one line";
         const Vary& v = *win.v;
@@ -258,10 +153,10 @@ TEST(MainWindowEndToEnd, TypedFeetAndInchesGiveTheExactLength) {
 }
 
 TEST(MainWindowEndToEnd, ExitClosesTheWindowOnlyWhenNothingIsLost) {
-    Window win;
-    qobject_cast<QPushButton*>(win.w->Control("funkli"))->click();
-    win.PressAt(QPointF(100, 100));
-    win.PressAt(QPointF(100, 300));
+    test::WindowDriver win;
+    win.Button("funkli");
+    win.ClickAt(QPointF(100, 100));
+    win.ClickAt(QPointF(100, 300));
     ASSERT_EQ(win.v->EntityCount, 2);
     win.dialogs.messageAnswers.push_back(MsgResult::Yes);
     win.dialogs.saveAnswers.push_back(std::nullopt);  // Cancel in the save dialog
@@ -276,7 +171,7 @@ TEST(MainWindowEndToEnd, ExitClosesTheWindowOnlyWhenNothingIsLost) {
 }
 
 TEST(MainWindowEndToEnd, MenuItemsShowACheckMarkOnlyWhereTheyCarryOne) {
-    Window win;
+    test::WindowDriver win;
     struct Case {
         const char* item;
         bool checked;
@@ -306,7 +201,7 @@ TEST(MainWindowEndToEnd, MenuItemsShowACheckMarkOnlyWhereTheyCarryOne) {
 }
 
 TEST(MainWindowEndToEnd, ColoursFollowTheProgramAfterEachEvent) {
-    Window win;
+    test::WindowDriver win;
     auto* c2 = qobject_cast<QPushButton*>(win.w->Control("funkc2"));
     ASSERT_NE(c2, nullptr);
     const QString grey = c2->styleSheet();
@@ -314,10 +209,7 @@ TEST(MainWindowEndToEnd, ColoursFollowTheProgramAfterEachEvent) {
     // nothing.
     win.w->ClickMenu("retrad1");
     EXPECT_TRUE(c2->styleSheet().contains("#ff0000")) << c2->styleSheet().toStdString();
-    QWidget* pic = win.w->Control("pic1");
-    QMouseEvent move(QEvent::MouseMove, QPointF(30, 30), pic->mapToGlobal(QPointF(30, 30)),
-                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(pic, &move);
+    win.MoveTo(QPointF(30, 30));
     EXPECT_TRUE(c2->styleSheet().contains("#ff0000"));
     win.w->ClickMenu("retrad1");
     EXPECT_TRUE(c2->styleSheet().contains("#e0e0e0")) << c2->styleSheet().toStdString();
@@ -330,11 +222,8 @@ TEST(MainWindowEndToEnd, ColoursFollowTheProgramAfterEachEvent) {
 }
 
 TEST(MainWindowEndToEnd, RightClickShowsTheEditsPopup) {
-    Window win;
-    QWidget* pic = win.w->Control("pic1");
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(50, 50), pic->mapToGlobal(QPointF(50, 50)),
-                      Qt::RightButton, Qt::RightButton, Qt::NoModifier);
-    QApplication::sendEvent(pic, &press);
+    test::WindowDriver win;
+    win.PicMouse(QEvent::MouseButtonPress, QPointF(50, 50), Qt::RightButton, Qt::RightButton);
     QAction* copy = win.w->MenuAction("editscopy");
     ASSERT_NE(copy, nullptr);
     QMenu* popup = nullptr;

@@ -6,88 +6,44 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QPushButton>
-#include <QTemporaryDir>
-#include <memory>
+#include <cstdio>
 
 #include "help/help.h"
 #include "qt/help_window.h"
-#include "qt/mainwindow.h"
-#include "qt/qtsurface.h"
-#include "support/fake_dialogs.h"
+#include "support/qt/window_driver.h"
 
 namespace vantrel {
 namespace {
 
-struct MeasureWindow {
-    QTemporaryDir folder;
-    test::FakeDialogs dialogs;
-    qt::QtSurface surface{800, 600};
-    std::unique_ptr<Vary> v;
-    std::unique_ptr<qt::MainWindow> w;
-
-    MeasureWindow() {
-        surface.SetWorldWindow(WorldWindow{0, 0, 12000, 9000});
-        v = std::make_unique<Vary>(surface, dialogs);
-        v->ProgramFolder = folder.path().toStdString();
-        w = std::make_unique<qt::MainWindow>(*v, surface);
-        w->Start("");
-        w->resize(1600, 1000);
-        w->show();
-        QApplication::processEvents();
-    }
-
-    QWidget* Pic() const { return w->Control("pic1"); }
-    void LeftAt(QPointF at) {
-        for (auto [type, button, held] :
-             {std::tuple{QEvent::MouseMove, Qt::NoButton, Qt::MouseButtons(Qt::NoButton)},
-              std::tuple{QEvent::MouseButtonPress, Qt::LeftButton, Qt::MouseButtons(Qt::LeftButton)},
-              std::tuple{QEvent::MouseButtonRelease, Qt::LeftButton, Qt::MouseButtons(Qt::NoButton)}}) {
-            QMouseEvent e(type, at, Pic()->mapToGlobal(at), button, held, Qt::NoModifier);
-            QApplication::sendEvent(Pic(), &e);
-        }
-    }
-    std::string Entry() const {
-        return qobject_cast<QLineEdit*>(w->Control("entry"))->text().toStdString();
-    }
-};
-
 TEST(MeasureEndToEnd, AreaOfASquareFromTheUtilitiesMenu) {
-    MeasureWindow win;
+    test::WindowDriver win;
     // Something to measure: a line drawn with LI.
-    qobject_cast<QPushButton*>(win.w->Control("funkli"))->click();
-    win.LeftAt({500, 500});
-    win.LeftAt({600, 500});
-    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, "\x1b");
-    QApplication::sendEvent(win.Pic(), &esc);
+    win.DrawLine({500, 500}, {600, 500});
     const int count = win.v->EntityCount, undo = win.v->UndoCount;
 
     win.w->ClickMenu("ut4");
-    EXPECT_EQ(win.Entry(), "Press F1 to finish.");
+    EXPECT_EQ(win.EntryText(), "Press F1 to finish.");
     EXPECT_NE(win.w->windowTitle().toStdString().find("Measure Area (Enter first point on boundary:)"),
               std::string::npos);
     // A square of 200 x 200 pixels; Ortho is on, and leaves the corners as clicked.
     const QPointF corners[] = {{100, 100}, {300, 100}, {300, 300}, {100, 300}};
-    for (QPointF c : corners) win.LeftAt(c);
+    for (QPointF c : corners) win.ClickAt(c);
     EXPECT_NE(win.w->windowTitle().toStdString().find("Snap first point to finish"), std::string::npos);
-    win.LeftAt(corners[0]);
+    win.ClickAt(corners[0]);
 
     const double side = win.surface.WorldX(300) - win.surface.WorldX(100);
     ASSERT_EQ(win.surface.WorldY(300) - win.surface.WorldY(100), side);
     char expected[64];
     std::snprintf(expected, sizeof expected, "Area = %.2f' Square", side * side / 20736.0);
-    EXPECT_EQ(win.Entry(), expected);
+    EXPECT_EQ(win.EntryText(), expected);
     EXPECT_EQ(win.v->CurFunction, "Line");
     EXPECT_EQ(win.v->EntityCount, count);
     EXPECT_EQ(win.v->UndoCount, undo);
 }
 
 TEST(MeasureEndToEnd, HelpWindowFromTheHelpMenu) {
-    MeasureWindow win;
+    test::WindowDriver win;
     qt::HelpWindow* help = win.w->Help();
     ASSERT_NE(help, nullptr);
     EXPECT_FALSE(help->isVisible());
@@ -114,8 +70,7 @@ TEST(MeasureEndToEnd, HelpWindowFromTheHelpMenu) {
     EXPECT_EQ(help->Text()->toPlainText().toStdString(), width.toStdString());
 
     // Esc in the text box hides the window; Help shows it again with the same topic.
-    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, "\x1b");
-    QApplication::sendEvent(help->Text(), &esc);
+    win.KeyDown(help->Text(), Qt::Key_Escape, "\x1b");
     EXPECT_FALSE(help->isVisible());
     win.w->ClickMenu("help1");
     EXPECT_TRUE(help->isVisible());

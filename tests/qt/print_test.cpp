@@ -4,18 +4,13 @@
 // none elsewhere.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <fstream>
-#include <memory>
 #include <sstream>
 
 #include "core/entity.h"
-#include "qt/mainwindow.h"
 #include "qt/qtprinter.h"
-#include "qt/qtsurface.h"
-#include "support/fake_dialogs.h"
+#include "support/qt/window_driver.h"
 
 namespace vantrel {
 namespace {
@@ -56,19 +51,12 @@ struct Gray {
 };
 
 TEST(PrintEndToEnd, PaperWizardThenPrintToAPdfAtTheChosenScale) {
-    QTemporaryDir folder;
-    test::FakeDialogs dialogs;
-    qt::QtSurface surface{800, 600};
-    surface.SetWorldWindow(WorldWindow{0, 0, 12000, 9000});
-    auto v = std::make_unique<Vary>(surface, dialogs);
-    v->ProgramFolder = folder.path().toStdString();
     qt::QtPrinter printer(false);  // no printer here: the page goes into a PDF file
-    v->printer = &printer;
-    auto w = std::make_unique<qt::MainWindow>(*v, surface);
-    w->Start("");
-    w->resize(1600, 1000);
-    w->show();
-    QApplication::processEvents();
+    test::WindowDriver win({.printer = &printer});
+    QTemporaryDir& folder = win.folder;
+    test::FakeDialogs& dialogs = win.dialogs;
+    const std::unique_ptr<Vary>& v = win.v;
+    const std::unique_ptr<qt::MainWindow>& w = win.w;
 
     // A sheet 11 by 8.5 inches with a half-inch border, at scale 1.
     for (const char* a : {"11", "8.5", "0.5", "1"}) dialogs.inputAnswers.push_back(a);

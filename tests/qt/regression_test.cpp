@@ -7,19 +7,15 @@
 #include <QFileDialog>
 #include <QTimer>
 #include <QFontMetrics>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
-#include <memory>
 
-#include "qt/mainwindow.h"
 #include "qt/qtdialogs.h"
-#include "qt/qtsurface.h"
 #include "qt/settup_dialog.h"
-#include "support/fake_dialogs.h"
 #include "support/fixture.h"
+#include "support/qt/window_driver.h"
 
 namespace vantrel {
 namespace {
@@ -38,45 +34,10 @@ TEST(InterfaceColourWindow, EveryCaptionFitsItsLabel) {
     }
 }
 
-// The real main window, offscreen, started as the program starts.
-struct Window {
-    QTemporaryDir folder;
-    test::FakeDialogs dialogs;
-    qt::QtSurface surface{800, 600};
-    std::unique_ptr<Vary> v;
-    std::unique_ptr<qt::MainWindow> w;
-
-    Window() {
-        surface.SetWorldWindow(WorldWindow{0, 0, 12000, 9000});
-        v = std::make_unique<Vary>(surface, dialogs);
-        v->ProgramFolder = folder.path().toStdString();
-        w = std::make_unique<qt::MainWindow>(*v, surface);
-        w->Start("");
-        w->resize(1600, 1000);
-        w->show();
-        w->activateWindow();
-        QApplication::processEvents();
-    }
-
-    // Keys go where the keyboard focus is, as the window system delivers them.
-    void Type(const QString& text) {
-        for (QChar c : text) Key(Qt::Key(c.toUpper().unicode()), QString(c));
-    }
-    void Key(Qt::Key k, const QString& text) {
-        QWidget* target = QApplication::focusWidget();
-        ASSERT_NE(target, nullptr);
-        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, text);
-        QApplication::sendEvent(target, &press);
-        QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier, text);
-        QApplication::sendEvent(target, &release);
-        QApplication::processEvents();
-    }
-};
-
 // Layers > Name, a click on a layer, the name typed into the layer box and Enter: the Enter
 // never reached the program, so the layer kept its old name and the box kept the typing.
 TEST(LayerBox, EnterNamesThePickedLayer) {
-    Window win;
+    test::WindowDriver win({.activation = test::Activation::Requested});
     QAction* name = win.w->MenuAction("ly9");
     ASSERT_NE(name, nullptr);
     name->trigger();
@@ -91,8 +52,8 @@ TEST(LayerBox, EnterNamesThePickedLayer) {
     ASSERT_NE(combo, nullptr);
     ASSERT_TRUE(combo->hasFocus() || combo->lineEdit()->hasFocus());
 
-    win.Type("Walls");
-    win.Key(Qt::Key_Return, "\r");
+    win.TypeAtFocus("Walls");
+    win.KeyAtFocus(Qt::Key_Return, "\r");
     EXPECT_EQ(win.v->LayerName[2], "Walls");
     EXPECT_EQ(list->item(2)->text().toStdString(), "No :On :Walls");
     EXPECT_EQ(combo->currentText().toStdString(), "No :Wk :1");
@@ -108,14 +69,27 @@ TEST(SaveDialog, NameWithoutExtensionGetsTheFiltersExtension) {
     r.title = "Save Drawing";
     r.filter = "Drawing (*.vx9)|*.vx9";
     r.folder = folder.path().toStdString();
-    // Answer the dialog once it is up: type the name and accept it.
+    // Answer the dialog once it is up: type the name into its name box and accept it. (Not
+    // selectFile: it leaves the box alone once the box has the keyboard focus, as it has as soon
+    // as the dialog is the active window, and Save then only opened the folder and waited.)
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [&answer] {
-        if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-            answer.stop();
-            d->selectFile("plan1");
-            QMetaObject::invokeMethod(d, "accept", Qt::QueuedConnection);
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!d) return;
+        answer.stop();
+        auto* name = d->findChild<QLineEdit*>("fileNameEdit");
+        if (!name) {
+            ADD_FAILURE() << "the save dialog has no name box";
+            QMetaObject::invokeMethod(d, "reject", Qt::QueuedConnection);
+            return;
         }
+        name->setText("plan1");
+        QMetaObject::invokeMethod(d, "accept", Qt::QueuedConnection);
+        // A dialog that stays up fails the test instead of waiting for ever.
+        QTimer::singleShot(10000, d, [d] {
+            ADD_FAILURE() << "the save dialog stayed open";
+            d->reject();
+        });
     });
     answer.start(10);
     const auto chosen = dialogs.SaveFile(r);

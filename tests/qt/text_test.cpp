@@ -2,70 +2,18 @@
 // justification, measured with the window's own drawing surface, edited and undone.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
-#include <QPushButton>
-#include <QTemporaryDir>
 #include <cmath>
-#include <memory>
 
 #include "core/undo.h"
-#include "qt/mainwindow.h"
-#include "qt/qtsurface.h"
-#include "support/fake_dialogs.h"
+#include "support/qt/window_driver.h"
 
 namespace vantrel {
 namespace {
 
-struct TextWindow {
-    QTemporaryDir folder;
-    test::FakeDialogs dialogs;
-    qt::QtSurface surface{800, 600};
-    std::unique_ptr<Vary> v;
-    std::unique_ptr<qt::MainWindow> w;
-
-    TextWindow() {
-        v = std::make_unique<Vary>(surface, dialogs);
-        v->ProgramFolder = folder.path().toStdString();
-        w = std::make_unique<qt::MainWindow>(*v, surface);
-        w->Start("");
-        w->resize(1600, 1000);
-        w->show();
-        QApplication::processEvents();
-        // Ten drawing units to the pixel.
-        QWidget* pic = w->Control("pic1");
-        surface.SetWorldWindow(WorldWindow{0, 0, static_cast<float>(pic->width() * 10),
-                                           static_cast<float>(pic->height() * 10)});
-    }
-
-    QWidget* Pic() const { return w->Control("pic1"); }
-    void Send(QWidget* target, QEvent::Type type, QPointF at, Qt::MouseButton b) {
-        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : b;
-        QMouseEvent e(type, at, target->mapToGlobal(at), b, held, Qt::NoModifier);
-        QApplication::sendEvent(target, &e);
-    }
-    // A click at a world point (drawing units).
-    void ClickAt(float x, float y) {
-        const QPointF at(x / 10.0, y / 10.0);
-        Send(Pic(), QEvent::MouseMove, at, Qt::NoButton);
-        Send(Pic(), QEvent::MouseButtonPress, at, Qt::LeftButton);
-        Send(Pic(), QEvent::MouseButtonRelease, at, Qt::LeftButton);
-    }
-    // Keys typed into the entry box, then Enter.
-    void TypeLine(const QString& text) {
-        QWidget* entry = w->Control("entry");
-        for (QChar c : text) {
-            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(entry, &press);
-            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(entry, &release);
-        }
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
-        QApplication::sendEvent(entry, &enter);
-    }
-    void Button(const char* name) { qobject_cast<QPushButton*>(w->Control(name))->click(); }
+// The window over the surface's own world window, then ten drawing units to the pixel.
+struct TextWindow : test::WindowDriver {
+    TextWindow() : WindowDriver({.world = std::nullopt, .tenUnitsToThePixel = true}) {}
 
     // The width of `text` in drawing units as the window's surface measures it in `font` at
     // the text height `height` with the current view, times `scale`.
@@ -106,10 +54,10 @@ TEST(TextEndToEnd, TwoRotatedLinesPlacedEditedAndUndone) {
     win.w->ClickMenu("tk9");  // right justified: the lines end at their insertion points
     v.TextRotation = 30;
     win.Button("funktp");
-    win.ClickAt(2000, 3000);
+    win.ClickAtWorld(2000, 3000);
     ASSERT_EQ(v.CurStep, 1);
-    win.TypeLine("First line");
-    win.TypeLine("Second");
+    win.TypeIntoEntry("First line");
+    win.TypeIntoEntry("Second");
     ASSERT_EQ(v.EntityCount, 3);
     const double t = 30 * 0.0174533;
     for (int i = 1; i <= 2; ++i) {
@@ -135,11 +83,11 @@ TEST(TextEndToEnd, TwoRotatedLinesPlacedEditedAndUndone) {
 
     // Text Edit: pick the first line near its start and add to it.
     win.Button("funkte");
-    win.ClickAt(v.ent.EntX1[1], v.ent.EntY1[1]);
+    win.ClickAtWorld(v.ent.EntX1[1], v.ent.EntY1[1]);
     ASSERT_EQ(v.PickedEntity, 1);
     auto* entry = qobject_cast<QLineEdit*>(win.w->Control("entry"));
     EXPECT_EQ(entry->text(), "First line");
-    win.TypeLine("!");
+    win.TypeIntoEntry("!");
     ASSERT_EQ(v.EntityCount, 4);
     EXPECT_EQ(v.ent.EntText[3], "First line!");
     EXPECT_EQ(v.ent.EntState[1], EntStateCode::Out);
@@ -167,8 +115,8 @@ TEST(TextEndToEnd, AFontMissingHereKeepsItsNameAndIsDrawnWithASubstitute) {
     EXPECT_EQ(v.FontStyle, "Italic");
     win.w->ClickMenu("tk8");  // centred
     win.Button("funktp");
-    win.ClickAt(3000, 2000);
-    win.TypeLine("Centred");
+    win.ClickAtWorld(3000, 2000);
+    win.TypeIntoEntry("Centred");
     ASSERT_EQ(v.EntityCount, 2);
     EXPECT_EQ(v.ent.EntFont[1], missing);
     EXPECT_EQ(v.ent.EntTag[1], "Italic");
@@ -183,8 +131,8 @@ TEST(TextEndToEnd, ChangeSelectFontMeasuresTheTextInTheChosenFont) {
     Vary& v = *win.v;
     win.w->ClickMenu("tk9");
     win.Button("funktp");
-    win.ClickAt(4000, 2000);
-    win.TypeLine("iiii MMMM");
+    win.ClickAtWorld(4000, 2000);
+    win.TypeIntoEntry("iiii MMMM");
     ASSERT_EQ(v.EntityCount, 2);
     v.ent.EntState[1] = EntStateCode::Sel;
     const std::string mono = "DejaVu Sans Mono";

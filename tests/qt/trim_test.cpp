@@ -3,93 +3,19 @@
 // undone in one step.
 #include <gtest/gtest.h>
 
-#include <QAction>
-#include <QApplication>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QMouseEvent>
-#include <QPushButton>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <tuple>
 #include <vector>
 
 #include "core/numeric.h"
-#include "qt/mainwindow.h"
-#include "qt/qtsurface.h"
-#include "support/fake_dialogs.h"
+#include "support/qt/window_driver.h"
 
 namespace vantrel {
 namespace {
 
-struct TrimWindow {
-    QTemporaryDir folder;
-    test::FakeDialogs dialogs;
-    qt::QtSurface surface{800, 600};
-    std::unique_ptr<Vary> v;
-    std::unique_ptr<qt::MainWindow> w;
-
-    TrimWindow() {
-        surface.SetWorldWindow(WorldWindow{0, 0, 12000, 9000});
-        v = std::make_unique<Vary>(surface, dialogs);
-        v->ProgramFolder = folder.path().toStdString();
-        w = std::make_unique<qt::MainWindow>(*v, surface);
-        w->Start("");
-        w->resize(1600, 1000);
-        w->show();
-        QApplication::processEvents();
-    }
-
-    QWidget* Pic() const { return w->Control("pic1"); }
-    void Send(QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held) {
-        QMouseEvent e(type, at, Pic()->mapToGlobal(at), button, held, Qt::NoModifier);
-        QApplication::sendEvent(Pic(), &e);
-    }
-    void MoveTo(QPointF at) { Send(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton); }
-    void LeftAt(QPointF at) {
-        MoveTo(at);
-        Send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-        Send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
-    }
-    void RightAt(QPointF at) {
-        Send(QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
-        Send(QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton);
-    }
-    void Button(const char* name) {
-        auto* b = qobject_cast<QPushButton*>(w->Control(name));
-        ASSERT_NE(b, nullptr) << name;
-        b->click();
-    }
-    void Escape() {
-        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, "\x1b");
-        QApplication::sendEvent(Pic(), &esc);
-    }
-    // Characters typed into the entry box, then Enter.
-    void TypeIntoEntry(const QString& text) {
-        QWidget* entry = w->Control("entry");
-        for (QChar c : text) {
-            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(entry, &press);
-            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(entry, &release);
-        }
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
-        QApplication::sendEvent(entry, &enter);
-    }
-    // A line drawn with the LI button by two clicks, the chain then ended.
-    void DrawLine(QPointF a, QPointF b) {
-        Button("funkli");
-        LeftAt(a);
-        LeftAt(b);
-        Escape();
-    }
-    std::string Title() const { return w->windowTitle().toStdString(); }
-};
-
 TEST(TrimEditsEndToEnd, FilletOfTwoLinesWithATypedRadiusAndItsUndo) {
-    TrimWindow win;
+    test::WindowDriver win;
     Vary& v = *win.v;
     win.DrawLine({100, 100}, {500, 100});
     win.DrawLine({100, 100}, {100, 400});
@@ -101,12 +27,12 @@ TEST(TrimEditsEndToEnd, FilletOfTwoLinesWithATypedRadiusAndItsUndo) {
 
     // Each line picked on its far half.
     win.Button("funkos");
-    win.LeftAt({450, 100});
-    win.LeftAt({100, 350});
+    win.ClickAt({450, 100});
+    win.ClickAt({100, 350});
     ASSERT_EQ(v.ent.EntState[1], EntStateCode::Sel);
     ASSERT_EQ(v.ent.EntState[2], EntStateCode::Sel);
 
-    win.RightAt({400, 300});
+    win.RightClickAt({400, 300});
     win.w->ClickMenu("editsfillet");
     EXPECT_NE(win.Title().find("Fillet (Enter new radius (6) or click near inside of radius:"),
               std::string::npos)
@@ -116,7 +42,7 @@ TEST(TrimEditsEndToEnd, FilletOfTwoLinesWithATypedRadiusAndItsUndo) {
     EXPECT_NE(win.Title().find("(Enter new radius (120) or click near inside of radius:"),
               std::string::npos)
         << win.Title();
-    win.LeftAt({150, 150});
+    win.ClickAt({150, 150});
 
     ASSERT_EQ(v.EntityCount, 6);
     // The fillet arc about the corner moved 1440 into it, a quarter turn; then the two
@@ -145,7 +71,7 @@ TEST(TrimEditsEndToEnd, FilletOfTwoLinesWithATypedRadiusAndItsUndo) {
 }
 
 TEST(TrimEditsEndToEnd, IntersectionTrimOfTwoCrossingDoubleWallsAndItsUndo) {
-    TrimWindow win;
+    test::WindowDriver win;
     Vary& v = *win.v;
     // Wall A: two horizontal lines 10 pixels apart; wall B: two vertical lines 10 apart,
     // crossing it.
@@ -159,17 +85,17 @@ TEST(TrimEditsEndToEnd, IntersectionTrimOfTwoCrossingDoubleWallsAndItsUndo) {
     const float left = v.ent.EntX1[1], right = v.ent.EntX2[1];
     const float top = v.ent.EntY1[3], bottom = v.ent.EntY2[3];
 
-    win.RightAt({700, 500});
+    win.RightClickAt({700, 500});
     win.w->ClickMenu("editsintersectiontrim");
     EXPECT_NE(win.Title().find("Intersection (Click near intersection:)"), std::string::npos)
         << win.Title();
-    win.LeftAt({404, 301});
+    win.ClickAt({404, 301});
     EXPECT_NE(win.Title().find("(Move cursor and click to trim:)"), std::string::npos) << win.Title();
     for (int s = 1; s <= 4; ++s) EXPECT_EQ(v.ent.EntState[s], EntStateCode::Sel) << s;
     // The preview follows the cursor; the click inside both walls makes the cross.
     win.MoveTo({380, 280});
     win.MoveTo({405, 305});
-    win.LeftAt({405, 305});
+    win.ClickAt({405, 305});
 
     ASSERT_EQ(v.EntityCount, 13);
     for (int s = 1; s <= 4; ++s) EXPECT_EQ(v.ent.EntState[s], EntStateCode::Out) << s;

@@ -3,95 +3,23 @@
 // the entry box, check the stored copies and take the whole edit back with one Undo.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
-#include <QPushButton>
-#include <QTemporaryDir>
 #include <cmath>
-#include <memory>
 
 #include "core/numeric.h"
-#include "qt/mainwindow.h"
-#include "qt/qtsurface.h"
-#include "support/fake_dialogs.h"
+#include "support/qt/window_driver.h"
 
 namespace vantrel {
 namespace {
 
-struct XformWindow {
-    QTemporaryDir folder;
-    test::FakeDialogs dialogs;
-    qt::QtSurface surface{800, 600};
-    std::unique_ptr<Vary> v;
-    std::unique_ptr<qt::MainWindow> w;
-
-    XformWindow() {
-        surface.SetWorldWindow(WorldWindow{0, 0, 12000, 9000});
-        v = std::make_unique<Vary>(surface, dialogs);
-        v->ProgramFolder = folder.path().toStdString();
-        w = std::make_unique<qt::MainWindow>(*v, surface);
-        w->Start("");
-        w->resize(1600, 1000);
-        w->show();
-        QApplication::processEvents();
-    }
-
-    QWidget* Pic() const { return w->Control("pic1"); }
-    QLineEdit* Entry() const { return qobject_cast<QLineEdit*>(w->Control("entry")); }
-
-    void Send(QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held) {
-        QMouseEvent e(type, at, Pic()->mapToGlobal(at), button, held, Qt::NoModifier);
-        QApplication::sendEvent(Pic(), &e);
-    }
-    void LeftAt(QPointF at) {
-        Send(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
-        Send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-        Send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
-    }
-    void RightAt(QPointF at) {
-        Send(QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
-        Send(QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton);
-    }
-    void Button(const char* name) {
-        auto* b = qobject_cast<QPushButton*>(w->Control(name));
-        ASSERT_NE(b, nullptr) << name;
-        b->click();
-    }
-    void Escape() {
-        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, "\x1b");
-        QApplication::sendEvent(Pic(), &esc);
-    }
-    // Characters typed into the entry box, then Enter.
-    void TypeIntoEntry(const QString& text) {
-        QLineEdit* entry = Entry();
-        ASSERT_NE(entry, nullptr);
-        for (QChar c : text) {
-            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(entry, &press);
-            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(entry, &release);
-        }
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
-        QApplication::sendEvent(entry, &enter);
-    }
-    std::string Title() const { return w->windowTitle().toStdString(); }
-    float X(double px) const { return static_cast<float>(surface.WorldX(px)); }
-    float Y(double py) const { return static_cast<float>(surface.WorldY(py)); }
-
+struct XformWindow : test::WindowDriver {
     // A horizontal line from (200, 300) to (400, 300) in pixels, selected by a window.
     void SelectedLine() {
-        Button("funkli");
-        LeftAt({200, 300});
-        LeftAt({400, 300});
-        Escape();
+        DrawLine({200, 300}, {400, 300});
         ASSERT_EQ(v->EntityCount, 2);
-        Button("funkws");
-        LeftAt({150, 250});
-        LeftAt({450, 350});
+        SelectByWindow({150, 250}, {450, 350});
         ASSERT_EQ(v->ent.EntState[1], EntStateCode::Sel);
-        RightAt({600, 500});
+        RightClickAt({600, 500});
     }
 };
 
@@ -103,7 +31,7 @@ TEST(XformEndToEnd, RadialCopyOfALineWithATypedCountAndOneUndo) {
     EXPECT_NE(win.Title().find("Radial Copy (Enter center of rotation:)"), std::string::npos);
 
     // The centre at the line's start; a full turn in 4.
-    win.LeftAt({200, 300});
+    win.ClickAt({200, 300});
     EXPECT_NE(win.Title().find("(Enter total number of degrees:)"), std::string::npos);
     win.TypeIntoEntry("360");
     EXPECT_NE(win.Title().find("(Enter total number of copies:)"), std::string::npos);
@@ -139,7 +67,7 @@ TEST(XformEndToEnd, ScaleWithTypedFactorsAndOneUndo) {
     EXPECT_NE(win.Title().find("Scale (Enter reference point:)"), std::string::npos);
     const float x1 = v.ent.EntX1[1], y1 = v.ent.EntY1[1], x2 = v.ent.EntX2[1];
 
-    win.LeftAt({200, 300});
+    win.ClickAt({200, 300});
     EXPECT_NE(win.Title().find("(Enter X scale:)"), std::string::npos);
     win.TypeIntoEntry("2.5");
     EXPECT_NE(win.Title().find("(Enter Y scale:)"), std::string::npos);

@@ -1,6 +1,7 @@
 // The text commands driven as a user drives them: function buttons, clicks and moves in the
 // drawing area, keys in the entry box, the Text menu, with scripted dialogs.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -433,7 +434,9 @@ TEST(InsertTextFile, RightJustifiedBlockEndsOnTheClickPoint) {
 }
 
 TEST(InsertTextFile, AtMostAThousandLines) {
-    const auto path = std::filesystem::temp_directory_path() / "vantrel_text_1200.txt";
+    // Named after the process: test programs of two build folders may run at once.
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("vantrel_text_1200_" + std::to_string(::getpid()) + ".txt");
     {
         std::ofstream out(path, std::ios::binary);
         for (int i = 1; i <= 1200; ++i) out << "line " << i << "\r\n";
