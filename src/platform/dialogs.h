@@ -29,11 +29,13 @@ struct TextFontChoice {
     bool italic = false;
 };
 
-// What the print setup dialog chooses: the orientation and the paper, its size given
-// upright in points (1/72 inch). A size of zero leaves the printer's own paper.
+// What the print setup dialog chooses: the orientation, the paper (its size given upright)
+// and the margins of the page as it lies, all in points (1/72 inch). A size of zero leaves
+// the printer's own paper, and margins below zero leave the printer's own margins.
 struct PageSetupChoice {
     bool landscape = false;
     double paperWidthPt = 0, paperHeightPt = 0;
+    double marginLeftPt = -1, marginTopPt = -1, marginRightPt = -1, marginBottomPt = -1;
 };
 
 class Dialogs {

@@ -30,6 +30,8 @@ public:
     virtual int Orientation() const = 0;
     // The paper, upright, in points (1/72 inch).
     virtual void SetPaperSize(double widthPt, double heightPt) = 0;
+    // The margins of the page as it lies, in points; the printer keeps its own minimum.
+    virtual void SetMargins(double leftPt, double topPt, double rightPt, double bottomPt) = 0;
     // The printable area and the paper's full width, in twips.
     virtual double PageWidthTwips() const = 0;
     virtual double PageHeightTwips() const = 0;

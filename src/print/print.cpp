@@ -187,6 +187,10 @@ void SetUpPrinter(Vary& v) {
     if (setup.paperWidthPt > 0 && setup.paperHeightPt > 0)
         v.printer->SetPaperSize(setup.paperWidthPt, setup.paperHeightPt);
     v.printer->SetOrientation(setup.landscape ? 2 : 1);
+    if (setup.marginLeftPt >= 0 && setup.marginTopPt >= 0 && setup.marginRightPt >= 0 &&
+        setup.marginBottomPt >= 0)
+        v.printer->SetMargins(setup.marginLeftPt, setup.marginTopPt, setup.marginRightPt,
+                              setup.marginBottomPt);
     v.PageWidth = static_cast<float>(v.printer->PageWidthTwips());
     v.PageHeight = static_cast<float>(v.printer->PageHeightTwips());
     v.PageOrientation = static_cast<std::int16_t>(v.printer->Orientation());

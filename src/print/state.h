@@ -16,7 +16,7 @@ struct PrintState {
     float PrintRatio = 1.0f;
     float PageWidth = 1.0f, PageHeight = 1.0f;
     std::int16_t PageOrientation = 1;
-    PageSetupChoice PrintSetupChoice;  // the orientation and paper last chosen in the setup dialog
+    PageSetupChoice PrintSetupChoice;  // what the setup dialog chose last
 
     // The print under way.
     float PrintTextFactor = 2.0f;

@@ -151,6 +151,11 @@ std::optional<PageSetupChoice> QtDialogs::PrintSetup(const PageSetupChoice& curr
         printer.setPageSize(
             QPageSize(QSizeF(current.paperWidthPt, current.paperHeightPt), QPageSize::Point));
     printer.setPageOrientation(current.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    if (current.marginLeftPt >= 0 && current.marginTopPt >= 0 && current.marginRightPt >= 0 &&
+        current.marginBottomPt >= 0)
+        printer.setPageMargins(QMarginsF(current.marginLeftPt, current.marginTopPt,
+                                         current.marginRightPt, current.marginBottomPt),
+                               QPageLayout::Point);
     QPageSetupDialog d(&printer, parent_);
     if (d.exec() != QDialog::Accepted) return std::nullopt;
     PageSetupChoice chosen;
@@ -158,6 +163,11 @@ std::optional<PageSetupChoice> QtDialogs::PrintSetup(const PageSetupChoice& curr
     const QSizeF paper = printer.pageLayout().pageSize().size(QPageSize::Point);
     chosen.paperWidthPt = paper.width();
     chosen.paperHeightPt = paper.height();
+    const QMarginsF margins = printer.pageLayout().margins(QPageLayout::Point);
+    chosen.marginLeftPt = margins.left();
+    chosen.marginTopPt = margins.top();
+    chosen.marginRightPt = margins.right();
+    chosen.marginBottomPt = margins.bottom();
     return chosen;
 }
 

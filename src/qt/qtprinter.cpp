@@ -41,6 +41,10 @@ void QtPrinter::SetPaperSize(double widthPt, double heightPt) {
     printer_->setPageSize(QPageSize(QSizeF(widthPt, heightPt), QPageSize::Point));
 }
 
+void QtPrinter::SetMargins(double leftPt, double topPt, double rightPt, double bottomPt) {
+    printer_->setPageMargins(QMarginsF(leftPt, topPt, rightPt, bottomPt), QPageLayout::Point);
+}
+
 int QtPrinter::Orientation() const {
     return printer_->pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
 }

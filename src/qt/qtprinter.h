@@ -20,6 +20,7 @@ public:
     void SetOrientation(int code) override;
     int Orientation() const override;
     void SetPaperSize(double widthPt, double heightPt) override;
+    void SetMargins(double leftPt, double topPt, double rightPt, double bottomPt) override;
     double PageWidthTwips() const override;
     double PageHeightTwips() const override;
     double PaperWidthTwips() const override;

@@ -80,6 +80,29 @@ TEST_F(PrintCommand, PrinterSetupTakesThePaperChosen) {
     EXPECT_EQ(v->frm.calc.Text, "23.17286");
 }
 
+TEST_F(PrintCommand, PrinterSetupTakesTheMarginsChosen) {
+    // Letter across with margins of one inch left and right and half an inch top and bottom.
+    dialogs.printSetupAnswers.push_back(PageSetupChoice{true, 612, 792, 72, 36, 72, 36});
+    MenuClick(*v, "prtstp");
+    EXPECT_EQ(v->PageWidth, 15840.0f - 2880.0f);
+    EXPECT_EQ(v->PageHeight, 12240.0f - 1440.0f);
+    EXPECT_EQ(v->PageOrientation, 2);
+    // The next setup opens on them.
+    dialogs.printSetupAnswers.push_back(std::nullopt);
+    MenuClick(*v, "prtstp");
+    ASSERT_EQ(dialogs.printSetupPresets.size(), 2u);
+    const PageSetupChoice& shown = dialogs.printSetupPresets[1];
+    EXPECT_EQ(shown.marginLeftPt, 72);
+    EXPECT_EQ(shown.marginTopPt, 36);
+    EXPECT_EQ(shown.marginRightPt, 72);
+    EXPECT_EQ(shown.marginBottomPt, 36);
+    // A choice without margins keeps the printer's own: a quarter inch all round.
+    dialogs.printSetupAnswers.push_back(PageSetupChoice{false, 612, 792});
+    MenuClick(*v, "prtstp");
+    EXPECT_EQ(v->PageWidth, 11520.0f);
+    EXPECT_EQ(v->PageHeight, 15120.0f);
+}
+
 TEST_F(PrintCommand, TheChosenScaleSetsThePrintRatio) {
     // 180 inches across a page 7.5 inches wide (less the half inch): fitted 24.
     Line(0, 0, 2160, 0);

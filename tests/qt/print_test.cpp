@@ -1,8 +1,8 @@
 // End to end in the real window, offscreen: the Paper Wizard draws a sheet border, File >
 // Print puts it with a text into a PDF file at the chosen scale, and poppler's tools read the
 // file back: pdftotext finds the text, pdftoppm's picture has ink on the border's lines and
-// none elsewhere. The Qt printer takes the paper chosen in the setup: its page grows with the
-// paper, and pdfinfo reads the paper's size, turned for landscape, in the PDF it writes.
+// none elsewhere. The Qt printer takes the paper and margins chosen in the setup: its page
+// follows them, and pdfinfo reads the paper's size, turned for landscape, in the PDF it writes.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -133,7 +133,7 @@ TEST(PrintEndToEnd, PaperWizardThenPrintToAPdfAtTheChosenScale) {
     EXPECT_TRUE(textInk);
 }
 
-TEST(QtPrinterPaper, ThePageAndThePdfFollowThePaperChosen) {
+TEST(QtPrinterPaper, ThePageAndThePdfFollowThePaperAndMarginsChosen) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     struct Case {
@@ -165,6 +165,13 @@ TEST(QtPrinterPaper, ThePageAndThePdfFollowThePaperChosen) {
         EXPECT_LE(printer.PageWidthTwips(), across + 15);
         EXPECT_GT(printer.PageHeightTwips(), down - 1440);
         EXPECT_LE(printer.PageHeightTwips(), down + 15);
+
+        // Margins of an inch left and right and half an inch top and bottom, as the page lies.
+        printer.SetMargins(72, 36, 72, 36);
+        EXPECT_NEAR(printer.PageWidthTwips(), across - 2880, 15);
+        EXPECT_NEAR(printer.PageHeightTwips(), down - 1440, 15);
+        EXPECT_NEAR(printer.PrintableLeftTwips(), 1440, 15);
+        EXPECT_NEAR(printer.PrintableTopTwips(), 720, 15);
 
         ASSERT_TRUE(printer.BeginDocument());
         printer.Line(0, 0, 1440, 1440);

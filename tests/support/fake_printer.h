@@ -11,7 +11,7 @@ namespace vantrel::test {
 class FakePrinter : public PrinterDevice {
 public:
     // The page a setup reports: letter paper less a quarter inch all round, portrait.
-    double pageWidth = 11520, pageHeight = 15120, paperWidth = 12240;
+    double pageWidth = 11520, pageHeight = 15120, paperWidth = 12240, paperHeight = 15840;
     double pixelsPerTwip = 600.0 / 1440.0;
     bool available = true;
     bool toFile = false;
@@ -46,11 +46,21 @@ public:
     void SetOutputFile(const std::string& path) override { outputFile = path; }
     void SetOrientation(int code) override { orientation = code; }
     int Orientation() const override { return orientation; }
-    // A paper chosen in the setup: the page is that paper less a quarter inch all round.
+    // A paper chosen in the setup: the page is that paper less a quarter inch all round,
+    // or less the margins chosen.
     void SetPaperSize(double widthPt, double heightPt) override {
         paperWidth = widthPt * 20;
         pageWidth = paperWidth - 720;
         pageHeight = heightPt * 20 - 720;
+        paperHeight = heightPt * 20;
+    }
+    void SetMargins(double leftPt, double topPt, double rightPt, double bottomPt) override {
+        // The page as it lies: across and down swap for landscape.
+        const double across = (orientation == 2 ? paperHeight : paperWidth);
+        const double down = (orientation == 2 ? paperWidth : paperHeight);
+        const double w = across - (leftPt + rightPt) * 20, h = down - (topPt + bottomPt) * 20;
+        pageWidth = orientation == 2 ? h : w;
+        pageHeight = orientation == 2 ? w : h;
     }
     double PageWidthTwips() const override { return orientation == 2 ? pageHeight : pageWidth; }
     double PageHeightTwips() const override { return orientation == 2 ? pageWidth : pageHeight; }
