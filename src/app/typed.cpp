@@ -198,13 +198,6 @@ std::optional<std::int16_t> ReadPolygonSides(const std::string& text) {
     return sides;
 }
 
-std::optional<std::int16_t> ReadCopyCount(const std::string& text) {
-    auto n = ReadWholeNumber(text);
-    if (!n) return std::nullopt;
-    auto count = RoundHalfEven16(*n);
-    return count ? *count : std::int16_t{0};
-}
-
 std::optional<std::int64_t> ReadRadialCopies(const std::string& text, int decimalMode) {
     auto n = ReadLocaleNumber(text.empty() ? std::string("2") : text, decimalMode);
     if (!n) return std::nullopt;

@@ -82,8 +82,6 @@ std::optional<double> ReadLocaleNumber(const std::string& text, int decimalMode)
 std::optional<double> ReadWholeNumber(const std::string& text);
 // Polygon sides: a whole number from 3 to 16, else nothing.
 std::optional<std::int16_t> ReadPolygonSides(const std::string& text);
-// Plain copies: the whole number; 0 when it does not fit 16 bits; nothing when empty.
-std::optional<std::int16_t> ReadCopyCount(const std::string& text);
 // Radial copies as typed (before the room check and the 2..64 clamp): an empty text counts
 // as "2"; the number is rounded to the nearest whole, halves to even. Nothing when the text
 // is not a number.

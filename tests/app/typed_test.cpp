@@ -164,11 +164,6 @@ TEST_P(TypedCounts, PolygonSidesAndCopies) {
     EXPECT_EQ(ReadPolygonSides("3"), 3);
     EXPECT_EQ(ReadPolygonSides("16"), 16);
 
-    EXPECT_FALSE(ReadCopyCount(""));
-    EXPECT_EQ(ReadCopyCount("3"), 3);
-    EXPECT_EQ(ReadCopyCount("99999"), 0);  // too large for 16 bits: no further copies
-    EXPECT_FALSE(ReadCopyCount("x"));
-
     EXPECT_EQ(ReadRadialCopies("", 1), 2);
     EXPECT_EQ(ReadRadialCopies("2.5", 1), 2);
     EXPECT_EQ(ReadRadialCopies("3.5", 1), 4);
