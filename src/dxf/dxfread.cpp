@@ -303,7 +303,6 @@ DxfStage::DxfStage()
 }
 
 void DxfStage::Reset() {
-    for (int s = 1; s < EntityCount; ++s) ResetSlot(s);
     EntityCount = 1;
     for (int k = 0; k < LayerCount; ++k) {
         LayerName[k].clear();
@@ -323,6 +322,15 @@ void DxfStage::Reset() {
 }
 
 void DxfStage::ResetSlot(int s) {
+    if (s >= FreshFrom) {
+        // The slot is as the stage was made: its numbers are zeros and its names are the
+        // stage's. Only the starting values that are not zero are written, so the columns a
+        // record leaves at zero are not visited.
+        ent.EntY3[s] = -1.0f;
+        ent.EntColor[s] = 0xFF00;
+        FreshFrom = s + 1;
+        return;
+    }
     ent.ClearSlot(s, kNoName, kNoName, kNoName);
     ent.EntY3[s] = -1.0f;
     ent.EntStyle[s] = 0;
@@ -333,6 +341,11 @@ void DxfStage::ResetSlot(int s) {
     ent.EntType[s] = 0;
     ent.EntState[s] = EntStateCode::Empty;
     BlockOf[s] = 0;
+}
+
+void DxfStage::CopySlot(int from, int to) {
+    ent.CopySlot(from, to);
+    FreshFrom = std::max(FreshFrom, to + 1);
 }
 
 bool DxfStage::FiniteSlot(int s) const {

@@ -133,10 +133,15 @@ struct DxfStage {
 
     // One more record may be kept: room stays for the layer-name records of the finish.
     bool Room() const { return EntityCount + LayerCount < kEntitySlots; }
-    // Makes the stage as a new one is, for the next import (only what was used is visited).
+    // Makes the stage as a new one is, for the next import. The slots used before are reset
+    // as they are handed out again.
     void Reset();
     // Gives slot s the values every record starts from.
     void ResetSlot(int s);
+    // Copies every column of slot `from` into slot `to`.
+    void CopySlot(int from, int to);
+    // Slots from FreshFrom on were never written: they hold what a new stage holds.
+    std::int32_t FreshFrom = 1;
     // Every coordinate, length and angle of slot s is a finite number.
     bool FiniteSlot(int s) const;
 };

@@ -525,5 +525,53 @@ TEST(DxfRecords, TablesAreNeverPassed) {
     EXPECT_EQ(l.st->EntityCount + l.st->LayerCount, 80001);
 }
 
+TEST(DxfStages, AStageUsedBeforeReadsAFileAsANewOneDoes) {
+    // The first file leaves every kind of value in its slots, and a slot written past its
+    // last record (an insertion without a block name).
+    const std::string first =
+        Dxf({{0, "SECTION"}, {2, "BLOCKS"}, {0, "BLOCK"}, {2, "B"}, {10, "1"}, {20, "1"}, {0, "LINE"}, {8, "X"},
+             {62, "3"}, {6, "DASHED"}, {10, "5"}, {11, "6"}, {0, "ENDBLK"}, {0, "SECTION"}, {2, "ENTITIES"},
+             {0, "TEXT"}, {8, "Y"}, {10, "1"}, {20, "2"}, {40, "3"}, {1, "%%Uhello"}, {50, "45"}, {72, "1"},
+             {0, "ARC"}, {10, "1"}, {20, "1"}, {40, "2"}, {50, "10"}, {51, "20"}, {0, "INSERT"}, {2, "B"}, {10, "3"},
+             {41, "2"}, {50, "30"}, {0, "DIMENSION"}, {2, "*D1"}, {70, "1"}, {13, "1"}, {14, "4"}, {10, "2"},
+             {0, "ELLIPSE"}, {10, "1"}, {11, "2"}, {40, "0.5"}, {0, "INSERT"}, {10, "9"}});
+    const std::string second = Dxf({{0, "LINE"}, {10, "1"}, {20, "2"}, {0, "CIRCLE"}, {10, "3"}, {40, "1"},
+                                    {0, "TEXT"}, {1, "t"}, {0, "LINE"}, {8, "Z"}, {0, "ARC"}, {40, "1"},
+                                    {0, "LINE"}, {0, "LINE"}, {0, "LINE"}});
+    auto read = [](DxfStage& st, const std::string& text) {
+        st.Dimensions = true;
+        st.Font = "Arial";
+        ReadDxfRecords(st, ReadDxfPairs(text).pairs);
+    };
+    auto used = std::make_unique<DxfStage>();
+    read(*used, first);
+    ASSERT_EQ(used->EntityCount, 7) << "six records, and the insertion without a name in slot 7";
+    used->Reset();
+    read(*used, second);
+    auto fresh = std::make_unique<DxfStage>();
+    read(*fresh, second);
+
+    ASSERT_EQ(used->EntityCount, fresh->EntityCount);
+    const EntityTable &a = used->ent, &b = fresh->ent;
+    for (int s = 1; s < fresh->EntityCount; ++s) {
+        const std::vector<double> x = {a.EntX1[s], a.EntY1[s], a.EntX2[s], a.EntY2[s], a.EntX3[s], a.EntY3[s],
+                                       a.EntX4[s], a.EntY4[s], a.EntX5[s], a.EntY5[s], a.EntS1[s], a.EntS2[s],
+                                       a.EntS3[s], a.EntD1[s], a.EntD2[s], a.EntD3[s], double(a.EntColor[s]),
+                                       double(a.EntLayer[s]), double(a.EntState[s]), double(a.EntStyle[s]),
+                                       double(a.EntType[s]), double(a.EntDimNumber[s]), double(used->BlockOf[s])};
+        const std::vector<double> y = {b.EntX1[s], b.EntY1[s], b.EntX2[s], b.EntY2[s], b.EntX3[s], b.EntY3[s],
+                                       b.EntX4[s], b.EntY4[s], b.EntX5[s], b.EntY5[s], b.EntS1[s], b.EntS2[s],
+                                       b.EntS3[s], b.EntD1[s], b.EntD2[s], b.EntD3[s], double(b.EntColor[s]),
+                                       double(b.EntLayer[s]), double(b.EntState[s]), double(b.EntStyle[s]),
+                                       double(b.EntType[s]), double(b.EntDimNumber[s]), double(fresh->BlockOf[s])};
+        EXPECT_EQ(x, y) << "slot " << s;
+        const std::vector<std::string> ta = {a.EntText[s], a.EntFont[s], a.EntTag[s], a.EntAssociate[s], a.EntGroup[s]};
+        const std::vector<std::string> tb = {b.EntText[s], b.EntFont[s], b.EntTag[s], b.EntAssociate[s], b.EntGroup[s]};
+        EXPECT_EQ(ta, tb) << "slot " << s;
+    }
+    EXPECT_EQ(used->LayerCount, fresh->LayerCount);
+    EXPECT_EQ(used->DxfBlockCount, 1);
+}
+
 }  // namespace
 }  // namespace vantrel
