@@ -14,7 +14,6 @@
 
 #include "app/events.h"
 #include "app/prompt.h"
-#include "core/binio.h"
 #include "core/view.h"
 #include "files/files.h"
 #include "files/files_internal.h"
