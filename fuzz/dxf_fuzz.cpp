@@ -1,11 +1,15 @@
-// Fuzzes Open DXF: the pair reader, the records, the conversion, the insertions and the
-// dimensions on a staged drawing for every input, and the whole open on one program state
-// for one input in 32. A refused file leaves the drawing as it was; an opened one leaves
-// a drawing within the tables, with no temporary kinds and only finite numbers.
+// Fuzzes Open DXF: the pair reader (from memory, and from a file read in small pieces), the
+// records, the conversion, the insertions and the dimensions on a staged drawing for every
+// input, and the whole open on one program state for one input in 32. A refused file leaves
+// the drawing as it was; an opened one leaves a drawing within the tables, with no temporary
+// kinds and only finite numbers.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <span>
 #include <string_view>
 
 #include "fuzz/null_platform.h"
@@ -57,6 +61,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The first byte chooses the DXF dimension mode; the file is the whole input.
     const bool dimensions = size > 0 && data[0] % 2;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
+
+    // The text read as a file, a few bytes at a time, gives the records the text in memory
+    // gives, and stops at the same damage.
+    if (size > 0) {
+        std::FILE* f = fmemopen(const_cast<std::uint8_t*>(data), size, "rb");
+        if (!f) std::abort();
+        DxfRecordReader file(f, 1 + data[size - 1] % 13), memory(text);
+        std::span<const DxfPair> a, b;
+        for (;;) {
+            const bool more = file.Next(a);
+            if (more != memory.Next(b)) std::abort();
+            if (!more) break;
+            if (!std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const DxfPair& x, const DxfPair& y) {
+                    return x.code == y.code && x.value == y.value;
+                }))
+                std::abort();
+        }
+        if (file.Damaged() != memory.Damaged() || file.DamagedLine() != memory.DamagedLine()) std::abort();
+        if (file.Unreadable()) std::abort();
+        std::fclose(f);
+    }
 
     // The stages of an import on a staged drawing.
     st->Reset();

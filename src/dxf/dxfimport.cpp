@@ -4,14 +4,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <limits>
 #include <memory>
+#include <span>
 #include <string_view>
+#include <system_error>
 
 #include "app/events.h"
 #include "app/prompt.h"
 #include "app/zoom.h"
-#include "core/binio.h"
 #include "files/files.h"
 #include "files/files_internal.h"
 #include "files/texts.h"
@@ -426,14 +429,15 @@ void FinishDxfImport(Vary& v, DxfStage& st) {
 
 }  // namespace
 
-bool OpenDxfData(Vary& v, const char* data, std::size_t size, const std::string& name) {
-    DxfPairs pairs = ReadDxfPairs(std::string_view(data, size));
-    if (pairs.pairs.empty()) {
-        v.dialogs->Message(std::string(kDxfNotDxf) + name);
-        return false;
-    }
-    if (!pairs.pairs.empty() && pairs.pairs.front().code != 0 && pairs.pairs.front().code != 999) {
-        v.dialogs->Message(std::string(kDxfNotDxf) + name);
+namespace {
+
+// Reads the records of a DXF file (named `name` in messages) into a staged drawing and puts it
+// in place of the drawing. False, after a message, when the drawing was left as it was.
+bool ImportDxf(Vary& v, DxfRecordReader& records, const std::string& name) {
+    std::span<const DxfPair> first;
+    const bool any = records.Next(first);
+    if (!any || (first.front().code != 0 && first.front().code != 999)) {
+        v.dialogs->Message(std::string(records.Unreadable() ? kCannotRead : kDxfNotDxf) + name);
         return false;
     }
     auto st = std::make_unique<DxfStage>();
@@ -441,29 +445,45 @@ bool OpenDxfData(Vary& v, const char* data, std::size_t size, const std::string&
     st->Font = v.frm.settsFont.name;
     st->FontStyle = v.FontStyle;
     st->ArrowStyle = v.ArrowStyle;
-    ReadDxfRecords(*st, pairs.pairs);
-    if (pairs.damaged && st->EntityCount == 1) {
-        v.dialogs->Message(std::string(kDxfDamagedAt) + std::to_string(pairs.damagedLine) + kDxfDamagedNothing + name);
+    ReadDxfRecords(*st, first, records);
+    if (records.Unreadable()) {
+        v.dialogs->Message(std::string(kCannotRead) + name);
+        return false;
+    }
+    if (records.Damaged() && st->EntityCount == 1) {
+        v.dialogs->Message(std::string(kDxfDamagedAt) + std::to_string(records.DamagedLine()) + kDxfDamagedNothing +
+                           name);
         return false;
     }
     ConvertDxfEntities(*st, *v.surface, v.FontScale);
     ExpandDxfBlocks(*st);
     const bool full = st->TableFull, deep = st->NestingCut;
     FinishDxfImport(v, *st);
-    if (pairs.damaged)
-        v.dialogs->Message(std::string(kDxfDamagedAt) + std::to_string(pairs.damagedLine) + kDxfDamagedRest);
+    if (records.Damaged())
+        v.dialogs->Message(std::string(kDxfDamagedAt) + std::to_string(records.DamagedLine()) + kDxfDamagedRest);
     if (full) v.dialogs->Message(kDxfTooBig);
     if (deep) v.dialogs->Message(kDxfTooDeep);
     return true;
 }
 
+}  // namespace
+
+bool OpenDxfData(Vary& v, const char* data, std::size_t size, const std::string& name) {
+    DxfRecordReader records(std::string_view(data, size));
+    return ImportDxf(v, records, name);
+}
+
 bool OpenDxf(Vary& v, const std::string& path) {
-    auto bytes = ReadWholeFile(path);
-    if (!bytes) {
+    // The file is read a piece at a time as its records are read, never held whole.
+    std::error_code ec;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(
+        std::filesystem::is_regular_file(path, ec) ? std::fopen(path.c_str(), "rb") : nullptr, std::fclose);
+    if (!f) {
         v.dialogs->Message(std::string(kCannotRead) + path);
         return false;
     }
-    return OpenDxfData(v, reinterpret_cast<const char*>(bytes->data()), bytes->size(), path);
+    DxfRecordReader records(f.get());
+    return ImportDxf(v, records, path);
 }
 
 void OpenDxfClick(Vary& v) {

@@ -105,7 +105,7 @@ struct Expander {
         }
         auto& e = st.ent;
         const int s = st.EntityCount;
-        e.CopySlot(m, s);
+        st.CopySlot(m, s);
         for (auto it = chain.rbegin(); it != chain.rend(); ++it) PlaceSlot(st, s, *it);
         if (!st.FiniteSlot(s)) return;  // placed out of the drawing's range of numbers
         e.EntState[s] = EntStateCode::On;

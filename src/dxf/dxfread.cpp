@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <system_error>
 
 #include "core/cp1252.h"
@@ -25,21 +26,6 @@ std::string_view TrimDxf(std::string_view s) {
 }
 
 namespace {
-
-// The next line of the text from `pos`, without its line end (LF, CR LF); pos moves past it.
-std::string_view NextLine(std::string_view text, std::size_t& pos) {
-    std::size_t end = text.find('\n', pos);
-    std::string_view line;
-    if (end == std::string_view::npos) {
-        line = text.substr(pos);
-        pos = text.size();
-    } else {
-        line = text.substr(pos, end - pos);
-        pos = end + 1;
-    }
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    return line;
-}
 
 // The number text with "," read as "." and without a leading "+", in a small buffer.
 bool NumberText(std::string_view s, char (&buf)[64], std::size_t& n) {
@@ -65,40 +51,175 @@ bool ParseReal(std::string_view s, T& out) {
 
 }  // namespace
 
+DxfRecordReader::DxfRecordReader(std::string_view text) : data_(text.data()), size_(text.size()) {}
+
+DxfRecordReader::DxfRecordReader(std::FILE* f, std::size_t piece)
+    : file_(f), buf_(std::max<std::size_t>(piece, 1)), data_(buf_.data()), whole_(false) {}
+
+// Reads more of the file after the text held. What lies before the record being gathered
+// (or, between records, before the next line) is let go first, and the piece grows only
+// when the record being gathered fills half of it. Returns how far the text held moved back.
+std::size_t DxfRecordReader::Refill() {
+    const std::size_t keep = rec_.empty() ? pos_ : rec_.front().at;
+    if (keep > 0) {
+        std::memmove(buf_.data(), buf_.data() + keep, size_ - keep);
+        size_ -= keep;
+        pos_ -= keep;
+        for (Raw& q : rec_) q.at -= keep;
+    }
+    if (2 * (buf_.size() - size_) < buf_.size()) buf_.resize(buf_.size() * 2);
+    data_ = buf_.data();
+    const std::size_t n = std::fread(buf_.data() + size_, 1, buf_.size() - size_, file_);
+    size_ += n;
+    if (n == 0) {
+        whole_ = true;
+        readError_ = std::ferror(file_) != 0;
+    }
+    return keep;
+}
+
+// Some text is left after pos_.
+bool DxfRecordReader::Have() {
+    while (pos_ >= size_ && !whole_) Refill();
+    return pos_ < size_;
+}
+
+// The next line from pos_, without its line end (LF, CR LF); pos_ moves past it.
+void DxfRecordReader::TakeLine(std::size_t& at, std::size_t& size) {
+    std::size_t from = pos_;
+    for (;;) {
+        const void* nl = std::memchr(data_ + from, '\n', size_ - from);
+        if (nl) {
+            const std::size_t end = static_cast<std::size_t>(static_cast<const char*>(nl) - data_);
+            at = pos_, size = end - pos_;
+            pos_ = end + 1;
+            break;
+        }
+        if (whole_) {
+            at = pos_, size = size_ - pos_;
+            pos_ = size_;
+            break;
+        }
+        from = size_;
+        from -= Refill();
+    }
+    if (size > 0 && data_[at + size - 1] == '\r') --size;
+}
+
+// Nothing but blanks and line ends is left after pos_ (what is looked at is let go: the
+// reading stops here either way).
+bool DxfRecordReader::RestIsBlank() {
+    for (;;) {
+        for (std::size_t i = pos_; i < size_; ++i) {
+            const char c = data_[i];
+            if (c != ' ' && c != '\t' && c != '\r' && c != '\n') return false;
+        }
+        if (whole_) return true;
+        size_ = pos_;
+        Refill();
+    }
+}
+
+bool DxfRecordReader::IsEof(const Raw& q) const {
+    return q.code == 0 && TrimDxf(std::string_view(data_ + q.at, q.size)) == "EOF";
+}
+
+DxfRecordReader::Got DxfRecordReader::ReadPair(Raw& q) {
+    if (!started_) {
+        started_ = true;
+        // A byte-order mark before the first code.
+        while (size_ < 3 && !whole_) Refill();
+        if (std::string_view(data_, std::min<std::size_t>(size_, 3)) == "\xEF\xBB\xBF") pos_ = 3;
+    }
+    if (!Have()) return Got::End;
+    std::size_t at, size;
+    TakeLine(at, size);
+    ++line_;
+    const std::string_view t = TrimDxf(std::string_view(data_ + at, size));
+    std::int32_t code = 0;
+    if (t.empty()) {
+        if (RestIsBlank()) return Got::End;
+    } else {
+        auto r = std::from_chars(t.data(), t.data() + t.size(), code);
+        if (r.ec == std::errc() && r.ptr == t.data() + t.size() && code >= -5 && code <= 1071) {
+            if (!Have()) {
+                // The code is the last line of the file: its value is missing.
+                damagedLine_ = line_ + 1;
+                return Got::Damaged;
+            }
+            TakeLine(at, size);
+            ++line_;
+            q = {code, at, size};
+            return Got::Pair;
+        }
+    }
+    // A code line that is no whole number in the range of group codes.
+    damagedLine_ = line_;
+    return Got::Damaged;
+}
+
+// Gives the record gathered.
+bool DxfRecordReader::Give(std::span<const DxfPair>& record) {
+    out_.clear();
+    for (const Raw& q : rec_) out_.push_back({q.code, std::string_view(data_ + q.at, q.size)});
+    record = out_;
+    return true;
+}
+
+bool DxfRecordReader::Next(std::span<const DxfPair>& record) {
+    if (done_) return false;
+    if (eofNext_) {
+        done_ = true;
+        return Give(record);
+    }
+    // Between calls rec_ holds the code-0 pair that began the next record, if one was read.
+    for (;;) {
+        Raw q;
+        switch (ReadPair(q)) {
+            case Got::Pair:
+                if (q.code == 0 && !rec_.empty()) {
+                    // A new record begins: the one gathered is whole.
+                    Give(record);
+                    rec_.assign(1, q);
+                    eofNext_ = IsEof(q);  // whatever follows the end is not read
+                    return true;
+                }
+                rec_.push_back(q);
+                if (IsEof(q)) {
+                    done_ = true;
+                    return Give(record);
+                }
+                break;
+            case Got::End:
+                done_ = true;
+                return !rec_.empty() && Give(record);
+            case Got::Damaged:
+                // The record in which the file is damaged is left out whole.
+                done_ = true;
+                damaged_ = true;
+                rec_.clear();
+                return false;
+        }
+    }
+}
+
+bool DxfRecordReader::Unreadable() {
+    while (!whole_) {
+        rec_.clear();
+        size_ = pos_ = 0;
+        Refill();
+    }
+    done_ = true;
+    return readError_;
+}
+
 DxfPairs ReadDxfPairs(std::string_view text) {
     DxfPairs out;
-    // A byte-order mark before the first code.
-    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-    out.pairs.reserve(std::min<std::size_t>(text.size() / 12 + 1, 1u << 22));
-    std::size_t pos = 0, line = 0;
-    while (pos < text.size()) {
-        std::string_view codeLine = NextLine(text, pos);
-        ++line;
-        std::string_view t = TrimDxf(codeLine);
-        if (t.empty() && text.substr(pos).find_first_not_of(" \t\r\n") == std::string_view::npos) break;
-        std::int32_t code = 0;
-        auto r = std::from_chars(t.data(), t.data() + t.size(), code);
-        if (t.empty() || r.ec != std::errc() || r.ptr != t.data() + t.size() || code < -5 || code > 1071) {
-            out.damaged = true;
-            out.damagedLine = line;
-            break;
-        }
-        if (pos >= text.size()) {
-            // The code is the last line of the file: its value is missing.
-            out.damaged = true;
-            out.damagedLine = line + 1;
-            break;
-        }
-        std::string_view value = NextLine(text, pos);
-        ++line;
-        out.pairs.push_back({code, value});
-        if (code == 0 && TrimDxf(value) == "EOF") break;  // whatever follows the end is not read
-    }
-    if (out.damaged) {
-        // The record in which the file is damaged is left out whole.
-        while (!out.pairs.empty() && out.pairs.back().code != 0) out.pairs.pop_back();
-        if (!out.pairs.empty()) out.pairs.pop_back();
-    }
+    DxfRecordReader reader(text);
+    std::span<const DxfPair> record;
+    while (reader.Next(record)) out.pairs.insert(out.pairs.end(), record.begin(), record.end());
+    out.damaged = reader.Damaged();
+    out.damagedLine = reader.DamagedLine();
     return out;
 }
 
@@ -182,7 +303,6 @@ DxfStage::DxfStage()
 }
 
 void DxfStage::Reset() {
-    for (int s = 1; s < EntityCount; ++s) ResetSlot(s);
     EntityCount = 1;
     for (int k = 0; k < LayerCount; ++k) {
         LayerName[k].clear();
@@ -202,6 +322,15 @@ void DxfStage::Reset() {
 }
 
 void DxfStage::ResetSlot(int s) {
+    if (s >= FreshFrom) {
+        // The slot is as the stage was made: its numbers are zeros and its names are the
+        // stage's. Only the starting values that are not zero are written, so the columns a
+        // record leaves at zero are not visited.
+        ent.EntY3[s] = -1.0f;
+        ent.EntColor[s] = 0xFF00;
+        FreshFrom = s + 1;
+        return;
+    }
     ent.ClearSlot(s, kNoName, kNoName, kNoName);
     ent.EntY3[s] = -1.0f;
     ent.EntStyle[s] = 0;
@@ -212,6 +341,11 @@ void DxfStage::ResetSlot(int s) {
     ent.EntType[s] = 0;
     ent.EntState[s] = EntStateCode::Empty;
     BlockOf[s] = 0;
+}
+
+void DxfStage::CopySlot(int from, int to) {
+    ent.CopySlot(from, to);
+    FreshFrom = std::max(FreshFrom, to + 1);
 }
 
 bool DxfStage::FiniteSlot(int s) const {
@@ -229,19 +363,16 @@ constexpr double kTwoPi = 6.2831853;
 
 // The reading loop's own state.
 struct Reader {
-    Reader(DxfStage& stage, const std::vector<DxfPair>& pairs) : st(stage), p(pairs) {}
+    using Pairs = std::span<const DxfPair>;
+
+    explicit Reader(DxfStage& stage) : st(stage) {}
     DxfStage& st;
-    const std::vector<DxfPair>& p;
     std::string block = kNoName;  // the current block name
     std::int16_t blockSlot = 0;   // its slot in the block table (0: none)
     int section = 1;              // 2 from the ENTITIES section on
     int layerRecords = 0;
-    std::vector<float> vx, vy, vb;  // polyline vertices and their bulges
+    bool ended = false;           // the EOF record was read
 
-    std::size_t End(std::size_t i) const {
-        while (i < p.size() && p[i].code != 0) ++i;
-        return i;
-    }
     float F() const { return st.DxfUnitFactor; }
 
     // A coordinate in the file's unit: value x f (32-bit).
@@ -326,7 +457,8 @@ struct Reader {
         return true;
     }
 
-    std::size_t ReadHeaderVariable(std::size_t i) {
+    // A header variable at pair i of a record; returns the pair after it.
+    std::size_t ReadHeaderVariable(Pairs p, std::size_t i) {
         std::string_view name = TrimDxf(p[i].value);
         bool measurement = name == "$MEASUREMENT", insunits = name == "$INSUNITS";
         if ((measurement || insunits) && i + 1 < p.size() && p[i + 1].code == 70) {
@@ -345,19 +477,18 @@ struct Reader {
         return i + 1;
     }
 
-    std::size_t ReadLayerRecord(std::size_t i) {
-        std::size_t end = End(i);
+    void ReadLayerRecord(Pairs body) {
         const DxfPair* name = nullptr;
-        for (std::size_t k = i; k < end; ++k)
-            if (p[k].code == 2) {
-                name = &p[k];
+        for (const DxfPair& q : body)
+            if (q.code == 2) {
+                name = &q;
                 break;
             }
-        if (!name) return end;
+        if (!name) return;
         ++layerRecords;
         if (st.LayerCount >= kLayerSlots || st.EntityCount + st.LayerCount + 1 > kEntitySlots) {
             st.TableFull = true;
-            return end;
+            return;
         }
         std::int16_t n = st.LayerCount;
         std::string text = DxfText(name->value);
@@ -366,29 +497,27 @@ struct Reader {
         st.LayerUsed[n] = kUsedNo;
         st.LayerIndex.emplace(std::move(text), n);
         st.LayerCount = static_cast<std::int16_t>(n + 1);
-        return end;
     }
 
-    std::size_t ReadBlockHeader(std::size_t i) {
-        std::size_t end = End(i);
+    void ReadBlockHeader(Pairs body) {
         std::string name;
         bool named = false;
         float bx = 0, by = 0;
-        for (std::size_t k = i; k < end; ++k) {
-            if (p[k].code == 2 && !named) {
-                name = DxfText(p[k].value);
+        for (const DxfPair& q : body) {
+            if (q.code == 2 && !named) {
+                name = DxfText(q.value);
                 named = true;
-            } else if (p[k].code == 10) {
-                ParseDxfFloat(p[k].value, bx);
-            } else if (p[k].code == 20) {
-                ParseDxfFloat(p[k].value, by);
+            } else if (q.code == 10) {
+                ParseDxfFloat(q.value, bx);
+            } else if (q.code == 20) {
+                ParseDxfFloat(q.value, by);
             }
         }
         block = name;
         blockSlot = 0;
         if (st.DxfBlockCount >= kDxfBlockSlots) {
             st.TableFull = true;
-            return end;
+            return;
         }
         std::int16_t b = st.DxfBlockCount;
         st.DxfBlockName[b] = name;
@@ -397,16 +526,13 @@ struct Reader {
         st.DxfBlockBaseY[b] = std::isfinite(y) ? y : 0.0f;
         st.DxfBlockCount = static_cast<std::int16_t>(b + 1);
         blockSlot = b;
-        return end;
     }
 
-    std::size_t ReadLine(std::size_t i) {
-        std::size_t end = End(i);
+    void ReadLine(Pairs body) {
         int s;
-        if (!Start(s)) return end;
+        if (!Start(s)) return;
         auto& e = st.ent;
-        for (std::size_t k = i; k < end; ++k) {
-            const DxfPair& q = p[k];
+        for (const DxfPair& q : body) {
             if (Groups(q, s)) continue;
             switch (q.code) {
                 case 10: Unit(q.value, e.EntX1[s]); break;
@@ -418,7 +544,6 @@ struct Reader {
         }
         DimensionBlockRule();
         Complete(s, kLine);
-        return end;
     }
 
     static double ArcAngle(double deg) {
@@ -428,13 +553,11 @@ struct Reader {
         return a;
     }
 
-    std::size_t ReadCircleArc(std::size_t i, bool arc) {
-        std::size_t end = End(i);
+    void ReadCircleArc(Pairs body, bool arc) {
         int s;
-        if (!Start(s)) return end;
+        if (!Start(s)) return;
         auto& e = st.ent;
-        for (std::size_t k = i; k < end; ++k) {
-            const DxfPair& q = p[k];
+        for (const DxfPair& q : body) {
             if (Groups(q, s)) continue;
             double d;
             switch (q.code) {
@@ -451,13 +574,11 @@ struct Reader {
             }
         }
         Complete(s, arc ? kArc : kCircle);
-        return end;
     }
 
-    std::size_t ReadText(std::size_t i) {
-        std::size_t end = End(i);
+    void ReadText(Pairs body) {
         int s;
-        if (!Start(s)) return end;
+        if (!Start(s)) return;
         auto& e = st.ent;
         e.EntFont[s] = st.Font;
         e.EntD1[s] = 0;
@@ -466,8 +587,7 @@ struct Reader {
         e.EntX3[s] = 0;
         bool second = false;
         float x4 = 0, y4 = 0;
-        for (std::size_t k = i; k < end; ++k) {
-            const DxfPair& q = p[k];
+        for (const DxfPair& q : body) {
             if (Groups(q, s)) continue;
             switch (q.code) {
                 case 1: {
@@ -503,7 +623,6 @@ struct Reader {
         e.EntY4[s] = second ? y4 : e.EntY1[s];
         DimensionBlockRule();
         Complete(s, kText);
-        return end;
     }
 
     // Groups 8, 6, 62 of a polyline head or vertex into a small set of attributes.
@@ -529,38 +648,41 @@ struct Reader {
     }
 
     // A polyline: its head, its VERTEX records and SEQEND. Each segment takes the head's
-    // layer, line type and colour, overridden by those of its vertices.
-    std::size_t ReadPolyline(std::size_t i) {
-        std::size_t end = End(i);
-        Attrs head;
-        std::int32_t flag = 0;
-        for (std::size_t k = i; k < end; ++k) {
-            if (p[k].code == 70) ParseDxfInt(p[k].value, flag);
-            else TakeAttrs(p[k], head);
+    // layer, line type and colour, overridden by those of its vertices. The head opens the
+    // polyline; its vertices come as the records that follow it, and the first record that is
+    // no vertex ends it (and is taken with it when it is the SEQEND).
+    bool polyline = false;          // a polyline is open
+    Attrs polyHead;
+    std::int32_t polyFlag = 0;
+    std::vector<float> vx, vy, vb;  // polyline vertices and their bulges
+    std::vector<Attrs> va;
+
+    void ReadPolyline(Pairs body) {
+        polyHead = Attrs();
+        polyFlag = 0;
+        for (const DxfPair& q : body) {
+            if (q.code == 70) ParseDxfInt(q.value, polyFlag);
+            else TakeAttrs(q, polyHead);
         }
-        vx.clear(), vy.clear(), vb.clear();
-        std::vector<Attrs> va;
-        while (end < p.size()) {
-            std::string_view kw = TrimDxf(p[end].value);
-            if (kw == "VERTEX") {
-                std::size_t vend = End(end + 1);
-                float x = 0, y = 0, b = 0;
-                Attrs a;
-                for (std::size_t k = end + 1; k < vend; ++k) {
-                    const DxfPair& q = p[k];
-                    if (q.code == 10) Unit(q.value, x);
-                    else if (q.code == 20) Unit(q.value, y);
-                    else if (q.code == 42) ParseDxfFloat(q.value, b);
-                    else TakeAttrs(q, a);
-                }
-                vx.push_back(x), vy.push_back(y), vb.push_back(b);
-                va.push_back(a);
-                end = vend;
-            } else {
-                if (kw == "SEQEND") end = End(end + 1);
-                break;
-            }
+        vx.clear(), vy.clear(), vb.clear(), va.clear();
+        polyline = true;
+    }
+
+    void ReadVertex(Pairs body) {
+        float x = 0, y = 0, b = 0;
+        Attrs a;
+        for (const DxfPair& q : body) {
+            if (q.code == 10) Unit(q.value, x);
+            else if (q.code == 20) Unit(q.value, y);
+            else if (q.code == 42) ParseDxfFloat(q.value, b);
+            else TakeAttrs(q, a);
         }
+        vx.push_back(x), vy.push_back(y), vb.push_back(b);
+        va.push_back(a);
+    }
+
+    void EndPolyline() {
+        polyline = false;
         const std::size_t m = vx.size();
         auto segment = [&](std::size_t a, std::size_t b, const Attrs& at) {
             int s;
@@ -572,6 +694,7 @@ struct Reader {
             e.EntLayer[s] = at.layer, e.EntStyle[s] = at.style, e.EntColor[s] = at.colour;
             Complete(s, kDxfSegment);
         };
+        const Attrs& head = polyHead;
         Attrs last = head;
         for (std::size_t k = 0; k + 1 < m; ++k) {
             Attrs at = head;
@@ -580,22 +703,19 @@ struct Reader {
             segment(k, k + 1, at);
             last = at;
         }
-        if ((flag == 1 || flag == 129) && m > 0) {
+        if ((polyFlag == 1 || polyFlag == 129) && m > 0) {
             if (m == 1) Over(last, va[0]);
             segment(m - 1, 0, last);
         }
-        return end;
     }
 
-    std::size_t ReadInsert(std::size_t i) {
-        std::size_t end = End(i);
+    void ReadInsert(Pairs body) {
         int s;
-        if (!Start(s)) return end;
+        if (!Start(s)) return;
         auto& e = st.ent;
         e.EntX2[s] = 1.0f, e.EntY2[s] = 1.0f, e.EntX3[s] = 0, e.EntY3[s] = 0, e.EntD1[s] = 0;
         std::string name = kNoName;
-        for (std::size_t k = i; k < end; ++k) {
-            const DxfPair& q = p[k];
+        for (const DxfPair& q : body) {
             double d;
             switch (q.code) {
                 case 2: name = DxfText(TrimDxf(q.value)); break;
@@ -609,23 +729,20 @@ struct Reader {
                 default: break;
             }
         }
-        if (name == kNoName) return end;
+        if (name == kNoName) return;
         e.EntState[s] = EntStateCode::On;
         e.EntType[s] = kDxfInsert;
         e.EntGroup[s] = name;
         st.BlockOf[s] = blockSlot;  // the block the insertion lies in (0: the drawing itself)
         ++st.EntityCount;
-        return end;
     }
 
-    std::size_t ReadEllipse(std::size_t i) {
-        std::size_t end = End(i);
+    void ReadEllipse(Pairs body) {
         int s;
-        if (!Start(s)) return end;
+        if (!Start(s)) return;
         auto& e = st.ent;
         e.EntD1[s] = 0, e.EntD2[s] = kTwoPi;
-        for (std::size_t k = i; k < end; ++k) {
-            const DxfPair& q = p[k];
+        for (const DxfPair& q : body) {
             if (Groups(q, s)) continue;
             switch (q.code) {
                 case 10: Unit(q.value, e.EntX2[s]); break;
@@ -639,22 +756,19 @@ struct Reader {
             }
         }
         Complete(s, kEllipse);
-        return end;
     }
 
     // A DIMENSION, under "Dimensions" only. A linear one (type 0 rotated or 1 aligned in the
     // low bits of group 70, whatever flags stand above them) is kept; the others are not.
-    std::size_t ReadDimension(std::size_t i) {
-        std::size_t end = End(i);
-        if (!st.Dimensions) return end;
+    void ReadDimension(Pairs body) {
+        if (!st.Dimensions) return;
         int s;
-        if (!Start(s)) return end;
+        if (!Start(s)) return;
         auto& e = st.ent;
         e.EntD1[s] = 0, e.EntD2[s] = 0;
         std::string group = block;
         bool keep = true;
-        for (std::size_t k = i; k < end; ++k) {
-            const DxfPair& q = p[k];
+        for (const DxfPair& q : body) {
             if (Groups(q, s)) continue;
             std::int32_t flags;
             switch (q.code) {
@@ -673,70 +787,100 @@ struct Reader {
                 default: break;
             }
         }
-        if (!keep) return end;
+        if (!keep) return;
         e.EntGroup[s] = group;
         e.EntType[s] = kDxfDimension;
         e.EntState[s] = EntStateCode::On;
         st.BlockOf[s] = blockSlot;
         ++st.EntityCount;
-        return end;
     }
 
-    void Run() {
+    // One record: its code-0 pair and the pairs after it (the pairs before the first code 0
+    // come without one).
+    void Record(Pairs r) {
+        if (ended || r.empty()) return;
+        if (polyline) {
+            std::string_view kw = r.front().code == 0 ? TrimDxf(r.front().value) : std::string_view();
+            if (kw == "VERTEX") {
+                ReadVertex(r.subspan(1));
+                return;
+            }
+            EndPolyline();
+            if (kw == "SEQEND") return;
+        }
         std::size_t i = 0;
-        while (i < p.size()) {
-            const DxfPair& q = p[i];
-            if (q.code == 9) {
-                i = ReadHeaderVariable(i);
-                continue;
+        if (r.front().code == 0) {
+            std::string_view kw = TrimDxf(r.front().value);
+            i = 1;
+            const Pairs body = r.subspan(1);
+            if (kw == "EOF") {
+                ended = true;
+                return;
             }
-            if (q.code != 0) {
-                ++i;
-                continue;
-            }
-            std::string_view kw = TrimDxf(q.value);
-            ++i;
-            if (kw == "EOF") break;
             if (kw == "SECTION") {
-                if (i < p.size() && p[i].code == 2 && TrimDxf(p[i].value) == "ENTITIES") {
+                if (!body.empty() && body[0].code == 2 && TrimDxf(body[0].value) == "ENTITIES") {
                     section = 2;
                     block = kNoName;
                     blockSlot = 0;
                 }
-                continue;
+            } else if (section == 1 && kw == "LAYER") {
+                return ReadLayerRecord(body);
+            } else if (section == 1 && kw == "BLOCK") {
+                return ReadBlockHeader(body);
+            } else if (section == 1 && kw == "ENDBLK") {
+                block = kNoName;
+                blockSlot = 0;
+            } else if (kw == "LINE") {
+                return ReadLine(body);
+            } else if (kw == "CIRCLE") {
+                return ReadCircleArc(body, false);
+            } else if (kw == "ARC") {
+                return ReadCircleArc(body, true);
+            } else if (kw == "TEXT") {
+                return ReadText(body);
+            } else if (kw == "POLYLINE") {
+                return ReadPolyline(body);
+            } else if (kw == "INSERT") {
+                return ReadInsert(body);
+            } else if (kw == "ELLIPSE") {
+                return ReadEllipse(body);
+            } else if (kw == "DIMENSION") {
+                return ReadDimension(body);
             }
-            if (section == 1) {
-                if (kw == "LAYER") {
-                    i = ReadLayerRecord(i);
-                    continue;
-                }
-                if (kw == "BLOCK") {
-                    i = ReadBlockHeader(i);
-                    continue;
-                }
-                if (kw == "ENDBLK") {
-                    block = kNoName;
-                    blockSlot = 0;
-                    continue;
-                }
-            }
-            if (kw == "LINE") i = ReadLine(i);
-            else if (kw == "CIRCLE") i = ReadCircleArc(i, false);
-            else if (kw == "ARC") i = ReadCircleArc(i, true);
-            else if (kw == "TEXT") i = ReadText(i);
-            else if (kw == "POLYLINE") i = ReadPolyline(i);
-            else if (kw == "INSERT") i = ReadInsert(i);
-            else if (kw == "ELLIPSE") i = ReadEllipse(i);
-            else if (kw == "DIMENSION") i = ReadDimension(i);
         }
+        // The pairs of any other record are looked at one by one, for header variables.
+        while (i < r.size()) {
+            if (r[i].code == 9) i = ReadHeaderVariable(r, i);
+            else ++i;
+        }
+    }
+    // The end of the records: a polyline still open is complete.
+    void Finish() {
+        if (polyline) EndPolyline();
     }
 };
 
 }  // namespace
 
 void ReadDxfRecords(DxfStage& st, const std::vector<DxfPair>& pairs) {
-    Reader r(st, pairs);
-    r.Run();
+    Reader r(st);
+    std::size_t i = 0;
+    while (i < pairs.size()) {
+        // A record runs to the next code 0 (the pairs before the first code 0 are one too).
+        std::size_t end = i + 1;
+        while (end < pairs.size() && pairs[end].code != 0) ++end;
+        r.Record(std::span<const DxfPair>(pairs.data() + i, end - i));
+        i = end;
+    }
+    r.Finish();
+}
+
+void ReadDxfRecords(DxfStage& st, std::span<const DxfPair> first, DxfRecordReader& rest) {
+    Reader r(st);
+    r.Record(first);
+    std::span<const DxfPair> record;
+    while (rest.Next(record)) r.Record(record);
+    r.Finish();
 }
 
 }  // namespace vantrel

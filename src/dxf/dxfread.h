@@ -4,6 +4,8 @@
 // has run.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -30,6 +32,57 @@ struct DxfPairs {
 
 // Splits the text into pairs; the values point into `text`, which must outlive them.
 DxfPairs ReadDxfPairs(std::string_view text);
+
+// Reads a DXF file record by record: a record is a code-0 pair and the pairs up to the next
+// one (the pairs before the first code 0, if any, come as a record of their own). A record is
+// given only once it is whole, when the file has gone on soundly to the next record or has
+// ended; the record in which the file is damaged is left out whole, as ReadDxfPairs leaves it.
+// A file is read a piece at a time, so that only the record being read is held in memory.
+class DxfRecordReader {
+public:
+    // Reads the text in memory, which must outlive the records given.
+    explicit DxfRecordReader(std::string_view text);
+    // Reads the open file `f` from where it stands to its end, `piece` bytes at a time (the
+    // reader does not close it).
+    explicit DxfRecordReader(std::FILE* f, std::size_t piece = 64 * 1024);
+
+    // The next record; its pairs stay good until the next call. False once the text is read
+    // (after the EOF record), or where it is damaged.
+    bool Next(std::span<const DxfPair>& record);
+    bool Damaged() const { return damaged_; }
+    std::size_t DamagedLine() const { return damagedLine_; }
+    // Reads what is left of the file without looking at it, and tells whether the file could
+    // not be read to its end. No record follows.
+    bool Unreadable();
+
+private:
+    struct Raw {
+        int code;
+        std::size_t at, size;  // the value line, as offsets into the text held
+    };
+    enum class Got { Pair, End, Damaged };
+
+    Got ReadPair(Raw& q);
+    bool Have();
+    void TakeLine(std::size_t& at, std::size_t& size);
+    bool RestIsBlank();
+    std::size_t Refill();
+    bool Give(std::span<const DxfPair>& record);
+    bool IsEof(const Raw& q) const;
+
+    std::FILE* file_ = nullptr;
+    std::vector<char> buf_;       // the piece of the file held (file only)
+    const char* data_ = nullptr;  // the text held: [0, size_)
+    std::size_t size_ = 0, pos_ = 0;
+    bool whole_ = true;           // data_ runs to the end of the text
+    bool started_ = false;
+    bool done_ = false;           // nothing more to give
+    bool eofNext_ = false;        // the EOF record is gathered and comes next
+    bool damaged_ = false, readError_ = false;
+    std::size_t line_ = 0, damagedLine_ = 0;
+    std::vector<Raw> rec_;        // the record being gathered
+    std::vector<DxfPair> out_;    // the record given
+};
 
 // Numbers of a DXF file: blanks around them are ignored, "." and "," both serve as the
 // decimal separator, an exponent is accepted. False, and nothing stored, for a text that is
@@ -80,10 +133,15 @@ struct DxfStage {
 
     // One more record may be kept: room stays for the layer-name records of the finish.
     bool Room() const { return EntityCount + LayerCount < kEntitySlots; }
-    // Makes the stage as a new one is, for the next import (only what was used is visited).
+    // Makes the stage as a new one is, for the next import. The slots used before are reset
+    // as they are handed out again.
     void Reset();
     // Gives slot s the values every record starts from.
     void ResetSlot(int s);
+    // Copies every column of slot `from` into slot `to`.
+    void CopySlot(int from, int to);
+    // Slots from FreshFrom on were never written: they hold what a new stage holds.
+    std::int32_t FreshFrom = 1;
     // Every coordinate, length and angle of slot s is a finite number.
     bool FiniteSlot(int s) const;
 };
@@ -91,6 +149,9 @@ struct DxfStage {
 // The reading loop: the header's unit, the layer table, the block headers and the entity
 // records, from the pairs into the stage.
 void ReadDxfRecords(DxfStage& st, const std::vector<DxfPair>& pairs);
+// The same, record by record: `first`, already taken from the reader, and the records that
+// follow it there.
+void ReadDxfRecords(DxfStage& st, std::span<const DxfPair> first, DxfRecordReader& rest);
 
 // The line style of a DXF line-type name, and the drawing colour of a DXF colour number.
 std::int16_t DxfLineStyle(std::string_view name);

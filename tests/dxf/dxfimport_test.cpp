@@ -662,6 +662,51 @@ TEST_F(DxfImport, AFullTableKeepsRoomForTheLayerNames) {
     EXPECT_EQ(p.dialogs.messages[0], "The DXF file holds more than a drawing can take. The rest was left out.");
 }
 
+TEST_F(DxfImport, AFileOnDiskOpensAsItsTextDoes) {
+    // A file of many pieces of the read: records, polylines and texts cut across them, and a
+    // damaged last record.
+    std::string text = Dxf({{0, "SECTION"}, {2, "ENTITIES"}});
+    for (int k = 0; k < 3000; ++k) {
+        const std::string n = std::to_string(k);
+        text += Dxf({{0, "LINE"}, {8, "L" + std::to_string(k % 7)}, {10, n}, {20, "1.5"}, {11, "2"}, {21, n}});
+        text += Dxf({{0, "TEXT"}, {10, n}, {20, "3"}, {40, "0.25"}, {1, "Room " + n + std::string(k % 90, '.')}});
+        text += Dxf({{0, "POLYLINE"}, {70, "1"}, {0, "VERTEX"}, {10, "0"}, {20, n}, {42, "0.5"},
+                     {0, "VERTEX"}, {10, "4"}, {20, n}, {0, "VERTEX"}, {10, "4"}, {20, "9"}, {0, "SEQEND"}});
+    }
+    text += "  0\r\nCIRCLE\r\n 40\r\n";
+    const auto path = std::filesystem::temp_directory_path() / "vantrel-dxfimport-disk.dxf";
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    }
+    ASSERT_GT(text.size(), 4u * 64 * 1024);
+
+    // Every slot of the drawing: its numbers, kind, state and layer, and its text.
+    auto slots = [this] {
+        std::vector<std::pair<std::vector<double>, std::string>> out;
+        const auto& e = v.ent;
+        for (int s = 1; s < v.EntityCount; ++s)
+            out.push_back({{e.EntX1[s], e.EntY1[s], e.EntX2[s], e.EntY2[s], e.EntX3[s], e.EntY3[s], e.EntX4[s],
+                            e.EntY4[s], e.EntS3[s], e.EntD1[s], e.EntD2[s], static_cast<double>(e.EntType[s]),
+                            static_cast<double>(e.EntState[s]), static_cast<double>(e.EntLayer[s])},
+                           e.EntText[s]});
+        return out;
+    };
+    ASSERT_TRUE(OpenDxf(v, path.string()));
+    const auto fromDisk = slots();
+    const std::vector<std::string> messages = p.dialogs.messages;
+    std::filesystem::remove(path);
+
+    p.dialogs.messages.clear();
+    ASSERT_TRUE(Open(text));
+    EXPECT_GT(Live(kArc).size(), 2000u);
+    EXPECT_EQ(Live(kText).size(), 3000u);
+    EXPECT_TRUE(slots() == fromDisk);
+    EXPECT_EQ(p.dialogs.messages, messages);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind("The DXF file is damaged at line ", 0), 0u) << messages[0];
+}
+
 // ---- File > Open DXF ----
 
 TEST_F(DxfImport, OpenDxfMenuItem) {

@@ -2,7 +2,11 @@
 // entity records as the reading loop leaves them (before the conversion).
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <ostream>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -85,6 +89,116 @@ TEST(DxfPairs, LineEndsAndDamage) {
             EXPECT_EQ(p.damagedLine, c.line) << c.text;
         }
     }
+}
+
+// The records a reader gives, as groups, and where it found the file damaged.
+struct Records {
+    std::vector<Groups> records;
+    bool damaged = false;
+    std::size_t line = 0;
+    bool operator==(const Records&) const = default;
+    friend void PrintTo(const Records& r, std::ostream* os) {
+        for (const Groups& g : r.records) {
+            *os << "[";
+            for (const auto& [code, value] : g) *os << " " << code << ":" << value;
+            *os << " ]";
+        }
+        if (r.damaged) *os << " damaged at line " << r.line;
+    }
+};
+
+Records ReadAll(DxfRecordReader& reader) {
+    Records out;
+    std::span<const DxfPair> record;
+    while (reader.Next(record)) {
+        Groups g;
+        for (const DxfPair& q : record) g.emplace_back(q.code, std::string(q.value));
+        out.records.push_back(std::move(g));
+    }
+    out.damaged = reader.Damaged();
+    out.line = reader.DamagedLine();
+    return out;
+}
+
+// The text as a file, read from its start.
+std::unique_ptr<std::FILE, int (*)(std::FILE*)> TextFile(const std::string& text) {
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::tmpfile(), std::fclose);
+    if (f) {
+        std::fwrite(text.data(), 1, text.size(), f.get());
+        std::rewind(f.get());
+    }
+    return f;
+}
+
+TEST(DxfRecordReader, ARecordRunsFromItsCodeZeroToTheNext) {
+    struct Case {
+        std::string text;
+        Records want;
+    };
+    const Case cases[] = {
+        // The pairs before the first code 0 are a record of their own; nothing after EOF is read.
+        {"999\nmade by hand\n0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n1\n0\nENDSEC\n0\nEOF\n0\nLINE\n",
+         {{{{999, "made by hand"}}, {{0, "SECTION"}, {2, "ENTITIES"}}, {{0, "LINE"}, {10, "1"}}, {{0, "ENDSEC"}},
+           {{0, "EOF"}}},
+          false, 0}},
+        // The record in which the file is damaged is left out, the ones before it are whole.
+        {"0\nLINE\n10\n1\n0\nCIRCLE\n40\nx\nabc\n1\n", {{{{0, "LINE"}, {10, "1"}}}, true, 9}},
+        {"0\nLINE\n10\n1\n0\n", {{}, true, 6}},  // the next record's code without its value
+        {"999\nx\n10\n", {{}, true, 4}},
+        // A byte-order mark, CR LF, and blank lines after the last record.
+        {"\xEF\xBB\xBF  0\r\nLINE\r\n 10\r\n 1.5 \r\n\r\n  \r\n", {{{{0, "LINE"}, {10, " 1.5 "}}}, false, 0}},
+        {"999\nonly a comment", {{{{999, "only a comment"}}}, false, 0}},
+        {"", {}},
+    };
+    for (const Case& c : cases) {
+        DxfRecordReader reader(c.text);
+        EXPECT_EQ(ReadAll(reader), c.want) << c.text;
+    }
+}
+
+TEST(DxfRecordReader, AFileReadPieceByPieceGivesWhatTheTextInMemoryGives) {
+    // Records longer than a piece, lines cut between CR and LF, damage and blanks at the end.
+    std::string long_text(300, 'x');
+    std::string many;
+    for (int k = 0; k < 40; ++k) many += Dxf({{0, "TEXT"}, {8, "L" + std::to_string(k)}, {1, long_text}, {40, "2.5"}});
+    const std::string texts[] = {
+        Dxf({{999, "comment"}, {0, "SECTION"}, {2, "ENTITIES"}, {0, "LINE"}, {10, "1"}, {0, "EOF"}}) + "rest",
+        many + Dxf({{0, "EOF"}}),
+        many + "  0\r\nLINE\r\n 10",
+        many + "  0\r\nLINE\r\nbad\r\n1\r\n",
+        many + "\r\n   \r\n\r\n" + std::string(200, ' '),
+        many + "\r\n   \r\n\r\nx",
+        "\xEF\xBB\xBF" + Dxf({{0, "LINE"}, {10, "1"}}),
+        "\xEF\xBB",
+        "0\nLINE",
+        "",
+    };
+    for (const std::string& text : texts) {
+        DxfRecordReader memory(text);
+        const Records want = ReadAll(memory);
+        for (std::size_t piece : {1, 2, 3, 7, 64, 1000, 64 * 1024}) {
+            auto f = TextFile(text);
+            ASSERT_TRUE(f);
+            DxfRecordReader file(f.get(), piece);
+            EXPECT_EQ(ReadAll(file), want) << "piece " << piece << ": " << text.substr(0, 80);
+            EXPECT_FALSE(file.Unreadable());
+        }
+    }
+}
+
+TEST(DxfRecordReader, AFileThatCannotBeReadIsToldApart) {
+    const auto path = std::filesystem::temp_directory_path() / "vantrel-dxfread-writeonly.dxf";
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.string().c_str(), "wb"), std::fclose);
+    ASSERT_TRUE(f);
+    DxfRecordReader reader(f.get());
+    std::span<const DxfPair> record;
+    EXPECT_FALSE(reader.Next(record));
+    EXPECT_TRUE(reader.Unreadable());
+    f.reset();
+    std::filesystem::remove(path);
+
+    DxfRecordReader text("0\nLINE\n");
+    EXPECT_FALSE(text.Unreadable()) << "a text in memory is always read whole";
 }
 
 TEST(DxfNumbers, BothSeparatorsBlanksAndExponents) {
@@ -409,6 +523,54 @@ TEST(DxfRecords, TablesAreNeverPassed) {
     Read l(lines);
     EXPECT_TRUE(l.st->TableFull);
     EXPECT_EQ(l.st->EntityCount + l.st->LayerCount, 80001);
+}
+
+TEST(DxfStages, AStageUsedBeforeReadsAFileAsANewOneDoes) {
+    // The first file leaves every kind of value in its slots, and a slot written past its
+    // last record (an insertion without a block name).
+    const std::string first =
+        Dxf({{0, "SECTION"}, {2, "BLOCKS"}, {0, "BLOCK"}, {2, "B"}, {10, "1"}, {20, "1"}, {0, "LINE"}, {8, "X"},
+             {62, "3"}, {6, "DASHED"}, {10, "5"}, {11, "6"}, {0, "ENDBLK"}, {0, "SECTION"}, {2, "ENTITIES"},
+             {0, "TEXT"}, {8, "Y"}, {10, "1"}, {20, "2"}, {40, "3"}, {1, "%%Uhello"}, {50, "45"}, {72, "1"},
+             {0, "ARC"}, {10, "1"}, {20, "1"}, {40, "2"}, {50, "10"}, {51, "20"}, {0, "INSERT"}, {2, "B"}, {10, "3"},
+             {41, "2"}, {50, "30"}, {0, "DIMENSION"}, {2, "*D1"}, {70, "1"}, {13, "1"}, {14, "4"}, {10, "2"},
+             {0, "ELLIPSE"}, {10, "1"}, {11, "2"}, {40, "0.5"}, {0, "INSERT"}, {10, "9"}});
+    const std::string second = Dxf({{0, "LINE"}, {10, "1"}, {20, "2"}, {0, "CIRCLE"}, {10, "3"}, {40, "1"},
+                                    {0, "TEXT"}, {1, "t"}, {0, "LINE"}, {8, "Z"}, {0, "ARC"}, {40, "1"},
+                                    {0, "LINE"}, {0, "LINE"}, {0, "LINE"}});
+    auto read = [](DxfStage& st, const std::string& text) {
+        st.Dimensions = true;
+        st.Font = "Arial";
+        ReadDxfRecords(st, ReadDxfPairs(text).pairs);
+    };
+    auto used = std::make_unique<DxfStage>();
+    read(*used, first);
+    ASSERT_EQ(used->EntityCount, 7) << "six records, and the insertion without a name in slot 7";
+    used->Reset();
+    read(*used, second);
+    auto fresh = std::make_unique<DxfStage>();
+    read(*fresh, second);
+
+    ASSERT_EQ(used->EntityCount, fresh->EntityCount);
+    const EntityTable &a = used->ent, &b = fresh->ent;
+    for (int s = 1; s < fresh->EntityCount; ++s) {
+        const std::vector<double> x = {a.EntX1[s], a.EntY1[s], a.EntX2[s], a.EntY2[s], a.EntX3[s], a.EntY3[s],
+                                       a.EntX4[s], a.EntY4[s], a.EntX5[s], a.EntY5[s], a.EntS1[s], a.EntS2[s],
+                                       a.EntS3[s], a.EntD1[s], a.EntD2[s], a.EntD3[s], double(a.EntColor[s]),
+                                       double(a.EntLayer[s]), double(a.EntState[s]), double(a.EntStyle[s]),
+                                       double(a.EntType[s]), double(a.EntDimNumber[s]), double(used->BlockOf[s])};
+        const std::vector<double> y = {b.EntX1[s], b.EntY1[s], b.EntX2[s], b.EntY2[s], b.EntX3[s], b.EntY3[s],
+                                       b.EntX4[s], b.EntY4[s], b.EntX5[s], b.EntY5[s], b.EntS1[s], b.EntS2[s],
+                                       b.EntS3[s], b.EntD1[s], b.EntD2[s], b.EntD3[s], double(b.EntColor[s]),
+                                       double(b.EntLayer[s]), double(b.EntState[s]), double(b.EntStyle[s]),
+                                       double(b.EntType[s]), double(b.EntDimNumber[s]), double(fresh->BlockOf[s])};
+        EXPECT_EQ(x, y) << "slot " << s;
+        const std::vector<std::string> ta = {a.EntText[s], a.EntFont[s], a.EntTag[s], a.EntAssociate[s], a.EntGroup[s]};
+        const std::vector<std::string> tb = {b.EntText[s], b.EntFont[s], b.EntTag[s], b.EntAssociate[s], b.EntGroup[s]};
+        EXPECT_EQ(ta, tb) << "slot " << s;
+    }
+    EXPECT_EQ(used->LayerCount, fresh->LayerCount);
+    EXPECT_EQ(used->DxfBlockCount, 1);
 }
 
 }  // namespace
