@@ -8,10 +8,6 @@
 
 namespace vantrel {
 
-void ShiftEntity(Vary& v, std::int32_t n, float dx, float dy) {
-    kinds::Write(v.ent, n, kinds::Moved(kinds::Read(v.ent, n), dx, dy));
-}
-
 void DrawEntityShifted(Vary& v, std::int32_t s, float dx, float dy) {
     const auto& e = v.ent;
     auto p = [&](int i) -> DimPoint {
