@@ -16,6 +16,7 @@
 #include "core/numeric.h"
 #include "pick/pick.h"
 #include "tools/tools.h"
+#include "core/selection.h"
 
 namespace vantrel {
 
@@ -49,10 +50,6 @@ bool WindowPath(const Vary& v, const CommandRecord* r) {
     return v.frm.snaplab.Caption == kZoomWindowIndicator || PathOf(r) == MousePath::Window;
 }
 
-void DeselectAll(Vary& v) {
-    for (std::int32_t i = 1; i < v.EntityCount; ++i)
-        if (v.ent.EntState[i] == EntStateCode::Sel) v.ent.EntState[i] = EntStateCode::On;
-}
 
 }  // namespace
 
@@ -67,6 +64,17 @@ bool OrthoApplies(const Vary& v, OrthoRule rule, int step) {
         case OrthoRule::StretchMove: return OrthoOn(v) && step >= 3;
     }
     return false;
+}
+
+void RefuseAndGoBack(Vary& v, const char* message) {
+    v.dialogs->Message(message, MsgButtons::OkCancel);
+    DropSelection(v);
+    v.CurFunction = v.ReturnFunction;
+    v.CurStep = 0;
+    v.frm.entry.Set("");
+    RedrawAll(v);
+    ShowPrompt(v);
+    SetFocus(v, control::kPic1);
 }
 
 void SetFocus(Vary& v, const std::string& target) {
@@ -161,7 +169,7 @@ void CancelCommand(Vary& v, CancelOrigin origin) {
 
     if (IsCurrent(v, FunctionId::TextEdit) || IsCurrent(v, FunctionId::Intersection) ||
         v.EditActive == 1) {
-        DeselectAll(v);
+        DropSelection(v);
         v.PickedEntity = -1;
         v.EditActive = 0;
         RedrawAll(v);

@@ -12,6 +12,7 @@
 #include "core/redraw.h"
 #include "core/shared_texts.h"
 #include "edit/geometry.h"
+#include "core/selection.h"
 
 namespace vantrel {
 
@@ -135,15 +136,7 @@ void PlaceAssociatePreview(Vary& v) {
         DrawMember(v, s);
     }
     if (kEntityReserveLimit - v.EntityCount - members >= 0) return;
-    v.dialogs->Message(kMsgTooBig, MsgButtons::OkCancel);  // both answers go on alike
-    for (int s = 1; s < v.EntityCount; ++s)
-        if (v.ent.EntState[s] == EntStateCode::Sel) v.ent.EntState[s] = EntStateCode::On;
-    v.CurFunction = v.ReturnFunction;
-    v.CurStep = 0;
-    v.frm.entry.Set("");
-    RedrawAll(v);
-    ShowPrompt(v);
-    SetFocus(v, "pic1");
+    RefuseAndGoBack(v, kMsgTooBig);
 }
 
 }  // namespace vantrel

@@ -38,6 +38,26 @@ struct Columns {
     void SetP(int n, PointF p) { x[n - 1] = p.x; y[n - 1] = p.y; }
 };
 Columns Read(const EntityTable& t, int slot);
+
+// Point n (1 to 5) of a slot, (EntXn, EntYn), and its setter; any other n means point 5.
+inline PointF SlotPoint(const EntityTable& t, int slot, int n) {
+    switch (n) {
+        case 1: return {t.EntX1[slot], t.EntY1[slot]};
+        case 2: return {t.EntX2[slot], t.EntY2[slot]};
+        case 3: return {t.EntX3[slot], t.EntY3[slot]};
+        case 4: return {t.EntX4[slot], t.EntY4[slot]};
+        default: return {t.EntX5[slot], t.EntY5[slot]};
+    }
+}
+inline void SetSlotPoint(EntityTable& t, int slot, int n, PointF p) {
+    switch (n) {
+        case 1: t.EntX1[slot] = p.x, t.EntY1[slot] = p.y; break;
+        case 2: t.EntX2[slot] = p.x, t.EntY2[slot] = p.y; break;
+        case 3: t.EntX3[slot] = p.x, t.EntY3[slot] = p.y; break;
+        case 4: t.EntX4[slot] = p.x, t.EntY4[slot] = p.y; break;
+        default: t.EntX5[slot] = p.x, t.EntY5[slot] = p.y; break;
+    }
+}
 // Writes the numeric columns of `c` (and its kind) into the slot; states, layer, colour,
 // style and texts stay as they are.
 void Write(EntityTable& t, int slot, const Columns& c);
@@ -399,15 +419,7 @@ void ForEachSnapPoint(const EntityTable& t, int i, Put put) {
 inline int WindowPoints(const EntityTable& t, int i, PointF out[4]) {
     int n = 0;
     auto put = [&](PointF p) { out[n++] = p; };
-    auto P = [&](int k) -> PointF {
-        switch (k) {
-            case 1: return {t.EntX1[i], t.EntY1[i]};
-            case 2: return {t.EntX2[i], t.EntY2[i]};
-            case 3: return {t.EntX3[i], t.EntY3[i]};
-            case 4: return {t.EntX4[i], t.EntY4[i]};
-            default: return {t.EntX5[i], t.EntY5[i]};
-        }
-    };
+    auto P = [&](int k) { return SlotPoint(t, i, k); };
     switch (t.EntType[i]) {
         case kLine: put(P(1)); put(P(2)); break;
         case kCircle: {

@@ -7,6 +7,7 @@
 
 #include "dxf/dxfimport.h"
 #include "files/texts.h"
+#include "core/numeric.h"
 
 namespace vantrel {
 
@@ -15,7 +16,6 @@ using namespace filetext;
 namespace {
 
 constexpr double kTwoPi = 6.2831853;
-constexpr double kRadToDeg = 57.29578;
 // Member visits of all expansions together; a file whose nested blocks would take longer
 // is cut off there.
 constexpr long kExpansionBudget = 4000000;
@@ -81,7 +81,7 @@ void PlaceSlot(DxfStage& st, int s, const Placement& p) {
             point(e.EntX1[s], e.EntY1[s]);
             point(e.EntX4[s], e.EntY4[s]);
             e.EntX2[s] = p.sx * e.EntX2[s];
-            double d = e.EntD1[s] + p.theta * kRadToDeg;
+            double d = e.EntD1[s] + p.theta * kDegPerRad;
             if (d > 360) d -= 360;
             e.EntD1[s] = d;
             break;
@@ -210,7 +210,7 @@ void RebuildDxfDimension(DxfStage& st, int i) {
     const double X1 = e.EntX1[i], Y1 = e.EntY1[i], X2 = e.EntX2[i], Y2 = e.EntY2[i];
     const double X3 = e.EntX3[i], Y3 = e.EntY3[i];
     double a = X2 - X3, b = Y3 - Y2;
-    double A = a != 0 ? std::atan(b / a) * kRadToDeg : 0;
+    double A = a != 0 ? std::atan(b / a) * kDegPerRad : 0;
     if (X2 == X3) A = 90;
     if (Y2 == Y3) A = 0;
     double W = e.EntD1[i] - A;

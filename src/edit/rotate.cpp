@@ -80,27 +80,9 @@ void RunRotate(Vary& v) {
 
 }  // namespace
 
-PointF SlotPoint(const Vary& v, std::int32_t s, int n) {
-    const auto& e = v.ent;
-    switch (n) {
-        case 1: return {e.EntX1[s], e.EntY1[s]};
-        case 2: return {e.EntX2[s], e.EntY2[s]};
-        case 3: return {e.EntX3[s], e.EntY3[s]};
-        case 4: return {e.EntX4[s], e.EntY4[s]};
-        default: return {e.EntX5[s], e.EntY5[s]};
-    }
-}
+PointF SlotPoint(const Vary& v, std::int32_t s, int n) { return kinds::SlotPoint(v.ent, s, n); }
 
-void SetSlotPoint(Vary& v, std::int32_t s, int n, PointF p) {
-    auto& e = v.ent;
-    switch (n) {
-        case 1: e.EntX1[s] = p.x, e.EntY1[s] = p.y; break;
-        case 2: e.EntX2[s] = p.x, e.EntY2[s] = p.y; break;
-        case 3: e.EntX3[s] = p.x, e.EntY3[s] = p.y; break;
-        case 4: e.EntX4[s] = p.x, e.EntY4[s] = p.y; break;
-        default: e.EntX5[s] = p.x, e.EntY5[s] = p.y; break;
-    }
-}
+void SetSlotPoint(Vary& v, std::int32_t s, int n, PointF p) { kinds::SetSlotPoint(v.ent, s, n, p); }
 
 PointF TurnPoint(PointF p, PointF c, double rho) { return kinds::RotatePoint(p, c, rho); }
 

@@ -11,6 +11,7 @@
 #include "core/view.h"
 #include "platform/printer.h"
 #include "print/print.h"
+#include "core/kinds.h"
 
 namespace vantrel {
 
@@ -149,14 +150,7 @@ void PrintFigure(Vary& v, Draw draw) {
 
 void PrintDimension(Vary& v, int slot) {
     const auto& t = v.ent;
-    auto pt = [&](int n) {
-        switch (n) {
-        case 1: return DimPoint{t.EntX1[slot], t.EntY1[slot]};
-        case 2: return DimPoint{t.EntX2[slot], t.EntY2[slot]};
-        case 3: return DimPoint{t.EntX3[slot], t.EntY3[slot]};
-        default: return DimPoint{t.EntX4[slot], t.EntY4[slot]};
-        }
-    };
+    auto pt = [&](int n) { return kinds::SlotPoint(t, slot, n); };
     PrintFigure(v, [&] {
         switch (t.EntType[slot]) {
         case kOrthoDim: DrawOrthoDimLines(v, slot, pt(1), pt(2), pt(3), pt(4)); break;
