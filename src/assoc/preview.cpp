@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/commands.h"
 #include "app/engine.h"
 #include "app/prompt.h"
 #include "app/repaint.h"
@@ -123,7 +124,7 @@ void PlaceAssociatePreview(Vary& v) {
     if (v.CurStep != 1) return;
     std::int32_t members = 0;
     if (v.CurAssociate == kNoNameText) return;
-    if (v.CurFunction == "Blank Line") {
+    if (IsCurrent(v, FunctionId::BlankLine)) {
         if (v.frm.ass32.Caption == "Drag/Off") return;
     } else {
         v.surface->RestoreCopy();

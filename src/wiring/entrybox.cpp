@@ -1,4 +1,4 @@
-#include "app/entrybox.h"
+#include "wiring/entrybox.h"
 
 #include <algorithm>
 #include <cmath>

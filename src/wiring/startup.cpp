@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/engine.h"
-#include "app/entrybox.h"
+#include "wiring/entrybox.h"
 #include "app/events.h"
 #include "app/prompt.h"
 #include "app/texts.h"
