@@ -57,6 +57,15 @@ double ScaledAngle(double a, float sx, float sy) {
     return a < 0 ? a + kTwoPi : a;
 }
 
+// The same for a text's angle in degrees, exact along the axes; in [0, 360).
+double ScaledDegrees(double d, float sx, float sy) {
+    if (sx < 0 && sy < 0) d += 180;
+    else if (sx < 0) d = 180 - d;
+    else if (sy < 0) d = -d;
+    d = std::fmod(d, 360.0);
+    return d < 0 ? d + 360 : d;
+}
+
 // Moves, scales and turns the entity in slot s by one placement. Radii and heights take the
 // size of the x scale; a mirroring placement (scales of opposite signs) mirrors arcs and
 // texts as well as points.
@@ -115,14 +124,14 @@ void PlaceSlot(DxfStage& st, int s, const Placement& p) {
             point(e.EntX4[s], e.EntY4[s]);
             e.EntX2[s] = size * e.EntX2[s];
             e.EntS3[s] = size * w;
-            if (turned) d = ScaledAngle(d / kRadToDeg, p.sx, p.sy) * kRadToDeg;
+            if (turned) d = ScaledDegrees(d, p.sx, p.sy);
             if (mirrored) {
                 // A text cannot be drawn mirrored: it keeps its box and its top side as
                 // mirrored, and reads the other way along its line, from the corner that
                 // its end came to; its justification turns from left to right and back.
                 point(endX, endY);
                 e.EntX1[s] = endX, e.EntY1[s] = endY;
-                d = std::fmod(d + 180, 360.0);
+                d = d >= 180 ? d - 180 : d + 180;
                 const float j = e.EntY2[s];
                 if (j == 0) e.EntY2[s] = 1;
                 else if (j == 1) e.EntY2[s] = 0;

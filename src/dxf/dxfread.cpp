@@ -1105,6 +1105,7 @@ struct Reader {
             float x1, y1;
             at(k, x1, y1);
             e.EntX1[slot] = x0, e.EntY1[slot] = y0, e.EntX2[slot] = x1, e.EntY2[slot] = y1;
+            e.EntX3[slot] = 0, e.EntD1[slot] = 0, e.EntD2[slot] = 0;  // the ellipse's, in the first
             e.EntLayer[slot] = layer, e.EntStyle[slot] = style, e.EntColor[slot] = colour;
             Complete(slot, kLine);
             x0 = x1, y0 = y1;
