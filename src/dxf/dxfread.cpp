@@ -608,8 +608,7 @@ struct Reader {
         st.BlockOf[s] = blockSlot;
         ++st.EntityCount;
     }
-    // Under "No Dimensions" the graphics of a dimension block come in as plain entities
-    // from its first line or text on.
+    // Under "No Dimensions" the graphics of a dimension block come in as plain entities.
     void DimensionBlockRule() {
         if (!st.Dimensions && block.size() >= 2 && block.compare(0, 2, "*D") == 0) {
             block = kNoName;
@@ -733,6 +732,9 @@ struct Reader {
         st.DxfBlockBaseY[b] = std::isfinite(y) ? y : 0.0f;
         st.DxfBlockCount = static_cast<std::int16_t>(b + 1);
         blockSlot = b;
+        // Under "No Dimensions" a dimension's block is drawn as it stands, from its first
+        // entity on (whatever its kind), since no DIMENSION will draw it.
+        DimensionBlockRule();
     }
 
     void ReadLine(Pairs body) {
@@ -1140,8 +1142,8 @@ struct Reader {
                 case 23: Drawing(q.value, -12.0f, e.EntY2[s]); break;
                 case 14: Drawing(q.value, 12.0f, e.EntX1[s]); break;
                 case 24: Drawing(q.value, -12.0f, e.EntY1[s]); break;
-                case 11: hasMiddle(q.value, 12.0f, mx); break;
-                case 21: hasMiddle(q.value, -12.0f, my); break;
+                case 11: TakeMiddle(q.value, 12.0f, mx); break;
+                case 21: TakeMiddle(q.value, -12.0f, my); break;
                 case 50: ParseDxfDouble(q.value, e.EntD1[s]); break;
                 case 52: ParseDxfDouble(q.value, e.EntD2[s]); break;
                 case 1: text = q.value, hasText = true; break;
@@ -1199,7 +1201,7 @@ struct Reader {
         info.middleX = mx, info.middleY = my;
         // The text: the record's own, its "<>" standing for the measured value; the measured
         // value when the record gives none (a single blank suppresses the text).
-        char measure[32] = "";
+        char measure[64] = "";
         if (hasMeasure) {
             std::snprintf(measure, sizeof measure, "%.4f", static_cast<double>(measured));
             char* end = measure + std::strlen(measure);
@@ -1221,7 +1223,7 @@ struct Reader {
         ++st.EntityCount;
     }
     bool middleX = false, middleY = false;  // the DIMENSION being read gives its text's middle
-    void hasMiddle(std::string_view v, float k, float& out) {
+    void TakeMiddle(std::string_view v, float k, float& out) {
         if (Drawing(v, k, out)) (k > 0 ? middleX : middleY) = true;
     }
 

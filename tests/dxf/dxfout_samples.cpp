@@ -182,10 +182,9 @@ bool OpenAndSaveAgain(const std::string& path, bool dimensions, const std::strin
     Drawing d;
     d.v.frm.settsFont.name = "Garamond";
     d.v.frm.dxfloset.Caption = dimensions ? "Dimensions" : "No Dimensions";
-    if (!OpenDxf(d.v, path)) {
-        std::fprintf(stderr, "could not open %s\n", path.c_str());
-        return false;
-    }
+    const bool opened = OpenDxf(d.v, path);
+    for (const std::string& m : d.dialogs.messages) std::printf("%s: %s\n", path.c_str(), m.c_str());
+    if (!opened) return false;
     for (int s = 1; s < d.v.EntityCount; ++s)
         if (d.v.ent.EntState[s] == EntStateCode::On) d.v.ent.EntState[s] = EntStateCode::Sel;
     return d.Save(out);

@@ -498,7 +498,8 @@ TEST(DxfRecords, InsertsEllipsesAndDimensions) {
 TEST(DxfRecords, DimensionBlockUnderNoDimensions) {
     Groups g{{0, "BLOCK"}, {2, "*D1"}, {0, "ARC"}, {0, "LINE"}, {0, "TEXT"}, {0, "ENDBLK"}};
     Read plain(Dxf(g));
-    EXPECT_EQ(plain.e().EntGroup[1], "*D1") << "before the first line or text";
+    // The whole block is drawn, an arc before its first line or text as well.
+    EXPECT_EQ(plain.e().EntGroup[1], "??????");
     EXPECT_EQ(plain.e().EntGroup[2], "??????");
     EXPECT_EQ(plain.e().EntGroup[3], "??????");
     Read dims(Dxf(g), true);
