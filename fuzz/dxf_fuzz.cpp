@@ -115,7 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int s = 1; s < v->EntityCount; ++s) {
         if (e.EntState[s] != EntStateCode::On) continue;
         const auto k = e.EntType[s];
-        if (k == kDxfSegment || k == kDxfInsert || k == kDxfDimension) std::abort();
+        if (k == kDxfSegment || k == kDxfInsert || k == kDxfDimension || k == kDxfDimensionGraphics) std::abort();
         if (e.EntLayer[s] < 0 || e.EntLayer[s] >= kLayerSlots) std::abort();
         if (!FiniteEntity(e, s)) std::abort();
     }

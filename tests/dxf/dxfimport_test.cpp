@@ -572,7 +572,10 @@ TEST_F(DxfImport, PolylineFixture) {
 
 TEST_F(DxfImport, LaterReleaseOpensWhatItCanRead) {
     ASSERT_TRUE(OpenDxf(v, Fixture("later_release.dxf")));
-    EXPECT_TRUE(p.dialogs.messages.empty());
+    // The dimension's filled arrowheads, which come in with its graphics, cannot be drawn.
+    EXPECT_EQ(p.dialogs.messages,
+              std::vector<std::string>{
+                  "The drawing cannot hold these entities of the DXF file, which were left out: 2 SOLID."});
     // Millimetres: 254 mm is 10 inches, 120 drawing units.
     int mm = -1;
     for (int s : Live(kLine))

@@ -477,22 +477,29 @@ TEST(DxfRecords, InsertsEllipsesAndDimensions) {
     EXPECT_EQ(d.e().EntX1[1], 60.0f);
     EXPECT_EQ(d.e().EntY1[1], -72.0f);
     EXPECT_EQ(d.e().EntD1[1], 90.0);
+    // Linear ones are rebuilt (50); the others keep their block's graphics (51); a type that
+    // is no number drops the record.
     struct Kind {
         const char* flags;
-        bool kept;
+        int kind;
     };
-    const Kind kinds[] = {{"0", true}, {"1", true}, {"33", true}, {"160", true}, {"2", false},
-                          {"34", false}, {"3", false}, {"4", false}, {"5", false}, {"6", false}, {"x", false}};
+    const Kind kinds[] = {{"0", 50}, {"1", 50}, {"33", 50}, {"160", 50}, {"2", 51}, {"34", 51},
+                          {"3", 51}, {"4", 51}, {"5", 51}, {"6", 51}, {"x", 0}};
     for (const Kind& k : kinds) {
         Read t(Dxf({{0, "DIMENSION"}, {2, "*D1"}, {70, k.flags}}), true);
-        EXPECT_EQ(t.st->EntityCount == 2, k.kept) << k.flags;
+        EXPECT_EQ(t.st->EntityCount, k.kind ? 2 : 1) << k.flags;
+        if (k.kind) {
+            EXPECT_EQ(t.e().EntType[1], k.kind) << k.flags;
+            EXPECT_EQ(t.e().EntGroup[1], "*D1") << k.flags;
+        }
     }
 }
 
 TEST(DxfRecords, DimensionBlockUnderNoDimensions) {
     Groups g{{0, "BLOCK"}, {2, "*D1"}, {0, "ARC"}, {0, "LINE"}, {0, "TEXT"}, {0, "ENDBLK"}};
     Read plain(Dxf(g));
-    EXPECT_EQ(plain.e().EntGroup[1], "*D1") << "before the first line or text";
+    // The whole block is drawn, an arc before its first line or text as well.
+    EXPECT_EQ(plain.e().EntGroup[1], "??????");
     EXPECT_EQ(plain.e().EntGroup[2], "??????");
     EXPECT_EQ(plain.e().EntGroup[3], "??????");
     Read dims(Dxf(g), true);
