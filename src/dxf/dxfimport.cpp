@@ -15,6 +15,7 @@
 #include "app/events.h"
 #include "app/prompt.h"
 #include "app/zoom.h"
+#include "core/undo.h"
 #include "files/files.h"
 #include "files/files_internal.h"
 #include "files/texts.h"
@@ -434,7 +435,7 @@ void FinishDxfImport(Vary& v, DxfStage& st) {
     v.UndoRoom = 400000;
     v.UndoPoint = 0;
     v.RedoPoint = 0;
-    v.RedoGroups.clear();
+    ForgetUndoHistory(v);
     v.SavedEntityCount = v.EntityCount;
 
     Surface& pic = *v.surface;
