@@ -128,10 +128,25 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) 
     return data;
 }
 
+std::string TemporaryPathFor(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    // A name longer than a folder takes is cut, never inside a UTF-8 character.
+    constexpr std::size_t kMostName = 255;
+    const std::size_t most = kMostName - 1 - std::strlen(kTemporarySuffix);
+    if (name.size() > most) {
+        std::size_t n = most;
+        while (n > 0 && (static_cast<unsigned char>(name[n]) & 0xC0) == 0x80) --n;
+        name.resize(n);
+    }
+    return folder + "." + name + kTemporarySuffix;
+}
+
 std::string WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
     // One temporary name per file: a partial one that an interrupted save left behind is
     // replaced by the next save of the same file.
-    std::string tmp = path + ".tmp";
+    std::string tmp = TemporaryPathFor(path);
     std::remove(tmp.c_str());
     FILE* f = std::fopen(tmp.c_str(), "wb");
     if (!f) return "Cannot write " + path + ": " + std::strerror(errno);

@@ -90,6 +90,12 @@ private:
 // Reads a whole plain file; nothing when it is missing, a folder, or cannot be read.
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path);
 
+// The temporary file a save of `path` writes first: hidden, beside it, named after it and
+// marked as the program's ("plan.dxf" gives ".plan.dxf.vantrel-save"), so that it is never
+// a file of the user's, and the same for every save of that file.
+inline constexpr const char* kTemporarySuffix = ".vantrel-save";
+std::string TemporaryPathFor(const std::string& path);
+
 // Writes a whole file safely: a temporary file in the same folder, flushed and closed, then
 // renamed over `path`. The old file stays untouched when anything fails. Returns an error
 // text, empty on success.
