@@ -2,6 +2,7 @@
 // by a third-party writer) opened into the program, and the drawing, layers, settings,
 // journal and messages it leaves.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -696,7 +697,8 @@ TEST_F(DxfImport, ReadingStopsWhenATableIsFull) {
 // the drawing keeps what came before it. A file that starts with no group at all (a file of
 // zero bytes, as a disk can leave one) is refused at once.
 TEST_F(DxfImport, ALineLongerThanAnyValueIsDamageAtItsLine) {
-    const auto path = std::filesystem::temp_directory_path() / "vantrel-dxfimport-longline.dxf";
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("vantrel-dxfimport-longline-" + std::to_string(::getpid()) + ".dxf");
     auto write = [&path](const std::string& text) {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(text.data(), static_cast<std::streamsize>(text.size()));
