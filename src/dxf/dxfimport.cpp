@@ -42,6 +42,8 @@ constexpr const char* kDxfDamagedAt = "The DXF file is damaged at line ";
 constexpr const char* kDxfDamagedRest = ". The drawing holds what came before it.";
 constexpr const char* kDxfDamagedNothing = ". Nothing could be read from it: ";
 constexpr const char* kDxfTooBig = "The DXF file holds more than a drawing can take. The rest was left out.";
+constexpr const char* kDxfCutShort =
+    "The DXF file ends before its EOF record: it may have been cut short. The drawing holds what was read.";
 constexpr const char* kDxfTooDeep =
     "The DXF file's blocks are placed inside each other more than 16 levels deep. The deeper levels were left out.";
 constexpr const char* kDxfLeftOut = "The drawing cannot hold these entities of the DXF file, which were left out: ";
@@ -490,6 +492,7 @@ bool ImportDxf(Vary& v, DxfRecordReader& records, const std::string& name) {
     FinishDxfImport(v, *st);
     if (records.Damaged())
         v.dialogs->Message(std::string(kDxfDamagedAt) + std::to_string(records.DamagedLine()) + kDxfDamagedRest);
+    if (records.EndedWithoutEof()) v.dialogs->Message(kDxfCutShort);
     if (full) v.dialogs->Message(kDxfTooBig);
     if (deep) v.dialogs->Message(kDxfTooDeep);
     if (!leftOut.empty()) v.dialogs->Message(kDxfLeftOut + leftOut + ".");

@@ -53,10 +53,11 @@ bool ParseReal(std::string_view s, T& out) {
 
 }  // namespace
 
-DxfRecordReader::DxfRecordReader(std::string_view text) : data_(text.data()), size_(text.size()) {}
+DxfRecordReader::DxfRecordReader(std::string_view text, DxfReadLimits limits)
+    : data_(text.data()), size_(text.size()), limits_(limits) {}
 
-DxfRecordReader::DxfRecordReader(std::FILE* f, std::size_t piece)
-    : file_(f), buf_(std::max<std::size_t>(piece, 1)), data_(buf_.data()), whole_(false) {}
+DxfRecordReader::DxfRecordReader(std::FILE* f, std::size_t piece, DxfReadLimits limits)
+    : file_(f), buf_(std::max<std::size_t>(piece, 1)), data_(buf_.data()), whole_(false), limits_(limits) {}
 
 // Reads more of the file after the text held. What lies before the record being gathered
 // (or, between records, before the next line) is let go first, and the piece grows only
@@ -86,17 +87,22 @@ bool DxfRecordReader::Have() {
     return pos_ < size_;
 }
 
-// The next line from pos_, without its line end (LF, CR LF); pos_ moves past it.
-void DxfRecordReader::TakeLine(std::size_t& at, std::size_t& size) {
+// The next line from pos_, without its line end (LF, CR LF); pos_ moves past it. False for a
+// line longer than the bound, of which no more than the bound and a byte is looked at.
+bool DxfRecordReader::TakeLine(std::size_t& at, std::size_t& size) {
+    // The line end may come one byte after the bound: the line's own CR.
+    const std::size_t most = limits_.line + 1;
     std::size_t from = pos_;
     for (;;) {
-        const void* nl = std::memchr(data_ + from, '\n', size_ - from);
+        const std::size_t stop = std::min(size_, pos_ + most + 1);
+        const void* nl = std::memchr(data_ + from, '\n', stop - from);
         if (nl) {
             const std::size_t end = static_cast<std::size_t>(static_cast<const char*>(nl) - data_);
             at = pos_, size = end - pos_;
             pos_ = end + 1;
             break;
         }
+        if (stop < size_ || size_ - pos_ > most) return false;
         if (whole_) {
             at = pos_, size = size_ - pos_;
             pos_ = size_;
@@ -106,15 +112,17 @@ void DxfRecordReader::TakeLine(std::size_t& at, std::size_t& size) {
         from -= Refill();
     }
     if (size > 0 && data_[at + size - 1] == '\r') --size;
+    return size <= limits_.line;
 }
 
-// Nothing but blanks and line ends is left after pos_ (what is looked at is let go: the
-// reading stops here either way).
+// Nothing but blanks and line ends, no more of them than a line may hold, is left after pos_
+// (what is looked at is let go: the reading stops here either way).
 bool DxfRecordReader::RestIsBlank() {
+    std::size_t seen = 0;
     for (;;) {
-        for (std::size_t i = pos_; i < size_; ++i) {
+        for (std::size_t i = pos_; i < size_; ++i, ++seen) {
             const char c = data_[i];
-            if (c != ' ' && c != '\t' && c != '\r' && c != '\n') return false;
+            if (seen >= limits_.line || (c != ' ' && c != '\t' && c != '\r' && c != '\n')) return false;
         }
         if (whole_) return true;
         size_ = pos_;
@@ -135,8 +143,11 @@ DxfRecordReader::Got DxfRecordReader::ReadPair(Raw& q) {
     }
     if (!Have()) return Got::End;
     std::size_t at, size;
-    TakeLine(at, size);
     ++line_;
+    if (!TakeLine(at, size)) {
+        damagedLine_ = line_;
+        return Got::Damaged;
+    }
     const std::string_view t = TrimDxf(std::string_view(data_ + at, size));
     std::int32_t code = 0;
     if (t.empty()) {
@@ -149,8 +160,11 @@ DxfRecordReader::Got DxfRecordReader::ReadPair(Raw& q) {
                 damagedLine_ = line_ + 1;
                 return Got::Damaged;
             }
-            TakeLine(at, size);
             ++line_;
+            if (!TakeLine(at, size)) {
+                damagedLine_ = line_;
+                return Got::Damaged;
+            }
             q = {code, at, size};
             return Got::Pair;
         }
@@ -187,6 +201,14 @@ bool DxfRecordReader::Next(std::span<const DxfPair>& record) {
                     return true;
                 }
                 rec_.push_back(q);
+                if (rec_.size() > limits_.recordPairs || pos_ - rec_.front().at > limits_.recordBytes) {
+                    // A record larger than any the program reads: damage, as a long line is.
+                    done_ = true;
+                    damaged_ = true;
+                    damagedLine_ = line_;
+                    rec_.clear();
+                    return false;
+                }
                 if (IsEof(q)) {
                     done_ = true;
                     return Give(record);
@@ -194,6 +216,7 @@ bool DxfRecordReader::Next(std::span<const DxfPair>& record) {
                 break;
             case Got::End:
                 done_ = true;
+                endedWithoutEof_ = true;
                 return !rec_.empty() && Give(record);
             case Got::Damaged:
                 // The record in which the file is damaged is left out whole.
@@ -206,11 +229,6 @@ bool DxfRecordReader::Next(std::span<const DxfPair>& record) {
 }
 
 bool DxfRecordReader::Unreadable() {
-    while (!whole_) {
-        rec_.clear();
-        size_ = pos_ = 0;
-        Refill();
-    }
     done_ = true;
     return readError_;
 }
@@ -886,6 +904,11 @@ struct Reader {
             else if (q.code == 42) ParseDxfFloat(q.value, b);
             else TakeAttrs(q, a);
         }
+        // A vertex more than the table has slots for its segments is full.
+        if (st.EntityCount + st.LayerCount + static_cast<std::int64_t>(vx.size()) > kEntitySlots) {
+            st.TableFull = true;
+            return;
+        }
         vx.push_back(x), vy.push_back(y), vb.push_back(b);
         va.push_back(a);
     }
@@ -1325,7 +1348,8 @@ struct Reader {
 void ReadDxfRecords(DxfStage& st, const std::vector<DxfPair>& pairs) {
     Reader r(st);
     std::size_t i = 0;
-    while (i < pairs.size()) {
+    // Once a table is full nothing more can be kept: reading stops there.
+    while (i < pairs.size() && !st.TableFull) {
         // A record runs to the next code 0 (the pairs before the first code 0 are one too).
         std::size_t end = i + 1;
         while (end < pairs.size() && pairs[end].code != 0) ++end;
@@ -1339,7 +1363,8 @@ void ReadDxfRecords(DxfStage& st, std::span<const DxfPair> first, DxfRecordReade
     Reader r(st);
     r.Record(first);
     std::span<const DxfPair> record;
-    while (rest.Next(record)) r.Record(record);
+    // Once a table is full nothing more can be kept: the rest of the file is not read.
+    while (!st.TableFull && rest.Next(record)) r.Record(record);
     r.Finish();
 }
 

@@ -33,6 +33,15 @@ struct DxfPairs {
 // Splits the text into pairs; the values point into `text`, which must outlive them.
 DxfPairs ReadDxfPairs(std::string_view text);
 
+// What one record of a DXF file may take. No group value of the format comes near a line of
+// 64 KiB, and no record the program reads comes near the record bounds; a file beyond them
+// is damaged there, so that a hostile file never makes the reader hold more than these.
+struct DxfReadLimits {
+    std::size_t line = 64 * 1024;             // bytes of one line, without its line end
+    std::size_t recordBytes = 16u << 20;      // bytes of one record's text
+    std::size_t recordPairs = std::size_t{1} << 19;  // groups of one record
+};
+
 // Reads a DXF file record by record: a record is a code-0 pair and the pairs up to the next
 // one (the pairs before the first code 0, if any, come as a record of their own). A record is
 // given only once it is whole, when the file has gone on soundly to the next record or has
@@ -41,18 +50,20 @@ DxfPairs ReadDxfPairs(std::string_view text);
 class DxfRecordReader {
 public:
     // Reads the text in memory, which must outlive the records given.
-    explicit DxfRecordReader(std::string_view text);
+    explicit DxfRecordReader(std::string_view text, DxfReadLimits limits = {});
     // Reads the open file `f` from where it stands to its end, `piece` bytes at a time (the
     // reader does not close it).
-    explicit DxfRecordReader(std::FILE* f, std::size_t piece = 64 * 1024);
+    explicit DxfRecordReader(std::FILE* f, std::size_t piece = 64 * 1024, DxfReadLimits limits = {});
 
     // The next record; its pairs stay good until the next call. False once the text is read
     // (after the EOF record), or where it is damaged.
     bool Next(std::span<const DxfPair>& record);
     bool Damaged() const { return damaged_; }
     std::size_t DamagedLine() const { return damagedLine_; }
-    // Reads what is left of the file without looking at it, and tells whether the file could
-    // not be read to its end. No record follows.
+    // The text ended soundly after a whole record but before an EOF record: the file may have
+    // been cut short.
+    bool EndedWithoutEof() const { return endedWithoutEof_; }
+    // Whether reading the file failed. No record follows; what is left of the file is not read.
     bool Unreadable();
 
 private:
@@ -64,7 +75,7 @@ private:
 
     Got ReadPair(Raw& q);
     bool Have();
-    void TakeLine(std::size_t& at, std::size_t& size);
+    bool TakeLine(std::size_t& at, std::size_t& size);
     bool RestIsBlank();
     std::size_t Refill();
     bool Give(std::span<const DxfPair>& record);
@@ -78,7 +89,8 @@ private:
     bool started_ = false;
     bool done_ = false;           // nothing more to give
     bool eofNext_ = false;        // the EOF record is gathered and comes next
-    bool damaged_ = false, readError_ = false;
+    bool damaged_ = false, readError_ = false, endedWithoutEof_ = false;
+    DxfReadLimits limits_;
     std::size_t line_ = 0, damagedLine_ = 0;
     std::vector<Raw> rec_;        // the record being gathered
     std::vector<DxfPair> out_;    // the record given
