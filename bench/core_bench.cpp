@@ -1,5 +1,9 @@
-// The whole-drawing repaint of a full drawing, against QPainter drawing the same visible
-// primitives straight onto the same kind of image; and Undo of one group of 79,900 records.
+// The whole-drawing repaint of a full drawing on the Qt drawing surface, against the baseline:
+// the same drawing painted by a peer's plain QPainter code onto the same kind of image (the
+// view as the painter's world transform; each shown entity that meets the view drawn with
+// QPainter's own primitives, lines, circles, arcs, a turned ellipse, points and turned texts,
+// in its colour and line style), the two alternating in each iteration; "x_plain_qpainter" is
+// the ratio. Also Undo of one group of 79,900 records.
 #include <benchmark/benchmark.h>
 
 #include <QFont>
@@ -210,6 +214,75 @@ void DrawPlain(QImage& image, const std::vector<Primitive>& prims) {
     }
 }
 
+// The baseline: the drawing of `v` painted as a peer would paint it, from the entity table
+// straight onto `image` with QPainter.
+void PaintPlain(QImage& image, const Vary& v) {
+    image.fill(Qt::black);
+    QPainter p(&image);
+    const WorldWindow w = v.surface->GetWorldWindow();
+    const double sx = image.width() / w.width, sy = image.height() / w.height;
+    const QTransform view(sx, 0, 0, sy, -w.left * sx, -w.top * sy);
+    const QRectF seen(w.left, w.top, w.width, w.height);
+    p.setTransform(view);
+    const auto& t = v.ent;
+    for (int i = 1; i < v.EntityCount; ++i) {
+        if (t.EntState[i] != EntStateCode::On) continue;
+        const int kind = t.EntType[i];
+        const QPointF p1(t.EntX1[i], t.EntY1[i]);
+        const double r = t.EntS3[i];
+        QPen pen(ToColor(t.EntColor[i]));
+        pen.setCosmetic(true);
+        pen.setStyle(ToStyle(static_cast<DashStyle>(kind == kText ? 0 : t.EntStyle[i])));
+        p.setPen(pen);
+        switch (kind) {
+            case kLine: {
+                const QPointF p2(t.EntX2[i], t.EntY2[i]);
+                if (seen.intersects(QRectF(p1, p2).normalized().adjusted(-1, -1, 1, 1))) p.drawLine(p1, p2);
+                break;
+            }
+            case kCircle:
+                if (seen.intersects(QRectF(p1.x() - r, p1.y() - r, 2 * r, 2 * r))) p.drawEllipse(p1, r, r);
+                break;
+            case kArc: {
+                const QRectF box(p1.x() - r, p1.y() - r, 2 * r, 2 * r);
+                if (!seen.intersects(box)) break;
+                double sweep = t.EntD2[i] - t.EntD1[i];
+                if (sweep <= 0) sweep += kTwoPi;
+                p.drawArc(box, static_cast<int>(std::lround(t.EntD1[i] * 57.29578 * 16)),
+                          static_cast<int>(std::lround(sweep * 57.29578 * 16)));
+                break;
+            }
+            case kEllipse: {
+                const QPointF c(t.EntX2[i], t.EntY2[i]), d = p1 - c;
+                const double a = std::hypot(d.x(), d.y());
+                if (!seen.intersects(QRectF(c.x() - a, c.y() - a, 2 * a, 2 * a))) break;
+                p.translate(c);
+                p.rotate(std::atan2(d.y(), d.x()) * 57.29578);
+                p.drawEllipse(QPointF(0, 0), a, a * t.EntX3[i]);
+                p.setTransform(view);
+                break;
+            }
+            case kPoint:
+                if (seen.contains(p1)) p.drawPoint(p1);
+                break;
+            case kText: {
+                if (!seen.contains(p1)) break;
+                QFont f(QString::fromStdString(t.EntFont[i]));
+                f.setPointSizeF(t.EntX2[i] * sy);
+                f.setItalic(t.EntTag[i] == "Italic");
+                p.setFont(f);
+                p.resetTransform();
+                p.translate(view.map(p1));
+                p.rotate(-t.EntD1[i]);
+                p.drawText(QPointF(0, QFontMetricsF(f).ascent()), QString::fromStdString(t.EntText[i]));
+                p.setTransform(view);
+                break;
+            }
+            default: break;
+        }
+    }
+}
+
 // The repaint's own work: the same drawing on a surface that draws nothing.
 void BM_RedrawAll_FakeSurface(benchmark::State& state) {
     test::FakeSurface surface(kPixelWidth, kPixelHeight);
@@ -249,33 +322,16 @@ void BM_UndoOfOneGroup(benchmark::State& state) {
 }
 BENCHMARK(BM_UndoOfOneGroup)->Unit(benchmark::kMillisecond);
 
-// Seconds per plain QPainter drawing of one repaint's primitives: the mean of five runs after
-// one to warm up, measured once per process.
-double PlainSeconds() {
-    static const double seconds = [] {
-        bench::OffscreenApp();
-        const auto prims = RecordRepaint();
-        QImage image(kPixelWidth, kPixelHeight, QImage::Format_RGB32);
-        DrawPlain(image, prims);
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < 5; ++i) DrawPlain(image, prims);
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / 5;
-    }();
-    return seconds;
-}
-
-void BM_PlainQPainter(benchmark::State& state) {
+// The recorded calls of one repaint drawn straight with QPainter: the baseline of the raw
+// surface calls below, which hand the Qt surface the same calls.
+void BM_PlainQPainterReplay(benchmark::State& state) {
     bench::OffscreenApp();
     const auto prims = RecordRepaint();
     QImage image(kPixelWidth, kPixelHeight, QImage::Format_RGB32);
     for (auto _ : state) DrawPlain(image, prims);
     state.counters["primitives"] = static_cast<double>(prims.size());
 }
-BENCHMARK(BM_PlainQPainter)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-
-void ReportRatio(benchmark::State& state, double seconds) {
-    state.counters["x_plain_qpainter"] = seconds / PlainSeconds();
-}
+BENCHMARK(BM_PlainQPainterReplay)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_RedrawAll_QtSurface(benchmark::State& state) {
     bench::OffscreenApp();
@@ -284,14 +340,18 @@ void BM_RedrawAll_QtSurface(benchmark::State& state) {
     auto v = std::make_unique<Vary>(surface, dialogs);
     PrepareView(*v);
     FillDrawing(*v);
-    std::int64_t n = 0;
-    const auto start = std::chrono::steady_clock::now();
+    QImage image(kPixelWidth, kPixelHeight, QImage::Format_RGB32);
+    double seconds = 0, plainSeconds = 0;
     for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
         RedrawAll(*v);
-        ++n;
+        surface.Image();  // the batch of drawing reaches the picture
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        start = std::chrono::steady_clock::now();
+        PaintPlain(image, *v);
+        plainSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
-    ReportRatio(state,
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / n);
+    state.counters["x_plain_qpainter"] = plainSeconds > 0 ? seconds / plainSeconds : 0;
 }
 BENCHMARK(BM_RedrawAll_QtSurface)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
@@ -302,16 +362,18 @@ BENCHMARK(BM_RedrawAll_QtSurface)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 namespace vantrel {
 namespace {
 
-// The same primitives handed straight to the Qt surface, one call each, in pixel scale:
-// what the repaint costs beyond the surface's own calls.
+// The same recorded calls handed straight to the Qt surface, one call each, in pixel scale:
+// what the surface adds to QPainter. "x_plain_replay" is the ratio to the same calls drawn
+// straight with QPainter (BM_PlainQPainterReplay's work), the two alternating.
 void BM_RawQtSurfaceCalls(benchmark::State& state) {
     bench::OffscreenApp();
     const auto prims = RecordRepaint();
     qt::QtSurface surface(kPixelWidth, kPixelHeight);
     surface.SetPixelScale(true);
-    std::int64_t n = 0;
-    const auto start = std::chrono::steady_clock::now();
+    QImage image(kPixelWidth, kPixelHeight, QImage::Format_RGB32);
+    double seconds = 0, plainSeconds = 0;
     for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
         surface.Clear();
         for (const auto& [c, font] : prims) {
             if (surface.Ink() != c.ink) surface.SetInk(c.ink);
@@ -329,10 +391,12 @@ void BM_RawQtSurfaceCalls(benchmark::State& state) {
             }
         }
         surface.SaveCopy();
-        ++n;
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        start = std::chrono::steady_clock::now();
+        DrawPlain(image, prims);
+        plainSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
-    ReportRatio(state,
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / n);
+    state.counters["x_plain_replay"] = plainSeconds > 0 ? seconds / plainSeconds : 0;
 }
 BENCHMARK(BM_RawQtSurfaceCalls)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -84,8 +84,7 @@ void Restore(Vary& v, int count, int undoCount, int group) {
     v.UndoPoint = group;
 }
 
-double g_redrawSeconds = 0;
-
+// The repaint of the drawing alone, for its time on its own.
 void BM_RedrawOfTheDimensions(benchmark::State& state) {
     bench::OffscreenApp();
     qt::QtSurface surface(1600, 1000);
@@ -93,17 +92,14 @@ void BM_RedrawOfTheDimensions(benchmark::State& state) {
     auto v = std::make_unique<Vary>(surface, dialogs);
     FillDimensions(*v);
     for (int s = 1; s < v->EntityCount; ++s) v->ent.EntState[s] = EntStateCode::On;
-    std::int64_t n = 0;
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        RedrawAll(*v);
-        ++n;
-    }
-    g_redrawSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / n;
+    for (auto _ : state) RedrawAll(*v);
     state.counters["dimensions"] = kDimensions;
 }
 BENCHMARK(BM_RedrawOfTheDimensions)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
+// "x_redraw" is the update's time over that of a repaint of the same drawing (the repaint
+// the command ends with, the least it can cost), the two alternating in each iteration: a
+// yardstick of the command's own work, not a peer's way of doing it.
 void BM_UpdateDimensions(benchmark::State& state) {
     bench::OffscreenApp();
     qt::QtSurface surface(1600, 1000);
@@ -113,10 +109,13 @@ void BM_UpdateDimensions(benchmark::State& state) {
     v->ArrowStyle = 2;
     v->ArrowSize = 36;
     const int count = v->EntityCount, undoCount = v->UndoCount, group = v->NextUndoGroup;
-    double seconds = 0;
+    double seconds = 0, redrawSeconds = 0;
     std::int64_t n = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        auto start = std::chrono::steady_clock::now();
+        RedrawAll(*v);
+        redrawSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        start = std::chrono::steady_clock::now();
         MenuClick(*v, "dim8c");
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         ++n;
@@ -126,7 +125,7 @@ void BM_UpdateDimensions(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["dimensions"] = kDimensions;
-    if (g_redrawSeconds > 0) state.counters["x_redraw"] = seconds / n / g_redrawSeconds;
+    if (redrawSeconds > 0) state.counters["x_redraw"] = seconds / redrawSeconds;
 }
 BENCHMARK(BM_UpdateDimensions)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 

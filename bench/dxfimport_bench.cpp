@@ -1,17 +1,27 @@
-// Open DXF of a file of 79,000 lines, circles, arcs and texts (about 9 MB), against a plain
-// parse of the same file by dxflib with callbacks that do nothing, measured in the same run.
-// The counter "x_dxflib" is the ratio: the whole import's time over dxflib's parse alone.
+// Open DXF of a file of 79,000 lines, circles, arcs and texts (about 10 MB) on the drawing
+// area the window uses (the Qt surface, offscreen), where every text is measured with its
+// font and the finished drawing is repainted, against the baseline: dxflib's parse of the
+// same file with callbacks that do nothing, the plainest reading a peer would write. The two
+// alternate in each iteration. "x_dxflib" is the whole import's time over dxflib's parse
+// alone ("x_dxflib_cpu" the same by processor time, steadier on a busy machine); "peak_MB" and "dxflib_peak_MB" are how far each raised the process's peak memory
+// above what it held before it started.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "dxf/dxfimport.h"
 #include "files/files.h"
-#include "support/fixture.h"
+#include "fixture.h"
+#include "qt/qtsurface.h"
+#include "support/fake_dialogs.h"
 
 #ifdef VANTREL_HAVE_DXFLIB
 #include <dxflib/dl_creationadapter.h>
@@ -125,6 +135,26 @@ std::string BigDxf() {
 
 double Seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
 
+// A line "Name:   1234 kB" of /proc/self/status, in megabytes; 0 when it cannot be read.
+double StatusMB(const char* name) {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    const std::string key = std::string(name) + ":";
+    while (std::getline(in, line))
+        if (line.compare(0, key.size(), key) == 0) return std::strtod(line.c_str() + key.size(), nullptr) / 1024.0;
+    return 0;
+}
+
+// Runs `work` and gives how far it raised the peak resident memory over the memory held
+// before it, in megabytes (the kernel's peak is reset first).
+template <class Work>
+double PeakRise(Work work) {
+    { std::ofstream("/proc/self/clear_refs") << "5"; }
+    const double before = StatusMB("VmRSS");
+    work();
+    return StatusMB("VmHWM") - before;
+}
+
 void BM_OpenDxf(benchmark::State& state) {
     const std::string path = (std::filesystem::temp_directory_path() / "vantrel-bench-import.dxf").string();
     std::string text = BigDxf();
@@ -132,31 +162,52 @@ void BM_OpenDxf(benchmark::State& state) {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(text.data(), static_cast<std::streamsize>(text.size()));
     }
-    test::Program p;
-    p.surface.record = false;
-    Vary& v = *p.v;
-    ResetLayers(v);
-    double importTime = 0, dxflibTime = 0;
+    bench::OffscreenApp();
+    test::FakeDialogs dialogs;
+    double importTime = 0, dxflibTime = 0, importPeak = 0, dxflibPeak = 0;
+    std::clock_t importCpu = 0, dxflibCpu = 0;
+    int entities = 0;
     for (auto _ : state) {
-        auto t0 = Clock::now();
-        benchmark::DoNotOptimize(OpenDxf(v, path));
-        auto t1 = Clock::now();
+        // Each import opens the file in a window whose drawing area (at the size a maximized
+        // window gives it, its picture and copy painted once) has measured none of its texts.
+        state.PauseTiming();
+        auto surface = std::make_unique<qt::QtSurface>(1600, 1000);
+        surface->Clear();
+        surface->SaveCopy();
+        auto v = std::make_unique<Vary>(*surface, dialogs);
+        ResetLayers(*v);
+        state.ResumeTiming();
+        importPeak = std::max(importPeak, PeakRise([&] {
+            auto t0 = Clock::now();
+            const std::clock_t cpu = std::clock();
+            benchmark::DoNotOptimize(OpenDxf(*v, path));
+            surface->Image();  // the repaint reaches the picture
+            importCpu += std::clock() - cpu;
+            importTime += Seconds(t0, Clock::now());
+        }));
+        entities = v->EntityCount;
 #ifdef VANTREL_HAVE_DXFLIB
-        DL_CreationAdapter nothing;
-        DL_Dxf dxf;
-        benchmark::DoNotOptimize(dxf.in(path, &nothing));
+        dxflibPeak = std::max(dxflibPeak, PeakRise([&] {
+            auto t0 = Clock::now();
+            const std::clock_t cpu = std::clock();
+            DL_CreationAdapter nothing;
+            DL_Dxf dxf;
+            benchmark::DoNotOptimize(dxf.in(path, &nothing));
+            dxflibCpu += std::clock() - cpu;
+            dxflibTime += Seconds(t0, Clock::now());
+        }));
 #endif
-        auto t2 = Clock::now();
-        importTime += Seconds(t0, t1);
-        dxflibTime += Seconds(t1, t2);
     }
-    if (v.EntityCount != 1 + kEntities + 16) state.SkipWithError("the file did not open whole");
+    if (entities != 1 + kEntities + 16) state.SkipWithError("the file did not open whole");
     state.counters["MB"] = static_cast<double>(text.size()) / 1e6;
+    state.counters["peak_MB"] = importPeak;
 #ifdef VANTREL_HAVE_DXFLIB
     state.counters["x_dxflib"] = dxflibTime > 0 ? importTime / dxflibTime : 0;
+    state.counters["x_dxflib_cpu"] = dxflibCpu > 0 ? static_cast<double>(importCpu) / dxflibCpu : 0;
+    state.counters["dxflib_peak_MB"] = dxflibPeak;
 #endif
     std::remove(path.c_str());
 }
-BENCHMARK(BM_OpenDxf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenDxf)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 }  // namespace

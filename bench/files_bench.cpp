@@ -1,11 +1,15 @@
-// Saving and opening a full drawing (79,900 slots in use), against a plain write and read of
-// the same bytes measured in the same run. The counter "x_plain" is the ratio.
+// Saving and opening a full drawing (79,900 slots in use), against the baseline: a peer's
+// plain writer and reader of the same records (each live slot's numbers and texts, field by
+// field, little-endian, texts with a 16-bit length; the whole file written or read at once),
+// alternating with the program's in the same run. The counter "x_plain" is the ratio.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,9 +32,88 @@ std::string TempPath(const char* name) {
 
 double Seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
 
-void PlainWrite(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+template <class T>
+void Put(std::vector<char>& out, T x) {
+    const char* b = reinterpret_cast<const char*>(&x);
+    out.insert(out.end(), b, b + sizeof x);
+}
+
+void PutText(std::vector<char>& out, const std::string& s) {
+    Put(out, static_cast<std::uint16_t>(s.size()));
+    out.insert(out.end(), s.begin(), s.end());
+}
+
+// The baseline's writer: every live slot as a record, into one buffer, then to the file.
+void PlainWrite(const std::string& path, const Vary& v, std::vector<char>& out) {
+    out.clear();
+    const auto& e = v.ent;
+    for (int s = 1; s < v.EntityCount; ++s) {
+        if (e.EntState[s] == EntStateCode::Out) continue;
+        for (float f : {e.EntX1[s], e.EntY1[s], e.EntX2[s], e.EntY2[s], e.EntX3[s], e.EntY3[s],
+                        e.EntX4[s], e.EntY4[s], e.EntX5[s], e.EntY5[s], e.EntS1[s], e.EntS2[s], e.EntS3[s]})
+            Put(out, f);
+        for (double d : {e.EntD1[s], e.EntD2[s], e.EntD3[s]}) Put(out, d);
+        Put(out, e.EntColor[s]);
+        Put(out, e.EntLayer[s]);
+        Put(out, e.EntStyle[s]);
+        Put(out, e.EntType[s]);
+        PutText(out, e.EntText[s]);
+        PutText(out, e.EntFont[s]);
+        PutText(out, e.EntTag[s]);
+    }
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(out.data(), static_cast<std::streamsize>(out.size()));
+}
+
+template <class T>
+bool Get(const std::vector<std::uint8_t>& in, std::size_t& at, T& x) {
+    if (in.size() - at < sizeof x) return false;
+    std::memcpy(&x, in.data() + at, sizeof x);
+    at += sizeof x;
+    return true;
+}
+
+bool GetText(const std::vector<std::uint8_t>& in, std::size_t& at, std::string& s) {
+    std::uint16_t n = 0;
+    if (!Get(in, at, n) || in.size() - at < n) return false;
+    s.assign(reinterpret_cast<const char*>(in.data() + at), n);
+    at += n;
+    return true;
+}
+
+// The baseline's reader: the whole file, then its records into the columns of `t`, each
+// field checked against the bytes left. Gives the number of records read.
+int PlainRead(const std::string& path, EntityTable& t) {
+    const auto bytes = ReadWholeFile(path);
+    if (!bytes) return 0;
+    const std::vector<std::uint8_t>& in = *bytes;
+    std::size_t at = 0;
+    int s = 1;
+    std::string text;
+    for (; s < kEntitySlots && at < in.size(); ++s) {
+        float f[13];
+        double d[3];
+        std::int32_t colour = 0;
+        std::int16_t layer = 0, style = 0, type = 0;
+        bool ok = true;
+        for (float& x : f) ok = ok && Get(in, at, x);
+        for (double& x : d) ok = ok && Get(in, at, x);
+        ok = ok && Get(in, at, colour) && Get(in, at, layer) && Get(in, at, style) && Get(in, at, type);
+        if (!ok) break;
+        t.EntX1[s] = f[0]; t.EntY1[s] = f[1]; t.EntX2[s] = f[2]; t.EntY2[s] = f[3];
+        t.EntX3[s] = f[4]; t.EntY3[s] = f[5]; t.EntX4[s] = f[6]; t.EntY4[s] = f[7];
+        t.EntX5[s] = f[8]; t.EntY5[s] = f[9]; t.EntS1[s] = f[10]; t.EntS2[s] = f[11]; t.EntS3[s] = f[12];
+        t.EntD1[s] = d[0]; t.EntD2[s] = d[1]; t.EntD3[s] = d[2];
+        t.EntColor[s] = colour; t.EntLayer[s] = layer; t.EntStyle[s] = style; t.EntType[s] = type;
+        t.EntState[s] = EntStateCode::On;
+        if (!GetText(in, at, text)) break;
+        t.EntText[s] = text;
+        if (!GetText(in, at, text)) break;
+        t.EntFont[s] = text;
+        if (!GetText(in, at, text)) break;
+        t.EntTag[s] = text;
+    }
+    return s - 1;
 }
 
 void BM_SaveDrawing(benchmark::State& state) {
@@ -45,12 +128,13 @@ void BM_SaveDrawing(benchmark::State& state) {
     v.cdlOne.FileTitle = "save.vx9";
     SaveDrawing(v);
     const std::vector<std::uint8_t> bytes = *ReadWholeFile(path);
+    std::vector<char> buffer;
     double saveTime = 0, plainTime = 0;
     for (auto _ : state) {
         auto t0 = Clock::now();
         benchmark::DoNotOptimize(SaveDrawing(v));
         auto t1 = Clock::now();
-        PlainWrite(plain, bytes);
+        PlainWrite(plain, v, buffer);
         auto t2 = Clock::now();
         saveTime += Seconds(t0, t1);
         plainTime += Seconds(t1, t2);
@@ -72,25 +156,36 @@ void BM_OpenDrawing(benchmark::State& state) {
         p.v->cdlOne.FileName = path;
         SaveDrawing(*p.v);
     }
+    const std::string plain = TempPath("plain.bin");
+    {
+        test::Program q;
+        q.surface.record = false;
+        FillDrawing(*q.v);
+        std::vector<char> buffer;
+        PlainWrite(plain, *q.v, buffer);
+    }
     test::Program p;
     p.surface.record = false;
     Vary& v = *p.v;
+    auto table = std::make_unique<EntityTable>();
     v.cdlOne.DialogTitle = "Open Drawing";
     v.cdlOne.FileName = path;
     double openTime = 0, plainTime = 0;
+    int plainRecords = 0;
     for (auto _ : state) {
         auto t0 = Clock::now();
         benchmark::DoNotOptimize(OpenDrawing(v));
         auto t1 = Clock::now();
-        auto bytes = ReadWholeFile(path);
-        benchmark::DoNotOptimize(bytes);
+        plainRecords = PlainRead(plain, *table);
         auto t2 = Clock::now();
         openTime += Seconds(t0, t1);
         plainTime += Seconds(t1, t2);
     }
     if (v.EntityCount != kEntityReserveLimit) state.SkipWithError("the drawing did not open whole");
+    if (plainRecords != kEntityReserveLimit - 1) state.SkipWithError("the baseline did not read every record");
     state.counters["x_plain"] = plainTime > 0 ? openTime / plainTime : 0;
     std::remove(path.c_str());
+    std::remove(plain.c_str());
 }
 BENCHMARK(BM_OpenDrawing)->Unit(benchmark::kMillisecond);
 

@@ -1,15 +1,19 @@
 // Hostile drawings: the repaint of a small file of huge arcs, the open of a large sparse
-// file, and what memory repeated Undo and Redo of a large group take besides the journal.
+// file, what memory repeated Undo and Redo of a large group take besides the journal, and
+// the open of files of 1 GB made to freeze the program (DXF, .vxh, .vxa).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 
+#include "app/events.h"
 #include "app/repaint.h"
 #include "app/undoredo.h"
 #include "core/binio.h"
@@ -34,6 +38,25 @@ long ResidentKb() {
         std::fclose(f);
     }
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// The peak resident memory of the process in KB since the last ResetPeak (VmHWM).
+long PeakKb() {
+    long kb = 0;
+    if (FILE* f = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, f))
+            if (std::strncmp(line, "VmHWM:", 6) == 0) kb = std::atol(line + 6);
+        std::fclose(f);
+    }
+    return kb;
+}
+// Sets the peak back to the memory resident now.
+bool ResetPeak() {
+    FILE* f = std::fopen("/proc/self/clear_refs", "w");
+    if (!f) return false;
+    const bool ok = std::fputs("5", f) >= 0;
+    return (std::fclose(f) == 0) && ok;
 }
 
 struct Drawing {
@@ -149,6 +172,148 @@ void BM_UndoRedoOfALargeGroup(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_UndoRedoOfALargeGroup)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(79899)->Arg(500);
+
+// ---- Files of 1 GB made to freeze the program ----
+//
+// Each run makes one file of 1 GB in the temporary folder, opens it once as the user does
+// (Open DXF, Hatch > Open, Associates > Open, each with its busy cursor and messages) and
+// deletes it. The readers stop at what the program can hold: a line past 64 KiB, the first
+// group that is none, the record that finds a table full. Counters: "seconds", the open
+// itself, during which the window answers no event; "peak_mb", the peak resident memory of
+// the whole process during the open (the peak is set back just before it); "growth_mb", that
+// peak less what was resident before; "kept", what the open kept (entities of the drawing,
+// rows of the hatch library, members of the associate); "messages", what the user was told.
+// Target for every file: under 2 s, and under 200 MB for the program.
+// Before these readers (Release build): a DXF with no line end 13.3 s and 3.1 GB, then
+// refused; a DXF of one TEXT value of 1 GB over 5 GB, then opened without a message; a DXF of
+// one LINE record repeated 8.1 s; a .vxh of one record repeated 7.2 s and 2.8 GB; a .vxa of
+// one record repeated, or of zero bytes, 5.0 s and 2.1 GB.
+// Now (Release, 8 cores at a load of 24): seconds / peak_mb of this program, and what the
+// user is told:
+//   DXF, zero bytes                0.011 s   17 MB   "The file is not a DXF file: "
+//   DXF, one TEXT value of 1 GB    0.196 s   27 MB   "... damaged at line 10. Nothing could be read from it: "
+//   DXF, one LINE record repeated  0.204 s   34 MB   80,000 entities kept, "... holds more than a drawing can take."
+//   .vxh, one record repeated      0.003 s   17 MB   "The Hatch library is full; nothing was loaded from:"
+//   .vxh, zero bytes               0.004 s   17 MB   "This file is damaged or is not a Hatch file:"
+//   .vxa, one record repeated      0.141 s   24 MB   "This file is damaged or is not an associate file; ..."
+//   .vxa, zero bytes               0.010 s   17 MB   the same
+// The real window under Xvfb, opening the same files through its menus, shows its message
+// box 0.03 to 0.2 s after the click (1.5 s for the 80,000 lines, most of it their first
+// repaint) with a peak of 61 to 75 MB.
+
+enum HostileFile { kDxfNoLineEnd, kDxfLongText, kDxfRepeatedLine, kVxhRepeated, kVxhZeros, kVxaRepeated, kVxaZeros };
+constexpr std::uintmax_t kHostileSize = std::uintmax_t{1} << 30;
+
+// Writes `head`, then `record` again and again up to 1 GB, then `tail`.
+void WriteRepeated(const std::string& path, const std::string& head, const std::string& record,
+                   const std::string& tail) {
+    std::string chunk;
+    while (chunk.size() < (std::size_t{1} << 20)) chunk += record;
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return;
+    std::fwrite(head.data(), 1, head.size(), f);
+    std::uintmax_t written = head.size();
+    while (written + chunk.size() + tail.size() <= kHostileSize) {
+        std::fwrite(chunk.data(), 1, chunk.size(), f);
+        written += chunk.size();
+    }
+    while (written + record.size() + tail.size() <= kHostileSize) {
+        std::fwrite(record.data(), 1, record.size(), f);
+        written += record.size();
+    }
+    std::fwrite(tail.data(), 1, tail.size(), f);
+    std::fclose(f);
+}
+
+std::string DxfGroup(int code, const std::string& value) {
+    std::string c = std::to_string(code);
+    return std::string(c.size() < 3 ? 3 - c.size() : 0, ' ') + c + "\r\n" + value + "\r\n";
+}
+
+std::string MakeHostileFile(HostileFile kind, const std::string& path) {
+    const std::string entities = DxfGroup(0, "SECTION") + DxfGroup(2, "ENTITIES");
+    switch (kind) {
+        case kDxfNoLineEnd:
+        case kVxhZeros:
+        case kVxaZeros: {
+            // As `truncate -s 1G` makes it: a sparse file of zero bytes.
+            { std::ofstream out(path, std::ios::binary | std::ios::trunc); }
+            std::filesystem::resize_file(path, kHostileSize);
+            return "zero bytes";
+        }
+        case kDxfLongText:
+            WriteRepeated(path, entities + DxfGroup(0, "TEXT") + DxfGroup(8, "0") + "  1\r\n", "xxxxxxxx",
+                          "\r\n" + DxfGroup(0, "ENDSEC") + DxfGroup(0, "EOF"));
+            return "one TEXT value of 1 GB";
+        case kDxfRepeatedLine:
+            WriteRepeated(path, entities,
+                          DxfGroup(0, "LINE") + DxfGroup(8, "0") + DxfGroup(10, "1.0") + DxfGroup(20, "2.0") +
+                              DxfGroup(11, "3.0") + DxfGroup(21, "4.0"),
+                          DxfGroup(0, "ENDSEC") + DxfGroup(0, "EOF"));
+            return "one LINE record repeated";
+        case kVxhRepeated: {
+            ByteWriter w;
+            for (float x : {0.f, 5.f, 10.f, 5.f, 0.f, 0.f, 0.f, 0.f, 10.f, 10.f, 0.f}) w.F32(x);
+            w.F64(0), w.F64(0), w.I32(0xFF), w.I16(0), w.I16(1), w.Text("P");
+            const auto& b = w.Bytes();
+            WriteRepeated(path, "", std::string(b.begin(), b.end()), "");
+            return "one record repeated";
+        }
+        case kVxaRepeated: {
+            ByteWriter w;
+            for (int k = 0; k < 13; ++k) w.F32(static_cast<float>(k));
+            w.F64(0), w.F64(0), w.F64(0), w.I32(0xFF), w.I16(0), w.I16(0), w.I16(11), w.Text("??????"), w.Text("");
+            const auto& b = w.Bytes();
+            WriteRepeated(path, "", std::string(b.begin(), b.end()), "");
+            return "one record repeated";
+        }
+    }
+    return "";
+}
+
+void BM_OpenHostileFileOf1GB(benchmark::State& state) {
+    const auto kind = static_cast<HostileFile>(state.range(0));
+    const bool dxf = kind <= kDxfRepeatedLine, vxh = kind == kVxhRepeated || kind == kVxhZeros;
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("vantrel-bench-hostile-" + std::to_string(getpid()) + (dxf ? ".dxf" : vxh ? ".vxh" : ".vxa")))
+                                 .string();
+    state.SetLabel(std::string(dxf ? "DXF: " : vxh ? ".vxh: " : ".vxa: ") + MakeHostileFile(kind, path));
+    std::error_code ec;
+    if (std::filesystem::file_size(path, ec) < kHostileSize - 4096) {
+        state.SkipWithError("the file of 1 GB could not be made");
+        std::filesystem::remove(path);
+        return;
+    }
+    Drawing d;
+    Vary& v = *d.v;
+    for (auto _ : state) {
+        v.EntityCount = v.SavedEntityCount = 1;
+        v.HatchLibCount = 0;
+        d.dialogs.messages.clear();
+        d.dialogs.openAnswers.push_back(path);
+        const long before = ResidentKb();
+        const bool reset = ResetPeak();
+        const auto start = std::chrono::steady_clock::now();
+        // File > Open DXF, Hatch > Open, Associates > Open.
+        MenuClick(v, dxf ? "fildxf1" : vxh ? "ht8" : "ass10");
+        const long kept = vxh ? v.HatchLibCount : v.EntityCount - 1;
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const long peak = PeakKb();
+        state.SetIterationTime(seconds);
+        state.counters["seconds"] = seconds;
+        state.counters["peak_mb"] = reset ? static_cast<double>(peak) / 1024 : -1;
+        state.counters["growth_mb"] = reset ? static_cast<double>(peak - before) / 1024 : -1;
+        state.counters["kept"] = static_cast<double>(kept);
+        state.counters["messages"] = static_cast<double>(d.dialogs.messages.size());
+    }
+    for (const std::string& m : d.dialogs.messages) std::fprintf(stderr, "  told: %s\n", m.c_str());
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_OpenHostileFileOf1GB)
+    ->DenseRange(kDxfNoLineEnd, kVxaZeros)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vantrel

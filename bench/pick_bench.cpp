@@ -1,6 +1,8 @@
 // Picking, the snaps and window selection over a full drawing (79,899 entities). Each
-// benchmark reports `frame_share`: its time as a share of one 60 Hz frame, and the baseline
-// (one plain distance pass over the same table) shows what a bare scan costs in the same run.
+// benchmark reports `frame_share`: its time as a share of one 60 Hz frame. The searches also
+// report `x_distance_pass`: their time over the baseline's, a plain distance pass over the
+// same table (each shown slot's distance from the click to its first point, the smallest
+// kept), the bare scan a peer would write; the two alternate in every iteration.
 #include <benchmark/benchmark.h>
 
 
@@ -78,18 +80,40 @@ void Measure(benchmark::State& state, Body body) {
     Measure(state, body, [] {});
 }
 
+// The baseline: the smallest distance from (500.5, 400.5) to the first point of every shown
+// slot.
+float DistancePass(const Vary& v) {
+    float best = 1e30f;
+    for (int i = 1; i < v.EntityCount; ++i) {
+        if (v.ent.EntState[i] != EntStateCode::On) continue;
+        const float dx = v.ent.EntX1[i] - 500.5f, dy = v.ent.EntY1[i] - 400.5f;
+        best = std::min(best, std::sqrt(dx * dx + dy * dy));
+    }
+    return best;
+}
+
+// As Measure, with the baseline's distance pass run before each body, and the ratio of the
+// two times reported.
+template <class Body>
+void MeasureAgainstDistancePass(benchmark::State& state, const Vary& v, Body body) {
+    double total = 0, baseline = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(DistancePass(v));
+        auto t1 = std::chrono::steady_clock::now();
+        body();
+        auto t2 = std::chrono::steady_clock::now();
+        baseline += std::chrono::duration<double>(t1 - t0).count();
+        total += std::chrono::duration<double>(t2 - t1).count();
+    }
+    state.counters["frame_share"] = total / static_cast<double>(state.iterations()) / kFrameSeconds;
+    state.counters["x_distance_pass"] = baseline > 0 ? total / baseline : 0;
+}
+
 void BM_BaselineDistancePass(benchmark::State& state) {
     auto p = FullDrawing();
     Vary& v = *p->v;
-    Measure(state, [&] {
-        float best = 1e30f;
-        for (int i = 1; i < v.EntityCount; ++i) {
-            if (v.ent.EntState[i] != EntStateCode::On) continue;
-            const float dx = v.ent.EntX1[i] - 500.5f, dy = v.ent.EntY1[i] - 400.5f;
-            best = std::min(best, std::sqrt(dx * dx + dy * dy));
-        }
-        benchmark::DoNotOptimize(best);
-    });
+    Measure(state, [&] { benchmark::DoNotOptimize(DistancePass(v)); });
 }
 BENCHMARK(BM_BaselineDistancePass);
 
@@ -98,7 +122,7 @@ void BM_PickObject(benchmark::State& state) {
     auto p = FullDrawing();
     Vary& v = *p->v;
     v.CurFunction = v.ReturnFunction = v.LastReturnFunction = "Object Select";
-    Measure(state, [&] {
+    MeasureAgainstDistancePass(state, v, [&] {
         v.CurStep = 1;
         v.ClickX = -5000;
         v.ClickY = -5000;
@@ -114,7 +138,7 @@ void BM_NearestEntity(benchmark::State& state) {
     auto p = FullDrawing();
     Vary& v = *p->v;
     const PointF c = state.range(0) ? PointF{500.5f, 400.5f} : PointF{-5000, -5000};
-    Measure(state, [&] {
+    MeasureAgainstDistancePass(state, v, [&] {
         const kinds::Found f = kinds::NearestEntity(v.ent, v.EntityCount, c, 96, state.range(1) ? kinds::Of(kPoint) : kinds::kDrawnKinds, {});
         benchmark::DoNotOptimize(f.slot);
     });
@@ -127,7 +151,7 @@ void BM_Snap(benchmark::State& state) {
     auto p = FullDrawing();
     Vary& v = *p->v;
     v.CurFunction = v.ReturnFunction = v.LastReturnFunction = "Line";
-    Measure(state, [&] {
+    MeasureAgainstDistancePass(state, v, [&] {
         v.CurStep = 2;
         v.LastX = 100; v.LastY = 100;
         v.CurX = v.ClickX = 500.5f;

@@ -1,7 +1,14 @@
-// Printing 79,900 mixed entities into a PDF file, against plain QPainter drawing the same
-// primitives (the lines, dots and texts the print sends) on a QPdfWriter in the same run.
+// Printing 79,900 selected entities into a PDF file, against the baseline: the same entities
+// drawn by a peer's plain QPainter code on a QPdfWriter of the same page, placed by the same
+// page transform: lines with drawLine (patterned ones with Qt's own dash pens), circles with
+// drawEllipse, arcs with drawArc, ellipses with a turned drawEllipse, points with drawPoint
+// and texts with a turned drawText, each with the pen width its colour prints with. The two
+// alternate in each iteration. "x_plain_qpainter" is the print's time over the baseline's
+// ("x_plain_qpainter_cpu" the same by processor time, steadier on a busy machine);
+// "print_pdf_MB" and "plain_pdf_MB" are the sizes of the two files.
 #include <benchmark/benchmark.h>
 
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -10,6 +17,8 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <chrono>
+#include <cmath>
+#include <ctime>
 #include <memory>
 #include <random>
 
@@ -18,7 +27,6 @@
 #include "print/print.h"
 #include "qt/qtprinter.h"
 #include "support/fake_dialogs.h"
-#include "support/fake_printer.h"
 #include "support/fake_surface.h"
 
 namespace vantrel {
@@ -91,6 +99,7 @@ struct Program {
     test::FakeDialogs dialogs;
     std::unique_ptr<Vary> v = std::make_unique<Vary>(surface, dialogs);
     explicit Program(PrinterDevice& printer) {
+        surface.record = false;
         FillDrawing(*v);
         v->printer = &printer;
         v->PageWidth = static_cast<float>(printer.PageWidthTwips());
@@ -102,55 +111,78 @@ struct Program {
     }
 };
 
-// What the print sends, recorded on a page the size of the PDF printer's.
-test::FakePrinter Record(const qt::QtPrinter& pdf) {
-    test::FakePrinter rec;
-    rec.pageWidth = pdf.PageWidthTwips();
-    rec.pageHeight = pdf.PageHeightTwips();
-    rec.paperWidth = pdf.PaperWidthTwips();
-    rec.pixelsPerTwip = pdf.PixelsPerTwip();
-    Program p(rec);
-    PrintSelection(*p.v);
-    return rec;
+Qt::PenStyle DashOf(int style) {
+    switch (style) {
+    case 1: return Qt::DashLine;
+    case 2: return Qt::DotLine;
+    case 3: return Qt::DashDotLine;
+    case 4: return Qt::DashDotDotLine;
+    default: return Qt::SolidLine;
+    }
 }
 
-// The same primitives straight onto a QPdfWriter with QPainter, as the printer draws them.
-void DrawPlain(const std::string& path, const test::FakePrinter& rec) {
+// The baseline: the entities of `v`, as the print leaves them (its page transform set), drawn
+// into a PDF file the way a peer would draw them with QPainter.
+void DrawPlain(const std::string& path, const Vary& v, const qt::QtPrinter& pdf) {
     QPdfWriter writer(QString::fromStdString(path));
     writer.setResolution(600);
     writer.setPageSize(QPageSize(QPageSize::Letter));
+    const double left = pdf.PrintableLeftTwips() / 1440, top = pdf.PrintableTopTwips() / 1440;
+    writer.setPageMargins(QMarginsF(left, top, left, top), QPageLayout::Inch);
     QPainter painter(&writer);
-    const double ppt = rec.pixelsPerTwip;
-    painter.scale(ppt, ppt);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    for (const auto& t : rec.texts) {
-        QFont font(QString::fromStdString(t.font.name));
-        font.setPixelSize(std::max(1, static_cast<int>(std::lround(t.font.pixelHeight))));
-        painter.save();
-        painter.resetTransform();
-        painter.translate(t.x * ppt, t.y * ppt);
-        painter.rotate(-t.angle);
+    const double ppt = pdf.PixelsPerTwip();
+    // Drawing units to device pixels.
+    const double scale = v.PageScale * ppt;
+    const QTransform page(scale, 0, 0, scale, -v.PageOffsetX * ppt, -v.PageOffsetY * ppt);
+    const auto& t = v.ent;
+    for (int i = 1; i < v.EntityCount; ++i) {
+        if (t.EntType[i] != kText) continue;
+        QFont font(QString::fromStdString(t.EntFont[i]));
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(t.EntX2[i] * scale * 1.17 * 1.16))));
+        painter.setTransform(page);
+        painter.translate(t.EntX1[i], t.EntY1[i]);
+        painter.scale(1 / scale, 1 / scale);
+        painter.rotate(-t.EntD1[i]);
         painter.setFont(font);
         painter.setPen(Qt::black);
-        painter.drawText(QPointF(0, QFontMetricsF(font, &writer).ascent()), QString::fromStdString(t.text));
-        painter.restore();
+        painter.drawText(QPointF(0, QFontMetricsF(font, &writer).ascent()), QString::fromStdString(t.EntText[i]));
     }
-    int pen = -1;
-    auto setPen = [&](int w) {
-        if (w == pen) return;
-        pen = w;
-        QPen p(Qt::black);
-        p.setWidthF(w / ppt);
-        p.setCapStyle(Qt::RoundCap);
-        painter.setPen(p);
-    };
-    for (const auto& s : rec.lines) {
-        setPen(s.pen);
-        painter.drawLine(QPointF(s.x1, s.y1), QPointF(s.x2, s.y2));
-    }
-    for (const auto& d : rec.dots) {
-        setPen(d.pen);
-        painter.drawPoint(QPointF(d.x, d.y));
+    painter.setTransform(page);
+    for (int i = 1; i < v.EntityCount; ++i) {
+        const int kind = t.EntType[i];
+        if (kind == kText) continue;
+        QPen pen(Qt::black);
+        pen.setWidthF(std::max(1, PrintPenWidth(t.EntColor[i], v.frm.prtwt3.Checked, v.frm.prtwt4.Checked)) / scale);
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setStyle(kind == kPoint ? Qt::SolidLine : DashOf(t.EntStyle[i]));
+        painter.setPen(pen);
+        const QPointF p1(t.EntX1[i], t.EntY1[i]);
+        const double r = t.EntS3[i];
+        switch (kind) {
+        case kLine: painter.drawLine(p1, QPointF(t.EntX2[i], t.EntY2[i])); break;
+        case kCircle: painter.drawEllipse(p1, r, r); break;
+        case kArc: {
+            double sweep = t.EntD2[i] - t.EntD1[i];
+            if (sweep < 0) sweep += kTwoPi;
+            painter.drawArc(QRectF(p1.x() - r, p1.y() - r, 2 * r, 2 * r),
+                            static_cast<int>(std::lround(t.EntD1[i] / kRadPerDeg * 16)),
+                            static_cast<int>(std::lround(sweep / kRadPerDeg * 16)));
+            break;
+        }
+        case kEllipse: {
+            const QPointF c(t.EntX2[i], t.EntY2[i]);
+            const QPointF d = p1 - c;
+            const double a = std::hypot(d.x(), d.y());
+            painter.translate(c);
+            painter.rotate(std::atan2(d.y(), d.x()) / kRadPerDeg);
+            painter.drawEllipse(QPointF(0, 0), a, a * t.EntX3[i]);
+            painter.setTransform(page);
+            break;
+        }
+        case kPoint: painter.drawPoint(p1); break;
+        default: break;
+        }
     }
 }
 
@@ -158,54 +190,61 @@ double Seconds(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Seconds per plain drawing of the print's primitives, measured once per process.
-double PlainSeconds() {
-    static const double seconds = [] {
-        bench::OffscreenApp();
-        QTemporaryDir dir;
-        qt::QtPrinter pdf(false);
-        const auto rec = Record(pdf);
-        const std::string path = dir.filePath("plain.pdf").toStdString();
-        DrawPlain(path, rec);
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < 3; ++i) DrawPlain(path, rec);
-        return Seconds(start) / 3;
-    }();
-    return seconds;
+double FileMB(const std::string& path) {
+    return static_cast<double>(QFileInfo(QString::fromStdString(path)).size()) / 1e6;
 }
-
-void BM_PlainQPainterPdf(benchmark::State& state) {
-    bench::OffscreenApp();
-    QTemporaryDir dir;
-    qt::QtPrinter pdf(false);
-    const auto rec = Record(pdf);
-    const std::string path = dir.filePath("plain.pdf").toStdString();
-    for (auto _ : state) DrawPlain(path, rec);
-    state.counters["lines"] = static_cast<double>(rec.lines.size());
-    state.counters["texts"] = static_cast<double>(rec.texts.size());
-}
-BENCHMARK(BM_PlainQPainterPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_PrintToPdf(benchmark::State& state) {
+    bench::OffscreenApp();
+    QTemporaryDir dir;
+    const std::string printed = dir.filePath("print.pdf").toStdString();
+    const std::string plain = dir.filePath("plain.pdf").toStdString();
+    qt::QtPrinter pdf(false);
+    pdf.SetOutputFile(printed);
+    Program p(pdf);
+    double printSeconds = 0, plainSeconds = 0;
+    std::clock_t printCpu = 0, plainCpu = 0;
+    for (auto _ : state) {
+        p.Reselect();
+        auto start = std::chrono::steady_clock::now();
+        std::clock_t cpu = std::clock();
+        PrintSelection(*p.v);
+        printCpu += std::clock() - cpu;
+        printSeconds += Seconds(start);
+        start = std::chrono::steady_clock::now();
+        cpu = std::clock();
+        DrawPlain(plain, *p.v, pdf);
+        plainCpu += std::clock() - cpu;
+        plainSeconds += Seconds(start);
+    }
+    state.counters["x_plain_qpainter"] = plainSeconds > 0 ? printSeconds / plainSeconds : 0;
+    state.counters["x_plain_qpainter_cpu"] = plainCpu > 0 ? static_cast<double>(printCpu) / plainCpu : 0;
+    state.counters["print_s"] = printSeconds / static_cast<double>(state.iterations());
+    state.counters["plain_s"] = plainSeconds / static_cast<double>(state.iterations());
+    state.counters["print_pdf_MB"] = FileMB(printed);
+    state.counters["plain_pdf_MB"] = FileMB(plain);
+}
+BENCHMARK(BM_PrintToPdf)->Unit(benchmark::kMillisecond)->Iterations(4);
+void BM_TmpPrintOnly(benchmark::State& state) {
     bench::OffscreenApp();
     QTemporaryDir dir;
     qt::QtPrinter pdf(false);
     pdf.SetOutputFile(dir.filePath("print.pdf").toStdString());
     Program p(pdf);
-    std::int64_t n = 0;
-    double seconds = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        p.Reselect();
-        state.ResumeTiming();
-        const auto start = std::chrono::steady_clock::now();
-        PrintSelection(*p.v);
-        seconds += Seconds(start);
-        ++n;
-    }
-    state.counters["x_plain_qpainter"] = seconds / n / PlainSeconds();
+    for (auto _ : state) { p.Reselect(); PrintSelection(*p.v); }
 }
-BENCHMARK(BM_PrintToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_TmpPrintOnly)->Unit(benchmark::kMillisecond)->Iterations(4);
+void BM_TmpPlainOnly(benchmark::State& state) {
+    bench::OffscreenApp();
+    QTemporaryDir dir;
+    qt::QtPrinter pdf(false);
+    pdf.SetOutputFile(dir.filePath("print.pdf").toStdString());
+    Program p(pdf);
+    PrintSelection(*p.v);
+    for (auto _ : state) { DrawPlain(dir.filePath("plain.pdf").toStdString(), *p.v, pdf); }
+}
+BENCHMARK(BM_TmpPlainOnly)->Unit(benchmark::kMillisecond)->Iterations(4);
+
 
 }  // namespace
 }  // namespace vantrel

@@ -63,11 +63,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
 
     // The text read as a file, a few bytes at a time, gives the records the text in memory
-    // gives, and stops at the same damage.
-    if (size > 0) {
+    // gives, and stops at the same damage; so too under small bounds of a line and a record,
+    // which no record given goes beyond.
+    for (int bounded = 0; bounded < 2 && size > 0; ++bounded) {
         std::FILE* f = fmemopen(const_cast<std::uint8_t*>(data), size, "rb");
         if (!f) std::abort();
-        DxfRecordReader file(f, 1 + data[size - 1] % 13), memory(text);
+        DxfReadLimits limits;
+        if (bounded) {
+            limits.line = data[0] % 97;
+            limits.recordBytes = data[size - 1] * 4u;
+            limits.recordPairs = 1 + data[size / 2] % 23;
+        }
+        DxfRecordReader file(f, 1 + data[size - 1] % 13, limits), memory(text, limits);
         std::span<const DxfPair> a, b;
         for (;;) {
             const bool more = file.Next(a);
@@ -77,8 +84,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     return x.code == y.code && x.value == y.value;
                 }))
                 std::abort();
+            if (a.size() > limits.recordPairs) std::abort();
+            for (const DxfPair& q : a)
+                if (q.value.size() > limits.line) std::abort();
         }
         if (file.Damaged() != memory.Damaged() || file.DamagedLine() != memory.DamagedLine()) std::abort();
+        if (file.EndedWithoutEof() != memory.EndedWithoutEof()) std::abort();
+        if (file.Damaged() && file.EndedWithoutEof()) std::abort();
         if (file.Unreadable()) std::abort();
         std::fclose(f);
     }
@@ -115,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int s = 1; s < v->EntityCount; ++s) {
         if (e.EntState[s] != EntStateCode::On) continue;
         const auto k = e.EntType[s];
-        if (k == kDxfSegment || k == kDxfInsert || k == kDxfDimension) std::abort();
+        if (k == kDxfSegment || k == kDxfInsert || k == kDxfDimension || k == kDxfDimensionGraphics) std::abort();
         if (e.EntLayer[s] < 0 || e.EntLayer[s] >= kLayerSlots) std::abort();
         if (!FiniteEntity(e, s)) std::abort();
     }

@@ -1,10 +1,12 @@
-// Fuzzes the associate file reader: a refused file must leave the drawing and the library as
-// they were; an accepted one adds exactly its sound records as members, which write back as
-// the very same bytes (less an incomplete last record).
+// Fuzzes the associate file reader, from memory and from a file read in small pieces: a
+// refused file must leave the drawing and the library as they were; an accepted one adds
+// exactly its sound records as members, which write back as the very same bytes (less an
+// incomplete last record, which is reported).
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -46,9 +48,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Reset(*v);
     const std::vector<std::uint8_t> door = AssociateFileBytes(*v, "door");
     std::vector<std::uint8_t> bytes(data, data + size);
-    VxaLoad result = LoadAssociateBytes(*v, bytes, "fuzz.vxa");
 
-    if (result != VxaLoad::Loaded) {
+    // Read from a file a few bytes at a time, with the room the input's last byte gives, the
+    // records are those read from memory, or none where the memory read stops early.
+    if (size > 0) {
+        std::FILE* f = fmemopen(const_cast<std::uint8_t*>(data), size, "rb");
+        if (!f) std::abort();
+        std::vector<AssociateRecord> fromFile, fromMemory;
+        const std::size_t room = data[size - 1] % 5;
+        ByteStream file(f, 1 + data[0] % 13), memory(bytes);
+        const VxaParse a = ReadAssociateRecords(file, room, fromFile);
+        const VxaParse b = ReadAssociateRecords(memory, room, fromMemory);
+        if (a != b || fromFile.size() != fromMemory.size() || file.Failed()) std::abort();
+        if (fromFile.size() > room || ((a == VxaParse::Damaged || a == VxaParse::Full) && !fromFile.empty()))
+            std::abort();
+        for (std::size_t i = 0; i < fromFile.size(); ++i)
+            if (fromFile[i].text != fromMemory[i].text || fromFile[i].x1 != fromMemory[i].x1) std::abort();
+        std::fclose(f);
+    }
+
+    VxaLoad result = LoadAssociateBytes(*v, bytes, "fuzz.vxa");
+    if (result != VxaLoad::Loaded && result != VxaLoad::LoadedCut) {
         // Refused: nothing appended, nothing marked, the definition already there unchanged.
         if (v->EntityCount != 4 || v->SavedEntityCount != 4) std::abort();
         for (int l = 0; l < kLayerSlots; ++l)
@@ -74,6 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (back.size() > bytes.size() || !std::equal(back.begin(), back.end(), bytes.begin())) std::abort();
     std::vector<std::uint8_t> rest(bytes.begin() + static_cast<std::ptrdiff_t>(back.size()), bytes.end());
     std::vector<AssociateRecord> none;
-    if (ParseAssociateFile(rest, none) != VxaParse::Ok || !none.empty()) std::abort();
+    const VxaParse restRead = ParseAssociateFile(rest, none);
+    if (!none.empty() || (restRead == VxaParse::Cut) != (result == VxaLoad::LoadedCut)) std::abort();
+    if (restRead != VxaParse::Ok && restRead != VxaParse::Cut) std::abort();
     return 0;
 }

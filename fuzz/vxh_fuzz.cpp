@@ -1,9 +1,11 @@
-// Fuzzes the hatch pattern file reader: any bytes are read without a crash; a refused file
-// leaves the library exactly as it was; what is taken is sound, writes back as the same
-// bytes, and a small boundary filled with it appends only finite entities.
+// Fuzzes the hatch pattern file reader, from memory and from a file read in small pieces: any
+// bytes are read without a crash; a refused file leaves the library exactly as it was; what
+// is taken is sound, writes back as the same bytes, and a small boundary filled with it
+// appends only finite entities.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -41,6 +43,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto library = Library(*v);
 
     const std::vector<std::uint8_t> bytes(data, data + size);
+
+    // Read from a file a few bytes at a time, with the room the input's last byte gives, the
+    // rows are those read from memory.
+    if (size > 0) {
+        std::FILE* f = fmemopen(const_cast<std::uint8_t*>(data), size, "rb");
+        if (!f) std::abort();
+        std::vector<HatchElement> fromFile, fromMemory;
+        const std::size_t room = data[size - 1] % 5;
+        ByteStream file(f, 1 + data[0] % 13), memory(bytes);
+        const HatchRead a = ReadHatchRecords(file, room, fromFile);
+        const HatchRead b = ReadHatchRecords(memory, room, fromMemory);
+        if (a != b || fromFile != fromMemory || file.Failed() || fromFile.size() > room) std::abort();
+        if ((a == HatchRead::Damaged || a == HatchRead::Full) && !fromFile.empty()) std::abort();
+        std::fclose(f);
+    }
+
     std::vector<HatchElement> parsed;
     bool cut = false;
     const bool sound = ParseHatchFile(bytes, parsed, cut);

@@ -30,11 +30,11 @@ void UndoClick(Vary& v) {
         v.dialogs->Message(kMsgOutOfUndo);
         return;
     }
-    const bool redoHolds = RedoHistoryHolds(v);
+    CatchUpUndoHistory(v);
     DeselectAll(v);
     RedrawAll(v);
     SetFocus(v, control::kPic1);
-    if (!UndoLastGroup(v, redoHolds)) return;
+    if (!UndoLastStep(v)) return;
     RedrawAll(v);
     SetFocus(v, control::kPic1);
 }
@@ -44,12 +44,11 @@ void RedoClick(Vary& v) {
         v.dialogs->Message(kMsgOutOfUndo);
         return;
     }
-    // Work done since the last Undo ends what can be redone.
-    EndStaleRedoHistory(v);
+    CatchUpUndoHistory(v);  // work done since the last Undo ends what can be redone
     DeselectAll(v);
     RedrawAll(v);
     SetFocus(v, control::kPic1);
-    if (!RedoLastGroup(v)) return;
+    if (!RedoLastStep(v)) return;
     RedrawAll(v);
     SetFocus(v, control::kPic1);
 }

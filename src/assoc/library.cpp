@@ -1,6 +1,7 @@
 // The associate library: the .vxa reader and writer and the listing of definitions.
 #include "assoc/library.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "assoc/texts.h"
@@ -35,19 +36,30 @@ bool Sound(const AssociateRecord& r) {
 
 }  // namespace
 
-VxaParse ParseAssociateFile(const std::vector<std::uint8_t>& bytes, std::vector<AssociateRecord>& records) {
+VxaParse ReadAssociateRecords(ByteStream& file, std::size_t room, std::vector<AssociateRecord>& records) {
     records.clear();
-    ByteReader in(bytes);
-    while (!in.AtEnd()) {
+    while (!file.AtEnd()) {
+        ByteReader in = file.Ahead(kAssociateRecordMost);
         AssociateRecord r;
-        if (!ReadRecord(in, r)) break;  // an incomplete last record adds nothing
-        if (!Sound(r) || int(records.size()) >= kMaxAssociateRecords) {
+        if (!ReadRecord(in, r)) return VxaParse::Cut;  // an incomplete last record adds nothing
+        file.Take(in.Pos());
+        if (!Sound(r) || records.size() >= static_cast<std::size_t>(kMaxAssociateRecords)) {
             records.clear();
             return VxaParse::Damaged;
+        }
+        // One record more than the drawing can take: the rest of the file is not read.
+        if (records.size() >= room) {
+            records.clear();
+            return VxaParse::Full;
         }
         records.push_back(std::move(r));
     }
     return VxaParse::Ok;
+}
+
+VxaParse ParseAssociateFile(const std::vector<std::uint8_t>& bytes, std::vector<AssociateRecord>& records) {
+    ByteStream in(bytes);
+    return ReadAssociateRecords(in, kMaxAssociateRecords, records);
 }
 
 std::vector<std::uint8_t> AssociateFileBytes(const Vary& v, const std::string& name) {
@@ -72,23 +84,36 @@ std::vector<std::uint8_t> AssociateFileBytes(const Vary& v, const std::string& n
     return out.Bytes();
 }
 
-std::string OpenAssociateFile(Vary& v, const std::string& path, const std::string& name) {
-    auto bytes = ReadWholeFile(path);
-    if (!bytes) return assoctext::kCannotRead + path;
-    switch (LoadAssociateBytes(v, *bytes, name)) {
-    case VxaLoad::Damaged: return assoctext::kBadFile + path;
-    case VxaLoad::NoRoom: return assoctext::kNoRoom + path;
+VxaOpened OpenAssociateFile(Vary& v, const std::string& path, const std::string& name) {
+    // The file is read record by record, never held whole.
+    ByteStream in(path);
+    if (!in.Opened()) return {false, assoctext::kCannotRead + path};
+    switch (LoadAssociate(v, in, name)) {
+    case VxaLoad::Unreadable: return {false, assoctext::kCannotRead + path};
+    case VxaLoad::Empty: return {false, assoctext::kEmpty + path};
+    case VxaLoad::Damaged: return {false, assoctext::kBadFile + path};
+    case VxaLoad::NoRoom: return {false, assoctext::kNoRoom + path};
+    case VxaLoad::LoadedCut: return {true, assoctext::kCutShort + path};
     case VxaLoad::Loaded: break;
     }
-    return {};
+    return {true, {}};
 }
 
 VxaLoad LoadAssociateBytes(Vary& v, const std::vector<std::uint8_t>& bytes, const std::string& name) {
+    ByteStream in(bytes);
+    return LoadAssociate(v, in, name);
+}
+
+VxaLoad LoadAssociate(Vary& v, ByteStream& in, const std::string& name) {
     std::vector<AssociateRecord> records;
-    if (ParseAssociateFile(bytes, records) != VxaParse::Ok) return VxaLoad::Damaged;
     // Every record is checked and the room tested before the first member is written, so a
     // refused file leaves the table as it was.
-    if (v.EntityCount + std::int64_t(records.size()) > kEntityReserveLimit) return VxaLoad::NoRoom;
+    const std::int64_t room = std::max<std::int64_t>(0, kEntityReserveLimit - std::int64_t(v.EntityCount));
+    const VxaParse read = ReadAssociateRecords(in, static_cast<std::size_t>(room), records);
+    if (in.Failed()) return VxaLoad::Unreadable;
+    if (read == VxaParse::Damaged) return VxaLoad::Damaged;
+    if (read == VxaParse::Full) return VxaLoad::NoRoom;
+    if (records.empty()) return in.Empty() ? VxaLoad::Empty : VxaLoad::Damaged;
     bool unchanged = v.EntityCount == v.SavedEntityCount;
     EntityTable& e = v.ent;
     for (const AssociateRecord& r : records) {
@@ -113,7 +138,7 @@ VxaLoad LoadAssociateBytes(Vary& v, const std::vector<std::uint8_t>& bytes, cons
         v.EntityCount += 1;
     }
     if (unchanged) v.SavedEntityCount = v.EntityCount;
-    return VxaLoad::Loaded;
+    return read == VxaParse::Cut ? VxaLoad::LoadedCut : VxaLoad::Loaded;
 }
 
 std::string SaveAssociateFile(Vary& v, const std::string& path) {

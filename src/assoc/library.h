@@ -2,10 +2,12 @@
 // Associate definitions: members held in the entity table (kind = base kind + 10, state
 // "out", EntAssociate = the definition's name, positions relative to the reference point),
 // and the .vxa file that carries one definition.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "core/binio.h"
 #include "core/vary.h"
 
 namespace vantrel {
@@ -24,23 +26,42 @@ struct AssociateRecord {
     std::string text, font;
 };
 
-enum class VxaParse { Ok, Damaged };
+// The longest .vxa record: the numbers and two texts of 65,535 bytes.
+constexpr std::size_t kAssociateRecordMost = 90 + 2 * 65535;
 
-// Reads the whole records of a .vxa file; an incomplete last record is passed over. A file
-// is damaged when a record holds a kind outside 11 .. 20, a layer outside 0 .. 999, a style
-// outside 0 .. 4, a number that is not finite, or more than kMaxAssociateRecords records.
+// How reading the records of a .vxa file ended.
+enum class VxaParse {
+    Ok,       // every record whole and sound
+    Cut,      // the whole records, then an incomplete one at the end of the file (not taken)
+    Damaged,  // nothing taken
+    Full,     // more records than the room given: nothing taken, the rest not read
+};
+
+// Reads the records of a .vxa file one at a time, at most `room` of them. A file is damaged
+// when a record holds a kind outside 11 .. 20, a layer outside 0 .. 999, a style outside
+// 0 .. 4, a number that is not finite, or when it holds more than kMaxAssociateRecords
+// records.
+VxaParse ReadAssociateRecords(ByteStream& in, std::size_t room, std::vector<AssociateRecord>& records);
+// The same on a file's bytes, with no room but kMaxAssociateRecords.
 VxaParse ParseAssociateFile(const std::vector<std::uint8_t>& bytes, std::vector<AssociateRecord>& records);
 
 // The bytes of a .vxa file holding the members named `name`, in slot order.
 std::vector<std::uint8_t> AssociateFileBytes(const Vary& v, const std::string& name);
 
-// Reads the .vxa file at `path` and appends its records as the members of `name`. A file
-// that cannot be read, is damaged or does not fit into the free room of the table adds
-// nothing; the returned text then says why (empty on success).
-std::string OpenAssociateFile(Vary& v, const std::string& path, const std::string& name);
+// Reads the .vxa file at `path` record by record and appends its records as the members of
+// `name`. A file that cannot be read, is empty, holds no whole record, is damaged or does
+// not fit into the free room of the table adds nothing (reading stops where it no longer
+// fits). `message` says why, or that an incomplete last record was left out; it is empty
+// when every record was taken.
+struct VxaOpened {
+    bool loaded = false;
+    std::string message;
+};
+VxaOpened OpenAssociateFile(Vary& v, const std::string& path, const std::string& name);
 
-// The same on the file's bytes.
-enum class VxaLoad { Loaded, Damaged, NoRoom };
+// The same on a stream of the file's bytes, and on bytes in memory.
+enum class VxaLoad { Loaded, LoadedCut, Empty, Damaged, NoRoom, Unreadable };
+VxaLoad LoadAssociate(Vary& v, ByteStream& in, const std::string& name);
 VxaLoad LoadAssociateBytes(Vary& v, const std::vector<std::uint8_t>& bytes, const std::string& name);
 
 // Writes the members of CurAssociate to `path` through a temporary file and a rename; then

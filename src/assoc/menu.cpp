@@ -115,11 +115,11 @@ void OpenAssociateMenuClick(Vary& v) {
         return;
     }
     v.dialogs->SetBusy(true);
-    std::string error = OpenAssociateFile(v, *path, title);
+    const VxaOpened opened = OpenAssociateFile(v, *path, title);
     v.dialogs->SetBusy(false);
-    if (!error.empty()) {
+    if (!opened.message.empty()) v.dialogs->Message(opened.message, MsgButtons::Ok);
+    if (!opened.loaded) {
         // The command before stays current: placing nothing is never started.
-        v.dialogs->Message(error, MsgButtons::Ok);
         SetFocus(v, "pic1");
         return;
     }

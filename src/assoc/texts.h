@@ -6,6 +6,9 @@ namespace vantrel::assoctext {
 inline constexpr const char* kExtension = ".vxa";
 // File failures: the text is followed by the file's full path.
 inline constexpr const char* kCannotRead = "The associate file could not be opened:\n";
+inline constexpr const char* kEmpty = "This associate file is empty; nothing was loaded:\n";
+inline constexpr const char* kCutShort =
+    "This associate file ends in an incomplete record, which was left out:\n";
 inline constexpr const char* kBadFile = "This file is damaged or is not an associate file; nothing was loaded:\n";
 inline constexpr const char* kNoRoom =
     "The drawing has no room for the members of this associate; nothing was loaded:\n";

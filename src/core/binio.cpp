@@ -1,5 +1,6 @@
 #include "core/binio.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -65,6 +66,58 @@ bool ByteReader::SkipText() {
     return true;
 }
 
+ByteStream::ByteStream(const std::vector<std::uint8_t>& bytes) : data_(bytes.data()), size_(bytes.size()) {}
+
+ByteStream::ByteStream(const std::string& path, size_t piece) : piece_(piece > 0 ? piece : 1), whole_(false) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(path, ec)) file_ = std::fopen(path.c_str(), "rb");
+    opened_ = owned_ = file_ != nullptr;
+    if (!opened_) whole_ = true;
+}
+
+ByteStream::ByteStream(std::FILE* f, size_t piece)
+    : file_(f), piece_(piece > 0 ? piece : 1), opened_(f != nullptr), whole_(f == nullptr) {}
+
+ByteStream::~ByteStream() {
+    if (owned_) std::fclose(file_);
+}
+
+// Reads more of the file until `want` bytes lie ahead or the file has ended; what was taken
+// before is let go first.
+void ByteStream::Fill(size_t want) {
+    if (whole_ || size_ - pos_ >= want) return;
+    if (pos_ > 0) {
+        std::memmove(buf_.data(), buf_.data() + pos_, size_ - pos_);
+        taken_ += pos_;
+        size_ -= pos_;
+        pos_ = 0;
+    }
+    if (buf_.size() < std::max(want, piece_)) buf_.resize(std::max(want, piece_));
+    data_ = buf_.data();
+    while (size_ < want && !whole_) {
+        const size_t n = std::fread(buf_.data() + size_, 1, buf_.size() - size_, file_);
+        size_ += n;
+        if (n == 0) {
+            whole_ = true;
+            failed_ = std::ferror(file_) != 0;
+        }
+    }
+}
+
+ByteReader ByteStream::Ahead(size_t want) {
+    Fill(want);
+    return ByteReader(data_ + pos_, std::min(want, size_ - pos_));
+}
+
+void ByteStream::Take(size_t n) { pos_ += std::min(n, size_ - pos_); }
+
+bool ByteStream::AtEnd() {
+    Fill(1);
+    return pos_ >= size_;
+}
+
+bool ByteStream::Empty() { return AtEnd() && taken_ + pos_ == 0; }
+
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
@@ -75,10 +128,25 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) 
     return data;
 }
 
+std::string TemporaryPathFor(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    // A name longer than a folder takes is cut, never inside a UTF-8 character.
+    constexpr std::size_t kMostName = 255;
+    const std::size_t most = kMostName - 1 - std::strlen(kTemporarySuffix);
+    if (name.size() > most) {
+        std::size_t n = most;
+        while (n > 0 && (static_cast<unsigned char>(name[n]) & 0xC0) == 0x80) --n;
+        name.resize(n);
+    }
+    return folder + "." + name + kTemporarySuffix;
+}
+
 std::string WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
     // One temporary name per file: a partial one that an interrupted save left behind is
     // replaced by the next save of the same file.
-    std::string tmp = path + ".tmp";
+    std::string tmp = TemporaryPathFor(path);
     std::remove(tmp.c_str());
     FILE* f = std::fopen(tmp.c_str(), "wb");
     if (!f) return "Cannot write " + path + ": " + std::strerror(errno);

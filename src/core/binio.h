@@ -2,6 +2,7 @@
 // Little-endian, unpadded records for the program's binary files: written field by field,
 // read from memory with a check of the bytes left before every field.
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,8 +49,52 @@ private:
     size_t pos_ = 0;
 };
 
+// The bytes of a record file, read a piece at a time: a reader looks at the bytes ahead, as
+// many as its longest record takes, and then takes the bytes of the record it read. Only
+// those bytes are held, whatever the size of the file. Also reads bytes already in memory.
+class ByteStream {
+public:
+    // Reads bytes in memory, which must outlive the stream.
+    explicit ByteStream(const std::vector<std::uint8_t>& bytes);
+    // Reads the plain file at `path` from its start; Opened() tells whether it could be.
+    explicit ByteStream(const std::string& path, size_t piece = 64 * 1024);
+    // Reads the open file `f` from where it stands, `piece` bytes at a time (not closed here).
+    ByteStream(std::FILE* f, size_t piece);
+    ~ByteStream();
+    ByteStream(const ByteStream&) = delete;
+    ByteStream& operator=(const ByteStream&) = delete;
+
+    bool Opened() const { return opened_; }
+    // The bytes ahead: `want` of them, or all that are left when fewer are.
+    ByteReader Ahead(size_t want);
+    // Moves past `n` bytes of those ahead.
+    void Take(size_t n);
+    // No byte is left.
+    bool AtEnd();
+    // Nothing at all was held: the file or the bytes are empty.
+    bool Empty();
+    // Reading the file failed.
+    bool Failed() const { return failed_; }
+
+private:
+    void Fill(size_t want);
+    std::FILE* file_ = nullptr;
+    bool owned_ = false;
+    std::vector<std::uint8_t> buf_;
+    const std::uint8_t* data_ = nullptr;
+    size_t size_ = 0, pos_ = 0, piece_ = 0;
+    bool opened_ = true, whole_ = true, failed_ = false;
+    size_t taken_ = 0;  // bytes taken before the piece held
+};
+
 // Reads a whole plain file; nothing when it is missing, a folder, or cannot be read.
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path);
+
+// The temporary file a save of `path` writes first: hidden, beside it, named after it and
+// marked as the program's ("plan.dxf" gives ".plan.dxf.vantrel-save"), so that it is never
+// a file of the user's, and the same for every save of that file.
+inline constexpr const char* kTemporarySuffix = ".vantrel-save";
+std::string TemporaryPathFor(const std::string& path);
 
 // Writes a whole file safely: a temporary file in the same folder, flushed and closed, then
 // renamed over `path`. The old file stays untouched when anything fails. Returns an error

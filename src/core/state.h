@@ -60,12 +60,20 @@ struct CoreState {
     // the second window corner puts it back.
     std::string SavedCaption;
 
-    // Redo history: the groups that Undo wrote and that Redo has not yet reversed, most
-    // recent last. It holds only while no other command has written the journal since the
-    // last Undo or Redo (checked against NextUndoGroup and UndoCount as they left them).
+    // The user's steps as Undo and Redo walk them (kept in memory only, beside the journal).
+    // UndoGroups: for each step that can be undone, oldest first, the group whose reversal
+    // undoes it (a command's own group, or the group of the Redo that brought it back).
+    // RedoGroups: for each step undone and not yet redone, most recent last, the group the
+    // Undo wrote. Both are brought up to date at each Undo and Redo: the groups written since
+    // the last of them (RedoCheckGroup, RedoCheckCount as it left NextUndoGroup and
+    // UndoCount; -1 = none since the journal was emptied) are new commands, which join
+    // UndoGroups and end what could be redone. UndoBase is the first group of the journal
+    // as it was last emptied.
+    std::vector<std::int32_t> UndoGroups;
     std::vector<std::int32_t> RedoGroups;
     std::int32_t RedoCheckGroup = -1;
     std::int32_t RedoCheckCount = -1;
+    std::int32_t UndoBase = 0;
 
     // The font as the repaint last set it on the drawing area, so that texts can change
     // size, name and style without fetching the surface's font for every entity.

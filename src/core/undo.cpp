@@ -92,41 +92,59 @@ void UndoSection::Close() {
 
 bool JournalFull(const Vary& v) { return v.UndoCount >= kJournalLimit; }
 
-// The redo history stays valid only while nothing but Undo and Redo has written the journal.
-bool RedoHistoryHolds(const Vary& v) {
-    return v.NextUndoGroup == v.RedoCheckGroup && v.UndoCount == v.RedoCheckCount;
+void CatchUpUndoHistory(Vary& v) {
+    // Nothing but Undo and Redo has written the journal since the last of them.
+    if (v.RedoCheckGroup >= 0 && v.NextUndoGroup == v.RedoCheckGroup &&
+        v.UndoCount == v.RedoCheckCount)
+        return;
+    // Every group written since then is a command's own (commands leave UndoPoint one above
+    // their group); before any Undo or Redo, those of the journal since it was emptied.
+    std::int32_t from = v.RedoCheckGroup;
+    if (from < 0) {
+        v.UndoGroups.clear();
+        from = v.UndoBase;
+    }
+    for (std::int32_t g = std::max(from, 0); g < v.UndoPoint; ++g) v.UndoGroups.push_back(g);
+    v.RedoGroups.clear();
+    v.RedoPoint = 0;
+    MarkJournal(v);
 }
 
-bool UndoLastGroup(Vary& v, bool redoHolds) {
-    if (v.UndoPoint <= 0) return false;
-    if (!redoHolds) v.RedoGroups.clear();
-    const std::int32_t g = v.UndoPoint - 1;
-    if (!ReverseGroup(v, g)) return false;
-    v.UndoPoint = g;
+bool UndoLastStep(Vary& v) {
+    if (v.UndoGroups.empty()) {
+        v.UndoPoint = 0;
+        return false;
+    }
+    if (!ReverseGroup(v, v.UndoGroups.back())) return false;
+    v.UndoGroups.pop_back();
     v.RedoGroups.push_back(v.NextUndoGroup - 1);
+    v.UndoPoint = v.UndoGroups.empty() ? 0 : v.UndoGroups.back() + 1;
     v.RedoPoint = v.NextUndoGroup;
     MarkJournal(v);
     return true;
 }
 
-void EndStaleRedoHistory(Vary& v) {
-    if (RedoHistoryHolds(v)) return;
-    v.RedoGroups.clear();
-    v.RedoPoint = 0;
-}
-
-bool RedoLastGroup(Vary& v) {
+bool RedoLastStep(Vary& v) {
     if (v.RedoGroups.empty()) {
         v.RedoPoint = 0;
         return false;
     }
-    const std::int32_t h = v.RedoGroups.back();
-    if (!ReverseGroup(v, h)) return false;
+    if (!ReverseGroup(v, v.RedoGroups.back())) return false;
     v.RedoGroups.pop_back();
+    // Undoing the Redo's own group undoes the step again.
+    v.UndoGroups.push_back(v.NextUndoGroup - 1);
     v.UndoPoint = v.NextUndoGroup;
     v.RedoPoint = v.RedoGroups.empty() ? 0 : v.RedoGroups.back() + 1;
     MarkJournal(v);
     return true;
+}
+
+void ForgetUndoHistory(Vary& v) {
+    v.UndoGroups.clear();
+    v.RedoGroups.clear();
+    v.RedoCheckGroup = -1;
+    v.RedoCheckCount = -1;
+    v.UndoBase = v.NextUndoGroup;
 }
 
 }  // namespace vantrel

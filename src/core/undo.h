@@ -54,22 +54,25 @@ private:
     std::int64_t reserved_ = 0;
 };
 
-// Undo and Redo reverse one group of records by appending its inverse as a new group. The
+// Undo and Redo reverse one group of records by appending its inverse as a new group. They
+// walk the user's steps as every editor does: Undo reverses the most recent step not yet
+// undone, Redo re-applies the step undone last, and new work ends what could be redone. The
 // menu items (UndoClick, RedoClick) drop the selection and repaint around these steps.
 
 // True when the journal has no room left for Undo or Redo.
 bool JournalFull(const Vary& v);
-// True while nothing but Undo and Redo has written the journal since the last of them, so
-// that what was undone can still be redone.
-bool RedoHistoryHolds(const Vary& v);
-// Reverses the group before UndoPoint. `redoHolds` is what RedoHistoryHolds said when the
-// click began: when it did not hold, what could be redone is forgotten first. False when
-// there is nothing to undo or the journal cannot take the group (after its message).
-bool UndoLastGroup(Vary& v, bool redoHolds);
-// Forgets what could be redone when work has been done since the last Undo.
-void EndStaleRedoHistory(Vary& v);
-// Reverses the group last undone. False when there is none or the journal cannot take the
-// group (after its message).
-bool RedoLastGroup(Vary& v);
+// Brings the steps that Undo and Redo walk up to date with the journal: the groups commands
+// have written since the last Undo or Redo become steps to undo, and what could be redone is
+// forgotten when there are any. Call once at the start of each Undo and Redo click.
+void CatchUpUndoHistory(Vary& v);
+// Undoes the most recent step not yet undone. False when there is none or the journal cannot
+// take the reversal (after its message; the step stays to be undone).
+bool UndoLastStep(Vary& v);
+// Re-applies the step undone last. False when there is none or the journal cannot take the
+// reversal (after its message; the step stays to be redone).
+bool RedoLastStep(Vary& v);
+// Forgets every step, for a journal that has just been emptied (Close, the opens): nothing of
+// the drawing that was replaced can be undone or redone.
+void ForgetUndoHistory(Vary& v);
 
 }  // namespace vantrel

@@ -58,6 +58,9 @@ void MakeLeader(Vary& v) {
 
 void LeaderClick(Vary& v) {
     switch (v.CurStep) {
+        case 1:  // a click in place of the text step: the leader has no text; the arrow tip next
+            ShowPrompt(v);
+            return;
         case 2:
             SetWork(v, 1, {v.CurX, v.CurY});
             ShowPrompt(v);

@@ -15,6 +15,7 @@
 #include "app/events.h"
 #include "app/prompt.h"
 #include "app/zoom.h"
+#include "core/undo.h"
 #include "files/files.h"
 #include "files/files_internal.h"
 #include "files/texts.h"
@@ -37,8 +38,11 @@ constexpr const char* kDxfDamagedAt = "The DXF file is damaged at line ";
 constexpr const char* kDxfDamagedRest = ". The drawing holds what came before it.";
 constexpr const char* kDxfDamagedNothing = ". Nothing could be read from it: ";
 constexpr const char* kDxfTooBig = "The DXF file holds more than a drawing can take. The rest was left out.";
+constexpr const char* kDxfCutShort =
+    "The DXF file ends before its EOF record: it may have been cut short. The drawing holds what was read.";
 constexpr const char* kDxfTooDeep =
     "The DXF file's blocks are placed inside each other more than 16 levels deep. The deeper levels were left out.";
+constexpr const char* kDxfLeftOut = "The drawing cannot hold these entities of the DXF file, which were left out: ";
 
 float Dist(DxfPoint a, DxfPoint b) {
     float dx = b.x - a.x, dy = b.y - a.y;
@@ -168,6 +172,16 @@ DxfPoint DxfTextLift(double d, double lift) {
     return {0, static_cast<float>(-lift)};
 }
 
+DxfPoint TextDirection(double d) {
+    // Exact along the axes, where sine and cosine of the rounded constants are not.
+    if (d == 0 || d == 360) return {1, 0};
+    if (d == 90) return {0, -1};
+    if (d == 180) return {-1, 0};
+    if (d == 270) return {0, 1};
+    const double r = d / kDegPerRad;
+    return {static_cast<float>(std::cos(r)), static_cast<float>(-std::sin(r))};
+}
+
 // ---- Conversion pass ----
 
 namespace {
@@ -236,6 +250,13 @@ void ConvertText(DxfStage& st, int i, TextMeasure& measure) {
     double ux = 0, uy = 0;
     if (L > 0 && std::isfinite(L)) ux = (P4.x - P1.x) / L, uy = (P4.y - P1.y) / L;
     float j = e.EntY2[i];
+    // A centred or right-justified text runs in the direction of its rotation, wherever its
+    // two alignment points lie (writers put both on the same point); a fitted text runs from
+    // its first point to its second.
+    if (j != 5 || !(L > 0)) {
+        DxfPoint u = TextDirection(d);
+        ux = u.x, uy = u.y;
+    }
     if (j == 0) {
         e.EntX1[i] = P4.x, e.EntY1[i] = P4.y;
     } else if (j == 2) {
@@ -328,8 +349,16 @@ void ConvertDxfEntities(DxfStage& st, Surface& pic, double fontScale) {
                 e.EntX1[i] = e.EntX2[i] + e.EntX1[i], e.EntY1[i] = e.EntY2[i] + e.EntY1[i];
                 e.EntX1[i] *= 12, e.EntX2[i] *= 12, e.EntY1[i] *= -12, e.EntY2[i] *= -12;
                 break;
+            case kPoint:
+                e.EntX1[i] *= 12, e.EntY1[i] *= -12;
+                break;
             case kText: ConvertText(st, i, measure); break;
             case kDxfSegment: ConvertSegment(st, i); break;
+            case kDxfDimension:
+                // The width of the text a dimension gives itself, for when its block has none.
+                if (DxfDimensionInfo* d = st.DimensionInfoOf(i); d && !d->text.empty())
+                    d->textWidth = static_cast<float>(measure.Width(d->text, st.Font, d->Height()));
+                break;
             default: break;
         }
         // A record whose numbers outgrow the drawing's (a coordinate near the largest
@@ -353,7 +382,8 @@ void FinishDxfImport(Vary& v, DxfStage& st) {
             v.FontName = e.EntFont[i];
         }
         const auto k = e.EntType[i];
-        if (k == kDxfSegment || k == kDxfInsert || k == kDxfDimension || e.EntGroup[i] != kNoName)
+        if (k == kDxfSegment || k == kDxfInsert || k == kDxfDimension || k == kDxfDimensionGraphics ||
+            e.EntGroup[i] != kNoName)
             e.EntState[i] = EntStateCode::Out;
     }
     if (v.CurLineStyle < 0 || v.CurLineStyle > 4) v.CurLineStyle = 0;
@@ -403,7 +433,7 @@ void FinishDxfImport(Vary& v, DxfStage& st) {
     v.UndoRoom = kJournalLast;
     v.UndoPoint = 0;
     v.RedoPoint = 0;
-    v.RedoGroups.clear();
+    ForgetUndoHistory(v);
     v.SavedEntityCount = v.EntityCount;
 
     Surface& pic = *v.surface;
@@ -454,15 +484,28 @@ bool ImportDxf(Vary& v, DxfRecordReader& records, const std::string& name) {
     ConvertDxfEntities(*st, *v.surface, v.FontScale);
     ExpandDxfBlocks(*st);
     const bool full = st->TableFull, deep = st->NestingCut;
+    const std::string leftOut = DxfLeftOutList(*st);
     FinishDxfImport(v, *st);
     if (records.Damaged())
         v.dialogs->Message(std::string(kDxfDamagedAt) + std::to_string(records.DamagedLine()) + kDxfDamagedRest);
+    if (records.EndedWithoutEof()) v.dialogs->Message(kDxfCutShort);
     if (full) v.dialogs->Message(kDxfTooBig);
     if (deep) v.dialogs->Message(kDxfTooDeep);
+    if (!leftOut.empty()) v.dialogs->Message(kDxfLeftOut + leftOut + ".");
     return true;
 }
 
 }  // namespace
+
+std::string DxfLeftOutList(const DxfStage& st) {
+    std::string out;
+    for (const auto& k : st.LeftOut) {
+        if (k.drawing <= 0) continue;
+        if (!out.empty()) out += ", ";
+        out += std::to_string(k.drawing) + " " + k.name;
+    }
+    return out;
+}
 
 bool OpenDxfData(Vary& v, const char* data, std::size_t size, const std::string& name) {
     DxfRecordReader records(std::string_view(data, size));

@@ -28,6 +28,8 @@ DxfPoint RotateAboutInsertion(DxfPoint p, DxfPoint insertion, double angle);
 // The move of a text's points from its baseline towards the top of its cell by `lift`
 // drawing units, at the text angle (degrees).
 DxfPoint DxfTextLift(double angleDegrees, double lift);
+// The unit direction of a text at that angle (degrees), y downward; exact along the axes.
+DxfPoint TextDirection(double angleDegrees);
 
 // The stages of an import, on the staged drawing.
 // Converts lines, circles, arcs, ellipses, texts and polyline segments into drawing units and
@@ -40,6 +42,13 @@ void MatchDxfInserts(DxfStage& st);
 void ExpandDxfBlocks(DxfStage& st);
 void CollectDxfDimensionText(DxfStage& st, int slot);
 void RebuildDxfDimension(DxfStage& st, int slot);
+// A rebuilt dimension whose block held no text: the text the record gives (its own or its
+// measured value) and the size of its style.
+void DimensionTextOfItsOwn(DxfStage& st, int slot);
+
+// The entities left out of the drawing by kind, as the message after an import names them
+// ("3 SPLINE, 1 HATCH"); empty when nothing was left out.
+std::string DxfLeftOutList(const DxfStage& st);
 
 // Reads the DXF text `data` (named `name` in messages) and, when it is a DXF file, replaces
 // the drawing with it. False, after a message, when the drawing was left as it was.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "dxf/dxfimport.h"
@@ -15,7 +16,6 @@ using namespace filetext;
 
 namespace {
 
-constexpr double kTwoPi = 6.2831853;
 // Member visits of all expansions together; a file whose nested blocks would take longer
 // is cut off there.
 constexpr long kExpansionBudget = 4000000;
@@ -45,29 +45,64 @@ DxfPoint Place(const Placement& p, float x, float y) {
     return q;
 }
 
-// Moves, scales and turns the entity in slot s by one placement.
+// An angle (radians) as the scales' signs turn it: mirrored across the y axis when only sx is
+// negative, across the x axis when only sy is, half a turn when both are; in [0, 2 pi).
+double ScaledAngle(double a, float sx, float sy) {
+    if (sx < 0 && sy < 0) a += kPi;
+    else if (sx < 0) a = kPi - a;
+    else if (sy < 0) a = -a;
+    a = std::fmod(a, kTwoPi);
+    return a < 0 ? a + kTwoPi : a;
+}
+
+// The same for a text's angle in degrees, exact along the axes; in [0, 360).
+double ScaledDegrees(double d, float sx, float sy) {
+    if (sx < 0 && sy < 0) d += 180;
+    else if (sx < 0) d = 180 - d;
+    else if (sy < 0) d = -d;
+    d = std::fmod(d, 360.0);
+    return d < 0 ? d + 360 : d;
+}
+
+// Moves, scales and turns the entity in slot s by one placement. Radii and heights take the
+// size of the x scale; a mirroring placement (scales of opposite signs) mirrors arcs and
+// texts as well as points.
 void PlaceSlot(DxfStage& st, int s, const Placement& p) {
     auto& e = st.ent;
     auto point = [&](float& x, float& y) {
         DxfPoint q = Place(p, x, y);
         x = q.x, y = q.y;
     };
+    const float size = std::fabs(p.sx);
+    const bool turned = p.sx < 0 || p.sy < 0;
+    const bool mirrored = (p.sx < 0) != (p.sy < 0);
     switch (e.EntType[s]) {
         case kLine:
             point(e.EntX1[s], e.EntY1[s]);
             point(e.EntX2[s], e.EntY2[s]);
             break;
+        case kPoint: point(e.EntX1[s], e.EntY1[s]); break;
         case kCircle:
             point(e.EntX1[s], e.EntY1[s]);
-            e.EntS3[s] = p.sx * e.EntS3[s];
+            e.EntS3[s] = size * e.EntS3[s];
             break;
         case kArc: {
             point(e.EntX1[s], e.EntY1[s]);
             point(e.EntX2[s], e.EntY2[s]);
             point(e.EntX3[s], e.EntY3[s]);
             point(e.EntX4[s], e.EntY4[s]);
-            e.EntS3[s] = p.sx * e.EntS3[s];
-            double a1 = e.EntD1[s] + p.theta, a2 = e.EntD2[s] + p.theta;
+            e.EntS3[s] = size * e.EntS3[s];
+            double a1 = e.EntD1[s], a2 = e.EntD2[s];
+            if (turned) {
+                a1 = ScaledAngle(a1, p.sx, p.sy), a2 = ScaledAngle(a2, p.sx, p.sy);
+                if (mirrored) {
+                    // A mirrored arc runs the other way round: its ends change places.
+                    std::swap(a1, a2);
+                    std::swap(e.EntX2[s], e.EntX3[s]);
+                    std::swap(e.EntY2[s], e.EntY3[s]);
+                }
+            }
+            a1 += p.theta, a2 += p.theta;
             if (a1 > kTwoPi) a1 -= kTwoPi;
             if (a2 > kTwoPi) a2 -= kTwoPi;
             e.EntD1[s] = a1, e.EntD2[s] = a2;
@@ -78,10 +113,28 @@ void PlaceSlot(DxfStage& st, int s, const Placement& p) {
             point(e.EntX2[s], e.EntY2[s]);
             break;
         case kText: {
+            double d = e.EntD1[s];
+            const float w = e.EntS3[s];
+            // The corner the text's top line ends at.
+            const DxfPoint run = TextDirection(d);
+            float endX = e.EntX1[s] + w * run.x, endY = e.EntY1[s] + w * run.y;
             point(e.EntX1[s], e.EntY1[s]);
             point(e.EntX4[s], e.EntY4[s]);
-            e.EntX2[s] = p.sx * e.EntX2[s];
-            double d = e.EntD1[s] + p.theta * kDegPerRad;
+            e.EntX2[s] = size * e.EntX2[s];
+            e.EntS3[s] = size * w;
+            if (turned) d = ScaledDegrees(d, p.sx, p.sy);
+            if (mirrored) {
+                // A text cannot be drawn mirrored: it keeps its box and its top side as
+                // mirrored, and reads the other way along its line, from the corner that
+                // its end came to; its justification turns from left to right and back.
+                point(endX, endY);
+                e.EntX1[s] = endX, e.EntY1[s] = endY;
+                d = d >= 180 ? d - 180 : d + 180;
+                const float j = e.EntY2[s];
+                if (j == 0) e.EntY2[s] = 1;
+                else if (j == 1) e.EntY2[s] = 0;
+            }
+            d += p.theta * kDegPerRad;
             if (d > 360) d -= 360;
             e.EntD1[s] = d;
             break;
@@ -142,10 +195,13 @@ struct Expander {
                 chain.push_back(PlacementOf(st, k));
                 Block(it->second, depth + 1);
                 chain.pop_back();
-            } else if (kind == kLine || kind == kCircle || kind == kArc || kind == kEllipse || kind == kText) {
+            } else if (kind == kLine || kind == kCircle || kind == kArc || kind == kEllipse || kind == kPoint ||
+                       kind == kText) {
                 Copy(k);
             }
         }
+        // What the block holds and the drawing cannot is missing wherever it is drawn.
+        st.LeftOutDrawn(static_cast<std::int16_t>(b));
     }
 };
 
@@ -155,16 +211,20 @@ void BuildGroupIndex(DxfStage& st, std::unordered_map<std::string, std::vector<i
         if (st.ent.EntGroup[k] != kNoName) index[st.ent.EntGroup[k]].push_back(k);
 }
 
-void Collect(DxfStage& st, int i, const std::unordered_map<std::string, std::vector<int>>& index) {
+// Takes the text of dimension i from its block, and retires the block's graphics; true when
+// the block held a text.
+bool Collect(DxfStage& st, int i, const std::unordered_map<std::string, std::vector<int>>& index) {
     auto& e = st.ent;
     const std::string group = e.EntGroup[i];
+    bool found = false;
     // A dimension that names no block has no graphics of its own to take.
-    if (group == kNoName) return;
+    if (group == kNoName) return false;
     auto it = index.find(group);
     if (it != index.end()) {
         for (int k : it->second) {
             if (k == i || e.EntGroup[k] != group) continue;
             if (e.EntType[k] == kText) {
+                found = true;
                 e.EntText[i] = e.EntText[k];
                 e.EntD1[i] = e.EntD1[k];
                 e.EntD2[i] = e.EntX2[k];
@@ -180,9 +240,8 @@ void Collect(DxfStage& st, int i, const std::unordered_map<std::string, std::vec
         }
     }
     e.EntGroup[i] = kNoName;
+    return found;
 }
-
-float Len(double x, double y) { return static_cast<float>(std::sqrt(x * x + y * y)); }
 
 }  // namespace
 
@@ -207,45 +266,63 @@ void CollectDxfDimensionText(DxfStage& st, int slot) {
 
 void RebuildDxfDimension(DxfStage& st, int i) {
     auto& e = st.ent;
+    const DxfDimensionInfo* info = st.DimensionInfoOf(i);
     const double X1 = e.EntX1[i], Y1 = e.EntY1[i], X2 = e.EntX2[i], Y2 = e.EntY2[i];
     const double X3 = e.EntX3[i], Y3 = e.EntY3[i];
-    double a = X2 - X3, b = Y3 - Y2;
-    double A = a != 0 ? std::atan(b / a) * kDegPerRad : 0;
-    if (X2 == X3) A = 90;
-    if (Y2 == Y3) A = 0;
-    double W = e.EntD1[i] - A;
-    if (W < 0) W += 360;
-    const bool caseS = (W > 89 && W < 91) || (W > 179 && W < 181) || (W > 269 && W < 271);
-    // The foot construction: from the point `from` along the unit vector towards `towards`,
-    // the dimension line's other end level with `other`.
-    auto otherEnd = [](double fx, double fy, double tx, double ty, double ox, double oy, float& rx, float& ry) {
-        double L = Len(tx - fx, ty - fy);
-        double ux = 0, uy = 0;
-        if (L > 0 && std::isfinite(L)) ux = (tx - fx) / L, uy = (ty - fy) / L;
-        double M = Len(fx - ox, fy - oy);
-        double qx = fx + M * ux, qy = fy + M * uy;
-        double N = Len(qx - ox, qy - oy);
-        double t = M != 0 ? N * N / (2 * M) : 0;
-        double Fx = qx - t * ux, Fy = qy - t * uy;
-        double D = Len(ox - Fx, oy - Fy);
-        double c1x = fx + D * -uy, c1y = fy + D * ux;
-        double c2x = fx + D * uy, c2y = fy + D * -ux;
-        bool first = Len(c2x - ox, c2y - oy) >= Len(c1x - ox, c1y - oy);
-        double x = first ? c1x : c2x, y = first ? c1y : c2y;
-        if (std::isfinite(x) && std::isfinite(y)) rx = static_cast<float>(x), ry = static_cast<float>(y);
-        else rx = static_cast<float>(fx), ry = static_cast<float>(fy);
-    };
-    if (caseS) {
-        otherEnd(X3, Y3, X2, Y2, X1, Y1, e.EntX4[i], e.EntY4[i]);
+    // The dimension line runs through the definition point: along the measured points for
+    // an aligned dimension, else in the direction of the record's rotation (not of its text).
+    // Its ends are the feet of the measured points: point 3 that of point 2, point 4 that of
+    // point 1.
+    double ux = 0, uy = 0;
+    bool along = false;
+    if (info && info->aligned) {
+        const double L = std::sqrt((X1 - X2) * (X1 - X2) + (Y1 - Y2) * (Y1 - Y2));
+        if (L > 0 && std::isfinite(L)) ux = (X1 - X2) / L, uy = (Y1 - Y2) / L, along = true;
+    }
+    double r = info ? std::fmod(info->rotation, 360.0) : 0;
+    if (r < 0) r += 360;
+    if (!along && (r == 0 || r == 180)) {
+        e.EntX3[i] = static_cast<float>(X2), e.EntY3[i] = static_cast<float>(Y3);
+        e.EntX4[i] = static_cast<float>(X1), e.EntY4[i] = static_cast<float>(Y3);
+    } else if (!along && (r == 90 || r == 270)) {
+        e.EntX3[i] = static_cast<float>(X3), e.EntY3[i] = static_cast<float>(Y2);
+        e.EntX4[i] = static_cast<float>(X3), e.EntY4[i] = static_cast<float>(Y1);
     } else {
-        e.EntX4[i] = static_cast<float>(X3), e.EntY4[i] = static_cast<float>(Y3);
-        otherEnd(X3, Y3, X1, Y1, X2, Y2, e.EntX3[i], e.EntY3[i]);
+        if (!along) ux = std::cos(r / kDegPerRad), uy = -std::sin(r / kDegPerRad);
+        const double t2 = (X2 - X3) * ux + (Y2 - Y3) * uy, t1 = (X1 - X3) * ux + (Y1 - Y3) * uy;
+        e.EntX3[i] = static_cast<float>(X3 + t2 * ux), e.EntY3[i] = static_cast<float>(Y3 + t2 * uy);
+        e.EntX4[i] = static_cast<float>(X3 + t1 * ux), e.EntY4[i] = static_cast<float>(Y3 + t1 * uy);
     }
     e.EntS1[i] = st.ArrowStyle;
     e.EntS2[i] = static_cast<float>(e.EntD2[i]);
     e.EntStyle[i] = 0;
     e.EntType[i] = kOrthoDim;
     if (!st.FiniteSlot(i)) e.EntState[i] = EntStateCode::Out;
+}
+
+void DimensionTextOfItsOwn(DxfStage& st, int i) {
+    auto& e = st.ent;
+    const DxfDimensionInfo* info = st.DimensionInfoOf(i);
+    if (!info) return;
+    // Arrows as the style draws them, and the text at the same size.
+    const float size = info->arrowSize > 0 ? info->arrowSize : info->Height();
+    if (size > 0) e.EntS2[i] = size;
+    if (info->text.empty()) return;
+    e.EntText[i] = info->text;
+    const float h = e.EntS2[i];
+    const double w = info->Height() > 0 ? info->textWidth * h / info->Height() : 0;
+    const DxfPoint u = TextDirection(e.EntD1[i]);
+    const double upx = u.y, upy = -u.x;  // towards the top of the text
+    // The text's middle: where the record puts it, else a text height above the middle of
+    // the dimension line.
+    double mx = info->middleX, my = info->middleY;
+    if (!info->hasMiddle) {
+        mx = (static_cast<double>(e.EntX3[i]) + e.EntX4[i]) / 2 + h * upx;
+        my = (static_cast<double>(e.EntY3[i]) + e.EntY4[i]) / 2 + h * upy;
+    }
+    const float x = static_cast<float>(mx - w / 2 * u.x + h / 2 * upx);
+    const float y = static_cast<float>(my - w / 2 * u.y + h / 2 * upy);
+    if (std::isfinite(x) && std::isfinite(y)) e.EntX5[i] = x, e.EntY5[i] = y;
 }
 
 void ExpandDxfBlocks(DxfStage& st) {
@@ -265,16 +342,19 @@ void ExpandDxfBlocks(DxfStage& st) {
 
     Expander x{st, members, blockByName, {}};
     for (int i = 1; i <= last; ++i) {
-        if (e.EntType[i] == kDxfInsert && st.BlockOf[i] == 0) {
+        const auto kind = e.EntType[i];
+        if ((kind == kDxfInsert || kind == kDxfDimensionGraphics) && st.BlockOf[i] == 0) {
             auto it = blockByName.find(e.EntGroup[i]);
             if (it == blockByName.end()) continue;
             x.counted = 0;
-            x.chain.assign(1, PlacementOf(st, i));
+            // A dimension's block is drawn where it stands.
+            x.chain.assign(1, kind == kDxfInsert ? PlacementOf(st, i) : Placement());
             x.Block(it->second, 1);
             if (x.counted > 0 && e.EntType[st.EntityCount - 1] < kText) e.EntTag[st.EntityCount - 1] = kEndHatch;
-        } else if (e.EntType[i] == kDxfDimension) {
-            Collect(st, i, groups);
+        } else if (kind == kDxfDimension) {
+            const bool text = Collect(st, i, groups);
             RebuildDxfDimension(st, i);
+            if (!text) DimensionTextOfItsOwn(st, i);
         }
     }
 }

@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <numbers>
 #include <system_error>
 
 #include "core/cp1252.h"
+#include "core/numeric.h"
 #include "files/state.h"
 #include "files/texts.h"
 
@@ -51,10 +54,11 @@ bool ParseReal(std::string_view s, T& out) {
 
 }  // namespace
 
-DxfRecordReader::DxfRecordReader(std::string_view text) : data_(text.data()), size_(text.size()) {}
+DxfRecordReader::DxfRecordReader(std::string_view text, DxfReadLimits limits)
+    : data_(text.data()), size_(text.size()), limits_(limits) {}
 
-DxfRecordReader::DxfRecordReader(std::FILE* f, std::size_t piece)
-    : file_(f), buf_(std::max<std::size_t>(piece, 1)), data_(buf_.data()), whole_(false) {}
+DxfRecordReader::DxfRecordReader(std::FILE* f, std::size_t piece, DxfReadLimits limits)
+    : file_(f), buf_(std::max<std::size_t>(piece, 1)), data_(buf_.data()), whole_(false), limits_(limits) {}
 
 // Reads more of the file after the text held. What lies before the record being gathered
 // (or, between records, before the next line) is let go first, and the piece grows only
@@ -84,17 +88,22 @@ bool DxfRecordReader::Have() {
     return pos_ < size_;
 }
 
-// The next line from pos_, without its line end (LF, CR LF); pos_ moves past it.
-void DxfRecordReader::TakeLine(std::size_t& at, std::size_t& size) {
+// The next line from pos_, without its line end (LF, CR LF); pos_ moves past it. False for a
+// line longer than the bound, of which no more than the bound and a byte is looked at.
+bool DxfRecordReader::TakeLine(std::size_t& at, std::size_t& size) {
+    // The line end may come one byte after the bound: the line's own CR.
+    const std::size_t most = limits_.line + 1;
     std::size_t from = pos_;
     for (;;) {
-        const void* nl = std::memchr(data_ + from, '\n', size_ - from);
+        const std::size_t stop = std::min(size_, pos_ + most + 1);
+        const void* nl = std::memchr(data_ + from, '\n', stop - from);
         if (nl) {
             const std::size_t end = static_cast<std::size_t>(static_cast<const char*>(nl) - data_);
             at = pos_, size = end - pos_;
             pos_ = end + 1;
             break;
         }
+        if (stop < size_ || size_ - pos_ > most) return false;
         if (whole_) {
             at = pos_, size = size_ - pos_;
             pos_ = size_;
@@ -104,15 +113,17 @@ void DxfRecordReader::TakeLine(std::size_t& at, std::size_t& size) {
         from -= Refill();
     }
     if (size > 0 && data_[at + size - 1] == '\r') --size;
+    return size <= limits_.line;
 }
 
-// Nothing but blanks and line ends is left after pos_ (what is looked at is let go: the
-// reading stops here either way).
+// Nothing but blanks and line ends, no more of them than a line may hold, is left after pos_
+// (what is looked at is let go: the reading stops here either way).
 bool DxfRecordReader::RestIsBlank() {
+    std::size_t seen = 0;
     for (;;) {
-        for (std::size_t i = pos_; i < size_; ++i) {
+        for (std::size_t i = pos_; i < size_; ++i, ++seen) {
             const char c = data_[i];
-            if (c != ' ' && c != '\t' && c != '\r' && c != '\n') return false;
+            if (seen >= limits_.line || (c != ' ' && c != '\t' && c != '\r' && c != '\n')) return false;
         }
         if (whole_) return true;
         size_ = pos_;
@@ -133,8 +144,11 @@ DxfRecordReader::Got DxfRecordReader::ReadPair(Raw& q) {
     }
     if (!Have()) return Got::End;
     std::size_t at, size;
-    TakeLine(at, size);
     ++line_;
+    if (!TakeLine(at, size)) {
+        damagedLine_ = line_;
+        return Got::Damaged;
+    }
     const std::string_view t = TrimDxf(std::string_view(data_ + at, size));
     std::int32_t code = 0;
     if (t.empty()) {
@@ -147,8 +161,11 @@ DxfRecordReader::Got DxfRecordReader::ReadPair(Raw& q) {
                 damagedLine_ = line_ + 1;
                 return Got::Damaged;
             }
-            TakeLine(at, size);
             ++line_;
+            if (!TakeLine(at, size)) {
+                damagedLine_ = line_;
+                return Got::Damaged;
+            }
             q = {code, at, size};
             return Got::Pair;
         }
@@ -185,6 +202,14 @@ bool DxfRecordReader::Next(std::span<const DxfPair>& record) {
                     return true;
                 }
                 rec_.push_back(q);
+                if (rec_.size() > limits_.recordPairs || pos_ - rec_.front().at > limits_.recordBytes) {
+                    // A record larger than any the program reads: damage, as a long line is.
+                    done_ = true;
+                    damaged_ = true;
+                    damagedLine_ = line_;
+                    rec_.clear();
+                    return false;
+                }
                 if (IsEof(q)) {
                     done_ = true;
                     return Give(record);
@@ -192,6 +217,7 @@ bool DxfRecordReader::Next(std::span<const DxfPair>& record) {
                 break;
             case Got::End:
                 done_ = true;
+                endedWithoutEof_ = true;
                 return !rec_.empty() && Give(record);
             case Got::Damaged:
                 // The record in which the file is damaged is left out whole.
@@ -204,11 +230,6 @@ bool DxfRecordReader::Next(std::span<const DxfPair>& record) {
 }
 
 bool DxfRecordReader::Unreadable() {
-    while (!whole_) {
-        rec_.clear();
-        size_ = pos_ = 0;
-        Refill();
-    }
     done_ = true;
     return readError_;
 }
@@ -258,6 +279,121 @@ std::string DxfText(std::string_view raw) {
     // written in it.
     if (ValidUtf8(raw)) return std::string(raw);
     return Cp1252ToUtf8(std::string(raw));
+}
+
+// ---- Multi-line texts ----
+
+namespace {
+
+void AppendUtf8(std::string& out, std::uint32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        if (c >= 0xD800 && c < 0xE000) c = '?';
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x110000) {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += '?';
+    }
+}
+
+}  // namespace
+
+void MTextParagraphs(std::string_view t, std::vector<std::string>& out) {
+    std::size_t used = 0;
+    auto next = [&]() -> std::string& {
+        if (used == out.size()) out.emplace_back();
+        std::string& p = out[used++];
+        p.clear();
+        return p;
+    };
+    std::string* cur = &next();
+    const std::size_t n = t.size();
+    std::size_t i = 0;
+    auto skipTo = [&](char end) {
+        while (i < n && t[i] != end) ++i;
+        if (i < n) ++i;
+    };
+    while (i < n) {
+        const char c = t[i];
+        if (c == '{' || c == '}') {
+            ++i;
+        } else if (c == '^' && i + 1 < n && (t[i + 1] == 'J' || t[i + 1] == 'I' || t[i + 1] == 'M')) {
+            // Control characters written with a caret: a line feed, a tab, a return.
+            if (t[i + 1] == 'J') cur = &next();
+            else if (t[i + 1] == 'I') *cur += ' ';
+            i += 2;
+        } else if (c != '\\' || i + 1 >= n) {
+            *cur += c;
+            ++i;
+        } else {
+            const char k = t[i + 1];
+            i += 2;
+            switch (k) {
+                case 'P': case 'X': case 'N': cur = &next(); break;  // paragraph, column
+                case '~': *cur += ' '; break;
+                case '\\': case '{': case '}': *cur += k; break;
+                case 'L': case 'l': case 'O': case 'o': case 'K': case 'k': break;  // lines on, off
+                case 'U': {
+                    // \U+XXXX: a Unicode character.
+                    std::uint32_t code = 0;
+                    std::size_t d = i + 1;
+                    if (i < n && t[i] == '+') {
+                        while (d < n && d < i + 9) {
+                            char h = t[d];
+                            int v = h >= '0' && h <= '9' ? h - '0' : h >= 'a' && h <= 'f' ? h - 'a' + 10
+                                  : h >= 'A' && h <= 'F' ? h - 'A' + 10 : -1;
+                            if (v < 0) break;
+                            code = code * 16 + static_cast<std::uint32_t>(v);
+                            ++d;
+                        }
+                    }
+                    if (d > i + 1) {
+                        AppendUtf8(*cur, code);
+                        i = d;
+                    } else {
+                        *cur += 'U';
+                    }
+                    break;
+                }
+                case 'M':
+                    // \M+nXXXX: a double-byte character of a code page the program does not read.
+                    if (i < n && t[i] == '+') {
+                        i = std::min(n, i + 6);
+                        *cur += '?';
+                    } else {
+                        *cur += 'M';
+                    }
+                    break;
+                case 'S': {
+                    // A stacked fraction up to ";": its parts joined by a slash.
+                    while (i < n && t[i] != ';') {
+                        char f = t[i++];
+                        if (f == '^' || f == '#') f = '/';
+                        if (f == '\\' && i < n) f = t[i++];
+                        *cur += f;
+                    }
+                    if (i < n) ++i;
+                    break;
+                }
+                case 'A': case 'C': case 'c': case 'F': case 'f': case 'H': case 'h': case 'Q': case 'q':
+                case 'T': case 't': case 'W': case 'w': case 'p':
+                    skipTo(';');  // a setting with its value, up to ";"
+                    break;
+                default: *cur += k; break;
+            }
+        }
+    }
+    out.resize(used);
 }
 
 // ---- Line types and colours ----
@@ -319,6 +455,57 @@ void DxfStage::Reset() {
     DxfUnitFactor = 1.0f;
     LastColour = 1;
     TableFull = NestingCut = false;
+    DimensionInfo.clear();
+    DimensionStyles.clear();
+    HeaderDimensionStyle = DxfDimensionStyle();
+    LeftOut.clear();
+}
+
+const DxfDimensionInfo* DxfStage::DimensionInfoOf(int slot) const {
+    auto it = std::lower_bound(DimensionInfo.begin(), DimensionInfo.end(), slot,
+                               [](const DxfDimensionInfo& d, int s) { return d.slot < s; });
+    return it != DimensionInfo.end() && it->slot == slot ? &*it : nullptr;
+}
+
+namespace {
+// Distinct kinds named in the left-out message; a file naming more is summed under the last.
+constexpr std::size_t kLeftOutKinds = 40;
+constexpr std::size_t kLeftOutNameLength = 32;
+}  // namespace
+
+void DxfStage::CountLeftOut(std::string_view name, std::int16_t block) {
+    // The name as the message shows it: printable characters only, and not too long.
+    char buf[kLeftOutNameLength];
+    std::size_t n = 0;
+    for (char c : name.substr(0, kLeftOutNameLength)) buf[n++] = (c > ' ' && c < 127) ? c : '?';
+    const std::string_view shown(buf, n);
+    LeftOutKind* kind = nullptr;
+    for (auto& k : LeftOut)
+        if (k.name == shown) {
+            kind = &k;
+            break;
+        }
+    if (!kind) {
+        if (LeftOut.size() >= kLeftOutKinds) {
+            kind = &LeftOut.back();
+            kind->name = "OTHER";
+        } else {
+            LeftOut.push_back({std::string(shown), 0, {}});
+            kind = &LeftOut.back();
+        }
+    }
+    if (block <= 0) {
+        ++kind->drawing;
+        return;
+    }
+    if (kind->inBlock.size() <= static_cast<std::size_t>(block)) kind->inBlock.resize(block + 1, 0);
+    ++kind->inBlock[block];
+}
+
+void DxfStage::LeftOutDrawn(std::int16_t block, std::int64_t times) {
+    if (block <= 0) return;
+    for (auto& k : LeftOut)
+        if (static_cast<std::size_t>(block) < k.inBlock.size()) k.drawing += k.inBlock[block] * times;
 }
 
 void DxfStage::ResetSlot(int s) {
@@ -358,9 +545,6 @@ bool DxfStage::FiniteSlot(int s) const {
 
 namespace {
 
-constexpr double kDegToRad = 0.0174533;
-constexpr double kTwoPi = 6.2831853;
-
 // The reading loop's own state.
 struct Reader {
     using Pairs = std::span<const DxfPair>;
@@ -372,6 +556,8 @@ struct Reader {
     int section = 1;              // 2 from the ENTITIES section on
     int layerRecords = 0;
     bool ended = false;           // the EOF record was read
+    bool inEntities = false;      // within the ENTITIES section
+    bool inBlockDefinition = false;
 
     float F() const { return st.DxfUnitFactor; }
 
@@ -438,8 +624,7 @@ struct Reader {
         st.BlockOf[s] = blockSlot;
         ++st.EntityCount;
     }
-    // Under "No Dimensions" the graphics of a dimension block come in as plain entities
-    // from its first line or text on.
+    // Under "No Dimensions" the graphics of a dimension block come in as plain entities.
     void DimensionBlockRule() {
         if (!st.Dimensions && block.size() >= 2 && block.compare(0, 2, "*D") == 0) {
             block = kNoName;
@@ -474,7 +659,43 @@ struct Reader {
             }
             return i + 2;
         }
+        // The sizes of dimensions that name no style of the DIMSTYLE table.
+        float* size = name == "$DIMASZ"     ? &st.HeaderDimensionStyle.arrowSize
+                      : name == "$DIMTXT"   ? &st.HeaderDimensionStyle.textHeight
+                      : name == "$DIMSCALE" ? &st.HeaderDimensionStyle.scale
+                                            : nullptr;
+        if (size && i + 1 < p.size() && p[i + 1].code == 40) {
+            float x;
+            if (ParseDxfFloat(p[i + 1].value, x) && x >= 0) *size = x;
+            return i + 2;
+        }
         return i + 1;
+    }
+
+    // A DIMSTYLE table record: the sizes the dimensions of that style are drawn at.
+    void ReadDimensionStyle(Pairs body) {
+        std::string name;
+        DxfDimensionStyle style;
+        bool named = false;
+        for (const DxfPair& q : body) {
+            float x;
+            switch (q.code) {
+                case 2:
+                    if (!named) name = DxfText(q.value), named = true;
+                    break;
+                case 41:
+                    if (ParseDxfFloat(q.value, x) && x >= 0) style.arrowSize = x;
+                    break;
+                case 140:
+                    if (ParseDxfFloat(q.value, x) && x >= 0) style.textHeight = x;
+                    break;
+                case 40:
+                    if (ParseDxfFloat(q.value, x) && x >= 0) style.scale = x;
+                    break;
+                default: break;
+            }
+        }
+        if (named && st.DimensionStyles.size() < 1000) st.DimensionStyles.emplace(std::move(name), style);
     }
 
     void ReadLayerRecord(Pairs body) {
@@ -515,6 +736,7 @@ struct Reader {
         }
         block = name;
         blockSlot = 0;
+        inBlockDefinition = true;
         if (st.DxfBlockCount >= kDxfBlockSlots) {
             st.TableFull = true;
             return;
@@ -526,6 +748,9 @@ struct Reader {
         st.DxfBlockBaseY[b] = std::isfinite(y) ? y : 0.0f;
         st.DxfBlockCount = static_cast<std::int16_t>(b + 1);
         blockSlot = b;
+        // Under "No Dimensions" a dimension's block is drawn as it stands, from its first
+        // entity on (whatever its kind), since no DIMENSION will draw it.
+        DimensionBlockRule();
     }
 
     void ReadLine(Pairs body) {
@@ -547,7 +772,7 @@ struct Reader {
     }
 
     static double ArcAngle(double deg) {
-        double a = deg * kDegToRad;
+        double a = deg * kRadPerDeg;
         if (a < 0) a += kTwoPi;
         if (a > kTwoPi) a -= kTwoPi;
         return a;
@@ -677,12 +902,23 @@ struct Reader {
             else if (q.code == 42) ParseDxfFloat(q.value, b);
             else TakeAttrs(q, a);
         }
+        // A vertex more than the table has slots for its segments is full.
+        if (st.EntityCount + st.LayerCount + static_cast<std::int64_t>(vx.size()) > kEntitySlots) {
+            st.TableFull = true;
+            return;
+        }
         vx.push_back(x), vy.push_back(y), vb.push_back(b);
         va.push_back(a);
     }
 
     void EndPolyline() {
         polyline = false;
+        Segments(polyFlag == 1 || polyFlag == 129);
+    }
+
+    // The segments of the polyline whose vertices are gathered, the closing one with them
+    // when it is closed.
+    void Segments(bool closed) {
         const std::size_t m = vx.size();
         auto segment = [&](std::size_t a, std::size_t b, const Attrs& at) {
             int s;
@@ -703,9 +939,113 @@ struct Reader {
             segment(k, k + 1, at);
             last = at;
         }
-        if ((polyFlag == 1 || polyFlag == 129) && m > 0) {
+        if (closed && m > 0) {
             if (m == 1) Over(last, va[0]);
             segment(m - 1, 0, last);
+        }
+    }
+
+    // A light-weight polyline: its vertices (each group 10 begins one; its 20 and its bulge
+    // 42 follow) in one record, read as a polyline is. Widths are not drawn.
+    void ReadLwPolyline(Pairs body) {
+        polyHead = Attrs();
+        std::int32_t flags = 0;
+        vx.clear(), vy.clear(), vb.clear(), va.clear();
+        for (const DxfPair& q : body) {
+            float x = 0;
+            switch (q.code) {
+                case 70: ParseDxfInt(q.value, flags); break;
+                case 10:
+                    Unit(q.value, x);
+                    vx.push_back(x), vy.push_back(0), vb.push_back(0), va.push_back(Attrs());
+                    break;
+                case 20:
+                    if (!vy.empty()) Unit(q.value, vy.back());
+                    break;
+                case 42:
+                    if (!vb.empty()) ParseDxfFloat(q.value, vb.back());
+                    break;
+                default: TakeAttrs(q, polyHead); break;
+            }
+        }
+        Segments((flags & 1) != 0);
+    }
+
+    void ReadPoint(Pairs body) {
+        int s;
+        if (!Start(s)) return;
+        auto& e = st.ent;
+        for (const DxfPair& q : body) {
+            if (Groups(q, s)) continue;
+            if (q.code == 10) Unit(q.value, e.EntX1[s]);
+            else if (q.code == 20) Unit(q.value, e.EntY1[s]);
+        }
+        Complete(s, kPoint);
+    }
+
+    // A multi-line text: its plain text, each paragraph a text of its own, placed line
+    // under line from the attachment point at the height and angle of the record.
+    std::vector<std::string> paragraphs;  // kept from one record to the next
+    std::string mtext;
+    void ReadMText(Pairs body) {
+        double ix = 0, iy = 0, h = 0, angle = 0, spacing = 1, dirx = 0, diry = 0;
+        bool direction = false;
+        std::int32_t attach = 1;
+        Attrs a;
+        mtext.clear();
+        std::string_view last;
+        for (const DxfPair& q : body) {
+            float f;
+            double d;
+            std::int32_t n;
+            switch (q.code) {
+                case 10: if (Unit(q.value, f)) ix = f; break;
+                case 20: if (Unit(q.value, f)) iy = f; break;
+                case 40: if (Unit(q.value, f)) h = f; break;
+                case 50: if (ParseDxfDouble(q.value, d)) angle = d; break;
+                case 11: if (ParseDxfDouble(q.value, d)) dirx = d, direction = true; break;
+                case 21: if (ParseDxfDouble(q.value, d)) diry = d, direction = true; break;
+                case 44: if (ParseDxfDouble(q.value, d) && d > 0 && d <= 4) spacing = d; break;
+                case 71: if (ParseDxfInt(q.value, n) && n >= 1 && n <= 9) attach = n; break;
+                case 3: mtext += q.value; break;   // the leading pieces of a long text
+                case 1: last = q.value; break;     // its last piece
+                default: TakeAttrs(q, a); break;
+            }
+        }
+        mtext += last;
+        if (direction && (dirx != 0 || diry != 0)) angle = std::atan2(diry, dirx) * kDegPerRad;
+        if (!(h > 0)) h = 4.0;  // 48 drawing units, as a TEXT without a height
+        MTextParagraphs(DxfText(mtext), paragraphs);
+        const std::size_t n = paragraphs.size();
+        // Baselines: the first one a text height below the top; lines 5/3 heights apart.
+        const double pitch = h * 5.0 / 3.0 * spacing;
+        const double block = h + (n > 0 ? static_cast<double>(n - 1) : 0.0) * pitch;
+        const int row = (attach - 1) / 3;  // 0 top, 1 middle, 2 bottom
+        const double first = row == 0 ? h : row == 1 ? h - block / 2 : h - block;
+        const double r = angle / kDegPerRad;
+        const double downx = std::sin(r), downy = -std::cos(r);  // y upward, as the file
+        const int column = (attach - 1) % 3;                     // 0 left, 1 centre, 2 right
+        const float justify = column == 0 ? 0.0f : column == 1 ? 2.0f : 1.0f;
+        for (std::size_t k = 0; k < n; ++k) {
+            if (paragraphs[k].empty()) continue;
+            int s;
+            if (!Start(s)) return;
+            auto& e = st.ent;
+            const double off = first + static_cast<double>(k) * pitch;
+            const float x = static_cast<float>((ix + off * downx) * 12.0);
+            const float y = static_cast<float>((iy + off * downy) * -12.0);
+            if (!std::isfinite(x) || !std::isfinite(y)) continue;
+            e.EntX1[s] = e.EntX4[s] = x;
+            e.EntY1[s] = e.EntY4[s] = y;
+            e.EntX2[s] = static_cast<float>(h * 12.0);
+            e.EntY2[s] = justify;
+            e.EntX3[s] = 0;
+            e.EntD1[s] = angle;
+            e.EntFont[s] = st.Font;
+            e.EntText[s] = paragraphs[k];
+            e.EntLayer[s] = a.layer, e.EntStyle[s] = a.style, e.EntColor[s] = a.colour;
+            DimensionBlockRule();
+            Complete(s, kText);
         }
     }
 
@@ -724,7 +1064,7 @@ struct Reader {
                 case 41: ParseDxfFloat(q.value, e.EntX2[s]); break;
                 case 42: ParseDxfFloat(q.value, e.EntY2[s]); break;
                 case 50:
-                    if (ParseDxfDouble(q.value, d)) e.EntD1[s] = d * kDegToRad;
+                    if (ParseDxfDouble(q.value, d)) e.EntD1[s] = d * kRadPerDeg;
                     break;
                 default: break;
             }
@@ -755,20 +1095,64 @@ struct Reader {
                 default: break;
             }
         }
-        Complete(s, kEllipse);
+        double sweep = e.EntD2[s] - e.EntD1[s];
+        if (sweep < 0) sweep += 2 * std::numbers::pi;
+        if (sweep <= 0 || sweep >= 2 * std::numbers::pi - 1e-6) {
+            Complete(s, kEllipse);
+            return;
+        }
+        EllipticalArc(s, sweep);
+    }
+
+    // An elliptical arc, which the drawing's ellipse cannot hold, as a run of lines along it
+    // in 2-degree steps of its parameter, on the ellipse's layer, in its colour and style.
+    void EllipticalArc(int s, double sweep) {
+        auto& e = st.ent;
+        const double cx = e.EntX2[s], cy = e.EntY2[s], mx = e.EntX1[s], my = e.EntY1[s];
+        const double ratio = e.EntX3[s], t0 = e.EntD1[s];
+        const std::int16_t layer = e.EntLayer[s], style = e.EntStyle[s];
+        const std::int32_t colour = e.EntColor[s];
+        const int n = std::max(1, static_cast<int>(std::ceil(sweep / (2 * std::numbers::pi / 180) - 1e-9)));
+        auto at = [&](int k, float& x, float& y) {
+            const double t = k == n ? t0 + sweep : t0 + sweep * k / n;
+            const double c = std::cos(t), si = std::sin(t);
+            // The minor axis is the major one turned a quarter turn counter-clockwise.
+            x = static_cast<float>(cx + c * mx - si * ratio * my);
+            y = static_cast<float>(cy + c * my + si * ratio * mx);
+        };
+        float x0, y0;
+        at(0, x0, y0);
+        for (int k = 1; k <= n; ++k) {
+            int slot = s;
+            if (k > 1 && !Start(slot)) return;
+            float x1, y1;
+            at(k, x1, y1);
+            e.EntX1[slot] = x0, e.EntY1[slot] = y0, e.EntX2[slot] = x1, e.EntY2[slot] = y1;
+            e.EntX3[slot] = 0, e.EntD1[slot] = 0, e.EntD2[slot] = 0;  // the ellipse's, in the first
+            e.EntLayer[slot] = layer, e.EntStyle[slot] = style, e.EntColor[slot] = colour;
+            Complete(slot, kLine);
+            x0 = x1, y0 = y1;
+        }
     }
 
     // A DIMENSION, under "Dimensions" only. A linear one (type 0 rotated or 1 aligned in the
-    // low bits of group 70, whatever flags stand above them) is kept; the others are not.
+    // low bits of group 70, whatever flags stand above them) is kept to be rebuilt; any other
+    // type keeps the graphics of its block.
     void ReadDimension(Pairs body) {
         if (!st.Dimensions) return;
         int s;
         if (!Start(s)) return;
         auto& e = st.ent;
         e.EntD1[s] = 0, e.EntD2[s] = 0;
+        middleX = middleY = false;
         std::string group = block;
-        bool keep = true;
-        for (const DxfPair& q : body) {
+        std::int32_t type = 0;
+        bool keep = true, hasText = false, hasMeasure = false;
+        float mx = 0, my = 0, measured = 0;
+        std::string_view text, styleName;
+        DxfDimensionStyle own;  // sizes the record gives itself
+        for (std::size_t i = 0; i < body.size(); ++i) {
+            const DxfPair& q = body[i];
             if (Groups(q, s)) continue;
             std::int32_t flags;
             switch (q.code) {
@@ -779,20 +1163,89 @@ struct Reader {
                 case 23: Drawing(q.value, -12.0f, e.EntY2[s]); break;
                 case 14: Drawing(q.value, 12.0f, e.EntX1[s]); break;
                 case 24: Drawing(q.value, -12.0f, e.EntY1[s]); break;
+                case 11: TakeMiddle(q.value, 12.0f, mx); break;
+                case 21: TakeMiddle(q.value, -12.0f, my); break;
                 case 50: ParseDxfDouble(q.value, e.EntD1[s]); break;
                 case 52: ParseDxfDouble(q.value, e.EntD2[s]); break;
+                case 1: text = q.value, hasText = true; break;
+                case 3: styleName = q.value; break;
+                case 42: hasMeasure = ParseDxfFloat(q.value, measured) || hasMeasure; break;
                 case 70:
-                    if (!ParseDxfInt(q.value, flags) || (flags & 7) > 1) keep = false;
+                    if (!ParseDxfInt(q.value, flags)) keep = false;
+                    else type = flags & 7;
                     break;
+                case 1070: {
+                    // A size of the dimension's own, in its extended data: the variable's
+                    // number, then its value.
+                    std::int32_t var;
+                    float x;
+                    if (i + 1 < body.size() && body[i + 1].code == 1040 && ParseDxfInt(q.value, var) &&
+                        ParseDxfFloat(body[i + 1].value, x) && x >= 0) {
+                        if (var == 41) own.arrowSize = x;
+                        else if (var == 140) own.textHeight = x;
+                        else if (var == 40) own.scale = x;
+                    }
+                    break;
+                }
                 default: break;
             }
         }
         if (!keep) return;
         e.EntGroup[s] = group;
-        e.EntType[s] = kDxfDimension;
         e.EntState[s] = EntStateCode::On;
         st.BlockOf[s] = blockSlot;
+        if (type > 1) {
+            e.EntType[s] = kDxfDimensionGraphics;
+            ++st.EntityCount;
+            return;
+        }
+        e.EntType[s] = kDxfDimension;
+        DxfDimensionInfo info;
+        info.slot = s;
+        info.rotation = e.EntD1[s];
+        info.aligned = type == 1;
+        // Sizes: the record's own, else its style's, else the header's.
+        DxfDimensionStyle style = st.HeaderDimensionStyle;
+        auto named = st.DimensionStyles.find(DxfText(styleName));
+        if (named != st.DimensionStyles.end()) {
+            if (named->second.arrowSize > 0) style.arrowSize = named->second.arrowSize;
+            if (named->second.textHeight > 0) style.textHeight = named->second.textHeight;
+            if (named->second.scale > 0) style.scale = named->second.scale;
+        }
+        if (own.arrowSize > 0) style.arrowSize = own.arrowSize;
+        if (own.textHeight > 0) style.textHeight = own.textHeight;
+        if (own.scale > 0) style.scale = own.scale;
+        const float scale = (style.scale > 0 ? style.scale : 1.0f) * F() * 12.0f;
+        if (std::isfinite(style.arrowSize * scale)) info.arrowSize = style.arrowSize * scale;
+        if (std::isfinite(style.textHeight * scale)) info.textHeight = style.textHeight * scale;
+        info.hasMiddle = middleX && middleY;
+        info.middleX = mx, info.middleY = my;
+        // The text: the record's own, its "<>" standing for the measured value; the measured
+        // value when the record gives none (a single blank suppresses the text).
+        char measure[64] = "";
+        if (hasMeasure) {
+            std::snprintf(measure, sizeof measure, "%.4f", static_cast<double>(measured));
+            char* end = measure + std::strlen(measure);
+            while (end > measure && end[-1] == '0') *--end = 0;
+            if (end > measure && end[-1] == '.') *--end = 0;
+            if (std::strcmp(measure, "-0") == 0) std::strcpy(measure, "0");
+        }
+        if (hasText && !text.empty() && text != " ") {
+            std::vector<std::string> lines;
+            MTextParagraphs(DxfText(text), lines);
+            std::string t = lines.empty() ? std::string() : lines.front();
+            for (std::size_t at = t.find("<>"); at != std::string::npos; at = t.find("<>", at))
+                t.replace(at, 2, measure), at += std::strlen(measure);
+            info.text = t;
+        } else if (!hasText || text.empty()) {
+            info.text = measure;
+        }
+        st.DimensionInfo.push_back(std::move(info));
         ++st.EntityCount;
+    }
+    bool middleX = false, middleY = false;  // the DIMENSION being read gives its text's middle
+    void TakeMiddle(std::string_view v, float k, float& out) {
+        if (Drawing(v, k, out)) (k > 0 ? middleX : middleY) = true;
     }
 
     // One record: its code-0 pair and the pairs after it (the pairs before the first code 0
@@ -818,11 +1271,19 @@ struct Reader {
                 return;
             }
             if (kw == "SECTION") {
+                inEntities = false;
                 if (!body.empty() && body[0].code == 2 && TrimDxf(body[0].value) == "ENTITIES") {
                     section = 2;
                     block = kNoName;
                     blockSlot = 0;
+                    inEntities = true;
+                    inBlockDefinition = false;
                 }
+            } else if (kw == "ENDSEC") {
+                inEntities = false;
+                inBlockDefinition = false;
+            } else if (section == 1 && kw == "DIMSTYLE") {
+                return ReadDimensionStyle(body);
             } else if (section == 1 && kw == "LAYER") {
                 return ReadLayerRecord(body);
             } else if (section == 1 && kw == "BLOCK") {
@@ -830,6 +1291,7 @@ struct Reader {
             } else if (section == 1 && kw == "ENDBLK") {
                 block = kNoName;
                 blockSlot = 0;
+                inBlockDefinition = false;
             } else if (kw == "LINE") {
                 return ReadLine(body);
             } else if (kw == "CIRCLE") {
@@ -846,6 +1308,15 @@ struct Reader {
                 return ReadEllipse(body);
             } else if (kw == "DIMENSION") {
                 return ReadDimension(body);
+            } else if (kw == "LWPOLYLINE") {
+                return ReadLwPolyline(body);
+            } else if (kw == "MTEXT") {
+                return ReadMText(body);
+            } else if (kw == "POINT") {
+                return ReadPoint(body);
+            } else if ((inEntities || inBlockDefinition) && LeftOutKind(kw)) {
+                st.CountLeftOut(kw, blockSlot);
+                return;
             }
         }
         // The pairs of any other record are looked at one by one, for header variables.
@@ -854,6 +1325,16 @@ struct Reader {
             else ++i;
         }
     }
+    // A record of the drawing that the import does not read: not one of the records that
+    // frame sections, blocks, polylines and attributes, nor an attribute's definition inside
+    // a block (which an insertion does not draw).
+    bool LeftOutKind(std::string_view kw) const {
+        if (kw.empty() || kw == "SECTION" || kw == "ENDSEC" || kw == "BLOCK" || kw == "ENDBLK" || kw == "SEQEND" ||
+            kw == "VERTEX" || kw == "EOF")
+            return false;
+        return !(inBlockDefinition && kw == "ATTDEF");
+    }
+
     // The end of the records: a polyline still open is complete.
     void Finish() {
         if (polyline) EndPolyline();
@@ -865,7 +1346,8 @@ struct Reader {
 void ReadDxfRecords(DxfStage& st, const std::vector<DxfPair>& pairs) {
     Reader r(st);
     std::size_t i = 0;
-    while (i < pairs.size()) {
+    // Once a table is full nothing more can be kept: reading stops there.
+    while (i < pairs.size() && !st.TableFull) {
         // A record runs to the next code 0 (the pairs before the first code 0 are one too).
         std::size_t end = i + 1;
         while (end < pairs.size() && pairs[end].code != 0) ++end;
@@ -879,7 +1361,8 @@ void ReadDxfRecords(DxfStage& st, std::span<const DxfPair> first, DxfRecordReade
     Reader r(st);
     r.Record(first);
     std::span<const DxfPair> record;
-    while (rest.Next(record)) r.Record(record);
+    // Once a table is full nothing more can be kept: the rest of the file is not read.
+    while (!st.TableFull && rest.Next(record)) r.Record(record);
     r.Finish();
 }
 

@@ -33,6 +33,15 @@ struct DxfPairs {
 // Splits the text into pairs; the values point into `text`, which must outlive them.
 DxfPairs ReadDxfPairs(std::string_view text);
 
+// What one record of a DXF file may take. No group value of the format comes near a line of
+// 64 KiB, and no record the program reads comes near the record bounds; a file beyond them
+// is damaged there, so that a hostile file never makes the reader hold more than these.
+struct DxfReadLimits {
+    std::size_t line = 64 * 1024;             // bytes of one line, without its line end
+    std::size_t recordBytes = 16u << 20;      // bytes of one record's text
+    std::size_t recordPairs = std::size_t{1} << 19;  // groups of one record
+};
+
 // Reads a DXF file record by record: a record is a code-0 pair and the pairs up to the next
 // one (the pairs before the first code 0, if any, come as a record of their own). A record is
 // given only once it is whole, when the file has gone on soundly to the next record or has
@@ -41,18 +50,20 @@ DxfPairs ReadDxfPairs(std::string_view text);
 class DxfRecordReader {
 public:
     // Reads the text in memory, which must outlive the records given.
-    explicit DxfRecordReader(std::string_view text);
+    explicit DxfRecordReader(std::string_view text, DxfReadLimits limits = {});
     // Reads the open file `f` from where it stands to its end, `piece` bytes at a time (the
     // reader does not close it).
-    explicit DxfRecordReader(std::FILE* f, std::size_t piece = 64 * 1024);
+    explicit DxfRecordReader(std::FILE* f, std::size_t piece = 64 * 1024, DxfReadLimits limits = {});
 
     // The next record; its pairs stay good until the next call. False once the text is read
     // (after the EOF record), or where it is damaged.
     bool Next(std::span<const DxfPair>& record);
     bool Damaged() const { return damaged_; }
     std::size_t DamagedLine() const { return damagedLine_; }
-    // Reads what is left of the file without looking at it, and tells whether the file could
-    // not be read to its end. No record follows.
+    // The text ended soundly after a whole record but before an EOF record: the file may have
+    // been cut short.
+    bool EndedWithoutEof() const { return endedWithoutEof_; }
+    // Whether reading the file failed. No record follows; what is left of the file is not read.
     bool Unreadable();
 
 private:
@@ -64,7 +75,7 @@ private:
 
     Got ReadPair(Raw& q);
     bool Have();
-    void TakeLine(std::size_t& at, std::size_t& size);
+    bool TakeLine(std::size_t& at, std::size_t& size);
     bool RestIsBlank();
     std::size_t Refill();
     bool Give(std::span<const DxfPair>& record);
@@ -78,7 +89,8 @@ private:
     bool started_ = false;
     bool done_ = false;           // nothing more to give
     bool eofNext_ = false;        // the EOF record is gathered and comes next
-    bool damaged_ = false, readError_ = false;
+    bool damaged_ = false, readError_ = false, endedWithoutEof_ = false;
+    DxfReadLimits limits_;
     std::size_t line_ = 0, damagedLine_ = 0;
     std::vector<Raw> rec_;        // the record being gathered
     std::vector<DxfPair> out_;    // the record given
@@ -96,9 +108,31 @@ bool ParseDxfInt(std::string_view s, std::int32_t& out);
 constexpr std::int16_t kDxfSegment = 30;    // polyline segment
 constexpr std::int16_t kDxfInsert = 35;     // block insertion
 constexpr std::int16_t kDxfDimension = 50;  // DIMENSION record
+// A DIMENSION the program cannot rebuild (angular, radial, diameter, ordinate): its block's
+// graphics come in as they are drawn.
+constexpr std::int16_t kDxfDimensionGraphics = 51;
 
 constexpr int kDxfBlockSlots = 1001;   // block table slots 1 .. 1000
 constexpr int kDxfMaxNesting = 16;     // insertions inside inserted blocks, deepest level expanded
+
+// What a DIMENSION record gives beyond its points, for its rebuilding.
+struct DxfDimensionInfo {
+    std::int32_t slot = 0;
+    double rotation = 0;        // group 50, degrees: the direction of the dimension line
+    bool aligned = false;       // type 1: the line runs along the measured points
+    float arrowSize = 0;        // drawing units, from the style, the header or the record (0: none)
+    float textHeight = 0;       // drawing units, likewise
+    bool hasMiddle = false;     // group 11/21: the middle of the text, drawing units
+    float middleX = 0, middleY = 0;
+    std::string text;           // the text the record gives (group 1, or the measured value)
+    float textWidth = 0;        // its width at its height, drawing units (measured on import)
+    float Height() const { return textHeight > 0 ? textHeight : arrowSize; }
+};
+
+// The sizes of a dimension style, in the file's numbers (0: not given).
+struct DxfDimensionStyle {
+    float arrowSize = 0, textHeight = 0, scale = 0;
+};
 
 // The state of one import: a drawing of its own, built from the file and handed to the
 // program only when the import is complete.
@@ -125,6 +159,29 @@ struct DxfStage {
     std::string FontStyle = "Regular";
     std::int16_t ArrowStyle = 1;
     std::int32_t LastColour = 1;  // the colour number read last
+
+    // DIMENSION records kept, in slot order.
+    std::vector<DxfDimensionInfo> DimensionInfo;
+    const DxfDimensionInfo* DimensionInfoOf(int slot) const;
+    DxfDimensionInfo* DimensionInfoOf(int slot) {
+        return const_cast<DxfDimensionInfo*>(static_cast<const DxfStage*>(this)->DimensionInfoOf(slot));
+    }
+    // Dimension styles of the DIMSTYLE table by name, and the header's sizes.
+    std::unordered_map<std::string, DxfDimensionStyle> DimensionStyles;
+    DxfDimensionStyle HeaderDimensionStyle;
+
+    // Records of kinds the drawing cannot hold, by kind name: those of the drawing itself,
+    // and those of each block definition (counted once for each time the block is drawn).
+    struct LeftOutKind {
+        std::string name;
+        std::int64_t drawing = 0;
+        std::vector<std::int64_t> inBlock;  // by block slot
+    };
+    std::vector<LeftOutKind> LeftOut;
+    // Counts a record of kind `name` left out of block slot `block` (0: the drawing).
+    void CountLeftOut(std::string_view name, std::int16_t block);
+    // Adds the left-out records of block slot `block` to the drawing's, `times` over.
+    void LeftOutDrawn(std::int16_t block, std::int64_t times = 1);
 
     // Records, layers, blocks or copies left out because a table was full.
     bool TableFull = false;
@@ -156,6 +213,11 @@ void ReadDxfRecords(DxfStage& st, std::span<const DxfPair> first, DxfRecordReade
 // The line style of a DXF line-type name, and the drawing colour of a DXF colour number.
 std::int16_t DxfLineStyle(std::string_view name);
 std::int32_t DxfColour(std::int32_t number);
+
+// The plain text of an MTEXT's text, one string a paragraph: its formatting codes (fonts,
+// heights, colours, underlines, braces) removed, its escapes read, stacked fractions
+// written with a slash. `out` is refilled (its strings are reused).
+void MTextParagraphs(std::string_view text, std::vector<std::string>& out);
 
 // A name or text of the file as UTF-8: kept when it already is UTF-8, else read as
 // Windows-1252.

@@ -49,6 +49,18 @@ DxfOut::DxfOut(const Vary& v)
     dimensionBlocks = DxfDimensionBlocks(v);
 }
 
+void DxfOut::TakeDimensionStyle(float size, float arrowStyle) {
+    const DimensionStyle key{size, arrowStyle};
+    if (dimStyleIndex_.emplace(key, static_cast<int>(dimStyles_.size())).second) dimStyles_.push_back(key);
+}
+
+int DxfOut::DimensionStyleOf(float size, float arrowStyle) const {
+    auto it = dimStyleIndex_.find({size, arrowStyle});
+    return it == dimStyleIndex_.end() ? 0 : it->second;
+}
+
+std::string DimensionStyleName(int i) { return "DS" + std::to_string(i + 1); }
+
 void DxfOut::PairText(std::string_view code, const std::string& utf8) {
     Line(code);
     Line(ToFileText(utf8));
@@ -547,7 +559,7 @@ void WriteDxfEntities(Vary& v, DxfOut& o) {
                 o.Pair32(" 24", DxfY(e.EntY1[s]));
                 o.Pair(" 34", "0.0");
                 if (const double angle = DimensionLineAngle(v, s); angle != 0) o.Pair64(" 50", angle);
-                o.Pair("  3", "DS1");
+                o.Pair("  3", DimensionStyleName(o.DimensionStyleOf(e.EntS2[s], e.EntS1[s])));
                 break;
             case kRadialDim:
             case kLeader:
@@ -604,6 +616,10 @@ std::string DxfExportText(Vary& v) {
 
     const int highest = NameGroups(v);
     DxfOut o(v);
+    // The styles of the linear dimensions that go out as DIMENSION entities.
+    for (int s = 1; s < EndSlot(v); ++s)
+        if (Selected(v, s) && v.ent.EntType[s] == kOrthoDim && o.dimensionBlocks)
+            o.TakeDimensionStyle(v.ent.EntS2[s], v.ent.EntS1[s]);
     o.Text().reserve(16384 + static_cast<std::size_t>(EndSlot(v)) * 200);
     WriteDxfHeaderTables(v, o, highest);
     WriteDxfBlocks(v, o);

@@ -150,8 +150,9 @@ constexpr HeaderVariable kHeader[] = {
     {"$PLIMCHECK", {" 70", "     0"}},
     {"$PEXTMIN", {" 10", "1.000000E+20", " 20", "1.000000E+20", " 30", "1.000000E+20"}},
     {"$PEXTMAX", {" 10", "-1.000000E+20", " 20", "-1.000000E+20", " 30", "-1.000000E+20"}},
-    {"$PLIMMIN", {" 10", "0.0", " 20", "0.0"}},
-    {"$PLIMMAX", {" 10", "12.0", " 20", "9.0"}},
+    // Paper limits around the drawing, so that a program printing by them prints it whole.
+    {"$PLIMMIN", {" 10", "@left", " 20", "@bottom"}},
+    {"$PLIMMAX", {" 10", "@right", " 20", "@top"}},
     {"$UNITMODE", {" 70", "     0"}},
     {"$VISRETAIN", {" 70", "     0"}},
     {"$PLINEGEN", {" 70", "     0"}},
@@ -195,6 +196,54 @@ void OpenTable(DxfOut& o, const char* name, const char* count) {
     o.Pair("  0", "TABLE");
     o.Pair("  2", name);
     o.Pair(" 70", count);
+}
+
+// The dimension styles the DIMENSION entities name ("DS1", "DS2", ...): one for each arrow
+// size (also the text height) and arrow style among them, so that a program that draws a
+// dimension from its style draws it at the program's size, with its kind of arrow.
+void WriteDimensionStyles(DxfOut& o) {
+    o.Pair("  0", "TABLE");
+    o.Pair("  2", "DIMSTYLE");
+    o.PairInt(" 70", static_cast<long long>(o.DimensionStyles().size()));
+    for (std::size_t i = 0; i < o.DimensionStyles().size(); ++i) {
+        const auto& [sizeDrawing, arrowStyle] = o.DimensionStyles()[i];
+        const float size = DxfX(sizeDrawing);
+        o.Pair("  0", "DIMSTYLE");
+        o.Pair("  2", DimensionStyleName(static_cast<int>(i)));
+        o.Pair(" 70", "     0");
+        o.Pair("  3", "");
+        o.Pair("  4", "");
+        // Open arrows by their standard name; closed ones are the standard arrow, slashes ticks.
+        o.Pair("  5", arrowStyle == 2 ? "_OPEN" : "");
+        o.Pair("  6", "");
+        o.Pair("  7", "");
+        o.Pair(" 40", "1.0");
+        o.Pair32(" 41", arrowStyle == 3 ? 0.0f : size);  // DIMASZ
+        o.Pair32(" 42", size);                            // DIMEXO
+        o.Pair(" 43", "0.38");
+        o.Pair64(" 44", static_cast<double>(size) * 0.666);  // DIMEXE
+        o.Pair(" 45", "0.0");
+        o.Pair(" 46", "0.0");
+        o.Pair(" 47", "0.0");
+        o.Pair(" 48", "0.0");
+        o.Pair32("140", size);                            // DIMTXT
+        o.Pair("141", "0.09");
+        o.Pair32("142", arrowStyle == 3 ? size : 0.0f);   // DIMTSZ: ticks instead of arrows
+        o.Pair("143", "25.4");
+        o.Pair("144", "1.0");
+        o.Pair("145", "0.0");
+        o.Pair("146", "1.0");
+        // The text's baseline stands three quarters of the size above the dimension line.
+        o.Pair32("147", static_cast<float>(static_cast<double>(size) * 0.75));  // DIMGAP
+        static constexpr const char* kFlags[][2] = {
+            {" 71", "     0"}, {" 72", "     0"}, {" 73", "     0"}, {" 74", "     1"}, {" 75", "     0"},
+            {" 76", "     0"}, {" 77", "     1"}, {" 78", "     1"}, {"170", "     0"}, {"171", "     2"},
+            {"172", "     0"}, {"173", "     0"}, {"174", "     0"}, {"175", "     0"}, {"176", "     0"},
+            {"177", "     0"}, {"178", "     0"},
+        };
+        for (const auto& pair : kFlags) o.Pair(pair[0], pair[1]);
+    }
+    o.Pair("  0", "ENDTAB");
 }
 
 }  // namespace
@@ -315,6 +364,7 @@ void WriteDxfHeaderTables(Vary& v, DxfOut& o, int highestLayer) {
     o.Pair("  2", "ACAD");
     o.Pair(" 70", "    64");
     o.Pair("  0", "ENDTAB");
+    if (!o.DimensionStyles().empty()) WriteDimensionStyles(o);
     o.Pair("  0", "ENDSEC");
 
     o.Pair("  0", "SECTION");

@@ -1,7 +1,9 @@
 #pragma once
 // Pieces shared by the stages of the DXF writer.
+#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/vary.h"
@@ -57,13 +59,25 @@ public:
     // The DXF dimension mode of this export.
     bool dimensionBlocks = false;
 
+    // The dimension styles of the linear dimensions written as DIMENSION entities: their
+    // (arrow size, arrow style) pairs in the order met, and the style of each.
+    using DimensionStyle = std::pair<float, float>;
+    void TakeDimensionStyle(float size, float arrowStyle);
+    const std::vector<DimensionStyle>& DimensionStyles() const { return dimStyles_; }
+    int DimensionStyleOf(float size, float arrowStyle) const;
+
 private:
     const Vary& v_;
     std::string buf_;
     std::vector<std::string> layers_;
     std::vector<bool> layerDone_;
     std::string aspect_;
+    std::vector<DimensionStyle> dimStyles_;
+    std::map<DimensionStyle, int> dimStyleIndex_;
 };
+
+// The name of dimension style i (from 0): "DS1", "DS2", ...
+std::string DimensionStyleName(int i);
 
 // Colour number of a palette colour ("1" .. "8"; "2" for any other value).
 const char* ColourNumber(Colour c);

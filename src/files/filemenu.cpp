@@ -6,6 +6,7 @@
 #include "app/commands.h"
 #include "app/prompt.h"
 #include "app/repaint.h"
+#include "core/undo.h"
 #include "files/files.h"
 #include "files/files_internal.h"
 #include "files/texts.h"
@@ -160,7 +161,7 @@ void CloseClick(Vary& v) {
     v.EntityCount = 1;
     v.SavedUndoCount = 1;
     v.UndoCount = 1;
-    v.RedoGroups.clear();  // the emptied journal holds nothing to redo
+    ForgetUndoHistory(v);  // the emptied journal holds nothing to undo or redo
     v.DrawingName = kUntitledDrawing;
     v.LayerNamesChanged = false;
     ShowPrompt(v);

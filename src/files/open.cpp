@@ -45,7 +45,7 @@ void ResetDrawingForOpen(Vary& v, Profile p) {
     // A new drawing has nothing to undo or redo: neither may reach a command of the last one.
     v.UndoPoint = 0;
     v.RedoPoint = 0;
-    v.RedoGroups.clear();
+    ForgetUndoHistory(v);
 }
 
 // Copies one record into slot s as every reader does; the numeric fields first, so a value

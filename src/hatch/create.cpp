@@ -1,11 +1,14 @@
 // Create Hatch: the selected lines, circles, arcs and points become a new pattern, their
 // points taken relative to the upper-left corner of the cell.
+#include <algorithm>
+
 #include "app/commands.h"
 #include "app/engine.h"
 #include "app/prompt.h"
 #include "app/repaint.h"
 #include "core/shared_texts.h"
 #include "hatch/hatch.h"
+#include "hatch/texts.h"
 
 namespace vantrel {
 
@@ -32,8 +35,20 @@ void CreateHatchClick(Vary& v) {
         return;
     }
     if (v.CurStep != 3) return;
-    const float cx = v.HatchCornerX, cy = v.HatchCornerY;
-    const float width = v.CurX - cx, height = v.CurY - cy;
+    // The cell is the rectangle of the two corners, whichever was clicked first; its points
+    // are taken from its upper-left corner.
+    const float cx = std::min(v.HatchCornerX, v.CurX), cy = std::min(v.HatchCornerY, v.CurY);
+    const float width = std::max(v.HatchCornerX, v.CurX) - cx;
+    const float height = std::max(v.HatchCornerY, v.CurY) - cy;
+    if (!(width > 0) || !(height > 0)) {
+        // A cell without width or height could never be placed: nothing is stored, and the
+        // command waits for another second corner.
+        v.dialogs->Message(hatchtext::kNoCell, MsgButtons::Ok);
+        v.CurStep = 2;
+        ShowPrompt(v);
+        SetFocus(v, "pic1");
+        return;
+    }
     auto& e = v.ent;
     for (int s = 0; s < v.EntityCount; ++s) {
         if (e.EntState[s] != EntStateCode::Sel) continue;

@@ -1,10 +1,12 @@
 #pragma once
 // Hatching: the pattern library and its .vxh files, Create Hatch, Place Hatch (boundary,
 // cell grid, fill and clipping) and the Hatch menu.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "core/binio.h"
 #include "core/vary.h"
 
 namespace vantrel {
@@ -22,6 +24,19 @@ struct HatchElement {
     bool operator==(const HatchElement&) const = default;
 };
 
+// The longest .vxh record: the numbers and a name of 65,535 bytes.
+constexpr std::size_t kHatchRecordMost = 70 + 65535;
+
+// How reading the records of a .vxh file ended.
+enum class HatchRead {
+    Whole,    // every record whole and sound
+    Cut,      // the whole records, then one cut short by the end of the file (not taken)
+    Damaged,  // a record holds a value the program cannot use: nothing taken
+    Full,     // more records than the room given: nothing taken, the rest not read
+};
+// Reads the records of a .vxh file one at a time into `rows`, at most `room` of them.
+HatchRead ReadHatchRecords(ByteStream& in, std::size_t room, std::vector<HatchElement>& rows);
+
 // The records of a .vxh file. Returns false when a record holds a value the program cannot
 // use (a kind, style or number out of range): `rows` then holds nothing. A record cut short
 // by the end of the file is not taken; `cut` tells it.
@@ -32,8 +47,9 @@ HatchElement HatchRow(const Vary& v, int r);
 // Appends one row at HatchLibCount; false (nothing stored) when the library is full.
 bool AppendHatchRow(Vary& v, const HatchElement& e);
 
-// Reads a .vxh file into the library: every record, or none when the file is unreadable,
-// damaged or would not fit (reported in a message). True when rows were taken.
+// Reads a .vxh file into the library record by record: every whole record, or none when the
+// file is unreadable, empty, holds no whole record, is damaged or holds more than the library
+// can take (reported in a message; reading stops there). True when rows were taken.
 bool OpenHatchFile(Vary& v, const std::string& path);
 // The same for the bytes of a file already read; `path` names it in the messages.
 bool LoadHatchBytes(Vary& v, const std::vector<std::uint8_t>& bytes, const std::string& path);

@@ -1,4 +1,5 @@
 // The hatch pattern library, its name listing and the .vxh file reader and writer.
+#include <algorithm>
 #include <cmath>
 
 #include "app/engine.h"
@@ -73,27 +74,36 @@ bool Sound(const HatchElement& e) {
 
 }  // namespace
 
-bool ParseHatchFile(const std::vector<std::uint8_t>& bytes, std::vector<HatchElement>& rows, bool& cut) {
+HatchRead ReadHatchRecords(ByteStream& file, std::size_t room, std::vector<HatchElement>& rows) {
     rows.clear();
-    cut = false;
-    ByteReader in(bytes);
-    while (!in.AtEnd()) {
+    while (!file.AtEnd()) {
+        ByteReader in = file.Ahead(kHatchRecordMost);
         HatchElement e;
         const bool whole = in.F32(e.X1) && in.F32(e.Y1) && in.F32(e.X2) && in.F32(e.Y2) && in.F32(e.X3) &&
                            in.F32(e.Y3) && in.F32(e.X4) && in.F32(e.Y4) && in.F32(e.CellWidth) &&
                            in.F32(e.CellHeight) && in.F32(e.Radius) && in.F64(e.Angle1) && in.F64(e.Angle2) &&
                            in.I32(e.Color) && in.I16(e.LineStyle) && in.I16(e.Type) && in.Text(e.Name);
-        if (!whole) {
-            cut = true;
-            break;
-        }
+        if (!whole) return HatchRead::Cut;
+        file.Take(in.Pos());
         if (!Sound(e)) {
             rows.clear();
-            return false;
+            return HatchRead::Damaged;
+        }
+        // One record more than the library can take: the rest of the file is not read.
+        if (rows.size() >= room) {
+            rows.clear();
+            return HatchRead::Full;
         }
         rows.push_back(std::move(e));
     }
-    return true;
+    return HatchRead::Whole;
+}
+
+bool ParseHatchFile(const std::vector<std::uint8_t>& bytes, std::vector<HatchElement>& rows, bool& cut) {
+    ByteStream in(bytes);
+    const HatchRead read = ReadHatchRecords(in, bytes.size(), rows);
+    cut = read == HatchRead::Cut;
+    return read != HatchRead::Damaged;
 }
 
 std::vector<std::uint8_t> HatchFileBytes(const Vary& v, const std::string& name) {
@@ -121,30 +131,45 @@ std::vector<std::uint8_t> HatchFileBytes(const Vary& v, const std::string& name)
     return out.Bytes();
 }
 
-bool LoadHatchBytes(Vary& v, const std::vector<std::uint8_t>& bytes, const std::string& path) {
+namespace {
+
+// Reads the records of a .vxh file into the library: all of them, or none (with a message)
+// when the file cannot be read, holds no whole record, is damaged or holds more than the
+// library can take.
+bool LoadHatch(Vary& v, ByteStream& in, const std::string& path) {
     std::vector<HatchElement> rows;
-    bool cut = false;
-    if (!ParseHatchFile(bytes, rows, cut)) {
-        v.dialogs->Message(hatchtext::kDamaged + path, MsgButtons::Ok);
-        return false;
-    }
-    if (v.HatchLibCount + static_cast<int>(rows.size()) > kHatchLibRows) {
-        v.dialogs->Message(hatchtext::kLibraryFull + path, MsgButtons::Ok);
+    const std::size_t room = static_cast<std::size_t>(std::clamp(kHatchLibRows - v.HatchLibCount, 0, kHatchLibRows));
+    const HatchRead read = ReadHatchRecords(in, room, rows);
+    const char* refusal = nullptr;
+    if (in.Failed()) refusal = hatchtext::kUnreadable;
+    else if (read == HatchRead::Damaged) refusal = hatchtext::kDamaged;
+    else if (read == HatchRead::Full) refusal = hatchtext::kLibraryFull;
+    else if (rows.empty()) refusal = in.Empty() ? hatchtext::kEmpty : hatchtext::kDamaged;
+    if (refusal) {
+        v.dialogs->Message(refusal + path, MsgButtons::Ok);
         return false;
     }
     for (const HatchElement& e : rows) AppendHatchRow(v, e);
     // A record cut short by the end of the file is left out; the whole ones before it stay.
-    if (cut) v.dialogs->Message(hatchtext::kCutShort + path, MsgButtons::Ok);
-    return !rows.empty();
+    if (read == HatchRead::Cut) v.dialogs->Message(hatchtext::kCutShort + path, MsgButtons::Ok);
+    return true;
+}
+
+}  // namespace
+
+bool LoadHatchBytes(Vary& v, const std::vector<std::uint8_t>& bytes, const std::string& path) {
+    ByteStream in(bytes);
+    return LoadHatch(v, in, path);
 }
 
 bool OpenHatchFile(Vary& v, const std::string& path) {
-    const auto bytes = ReadWholeFile(path);
-    if (!bytes) {
+    // The file is read record by record, never held whole.
+    ByteStream in(path);
+    if (!in.Opened()) {
         v.dialogs->Message(hatchtext::kUnreadable + path, MsgButtons::Ok);
         return false;
     }
-    return LoadHatchBytes(v, *bytes, path);
+    return LoadHatch(v, in, path);
 }
 
 bool SaveHatchFile(Vary& v, const std::string& path) {

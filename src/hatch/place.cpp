@@ -245,7 +245,9 @@ void PlaceHatchClick(Vary& v) {
     }
     if (v.CurStep <= 0) return;
     ShowPrompt(v);
-    if (v.CurX != v.BoundaryX1[0] || v.CurY != v.BoundaryY1[0]) {
+    // Only a boundary with a segment stored closes, and only on its own first point: until
+    // then slot 0 still holds the start of an earlier boundary.
+    if (v.BoundaryCount == 0 || v.CurX != v.BoundaryX1[0] || v.CurY != v.BoundaryY1[0]) {
         // The last slot is kept for the closing segment: a click past it stores nothing.
         if (v.BoundaryCount >= kBoundarySegments - 1) return;
         const int s = v.BoundaryCount;

@@ -19,6 +19,7 @@ inline constexpr const char* kCaptionHead = "Vantrel 10.0    Drawing Name: ";
 inline constexpr const char* kPlacedCaption = "    Current Function: Place Hatch(Select hatch from list:)";
 // Reports of the file reader and writer and of a pattern that cannot be placed.
 inline constexpr const char* kUnreadable = "This Hatch file could not be read:\n";
+inline constexpr const char* kEmpty = "This Hatch file is empty; nothing was loaded:\n";
 inline constexpr const char* kDamaged = "This file is damaged or is not a Hatch file:\n";
 inline constexpr const char* kCutShort = "This Hatch file ends in a damaged record, which was left out:\n";
 inline constexpr const char* kLibraryFull = "The Hatch library is full; nothing was loaded from:\n";

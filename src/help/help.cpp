@@ -85,9 +85,15 @@ void HelpCombo1Click(Vary& v) {
     }
 }
 
+void HideHelpWindow(Vary& v) {
+    HelpForm& f = v.frmvxh;
+    f.Visible = false;
+    if (f.OnHide) f.OnHide();
+}
+
 void HelpKeyDown(Vary& v, int keyCode) {
     if (keyCode != 27) return;
-    v.frmvxh.Visible = false;
+    HideHelpWindow(v);
 }
 
 void HelpFormUnload(Vary& v) {
@@ -104,7 +110,7 @@ void HelpPrintClick(Vary& v) {
     const std::string text = HelpFileText();
     const std::string error =
         WriteFileAtomically(HelpFilePath(v), std::vector<std::uint8_t>(text.begin(), text.end()));
-    v.frmvxh.Visible = false;
+    HideHelpWindow(v);  // gone before the message box comes up
     if (error.empty()) v.dialogs->Message(kHelpFileWritten, MsgButtons::Ok);
     else v.dialogs->Message(kHelpFileFailed + error, MsgButtons::Ok);
 }

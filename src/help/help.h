@@ -39,6 +39,8 @@ void HelpMenuClick(Vary& v);
 void HelpFormLoad(Vary& v);
 // A topic picked from the list (Combo1's Click event).
 void HelpCombo1Click(Vary& v);
+// Hides the window at once; it keeps its topic and text for the next opening.
+void HideHelpWindow(Vary& v);
 // A key in the topic box, the text box or the window: Esc hides the window.
 void HelpKeyDown(Vary& v, int keyCode);
 // The close box destroys the window; the next opening creates it again.

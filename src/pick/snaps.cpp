@@ -152,6 +152,21 @@ double Sweep(double s, double e) {
     return sweep;
 }
 
+// Whether an ellipse surely offers Snap to Point nothing nearer than `best`. Each of its
+// points lies within (|dx| + |dy|) x max(1, |ratio|) of its centre along x and along y, which
+// bounds both half-axes and the foci; an ellipse whose centre lies farther than that plus
+// `best` (with room for the rounding of the points and their distances) is passed over
+// without working its points out.
+bool EllipseBeyond(const EntityTable& t, int i, Pt c, float best) {
+    const float mx = t.EntX2[i], my = t.EntY2[i];
+    const float reach = (std::fabs(t.EntX1[i] - mx) + std::fabs(t.EntY1[i] - my)) *
+                        std::max(1.0f, std::fabs(t.EntX3[i]));
+    const float gap = std::max(std::fabs(c.x - mx), std::fabs(c.y - my)) - reach;
+    const float mag = std::max(std::max(std::fabs(c.x), std::fabs(c.y)),
+                               std::max(std::max(std::fabs(mx), std::fabs(my)), reach));
+    return gap > best * 1.0001f + mag * 1e-4f + 1e-6f;  // false for anything not a number
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- Snap to Point
@@ -161,16 +176,26 @@ void SnapToPoint(Vary& v) {
     const Pt c = Click(v);
     bool found = false;
     Pt best;
+    // The square of the distance to beat, exact in 64 bits. A point whose squared distance
+    // reaches it cannot come nearer: the square root rounds monotonically onto 32-bit
+    // floats, so such a point's distance is at least PickDistance. Only the others need
+    // their root taken.
+    double reach = static_cast<double>(v.PickDistance) * v.PickDistance;
     auto offer = [&](Pt p) {
-        float d = Dist(c, p);
+        const float dx = p.x - c.x, dy = p.y - c.y;
+        const float square = dx * dx + dy * dy;
+        if (static_cast<double>(square) >= reach) return;
+        const float d = std::sqrt(square);  // Dist(c, p)
         if (d < v.PickDistance) {  // the first of equally near points stays
             v.PickDistance = d;
+            reach = static_cast<double>(d) * d;
             best = p;
             found = true;
         }
     };
     for (int i = 1; i < v.EntityCount; ++i) {
         if (!Shown(v, i)) continue;
+        if (v.ent.EntType[i] == kEllipse && EllipseBeyond(v.ent, i, c, v.PickDistance)) continue;
         kinds::ForEachSnapPoint(v.ent, i, offer);
     }
     if ((IsCurrent(v, FunctionId::PlaceHatch) || IsCurrent(v, FunctionId::MeasureArea)) &&

@@ -1,6 +1,7 @@
 #pragma once
 // The help window (frmvxh): a topic box over a text box, and a menu bar with one command
 // that writes the help text to a file.
+#include <functional>
 #include <string>
 
 #include "platform/controls.h"
@@ -16,6 +17,9 @@ struct HelpForm {
     int ClientWidth = 9735, ClientHeight = 4140;  // twips
     bool Loaded = false;   // the window exists (created hidden)
     bool Visible = false;  // shown, modeless
+    // Run when the program hides the window in the middle of a handler, so that it is gone
+    // from the screen at once (before a message box that follows, say).
+    std::function<void()> OnHide;
     Colour BackColor = 0x808080;
     // The control holding the keyboard focus inside the window: "Combo1", "Text1" or "".
     std::string FocusControl;

@@ -7,6 +7,11 @@
 
 namespace vantrel {
 
+// A point on the page, in twips.
+struct PrintPoint {
+    double x = 0, y = 0;
+};
+
 // A printed text's font. `pixelHeight` is the character height in device pixels.
 struct PrintFont {
     std::string name;
@@ -43,6 +48,18 @@ public:
     virtual bool BeginDocument() = 0;
     virtual void SetPenWidth(int pixels) = 0;
     virtual void Line(double x1, double y1, double x2, double y2) = 0;
+    // Connected strokes in one call: a line from each of the `count` points to the next,
+    // the same strokes as count - 1 calls of Line.
+    virtual void Polyline(const PrintPoint* points, int count) {
+        for (int i = 1; i < count; ++i)
+            Line(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y);
+    }
+    // Separate strokes in one call: a line from ends[2k] to ends[2k + 1] for each k below
+    // `count`, the same strokes as `count` calls of Line in that order.
+    virtual void Lines(const PrintPoint* ends, int count) {
+        for (int k = 0; k < count; ++k)
+            Line(ends[2 * k].x, ends[2 * k].y, ends[2 * k + 1].x, ends[2 * k + 1].y);
+    }
     // One dot as wide as the pen.
     virtual void Dot(double x, double y) = 0;
     // A text whose cell's top-left corner is at (x, y), turned about that corner by

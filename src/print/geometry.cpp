@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "app/repaint.h"
 #include "core/dimdraw.h"
@@ -19,12 +20,53 @@ namespace {
 
 constexpr int kMostPieces = 32767;  // segment and chord counts are 16-bit
 
+// The strokes of one entity on their way to the printer, so that they reach it in few calls:
+// an unbroken chain of chords as one polyline, and the pieces of a patterned run or of a
+// dimension figure as one batch. The strokes and their order are those drawn one by one.
+class PageStrokes {
+public:
+    // The buffer grows to the longest entity's strokes and is kept for the rest of the pass.
+    explicit PageStrokes(PrinterDevice& printer) : printer_(printer) {}
+
+    // One stroke from a to b. A chain's next stroke starts where the last one ended; a
+    // stroke left out breaks the chain.
+    void Add(PagePoint a, PagePoint b) {
+        if (!ends_.empty() && !(ends_.back().x == a.x && ends_.back().y == a.y)) broken_ = true;
+        ends_.push_back({a.x, a.y});
+        ends_.push_back({b.x, b.y});
+    }
+    void Skip() {
+        if (!ends_.empty()) broken_ = true;
+    }
+    // Sends what was added: one polyline when every stroke joins the one before, else one
+    // batch of separate strokes.
+    void Send() {
+        const int count = static_cast<int>(ends_.size() / 2);
+        if (count == 1) {
+            printer_.Line(ends_[0].x, ends_[0].y, ends_[1].x, ends_[1].y);
+        } else if (count > 1 && !broken_) {
+            // The chain's points: the first start, then every end.
+            for (int i = 1; i <= count; ++i) ends_[i] = ends_[2 * i - 1];
+            printer_.Polyline(ends_.data(), count + 1);
+        } else if (count > 1) {
+            printer_.Lines(ends_.data(), count);
+        }
+        ends_.clear();
+        broken_ = false;
+    }
+
+private:
+    PrinterDevice& printer_;
+    std::vector<PrintPoint> ends_;
+    bool broken_ = false;
+};
+
 // The dimension module draws its figures onto a Surface in drawing units; this one puts
 // every line onto the printer's page instead, through the page transform. Only lines are
 // drawn by the figures; the rest of the surface is inert.
 class PageSurface final : public Surface {
 public:
-    explicit PageSurface(const Vary& v) : v_(v) {}
+    PageSurface(const Vary& v, PageStrokes& strokes) : v_(v), strokes_(strokes) {}
     void SetWorldWindow(const WorldWindow&) override {}
     // A window so tall that the figures' lines are never cut into pieces.
     WorldWindow GetWorldWindow() const override {
@@ -43,8 +85,7 @@ public:
     void SetPenWidth(int) override {}
     void Clear() override {}
     void Line(double x1, double y1, double x2, double y2) override {
-        const PagePoint a = ToPage(v_, x1, y1), b = ToPage(v_, x2, y2);
-        v_.printer->Line(a.x, a.y, b.x, b.y);
+        strokes_.Add(ToPage(v_, x1, y1), ToPage(v_, x2, y2));
     }
     void Circle(double, double, double) override {}
     void Arc(double, double, double, double, double) override {}
@@ -60,6 +101,7 @@ public:
 
 private:
     const Vary& v_;
+    PageStrokes& strokes_;
 };
 
 int PieceCount(double exact) {
@@ -73,7 +115,7 @@ void SetPrintPenWidth(Vary& v, int slot) {
     if (w > 0) v.printer->SetPenWidth(w);
 }
 
-void PrintPatternedLine(Vary& v, int slot) {
+void PrintPatternedLine(Vary& v, PageStrokes& out, int slot) {
     const PagePoint p = ToPage(v, v.ent.EntX1[slot], v.ent.EntY1[slot]);
     const PagePoint q = ToPage(v, v.ent.EntX2[slot], v.ent.EntY2[slot]);
     const int style = v.ent.EntStyle[slot];
@@ -92,14 +134,18 @@ void PrintPatternedLine(Vary& v, int slot) {
     for (int k = 1; k <= n; ++k) {
         ++position;
         const double nx = x + u * c, ny = y - u * s;
-        if (k == n || !PatternBlank(style, position)) v.printer->Line(x, y, nx, ny);
+        if (k == n || !PatternBlank(style, position))
+            out.Add({x, y}, {nx, ny});
+        else
+            out.Skip();
         x = nx;
         y = ny;
         if (position == 8) position = 0;
     }
+    out.Send();
 }
 
-void PrintEllipse(Vary& v, int slot) {
+void PrintEllipse(Vary& v, PageStrokes& out, int slot) {
     const PagePoint p1 = ToPage(v, v.ent.EntX1[slot], v.ent.EntY1[slot]);
     const PagePoint c = ToPage(v, v.ent.EntX2[slot], v.ent.EntY2[slot]);
     const double q = v.ent.EntX3[slot];
@@ -118,7 +164,10 @@ void PrintEllipse(Vary& v, int slot) {
             const double ca = a * std::cos(t), sa = q * a * std::sin(t);
             const PagePoint next{c.x + sign * (ca * e1x + sa * e2x), c.y + sign * (ca * e1y + sa * e2y)};
             ++position;
-            if (!PatternBlank(style, position)) v.printer->Line(prev.x, prev.y, next.x, next.y);
+            if (!PatternBlank(style, position))
+                out.Add(prev, next);
+            else
+                out.Skip();
             if (position == 8) position = 0;
             prev = next;
         }
@@ -127,12 +176,13 @@ void PrintEllipse(Vary& v, int slot) {
             if (position == 8) position = 0;
         }
     }
+    out.Send();
 }
 
 // Draws a dimension or leader figure onto the page through the dimension module.
 template <typename Draw>
-void PrintFigure(Vary& v, Draw draw) {
-    PageSurface page(v);
+void PrintFigure(Vary& v, PageStrokes& out, Draw draw) {
+    PageSurface page(v, out);
     Surface* screen = v.surface;
     const float l = v.ViewLeft, t = v.ViewTop, r = v.ViewRight, b = v.ViewBottom;
     // Nothing of a printed figure is culled.
@@ -141,6 +191,7 @@ void PrintFigure(Vary& v, Draw draw) {
     v.ViewRight = v.ViewBottom = big;
     v.surface = &page;
     draw();
+    out.Send();
     v.surface = screen;
     v.ViewLeft = l;
     v.ViewTop = t;
@@ -148,10 +199,10 @@ void PrintFigure(Vary& v, Draw draw) {
     v.ViewBottom = b;
 }
 
-void PrintDimension(Vary& v, int slot) {
+void PrintDimension(Vary& v, PageStrokes& out, int slot) {
     const auto& t = v.ent;
     auto pt = [&](int n) { return kinds::SlotPoint(t, slot, n); };
-    PrintFigure(v, [&] {
+    PrintFigure(v, out, [&] {
         switch (t.EntType[slot]) {
         case kOrthoDim: DrawOrthoDimLines(v, slot, pt(1), pt(2), pt(3), pt(4)); break;
         case kRadialDim: {
@@ -201,7 +252,9 @@ PagePoint PagePointOnCircle(PagePoint c, double r, double a) {
     return {c.x + r * std::cos(a), c.y - r * std::sin(a)};
 }
 
-void PrintArcChords(Vary& v, int slot, PagePoint centre, double r, double a0, double a1) {
+namespace {
+
+void ArcChords(Vary& v, PageStrokes& out, int slot, PagePoint centre, double r, double a0, double a1) {
     double w = a1 - a0;
     if (w < 0) w += kTwoPi;
     if (!std::isfinite(w) || !std::isfinite(r)) return;
@@ -228,15 +281,26 @@ void PrintArcChords(Vary& v, int slot, PagePoint centre, double r, double a0, do
         if (angle > kTwoPi) angle -= kTwoPi;
         const PagePoint next = PagePointOnCircle(centre, r, angle);
         if (k == m || solid || !PatternBlank(style, position))
-            v.printer->Line(prev.x, prev.y, next.x, next.y);
+            out.Add(prev, next);
+        else
+            out.Skip();
         if (position == 8) position = 0;
         prev = next;
     }
+    out.Send();
+}
+
+}  // namespace
+
+void PrintArcChords(Vary& v, int slot, PagePoint centre, double r, double a0, double a1) {
+    PageStrokes out(*v.printer);
+    ArcChords(v, out, slot, centre, r, a0, a1);
 }
 
 bool PrintSelectedGeometry(Vary& v) {
     PrinterDevice& pr = *v.printer;
     pr.SetOrientation(v.PageOrientation);
+    PageStrokes out(pr);
     const auto& t = v.ent;
     for (int i = 1; i < v.EntityCount; ++i) {
         if (t.EntState[i] != EntStateCode::Sel) continue;
@@ -245,18 +309,16 @@ bool PrintSelectedGeometry(Vary& v) {
         SetPrintPenWidth(v, i);
         const PagePoint p1 = ToPage(v, t.EntX1[i], t.EntY1[i]);
         switch (kind) {
-        case kLine: PrintPatternedLine(v, i); break;
-        case kCircle: PrintArcChords(v, i, p1, t.EntS3[i] * v.PageScale, 0, kTwoPi); break;
-        case kArc:
-            PrintArcChords(v, i, p1, t.EntS3[i] * v.PageScale, t.EntD1[i], t.EntD2[i]);
-            break;
-        case kEllipse: PrintEllipse(v, i); break;
+        case kLine: PrintPatternedLine(v, out, i); break;
+        case kCircle: ArcChords(v, out, i, p1, t.EntS3[i] * v.PageScale, 0, kTwoPi); break;
+        case kArc: ArcChords(v, out, i, p1, t.EntS3[i] * v.PageScale, t.EntD1[i], t.EntD2[i]); break;
+        case kEllipse: PrintEllipse(v, out, i); break;
         case kPoint: pr.Dot(p1.x, p1.y); break;
         case kAngularDim:
-            PrintDimension(v, i);
-            PrintArcChords(v, i, p1, t.EntS3[i] * v.PageScale, t.EntD1[i], t.EntD2[i]);
+            PrintDimension(v, out, i);
+            ArcChords(v, out, i, p1, t.EntS3[i] * v.PageScale, t.EntD1[i], t.EntD2[i]);
             break;
-        default: PrintDimension(v, i); break;
+        default: PrintDimension(v, out, i); break;
         }
     }
     const bool sent = pr.EndDocument();

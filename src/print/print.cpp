@@ -25,6 +25,13 @@ void EndWithoutPrint(Vary& v) {
     RedrawAll(v);
 }
 
+// Print refused with a message before anything was asked: the selection stays for the next
+// try (once a printer is set up, or with more selected); only the view comes back.
+void EndRefused(Vary& v) {
+    SetViewFromWorld(v);
+    RedrawAll(v);
+}
+
 void TickWeight(Vary& v, int which) {
     v.frm.prtwt2.Checked = which == 2;
     v.frm.prtwt3.Checked = which == 3;
@@ -219,12 +226,12 @@ void PrintClick(Vary& v) {
     if (v.PageWidth == 1.0f) SetUpPrinter(v);
     if (!PrinterUsable(v)) {
         v.dialogs->Message(kNoPrinter);
-        EndWithoutPrint(v);
+        EndRefused(v);
         return;
     }
     if (!FitPrintScale(v)) {
         v.dialogs->Message(kNoExtent);
-        EndWithoutPrint(v);
+        EndRefused(v);
         return;
     }
     for (;;) {

@@ -77,6 +77,9 @@ HelpWindow::HelpWindow(Vary& v, QWidget* owner, std::function<void()> changed)
     combo1_->setFont(font);
     combo1_->setEditable(true);
     combo1_->setInsertPolicy(QComboBox::NoInsert);
+    // Only an entry picked from the list shows a topic: no completion, and Enter in the text
+    // field (which would pick the entry of the same name) is swallowed by the event filter.
+    combo1_->setCompleter(nullptr);
     combo1_->installEventFilter(this);
     if (combo1_->lineEdit()) combo1_->lineEdit()->installEventFilter(this);
     place(combo1_, HelpForm::kCombo1);
@@ -95,8 +98,15 @@ HelpWindow::HelpWindow(Vary& v, QWidget* owner, std::function<void()> changed)
     setFixedSize(TwipsToPixels(this, f.ClientWidth), barHeight + TwipsToPixels(this, f.ClientHeight));
     setMinimumSize(size());
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);  // sizable; the controls stay in place
+    // The program hides the window at once when a handler asks it to, before the handler
+    // goes on (to its message box, say).
+    v_.frmvxh.OnHide = [this] {
+        if (isVisible()) hide();
+    };
     Refresh();
 }
+
+HelpWindow::~HelpWindow() { v_.frmvxh.OnHide = nullptr; }
 
 void HelpWindow::Refresh() {
     const HelpForm& f = v_.frmvxh;
@@ -154,6 +164,11 @@ bool HelpWindow::eventFilter(QObject* watched, QEvent* e) {
         HelpKeyDown(v_, 27);
         After();
         return true;
+    }
+    // A name typed into the topic field shows nothing, Enter included.
+    if (e->type() == QEvent::KeyPress && (watched == combo1_ || watched == combo1_->lineEdit())) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
     }
     return QDialog::eventFilter(watched, e);
 }

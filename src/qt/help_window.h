@@ -16,6 +16,7 @@ class HelpWindow : public QDialog {
 public:
     // `changed` runs after every event that changed the program's state.
     HelpWindow(Vary& v, QWidget* owner, std::function<void()> changed);
+    ~HelpWindow() override;
 
     // Mirrors the window state (texts, list, colours, shown or hidden) into the widgets.
     void Refresh();

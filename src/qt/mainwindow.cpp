@@ -300,6 +300,17 @@ void MainWindow::Start(const std::string& commandLine) {
 
 void MainWindow::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
+    RunResize();
+}
+
+void MainWindow::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    // Minimising or restoring the window keeps its size, so no resize event comes; the
+    // program still takes it as one (it hides the help and the other secondary windows).
+    if (e->type() == QEvent::WindowStateChange) RunResize();
+}
+
+void MainWindow::RunResize() {
     const double dpi = Dpi();
     const QScreen* screen = this->screen();
     const int screenWidth = screen ? screen->geometry().width() : width();

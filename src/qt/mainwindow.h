@@ -45,6 +45,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;  // minimising and restoring count as resizes
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -55,6 +56,7 @@ private:
     void BuildControls();
     void BuildMenus();
     void ApplyLayout();
+    void RunResize();  // the program's Resize event, then the layout and the widgets
     void SyncOnce();
     void SyncFocus();
     double Dpi() const;

@@ -5,6 +5,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinterInfo>
+#include <QTransform>
 #include <cmath>
 
 namespace vantrel::qt {
@@ -13,6 +14,10 @@ namespace {
 
 constexpr double kTwipsPerInch = 1440.0;
 constexpr int kPdfResolution = 600;
+constexpr int kTextPen = -1;  // the painter's pen is the texts' ink
+// A chain of at least this many points is written relative to its first one, where the
+// shorter numbers outweigh the cost of moving the painter's origin there and back.
+constexpr int kLocalChain = 48;
 
 }  // namespace
 
@@ -71,54 +76,131 @@ double QtPrinter::PrintableTopTwips() const {
 
 double QtPrinter::PixelsPerTwip() const { return printer_->resolution() / kTwipsPerInch; }
 
+// Line work reaches the painter at the printer's dots: a page point in twips becomes the
+// nearest whole device pixel, the finest place the printer can put ink. A PDF file, at its
+// 600 dots to the inch, then holds each point in a few digits where a fraction would take
+// nine.
+QPointF QtPrinter::DotAt(double x, double y) const {
+    return QPointF(std::round(x * dotsPerTwip_), std::round(y * dotsPerTwip_));
+}
+
 bool QtPrinter::BeginDocument() {
     if (toFile_ && printer_->outputFileName().isEmpty()) return false;
     if (!painter_.begin(printer_.get())) return false;
-    // Twips from the printable area's top-left corner.
-    painter_.scale(PixelsPerTwip(), PixelsPerTwip());
     painter_.setRenderHint(QPainter::Antialiasing, true);
-    SetPenWidth(penPixels_);
+    dotsPerTwip_ = PixelsPerTwip();
+    painterPen_ = 0;
+    pageTransform_ = false;
+    painterFont_ = nullptr;
+    fonts_.clear();
+    ReadyStrokes();
     return true;
 }
 
+void QtPrinter::ReadyStrokes() {
+    if (!pageTransform_) {
+        // Device pixels from the printable area's top-left corner.
+        painter_.resetTransform();
+        pageTransform_ = true;
+    }
+    if (painterPen_ != penPixels_) {
+        QPen pen(Qt::black);
+        pen.setWidth(penPixels_);
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+        painter_.setPen(pen);
+        painterPen_ = penPixels_;
+    }
+}
+
 void QtPrinter::SetPenWidth(int pixels) {
+    // The painter's pen is set at the next stroke, and only when its width changed.
     penPixels_ = std::max(1, pixels);
-    if (!painter_.isActive()) return;
-    QPen pen(Qt::black);
-    pen.setWidthF(penPixels_ / PixelsPerTwip());
-    pen.setCapStyle(Qt::RoundCap);
-    pen.setJoinStyle(Qt::RoundJoin);
-    painter_.setPen(pen);
 }
 
 void QtPrinter::Line(double x1, double y1, double x2, double y2) {
     if (!painter_.isActive()) return;
-    painter_.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    ReadyStrokes();
+    painter_.drawLine(DotAt(x1, y1), DotAt(x2, y2));
+}
+
+void QtPrinter::Polyline(const PrintPoint* points, int count) {
+    if (!painter_.isActive() || count < 2) return;
+    ReadyStrokes();
+    points_.resize(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) points_[i] = DotAt(points[i].x, points[i].y);
+    if (count >= kLocalChain) {
+        // A long chain is drawn from its first dot: the same dots, in shorter numbers.
+        const QPointF origin = points_[0];
+        for (QPointF& p : points_) p -= origin;
+        painter_.setTransform(QTransform::fromTranslate(origin.x(), origin.y()));
+        pageTransform_ = false;
+    }
+    painter_.drawPolyline(points_.data(), count);
+}
+
+void QtPrinter::Lines(const PrintPoint* ends, int count) {
+    if (!painter_.isActive() || count < 1) return;
+    ReadyStrokes();
+    // One path; a line that starts where the last one ended goes on from there. A long batch
+    // is drawn from its first dot, as a long chain is.
+    QPointF origin(0, 0);
+    if (count >= kLocalChain) {
+        origin = DotAt(ends[0].x, ends[0].y);
+        painter_.setTransform(QTransform::fromTranslate(origin.x(), origin.y()));
+        pageTransform_ = false;
+    }
+    path_.clear();
+    for (int k = 0; k < count; ++k) {
+        const QPointF a = DotAt(ends[2 * k].x, ends[2 * k].y) - origin;
+        const QPointF b = DotAt(ends[2 * k + 1].x, ends[2 * k + 1].y) - origin;
+        if (k == 0 || path_.currentPosition() != a) path_.moveTo(a);
+        path_.lineTo(b);
+    }
+    painter_.drawPath(path_);
 }
 
 void QtPrinter::Dot(double x, double y) {
     if (!painter_.isActive()) return;
-    painter_.drawPoint(QPointF(x, y));
+    ReadyStrokes();
+    painter_.drawPoint(DotAt(x, y));
+}
+
+const QtPrinter::TextFont& QtPrinter::FontFor(const PrintFont& f) {
+    const int pixels = std::max(1, static_cast<int>(std::lround(f.pixelHeight)));
+    const TextFontKey key{f.name, pixels, f.italic, f.underline};
+    auto it = fonts_.find(key);
+    if (it == fonts_.end()) {
+        QFont font(QString::fromStdString(f.name));
+        font.setPixelSize(pixels);
+        font.setItalic(f.italic);
+        font.setUnderline(f.underline);
+        const double ascent = QFontMetricsF(font, printer_.get()).ascent();
+        it = fonts_.emplace(key, TextFont{font, ascent}).first;
+    }
+    return it->second;
 }
 
 void QtPrinter::Text(const std::string& utf8, double x, double y, int angleDegrees,
                      const PrintFont& f) {
     if (!painter_.isActive() || utf8.empty()) return;
-    QFont font(QString::fromStdString(f.name));
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(f.pixelHeight))));
-    font.setItalic(f.italic);
-    font.setUnderline(f.underline);
+    const TextFont& font = FontFor(f);
     const double ppt = PixelsPerTwip();
-    painter_.save();
     // Device pixels, turned about the text cell's top-left corner.
-    painter_.resetTransform();
-    painter_.translate(x * ppt, y * ppt);
-    painter_.rotate(-angleDegrees);
-    painter_.setFont(font);
-    painter_.setPen(Qt::black);
-    const QFontMetricsF metrics(font, printer_.get());
-    painter_.drawText(QPointF(0, metrics.ascent()), QString::fromStdString(utf8));
-    painter_.restore();
+    QTransform turn;
+    turn.translate(x * ppt, y * ppt);
+    turn.rotate(-angleDegrees);
+    painter_.setTransform(turn);
+    pageTransform_ = false;
+    if (painterFont_ != &font) {
+        painter_.setFont(font.font);
+        painterFont_ = &font;
+    }
+    if (painterPen_ != kTextPen) {
+        painter_.setPen(Qt::black);
+        painterPen_ = kTextPen;
+    }
+    painter_.drawText(QPointF(0, font.ascent), QString::fromStdString(utf8));
 }
 
 bool QtPrinter::EndDocument() {

@@ -1,9 +1,16 @@
 #pragma once
 // The printer through QPrinter: the system's default printer where one is set up, else a
 // PDF file whose name the program asks for before the page is begun.
+#include <QFont>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPointF>
 #include <QPrinter>
+#include <map>
 #include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "platform/printer.h"
 
@@ -28,6 +35,8 @@ public:
     bool BeginDocument() override;
     void SetPenWidth(int pixels) override;
     void Line(double x1, double y1, double x2, double y2) override;
+    void Polyline(const PrintPoint* points, int count) override;
+    void Lines(const PrintPoint* ends, int count) override;
     void Dot(double x, double y) override;
     void Text(const std::string& utf8, double x, double y, int angleDegrees,
               const PrintFont& font) override;
@@ -38,10 +47,31 @@ public:
     double PrintableTopTwips() const;
 
 private:
+    // A text font with its ascent on this printer, made once per print for each name, size
+    // and style.
+    struct TextFont {
+        QFont font;
+        double ascent = 0;
+    };
+    using TextFontKey = std::tuple<std::string, int, bool, bool>;
+
+    // Readies the painter for line work: the page's twips and the pen of the width set.
+    // Texts change both; they are put back only when a stroke follows.
+    void ReadyStrokes();
+    QPointF DotAt(double x, double y) const;
+    const TextFont& FontFor(const PrintFont& f);
+
     std::unique_ptr<QPrinter> printer_;
     QPainter painter_;
     bool toFile_ = false;
     int penPixels_ = 1;
+    double dotsPerTwip_ = 1;      // device pixels per twip of the page under way
+    int painterPen_ = 0;          // the stroke width the painter's pen has; 0 none, -1 texts' pen
+    bool pageTransform_ = false;  // the painter draws in device pixels, unturned
+    std::map<TextFontKey, TextFont> fonts_;
+    const TextFont* painterFont_ = nullptr;  // the font the painter holds
+    std::vector<QPointF> points_;  // a polyline's points, kept between calls
+    QPainterPath path_;            // a batch of lines, kept between calls
 };
 
 }  // namespace vantrel::qt

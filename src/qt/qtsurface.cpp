@@ -8,8 +8,10 @@ namespace vantrel::qt {
 namespace {
 
 constexpr double kDegreesPerRadian = 180.0 / kExactPi;
-// Fonts of as many sizes as a long session of zooming asks for are not all kept.
-constexpr std::size_t kFontCacheSize = 64;
+// Fonts of as many sizes as a long session of zooming asks for are not all kept, nor the
+// widths of every text measured in every one of them.
+constexpr std::size_t kFontCacheSize = 256;
+constexpr std::size_t kWidthCacheSize = 400000;
 
 QColor ToQColor(Colour c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
@@ -181,7 +183,7 @@ void QtSurface::SetFont(const FontSpec& f) {
     font_ = f;
 }
 
-const QtSurface::CachedFont& QtSurface::CurrentFont() const {
+QtSurface::CachedFont& QtSurface::CurrentFont() const {
     if (currentFont_) return *currentFont_;
     const FontKey key{font_.name, font_.size, font_.italic, font_.underline};
     auto it = fonts_.find(key);
@@ -190,9 +192,10 @@ const QtSurface::CachedFont& QtSurface::CurrentFont() const {
             // The painter may hold a font of the cache; it is set again at its next text.
             painterFont_ = nullptr;
             fonts_.clear();
+            widthCount_ = 0;
         }
         const QFont font = ToQFont(font_);
-        it = fonts_.emplace(key, CachedFont{font, QFontMetricsF(font)}).first;
+        it = fonts_.emplace(key, CachedFont{font, QFontMetricsF(font), {}}).first;
     }
     currentFont_ = &it->second;
     return *currentFont_;
@@ -228,7 +231,18 @@ void QtSurface::Text(const std::string& utf8, double xPixels, double yPixels,
 }
 
 double QtSurface::TextWidthPixels(const std::string& utf8) const {
-    return CurrentFont().metrics.horizontalAdvance(QString::fromStdString(utf8));
+    CachedFont& font = CurrentFont();
+    auto& widths = font.widths;
+    const auto known = widths.find(utf8);
+    if (known != widths.end()) return known->second;
+    const double width = font.metrics.horizontalAdvance(QString::fromStdString(utf8));
+    if (widthCount_ >= kWidthCacheSize) {
+        for (auto& [key, f] : fonts_) f.widths.clear();
+        widthCount_ = 0;
+    }
+    widths.emplace(utf8, width);
+    ++widthCount_;
+    return width;
 }
 
 double QtSurface::TextHeightPixels(const std::string&) const {

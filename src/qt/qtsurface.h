@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <unordered_map>
 
 #include "platform/surface.h"
 
@@ -66,10 +67,13 @@ public:
     bool SaveBitmap(const std::string& path) override;
 
 private:
-    // A font as Qt draws and measures it.
+    // A font as Qt draws and measures it, set up once for its name, size and style, with
+    // the widths of the texts measured in it so far: measuring a text again gives the width
+    // measured the first time, which is what measuring it afresh gives.
     struct CachedFont {
         QFont font;
         QFontMetricsF metrics;
+        std::unordered_map<std::string, double> widths;
     };
     using FontKey = std::tuple<std::string, double, bool, bool>;
 
@@ -84,7 +88,7 @@ private:
     QPainter& Painter();
     QPainter& BeginBatch();  // the painter of the batch, its pen as it is
     void EndBatch() const;
-    const CachedFont& CurrentFont() const;
+    CachedFont& CurrentFont() const;
 
     QImage image_, copy_;
     mutable std::unique_ptr<QPainter> painter_;
@@ -99,7 +103,8 @@ private:
     int penWidth_ = 1;
     FontSpec font_;
     mutable std::map<FontKey, CachedFont> fonts_;
-    mutable const CachedFont* currentFont_ = nullptr;
+    mutable std::size_t widthCount_ = 0;  // the widths kept by all the fonts
+    mutable CachedFont* currentFont_ = nullptr;
 };
 
 // A colour stored as 0x00BBGGRR, for Qt.

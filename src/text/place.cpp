@@ -66,8 +66,8 @@ void TextEditClick(Vary& v) {
         ShowPrompt(v);
         return;
     }
+    // The text goes into the entry box only: the clipboard keeps what the user copied.
     const std::string stored = v.ent.EntText[p];
-    v.dialogs->SetClipboardText(stored);
     v.frm.Text1.Set(stored);
     // The stored text shows at once in the entity's style, which also leaves a text's start
     // for the commit when the entry box already holds this text and so does not change.

@@ -25,6 +25,7 @@
 #include <fstream>
 #include <limits>
 
+#include "assoc/assoc.h"
 #include "assoc/library.h"
 #include "assoc/texts.h"
 #include "core/binio.h"
@@ -70,7 +71,7 @@ protected:
 TEST_F(VxaTest, ReadsTheFixtureIntoMembersOfTheFileTitle) {
     v.EntityCount = 5;
     v.SavedEntityCount = 5;
-    ASSERT_EQ(OpenAssociateFile(v, Data("pair.vxa"), "pair.vxa"), "");
+    ASSERT_EQ(OpenAssociateFile(v, Data("pair.vxa"), "pair.vxa").message, "");
     ASSERT_EQ(v.EntityCount, 7);
     EXPECT_EQ(v.SavedEntityCount, 7);  // an unchanged drawing stays unchanged
     const EntityTable& e = v.ent;
@@ -104,13 +105,13 @@ TEST_F(VxaTest, ReadsTheFixtureIntoMembersOfTheFileTitle) {
 TEST_F(VxaTest, OpeningIntoAChangedDrawingLeavesItChanged) {
     v.EntityCount = 5;
     v.SavedEntityCount = 3;
-    ASSERT_EQ(OpenAssociateFile(v, Data("pair.vxa"), "pair.vxa"), "");
+    ASSERT_EQ(OpenAssociateFile(v, Data("pair.vxa"), "pair.vxa").message, "");
     EXPECT_EQ(v.EntityCount, 7);
     EXPECT_EQ(v.SavedEntityCount, 3);
 }
 
 TEST_F(VxaTest, WritesTheFixtureBackByteForByte) {
-    ASSERT_EQ(OpenAssociateFile(v, Data("pair.vxa"), "pair.vxa"), "");
+    ASSERT_EQ(OpenAssociateFile(v, Data("pair.vxa"), "pair.vxa").message, "");
     EXPECT_EQ(AssociateFileBytes(v, "pair.vxa"), Fixture());
     v.CurAssociate = "pair.vxa";
     v.CurStep = 2;
@@ -145,7 +146,7 @@ TEST_F(VxaTest, RoundTripKeepsEveryDefinedColumnAndTheSlotOrder) {
     std::string path = (dir / "chair.vxa").string();
     ASSERT_EQ(SaveAssociateFile(v, path), "");
     int first = v.EntityCount;
-    ASSERT_EQ(OpenAssociateFile(v, path, "chair.vxa"), "");
+    ASSERT_EQ(OpenAssociateFile(v, path, "chair.vxa").message, "");
     ASSERT_EQ(v.EntityCount, first + 4);
     const EntityTable& e = v.ent;
     int order[] = {line, circle, arc, ang};
@@ -203,7 +204,7 @@ TEST_F(VxaTest, RefusesADamagedFileBeforeWritingAnything) {
         v.EntityCount = 4;
         v.SavedEntityCount = 4;
         v.LayerUsed[3] = "No :";
-        std::string error = OpenAssociateFile(v, path, "bad.vxa");
+        std::string error = OpenAssociateFile(v, path, "bad.vxa").message;
         EXPECT_EQ(error, assoctext::kBadFile + path);
         EXPECT_EQ(v.EntityCount, 4);
         EXPECT_EQ(v.SavedEntityCount, 4);
@@ -215,10 +216,10 @@ TEST_F(VxaTest, RefusesADamagedFileBeforeWritingAnything) {
 TEST_F(VxaTest, RefusesAFileThatDoesNotFitIntoTheFreeRoom) {
     std::string path = Data("pair.vxa");
     v.EntityCount = kEntityReserveLimit - 1;  // room for one member, the file holds two
-    EXPECT_EQ(OpenAssociateFile(v, path, "pair.vxa"), assoctext::kNoRoom + path);
+    EXPECT_EQ(OpenAssociateFile(v, path, "pair.vxa").message, assoctext::kNoRoom + path);
     EXPECT_EQ(v.EntityCount, kEntityReserveLimit - 1);
     v.EntityCount = kEntityReserveLimit - 2;  // exactly room
-    EXPECT_EQ(OpenAssociateFile(v, path, "pair.vxa"), "");
+    EXPECT_EQ(OpenAssociateFile(v, path, "pair.vxa").message, "");
     EXPECT_EQ(v.EntityCount, kEntityReserveLimit);
 }
 
@@ -235,21 +236,91 @@ TEST_F(VxaTest, MoreRecordsThanAFileMayHoldAreRefused) {
     EXPECT_EQ(records.size(), size_t(kMaxAssociateRecords));
 }
 
-TEST_F(VxaTest, AnEmptyOrCutFileAddsOnlyItsWholeRecords) {
+TEST_F(VxaTest, AnEmptyShortOrGarbageFileIsRefusedAndACutOneGivesItsWholeRecords) {
     v.EntityCount = 3;
-    EXPECT_EQ(OpenAssociateFile(v, Write("empty.vxa", {}), "empty.vxa"), "");
-    EXPECT_EQ(v.EntityCount, 3);
-    auto bytes = Fixture();
-    bytes.resize(150);  // the second record cut in its middle
-    EXPECT_EQ(OpenAssociateFile(v, Write("cut.vxa", bytes), "cut.vxa"), "");
+    v.SavedEntityCount = 3;
+    const auto fixture = Fixture();
+    struct Refused {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        const char* message;
+    } refused[] = {
+        {"empty.vxa", {}, assoctext::kEmpty},
+        {"short.vxa", std::vector<std::uint8_t>(fixture.begin(), fixture.begin() + 95), assoctext::kBadFile},
+        {"garbage.vxa", std::vector<std::uint8_t>(400, 0x41), assoctext::kBadFile},
+        {"zeros.vxa", std::vector<std::uint8_t>(300000, 0), assoctext::kBadFile},
+    };
+    for (const Refused& r : refused) {
+        const std::string path = Write(r.name, r.bytes);
+        const VxaOpened opened = OpenAssociateFile(v, path, r.name);
+        EXPECT_FALSE(opened.loaded) << r.name;
+        EXPECT_EQ(opened.message, r.message + path);
+        EXPECT_EQ(v.EntityCount, 3) << r.name;
+        EXPECT_EQ(v.SavedEntityCount, 3) << r.name;
+    }
+    // Through the menu: the message is shown and placing is not started.
+    v.CurFunction = "Line";
+    p.dialogs.openAnswers.push_back(Write("empty.vxa", {}));
+    OpenAssociateMenuClick(v);
+    EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{assoctext::kEmpty + (dir / "empty.vxa").string()});
+    EXPECT_EQ(v.CurFunction, "Line");
+
+    // The second record cut in its middle: the first is taken, and the user told.
+    auto bytes = fixture;
+    bytes.resize(150);
+    const std::string path = Write("cut.vxa", bytes);
+    const VxaOpened opened = OpenAssociateFile(v, path, "cut.vxa");
+    EXPECT_TRUE(opened.loaded);
+    EXPECT_EQ(opened.message, assoctext::kCutShort + path);
     EXPECT_EQ(v.EntityCount, 4);
     EXPECT_EQ(v.ent.EntType[3], 11);
+    EXPECT_EQ(v.ent.EntAssociate[3], "cut.vxa");
     EXPECT_EQ(v.ent.EntAssociate[4], "");
+}
+
+// Reading stops at the first record the drawing has no room for: what follows it is never
+// read, and nothing is taken.
+TEST_F(VxaTest, ReadingStopsAtTheRoomOfTheDrawing) {
+    auto bytes = Fixture();
+    auto bad = Fixture();
+    bad[84] = 9;  // kind 9 is no member kind
+    bytes.insert(bytes.end(), bad.begin(), bad.end());
+    const std::string path = Write("more.vxa", bytes);
+    v.EntityCount = kEntityReserveLimit - 2;  // room for the two sound records
+    EXPECT_EQ(OpenAssociateFile(v, path, "more.vxa").message, assoctext::kBadFile + path);
+    v.EntityCount = kEntityReserveLimit - 1;  // room for one: the bad record is never reached
+    EXPECT_EQ(OpenAssociateFile(v, path, "more.vxa").message, assoctext::kNoRoom + path);
+    EXPECT_EQ(v.EntityCount, kEntityReserveLimit - 1);
+}
+
+// A file many pieces of the read long is read record by record into the members its bytes
+// give in memory.
+TEST_F(VxaTest, AFileIsReadRecordByRecordAsItsBytesAre) {
+    for (int k = 0; k < 5; ++k) {
+        const int s = Member(16, "long");
+        v.ent.EntX1[s] = static_cast<float>(k);
+        v.ent.EntText[s] = std::string(60000 + k, static_cast<char>('a' + k));
+        v.ent.EntFont[s] = std::string(30000, 'f');
+    }
+    const auto bytes = AssociateFileBytes(v, "long");
+    ASSERT_GT(bytes.size(), 6u * 64 * 1024);
+    const std::string path = Write("long.vxa", bytes);
+    const int before = v.EntityCount;
+    const VxaOpened opened = OpenAssociateFile(v, path, "long.vxa");
+    ASSERT_TRUE(opened.loaded);
+    EXPECT_EQ(opened.message, "");
+    ASSERT_EQ(v.EntityCount, before + 5);
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_EQ(v.ent.EntText[before + k], v.ent.EntText[1 + k]) << k;
+        EXPECT_EQ(v.ent.EntFont[before + k], v.ent.EntFont[1 + k]) << k;
+        EXPECT_EQ(v.ent.EntX1[before + k], static_cast<float>(k));
+    }
+    EXPECT_EQ(AssociateFileBytes(v, "long.vxa"), bytes);
 }
 
 TEST_F(VxaTest, AMissingFileIsReported) {
     std::string path = (dir / "none.vxa").string();
-    EXPECT_EQ(OpenAssociateFile(v, path, "none.vxa"), assoctext::kCannotRead + path);
+    EXPECT_EQ(OpenAssociateFile(v, path, "none.vxa").message, assoctext::kCannotRead + path);
     EXPECT_EQ(v.EntityCount, 1);
 }
 

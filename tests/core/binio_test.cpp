@@ -73,5 +73,45 @@ TEST(WriteFileAtomically, ReplacesWholeOrLeavesOldFile) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(ByteStream, AFileReadPieceByPieceGivesItsBytesAsMemoryDoes) {
+    auto dir = std::filesystem::temp_directory_path() / ("vantrel_bytestream_test_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto path = (dir / "a.bin").string();
+    std::vector<std::uint8_t> bytes(10000);
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i * 7 + i / 256);
+    ASSERT_EQ(WriteFileAtomically(path, bytes), "");
+    // Records of 2 to 700 bytes, each looked at 900 bytes ahead and then taken.
+    for (std::size_t piece : {1, 3, 512, 64 * 1024}) {
+        ByteStream file(path, piece), memory(bytes);
+        ASSERT_TRUE(file.Opened());
+        EXPECT_FALSE(file.Empty());
+        std::size_t at = 0;
+        for (std::size_t n = 2; !file.AtEnd(); n = n % 700 + 2) {
+            ByteReader r = file.Ahead(900), m = memory.Ahead(900);
+            ASSERT_EQ(r.Left(), std::min<std::size_t>(900, bytes.size() - at)) << "piece " << piece;
+            ASSERT_EQ(m.Left(), r.Left());
+            const std::size_t take = std::min(n, r.Left());
+            for (std::size_t i = 0; i < take; i += 2) {
+                std::int16_t x = 0, y = 0;
+                ASSERT_TRUE(r.I16(x) && m.I16(y));
+                EXPECT_EQ(x, static_cast<std::int16_t>(bytes[at + i] | bytes[at + i + 1] << 8)) << at + i;
+                EXPECT_EQ(y, x);
+            }
+            file.Take(take), memory.Take(take);
+            at += take;
+        }
+        EXPECT_EQ(at, bytes.size());
+        EXPECT_TRUE(memory.AtEnd());
+        EXPECT_FALSE(file.Failed());
+    }
+    EXPECT_FALSE(ByteStream(path + ".missing").Opened());
+    EXPECT_FALSE(ByteStream(dir.string()).Opened()) << "a folder";
+    ASSERT_EQ(WriteFileAtomically(path, {}), "");
+    ByteStream empty(path);
+    EXPECT_TRUE(empty.Opened());
+    EXPECT_TRUE(empty.Empty());
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace vantrel

@@ -107,6 +107,27 @@ TEST_F(LeaderTool, TextFirstThenArrowShoulderAndSide) {
     EXPECT_EQ(e.EntState[1], EntStateCode::Out);
 }
 
+// Fault mended: a click in place of the text step left the caption asking for the text
+// while the command waited for the arrow tip.
+TEST_F(LeaderTool, AClickInPlaceOfTheTextAsksForTheArrowTip) {
+    Button("funkdl");
+    EXPECT_EQ(Prompt(), "(Enter leader text:)");
+    Click(0, 0.5f);
+    EXPECT_EQ(v.CurStep, 1);
+    EXPECT_EQ(Prompt(), "(Enter beginning point of leader:)");
+    EXPECT_NE(v.frm.Caption.find("Leader (Enter beginning point of leader:)"), std::string::npos)
+        << v.frm.Caption;
+    Click(10, 0.5f);
+    EXPECT_EQ(Prompt(), "(Enter shoulder point:)");
+    Click(100, -100);
+    EXPECT_EQ(Prompt(), "(Enter text location(left or right):)");
+    Click(100, -50);
+    ASSERT_EQ(Entities(), 1);
+    EXPECT_EQ(v.ent.EntText[1], "") << "a leader without text";
+    EXPECT_AT(v.ent.EntX1[1], v.ent.EntY1[1], 10, 0.5);
+    EXPECT_EQ(Prompt(), "(Enter leader text:)");
+}
+
 TEST_F(LeaderTool, TextOnTheLeftEndsBesideTheShoulder) {
     v.ArrowStyle = 3;  // a slash style still draws an open arrowhead on a leader
     Button("funkdl");

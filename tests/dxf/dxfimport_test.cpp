@@ -2,6 +2,7 @@
 // by a third-party writer) opened into the program, and the drawing, layers, settings,
 // journal and messages it leaves.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -572,7 +573,10 @@ TEST_F(DxfImport, PolylineFixture) {
 
 TEST_F(DxfImport, LaterReleaseOpensWhatItCanRead) {
     ASSERT_TRUE(OpenDxf(v, Fixture("later_release.dxf")));
-    EXPECT_TRUE(p.dialogs.messages.empty());
+    // The dimension's filled arrowheads, which come in with its graphics, cannot be drawn.
+    EXPECT_EQ(p.dialogs.messages,
+              std::vector<std::string>{
+                  "The drawing cannot hold these entities of the DXF file, which were left out: 2 SOLID."});
     // Millimetres: 254 mm is 10 inches, 120 drawing units.
     int mm = -1;
     for (int s : Live(kLine))
@@ -660,6 +664,98 @@ TEST_F(DxfImport, AFullTableKeepsRoomForTheLayerNames) {
     EXPECT_EQ(v.ent.EntType[kEntitySlots - 1], kLayerNameRecord);
     ASSERT_EQ(p.dialogs.messages.size(), 1u);
     EXPECT_EQ(p.dialogs.messages[0], "The DXF file holds more than a drawing can take. The rest was left out.");
+}
+
+// Once a table is full the rest of the file is not read: what came before stays, and the
+// user is told the file held more; nothing after (here damage, and no EOF) is reported.
+TEST_F(DxfImport, ReadingStopsWhenATableIsFull) {
+    const std::string rest = Dxf({{0, "LINE"}, {8, "LATE"}, {11, "9"}}) + "  0\r\nLINE\r\nnot a code\r\n";
+    std::string layers = Dxf({{0, "SECTION"}, {2, "TABLES"}, {0, "TABLE"}, {2, "LAYER"}});
+    for (int k = 0; k < 1001; ++k) layers += Dxf({{0, "LAYER"}, {2, "L" + std::to_string(k)}, {70, "0"}});
+    layers += Dxf({{0, "ENDTAB"}, {0, "ENDSEC"}, {0, "SECTION"}, {2, "ENTITIES"}, {0, "LINE"}, {8, "L7"}});
+    std::string blocks = Dxf({{0, "SECTION"}, {2, "BLOCKS"}});
+    for (int k = 0; k < 1001; ++k)
+        blocks += Dxf({{0, "BLOCK"}, {2, "B" + std::to_string(k)}, {0, "LINE"}, {11, "1"}, {0, "ENDBLK"}});
+    std::string lines;
+    for (int k = 0; k < 80001; ++k) lines += Dxf({{0, "LINE"}, {8, "A"}, {11, std::to_string(k)}});
+    struct Case {
+        const char* what;
+        std::string text;
+        int layers;
+    } cases[] = {{"layers", layers, 1000}, {"blocks", blocks, 1}, {"entities", lines, 1}};
+    for (const Case& c : cases) {
+        p.dialogs.messages.clear();
+        ASSERT_TRUE(Open(c.text + rest)) << c.what;
+        EXPECT_EQ(p.dialogs.messages,
+                  std::vector<std::string>{"The DXF file holds more than a drawing can take. The rest was left out."})
+            << c.what;
+        EXPECT_EQ(v.LayerCount, c.layers) << c.what;
+        for (int k = 0; k < v.LayerCount; ++k) EXPECT_NE(v.LayerName[k], "LATE") << c.what;
+    }
+    // The entities read fill the drawing up to the room kept for the layer name.
+    EXPECT_EQ(Live(kLine).size(), std::size_t(kEntitySlots - 2));
+}
+
+// A line longer than any value of the format is damage at that line, and it is not held:
+// the drawing keeps what came before it. A file that starts with no group at all (a file of
+// zero bytes, as a disk can leave one) is refused at once.
+TEST_F(DxfImport, ALineLongerThanAnyValueIsDamageAtItsLine) {
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("vantrel-dxfimport-longline-" + std::to_string(::getpid()) + ".dxf");
+    auto write = [&path](const std::string& text) {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    };
+    const std::string line = Dxf({{0, "SECTION"}, {2, "ENTITIES"}, {0, "LINE"}, {11, "1"}});  // lines 1 to 8
+    write(line + Dxf({{0, "TEXT"}, {1, std::string(64 * 1024 + 1, 'x')}, {0, "LINE"}, {11, "2"}, {0, "EOF"}}));
+    ASSERT_TRUE(OpenDxf(v, path.string()));
+    EXPECT_EQ(Live(kLine).size(), 1u);
+    EXPECT_TRUE(Live(kText).empty());
+    EXPECT_EQ(p.dialogs.messages,
+              std::vector<std::string>{"The DXF file is damaged at line 12. The drawing holds what came before it."});
+
+    // A text of the longest value is whole.
+    p.dialogs.messages.clear();
+    write(line + Dxf({{0, "TEXT"}, {1, std::string(64 * 1024, 'x')}, {0, "EOF"}}));
+    ASSERT_TRUE(OpenDxf(v, path.string()));
+    ASSERT_EQ(Live(kText).size(), 1u);
+    EXPECT_EQ(v.ent.EntText[Live(kText)[0]].size(), 64u * 1024);
+    EXPECT_TRUE(p.dialogs.messages.empty());
+
+    SomeDrawing();
+    const int count = v.EntityCount;
+    p.dialogs.messages.clear();
+    write(std::string(3 << 20, '\0'));
+    EXPECT_FALSE(OpenDxf(v, path.string()));
+    EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{"The file is not a DXF file: " + path.string()});
+    EXPECT_EQ(v.EntityCount, count);
+    EXPECT_EQ(v.LayerName[1], "MINE");
+    std::filesystem::remove(path);
+}
+
+// A file that ends after a whole record but before its EOF record opens with what it holds,
+// and the user is told it may have been cut short.
+TEST_F(DxfImport, AFileThatEndsBeforeItsEofRecordIsOpenedAndToldSo) {
+    const Groups body = {{0, "SECTION"}, {2, "ENTITIES"}, {0, "LINE"}, {11, "1"}, {0, "CIRCLE"}, {40, "2"}};
+    const std::string cut = "The DXF file ends before its EOF record: it may have been cut short. "
+                            "The drawing holds what was read.";
+    struct Case {
+        std::string text;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {Dxf(body) + Dxf({{0, "ENDSEC"}, {0, "EOF"}}), {}},
+        {Dxf(body) + Dxf({{0, "ENDSEC"}}), {cut}},
+        {Dxf(body), {cut}},
+        {Dxf(body) + "\r\n\r\n", {cut}},
+    };
+    for (const Case& c : cases) {
+        p.dialogs.messages.clear();
+        ASSERT_TRUE(Open(c.text));
+        EXPECT_EQ(p.dialogs.messages, c.messages) << c.text;
+        EXPECT_EQ(Live(kLine).size(), 1u);
+        EXPECT_EQ(Live(kCircle).size(), 1u);
+        EXPECT_EQ(v.SavedEntityCount, v.EntityCount) << "an opened drawing counts as unchanged";
+    }
 }
 
 TEST_F(DxfImport, AFileOnDiskOpensAsItsTextDoes) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/events.h"
+#include "core/binio.h"
 #include "dxfout_fixture.h"
 
 namespace vantrel::test {
@@ -113,7 +114,7 @@ TEST_F(SaveDxfTest, FailedWriteLeavesTheOldFileWhole) {
     { std::ofstream(path, std::ios::binary) << "old drawing"; }
     // The scratch file the writer makes beside the target cannot be created: a folder that
     // is not empty stands in its place.
-    std::filesystem::create_directories(path + ".tmp/held");
+    std::filesystem::create_directories(TemporaryPathFor(path) + "/held");
     EXPECT_FALSE(SaveDxf(v, path));
     EXPECT_EQ(ReadText(path), "old drawing");
     ASSERT_EQ(p.dialogs.messages.size(), 1u);

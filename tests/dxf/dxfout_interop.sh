@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# Exports the sample drawings with Save DXF's writer and has two other programs read them:
-# ezdxf must load each with no audit error and no repair beyond the two the files imply
-# (texts name their own font, which the STYLE table does not list, and dimensions the
-# style "DS1", which no table holds), and LibreCAD must print each to a PDF with drawing in it.
+# Exports the sample drawings with Save DXF's writer, and opens the DXF files of the import
+# tests (written by another program) and saves each again, and has two other programs read
+# them: ezdxf must load each with no audit error and no repair beyond the one the files imply
+# (texts name their own font, which the STYLE table does not list), and LibreCAD must print
+# each sample to a PDF with drawing in it.
 # Usage: dxfout_interop.sh <dxfout_samples program> <scratch folder>
 set -euo pipefail
 samples=$1
 out=$2
+fixtures=$(cd "$(dirname "$0")/../data/dxfin" && pwd)
 rm -rf "$out"
-mkdir -p "$out"
+mkdir -p "$out/again"
 "$samples" "$out"
+"$samples" "$out/again" "$fixtures"
 
 # Debian's own Python carries python3-ezdxf, whatever python3 comes first on the PATH.
 /usr/bin/python3 - "$out" <<'PY'
@@ -25,7 +28,7 @@ expected = {
     "dims_blocks.dxf": 70,
     "layers1000.dxf": 1000,
 }
-allowed_fixes = {102, 207}
+allowed_fixes = {102}
 failed = 0
 for name, count in expected.items():
     doc = ezdxf.readfile(os.path.join(folder, name))
@@ -47,6 +50,26 @@ for name, count in expected.items():
         problems.append(f"only {len(doc.layers)} layers")
     status = "ok" if not problems else "FAILED"
     print(f"ezdxf {name}: {status} ({len(msp)} entities, {len(auditor.fixes)} expected repairs)")
+    for p in problems:
+        print("   ", p)
+    failed += bool(problems)
+
+# The files of other programs, opened and saved again: sound files with drawing in them.
+again = os.path.join(folder, "again")
+names = sorted(n for n in os.listdir(again) if n.endswith(".dxf"))
+if not names:
+    print("no file was saved again")
+    failed += 1
+for name in names:
+    doc = ezdxf.readfile(os.path.join(again, name))
+    auditor = doc.audit()
+    problems = [f"error {e.code}: {e.message}" for e in auditor.errors]
+    problems += [f"repair {f.code}: {f.message}" for f in auditor.fixes if f.code not in allowed_fixes]
+    msp = doc.modelspace()
+    if len(msp) == 0:
+        problems.append("nothing in model space")
+    status = "ok" if not problems else "FAILED"
+    print(f"ezdxf again/{name}: {status} ({len(msp)} entities)")
     for p in problems:
         print("   ", p)
     failed += bool(problems)

@@ -67,6 +67,110 @@ TEST_F(DxfOutTest, DimensionTextReadBackByOpenDxfDoesNotDrift) {
     }
 }
 
+// Horizontal and vertical linear dimensions, with level and turned texts, come back from a
+// file of their own exactly: the dimension line keeps its direction whatever the text's.
+TEST_F(DxfOutTest, LinearDimensionsOfEveryDirectionComeBackExactly) {
+    struct Case {
+        const char* name;
+        float p[10];  // points 1 to 5
+    };
+    const Case cases[] = {
+        {"horizontal", {0, 0, 120, 0, 120, -48, 0, -48, 42, -90}},
+        {"horizontal, line below", {0, 0, 120, 0, 120, 48, 0, 48, 42, 30}},
+        {"vertical", {0, 0, 0, -120, 48, -120, 48, 0, 66, -42}},
+        {"vertical, line left", {0, 0, 0, 120, -60, 120, -60, 0, -90, 66}},
+    };
+    for (const Case& c : cases)
+        for (double angle : {0.0, 90.0, 270.0, 30.0}) {
+            SCOPED_TRACE(std::string(c.name) + " " + std::to_string(angle));
+            v.EntityCount = 1;
+            v.frm.dxfloset.Caption = "Dimensions";
+            const int d = OrthoDim(c.p[0], c.p[1], c.p[2], c.p[3], c.p[4], c.p[5], c.p[6], c.p[7], c.p[8], c.p[9], 24, 2);
+            v.ent.EntD1[d] = angle;
+            const std::string text = Export();
+            Program q;
+            Vary& w = *q.v;
+            ResetLayers(w);
+            w.ArrowStyle = 2;
+            w.frm.dxfloset.Caption = "Dimensions";
+            ASSERT_TRUE(OpenDxfData(w, text.data(), text.size(), "dims.dxf"));
+            const int back = FindKind(w, kOrthoDim);
+            ASSERT_GT(back, 0);
+            const auto& e = w.ent;
+            const float got[10] = {e.EntX1[back], e.EntY1[back], e.EntX2[back], e.EntY2[back], e.EntX3[back],
+                                   e.EntY3[back], e.EntX4[back], e.EntY4[back], e.EntX5[back], e.EntY5[back]};
+            for (int k = 0; k < 8; ++k) EXPECT_EQ(got[k], c.p[k]) << "coordinate " << k;
+            EXPECT_NEAR(got[8], c.p[8], 1e-3);
+            EXPECT_NEAR(got[9], c.p[9], 1e-3);
+            EXPECT_NEAR(e.EntD1[back], angle, 1e-6);
+            EXPECT_EQ(e.EntS2[back], 24.0f);
+            EXPECT_EQ(e.EntText[back], "10'-0\"");
+        }
+}
+
+// The graphics of radial and angular dimensions and of leaders come back as texts at their
+// own angle, a turned text (one that ends at its position) still ending there.
+TEST_F(DxfOutTest, DimensionGraphicsComeBackWithTheirTextsInPlace) {
+    struct Case {
+        const char* name;
+        std::int16_t kind;
+        double angle;
+        bool turned;  // the text ends at point 5
+    };
+    const Case cases[] = {
+        {"radial", kRadialDim, 0, false},     {"radial turned", kRadialDim, 0, true},
+        {"radial at 30", kRadialDim, 30, true}, {"radial at 90", kRadialDim, 90, false},
+        {"leader", kLeader, 0, false},        {"leader to the left", kLeader, 0, true},
+        {"angular", kAngularDim, 0, false},   {"angular at 45", kAngularDim, 45, false},
+    };
+    for (const Case& c : cases)
+        for (const char* mode : {"No Dimensions", "Dimensions"}) {
+            SCOPED_TRACE(std::string(c.name) + ", " + mode);
+            v.EntityCount = 1;
+            v.frm.dxfloset.Caption = mode;
+            const int d = Add(c.kind);
+            P(d, 1, 120, -240);
+            P(d, 2, 240, -240);
+            P(d, 3, 288, -240);
+            P(d, 4, 180, -240);
+            P(d, 5, 300, -216);
+            auto& e = v.ent;
+            e.EntText[d] = "NOTE";
+            const float h = c.kind == kAngularDim ? 36 : 24;
+            if (c.kind == kAngularDim) {
+                e.EntS1[d] = 24, e.EntS2[d] = h, e.EntS3[d] = 96, e.EntD1[d] = 0, e.EntD2[d] = 1.5707963;
+                e.EntD3[d] = c.angle, e.EntStyle[d] = 1;
+            } else {
+                e.EntS1[d] = 1, e.EntS2[d] = h, e.EntD1[d] = c.angle;
+                if (c.kind == kRadialDim) e.EntD2[d] = c.turned ? 1.0 : 0.0;
+                else e.EntX4[d] = c.turned ? 1.0f : 0.0f;
+            }
+            const std::string text = Export();
+            Program q;
+            Vary& w = *q.v;
+            ResetLayers(w);
+            w.frm.dxfloset.Caption = mode;
+            ASSERT_TRUE(OpenDxfData(w, text.data(), text.size(), "graphics.dxf"));
+            const int t = FindKind(w, kText);
+            ASSERT_GT(t, 0);
+            const auto& b = w.ent;
+            EXPECT_EQ(b.EntText[t], "NOTE");
+            EXPECT_NEAR(b.EntD1[t], c.angle, 1e-6);
+            EXPECT_EQ(b.EntX2[t], h);
+            EXPECT_EQ(b.EntY2[t], c.turned ? 1.0f : 0.0f);
+            // The text's end (turned) or start stands at point 5, moved square to the text by
+            // the 0.3 heights between the program's dimension texts and its plain texts.
+            const double r = c.angle / 57.29578;
+            const double ux = std::cos(r), uy = -std::sin(r), nx = uy, ny = -ux;  // along, up
+            const double px = 300 + 0.3 * h * nx, py = -216 + 0.3 * h * ny;
+            EXPECT_NEAR(b.EntX4[t], px, 2e-3);
+            EXPECT_NEAR(b.EntY4[t], py, 2e-3);
+            const float wdt = c.turned ? b.EntS3[t] : 0.0f;
+            EXPECT_NEAR(b.EntX1[t], px - wdt * ux, 2e-3);
+            EXPECT_NEAR(b.EntY1[t], py - wdt * uy, 2e-3);
+        }
+}
+
 }  // namespace
 }  // namespace vantrel::test
 #endif

@@ -1,11 +1,17 @@
 // Writes the DXF files that the interoperability test hands to other programs: every entity
 // kind, hatches, every dimension kind in both dimension modes, texts with Windows-1252
-// characters, and a thousand layers. Usage: dxfout_samples <folder>
+// characters, and a thousand layers; and, given a folder of DXF files that other programs
+// wrote, each of them opened and saved again instead.
+// Usage: dxfout_samples <folder> [<folder of DXF files>]
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/vary.h"
+#include "dxf/dxfimport.h"
 #include "dxf/dxfwrite.h"
 #include "files/files.h"
 #include "support/fake_dialogs.h"
@@ -170,17 +176,45 @@ void Layers(Drawing& d) {
     d.v.WorkingLayer = 999;
 }
 
+// Opens the DXF file at `path` (in either dimension mode) and saves the whole drawing as DXF
+// again at `out`.
+bool OpenAndSaveAgain(const std::string& path, bool dimensions, const std::string& out) {
+    Drawing d;
+    d.v.frm.settsFont.name = "Garamond";
+    d.v.frm.dxfloset.Caption = dimensions ? "Dimensions" : "No Dimensions";
+    const bool opened = OpenDxf(d.v, path);
+    for (const std::string& m : d.dialogs.messages) std::printf("%s: %s\n", path.c_str(), m.c_str());
+    if (!opened) return false;
+    for (int s = 1; s < d.v.EntityCount; ++s)
+        if (d.v.ent.EntState[s] == EntStateCode::On) d.v.ent.EntState[s] = EntStateCode::Sel;
+    return d.Save(out);
+}
+
 }  // namespace
 }  // namespace vantrel
 
 int main(int argc, char** argv) {
     using namespace vantrel;
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s <folder> [<folder of DXF files to open and save again>]\n", argv[0]);
         return 2;
     }
     const std::string dir = argv[1];
     bool ok = true;
+    if (argc == 3) {
+        // Every file of the folder, opened in both dimension modes and saved again; no sample.
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::directory_iterator(argv[2]))
+            if (entry.is_regular_file() && entry.path().extension() == ".dxf") files.push_back(entry.path());
+        std::sort(files.begin(), files.end());
+        for (const auto& f : files)
+            for (bool dims : {false, true}) {
+                const std::string out =
+                    dir + "/again_" + f.stem().string() + (dims ? "_dims" : "_plain") + ".dxf";
+                ok &= OpenAndSaveAgain(f.string(), dims, out);
+            }
+        return ok ? 0 : 1;
+    }
     {
         Drawing d;
         Kinds(d);

@@ -124,7 +124,50 @@ TEST_F(DxfOutTest, ExtentsTakeThePointsOfEachKind) {
         EXPECT_EQ(HeaderValue(text, "$EXTMAX", 1), c.top);
         EXPECT_EQ(HeaderValue(text, "$LIMMIN", 0), c.left);
         EXPECT_EQ(HeaderValue(text, "$LIMMAX", 1), c.top);
+        // The paper limits hold the drawing too, for programs that print by them.
+        EXPECT_EQ(HeaderValue(text, "$PLIMMIN", 0), c.left);
+        EXPECT_EQ(HeaderValue(text, "$PLIMMIN", 1), c.bottom);
+        EXPECT_EQ(HeaderValue(text, "$PLIMMAX", 0), c.right);
+        EXPECT_EQ(HeaderValue(text, "$PLIMMAX", 1), c.top);
     }
+}
+
+// Under "Dimensions" every DIMENSION names a style the DIMSTYLE table defines with the
+// dimension's own arrow size, text height and kind of arrow; dimensions alike share one.
+TEST_F(DxfOutTest, DimensionStylesAreDefinedAsTheDimensionsHaveThem) {
+    v.frm.dxfloset.Caption = "Dimensions";
+    OrthoDim(0, 0, 120, 0, 120, -48, 0, -48, 42, -90, 24, 1);   // closed arrows, 2 inches
+    OrthoDim(0, 0, 120, 0, 120, -96, 0, -96, 42, -130, 36, 2);  // open arrows, 3 inches
+    OrthoDim(0, 0, 120, 0, 120, 48, 0, 48, 42, 20, 24, 1);      // as the first
+    OrthoDim(0, 0, 120, 0, 120, 96, 0, 96, 42, 70, 24, 3);      // slashes
+    const std::string text = Export();
+    std::vector<DxfEntity> styles;
+    for (const auto& e : Entities(Section(text, "TABLES")))
+        if (e.name == "DIMSTYLE") styles.push_back(e);
+    ASSERT_EQ(styles.size(), 3u);
+    struct Expected {
+        const char* name;
+        const char* arrow;  // DIMASZ
+        const char* text;   // DIMTXT
+        const char* block;  // DIMBLK
+        const char* tick;   // DIMTSZ
+    };
+    const Expected expected[] = {{"DS1", "2", "2", "", "0"}, {"DS2", "3", "3", "_OPEN", "0"}, {"DS3", "0", "2", "", "2"}};
+    for (std::size_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(styles[k].Get("  2"), expected[k].name);
+        EXPECT_EQ(styles[k].Get(" 41"), expected[k].arrow) << k;
+        EXPECT_EQ(styles[k].Get("140"), expected[k].text) << k;
+        EXPECT_EQ(styles[k].Get("  5"), expected[k].block) << k;
+        EXPECT_EQ(styles[k].Get("142"), expected[k].tick) << k;
+        EXPECT_EQ(styles[k].Get(" 40"), "1.0") << k;
+    }
+    std::vector<std::string> named;
+    for (const auto& e : Entities(Section(text, "ENTITIES")))
+        if (e.name == "DIMENSION") named.push_back(e.Get("  3"));
+    EXPECT_EQ(named, (std::vector<std::string>{"DS1", "DS2", "DS1", "DS3"}));
+    // Under "No Dimensions" no DIMENSION is written, and no style.
+    v.frm.dxfloset.Caption = "No Dimensions";
+    EXPECT_EQ(Export().find("TABLE\r\n  2\r\nDIMSTYLE"), std::string::npos);
 }
 
 TEST_F(DxfOutTest, MeasuringATextLeavesTheDrawingAreaOnItsScale) {

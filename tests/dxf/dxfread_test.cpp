@@ -477,22 +477,29 @@ TEST(DxfRecords, InsertsEllipsesAndDimensions) {
     EXPECT_EQ(d.e().EntX1[1], 60.0f);
     EXPECT_EQ(d.e().EntY1[1], -72.0f);
     EXPECT_EQ(d.e().EntD1[1], 90.0);
+    // Linear ones are rebuilt (50); the others keep their block's graphics (51); a type that
+    // is no number drops the record.
     struct Kind {
         const char* flags;
-        bool kept;
+        int kind;
     };
-    const Kind kinds[] = {{"0", true}, {"1", true}, {"33", true}, {"160", true}, {"2", false},
-                          {"34", false}, {"3", false}, {"4", false}, {"5", false}, {"6", false}, {"x", false}};
+    const Kind kinds[] = {{"0", 50}, {"1", 50}, {"33", 50}, {"160", 50}, {"2", 51}, {"34", 51},
+                          {"3", 51}, {"4", 51}, {"5", 51}, {"6", 51}, {"x", 0}};
     for (const Kind& k : kinds) {
         Read t(Dxf({{0, "DIMENSION"}, {2, "*D1"}, {70, k.flags}}), true);
-        EXPECT_EQ(t.st->EntityCount == 2, k.kept) << k.flags;
+        EXPECT_EQ(t.st->EntityCount, k.kind ? 2 : 1) << k.flags;
+        if (k.kind) {
+            EXPECT_EQ(t.e().EntType[1], k.kind) << k.flags;
+            EXPECT_EQ(t.e().EntGroup[1], "*D1") << k.flags;
+        }
     }
 }
 
 TEST(DxfRecords, DimensionBlockUnderNoDimensions) {
     Groups g{{0, "BLOCK"}, {2, "*D1"}, {0, "ARC"}, {0, "LINE"}, {0, "TEXT"}, {0, "ENDBLK"}};
     Read plain(Dxf(g));
-    EXPECT_EQ(plain.e().EntGroup[1], "*D1") << "before the first line or text";
+    // The whole block is drawn, an arc before its first line or text as well.
+    EXPECT_EQ(plain.e().EntGroup[1], "??????");
     EXPECT_EQ(plain.e().EntGroup[2], "??????");
     EXPECT_EQ(plain.e().EntGroup[3], "??????");
     Read dims(Dxf(g), true);
@@ -506,8 +513,8 @@ TEST(DxfRecords, TablesAreNeverPassed) {
     Read r(many);
     EXPECT_EQ(r.st->LayerCount, 1000);
     EXPECT_TRUE(r.st->TableFull);
-    EXPECT_EQ(r.st->EntityCount, 1201);
-    EXPECT_EQ(r.e().EntLayer[1200], 0) << "a layer that found no room: layer 0";
+    EXPECT_EQ(r.st->EntityCount, 1002) << "reading stops at the record that found the layer table full";
+    EXPECT_EQ(r.e().EntLayer[1001], 0) << "a layer that found no room: layer 0";
 
     // More block headers than the block table holds.
     std::string blocks;
@@ -571,6 +578,131 @@ TEST(DxfStages, AStageUsedBeforeReadsAFileAsANewOneDoes) {
     }
     EXPECT_EQ(used->LayerCount, fresh->LayerCount);
     EXPECT_EQ(used->DxfBlockCount, 1);
+}
+
+// ---- What one record may take ----
+
+TEST(DxfRecordReader, ALineOrARecordPastItsBoundIsDamageAtItsLine) {
+    DxfReadLimits small;
+    small.line = 8;
+    small.recordPairs = 4;
+    small.recordBytes = 30;
+    struct Case {
+        std::string text;
+        Records want;
+    };
+    const Case cases[] = {
+        // A value of exactly the bound, with and without its CR, is whole.
+        {"0\r\nTEXT\r\n1\r\n12345678\r\n0\nEOF\n", {{{{0, "TEXT"}, {1, "12345678"}}, {{0, "EOF"}}}, false, 0}},
+        {"0\nTEXT\n1\n12345678", {{{{0, "TEXT"}, {1, "12345678"}}}, false, 0}},
+        // One byte more is damage at that line, with or without a line end after it.
+        {"0\nLINE\n10\n1\n0\nTEXT\n1\n123456789\n0\nEOF\n", {{{{0, "LINE"}, {10, "1"}}}, true, 8}},
+        {"0\nLINE\n10\n1\n0\nTEXT\n1\n123456789", {{{{0, "LINE"}, {10, "1"}}}, true, 8}},
+        {"0\r\nTEXT\r\n1\r\n123456789\r\n", {{}, true, 4}},
+        // A code line is bounded as well: a file that starts with no group is damaged at once.
+        {std::string(40, '\0'), {{}, true, 1}},
+        {"        0\nLINE\n", {{}, true, 1}},
+        // A record of more groups than the bound...
+        {"0\nLINE\n10\n1\n0\nLINE\n8\nA\n10\n1\n20\n2\n11\n3\n0\nEOF\n", {{{{0, "LINE"}, {10, "1"}}}, true, 14}},
+        {"0\nLINE\n8\nA\n10\n1\n20\n2\n0\nEOF\n", {{{{0, "LINE"}, {8, "A"}, {10, "1"}, {20, "2"}}, {{0, "EOF"}}},
+                                                   false, 0}},
+        // ... or of more bytes.
+        {"0\nTEXT\n1\n12345678\n1\n12345678\n1\n12345678\n", {{}, true, 8}},
+        // Blank lines at the end, no more of them than a line may hold.
+        {"0\nLINE\n\n\n  \n", {{{{0, "LINE"}}}, false, 0}},
+        {"0\nLINE\n" + std::string(10, '\n'), {{}, true, 3}},
+    };
+    for (const Case& c : cases) {
+        DxfRecordReader memory(c.text, small);
+        EXPECT_EQ(ReadAll(memory), c.want) << c.text;
+        for (std::size_t piece : {1, 3, 64}) {
+            auto f = TextFile(c.text);
+            ASSERT_TRUE(f);
+            DxfRecordReader file(f.get(), piece, small);
+            EXPECT_EQ(ReadAll(file), c.want) << "piece " << piece << ": " << c.text;
+        }
+    }
+}
+
+TEST(DxfRecordReader, AFileOfOneEndlessLineIsLeftAfterTheBound) {
+    // A megabyte without a line end, as a file of zero bytes is: the reader stops once the
+    // line has passed its bound, and holds no more than that.
+    const std::string text = "  0\r\nTEXT\r\n  1\r\n" + std::string(1 << 20, 'x');
+    for (const std::string& t : {text, std::string(1 << 20, '\0')}) {
+        auto f = TextFile(t);
+        ASSERT_TRUE(f);
+        DxfRecordReader reader(f.get(), 4096);
+        const Records got = ReadAll(reader);
+        EXPECT_TRUE(got.records.empty());
+        EXPECT_TRUE(got.damaged);
+        EXPECT_EQ(got.line, t == text ? 4u : 1u);
+        EXPECT_FALSE(reader.Unreadable());
+        EXPECT_LE(std::ftell(f.get()), 2 * 64 * 1024 + 2 * 4096) << "the rest of the file is never read";
+    }
+    // The default bound: a value of 64 KiB is whole, one byte more is damage.
+    const std::string head = "  0\r\nTEXT\r\n  1\r\n";
+    const std::string bound = head + std::string(64 * 1024, 'y') + "\r\n  0\r\nEOF\r\n";
+    const std::string past = head + std::string(64 * 1024 + 1, 'y') + "\r\n  0\r\nEOF\r\n";
+    DxfRecordReader whole(bound), longer(past);
+    EXPECT_FALSE(ReadAll(whole).damaged);
+    EXPECT_EQ(ReadAll(longer).line, 4u);
+}
+
+TEST(DxfRecordReader, TellsAFileThatEndsBeforeItsEofRecord) {
+    struct Case {
+        std::string text;
+        bool cut;
+    };
+    const Case cases[] = {
+        {"0\nLINE\n10\n1\n0\nEOF\n", false},
+        {"0\nLINE\n10\n1\n0\nEOF\n0\nLINE\n", false},  // nothing after the end is read
+        {"0\nLINE\n10\n1\n0\nEOF", false},
+        {"0\nLINE\n10\n1\n", true},
+        {"0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n1\n0\nENDSEC\n\n\n", true},
+        {"0\nLINE\n10\n", false},  // damaged, which is told as such
+    };
+    for (const Case& c : cases) {
+        DxfRecordReader memory(c.text);
+        ReadAll(memory);
+        EXPECT_EQ(memory.EndedWithoutEof(), c.cut) << c.text;
+        auto f = TextFile(c.text);
+        ASSERT_TRUE(f);
+        DxfRecordReader file(f.get(), 2);
+        ReadAll(file);
+        EXPECT_EQ(file.EndedWithoutEof(), c.cut) << c.text;
+    }
+}
+
+TEST(DxfRecords, ReadingStopsOnceATableIsFull) {
+    // Whatever follows the record that found a table full is not read: here a damaged line.
+    const std::string damage = "  0\r\nLINE\r\nnot a code\r\n";
+    std::string layers = Dxf({{0, "SECTION"}, {2, "TABLES"}, {0, "TABLE"}, {2, "LAYER"}});
+    for (int k = 0; k < 1001; ++k) layers += Dxf({{0, "LAYER"}, {2, "L" + std::to_string(k)}});
+    std::string blocks;
+    for (int k = 0; k < 1001; ++k) blocks += Dxf({{0, "BLOCK"}, {2, "B" + std::to_string(k)}, {0, "ENDBLK"}});
+    std::string vertices = Dxf({{0, "LINE"}, {0, "POLYLINE"}});
+    for (int k = 0; k < 80001; ++k) vertices += Dxf({{0, "VERTEX"}, {10, std::to_string(k)}});
+    for (const std::string& text : {layers, blocks, vertices}) {
+        const std::string whole = text + damage;
+        DxfRecordReader reader(whole);
+        auto st = std::make_unique<DxfStage>();
+        std::span<const DxfPair> first;
+        ASSERT_TRUE(reader.Next(first));
+        ReadDxfRecords(*st, first, reader);
+        EXPECT_TRUE(st->TableFull);
+        EXPECT_FALSE(reader.Damaged()) << "the damage after the full table is never reached";
+        EXPECT_LE(st->EntityCount + st->LayerCount, kEntitySlots);
+    }
+    // The polyline's segments fill the table: one per vertex but the last, after the line.
+    const std::string text = vertices + damage;
+    DxfRecordReader reader(text);
+    auto st = std::make_unique<DxfStage>();
+    std::span<const DxfPair> first;
+    ASSERT_TRUE(reader.Next(first));
+    ReadDxfRecords(*st, first, reader);
+    EXPECT_EQ(st->EntityCount + st->LayerCount, kEntitySlots);
+    EXPECT_EQ(st->ent.EntType[kEntitySlots - 2], kDxfSegment);
+    EXPECT_EQ(st->ent.EntX1[kEntitySlots - 2], float(kEntitySlots - 4));
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // Saving drawings: the whole drawing with its backup, the selection, one layer, and what a
 // failed write leaves behind.
+#include <algorithm>
+
 #include "app/events.h"
+#include "core/binio.h"
 #include "files/drawfile.h"
 #include "files/texts.h"
 #include "support/drawing.h"
@@ -202,11 +205,17 @@ TEST_F(SaveTest, SaveReplacesTheOldFileWholeAndTheBackupFollows) {
 }
 
 // A save interrupted by a crash leaves its partial temporary file beside the drawing; the
-// next save of the same drawing replaces it and leaves only the drawing.
-TEST_F(SaveTest, NextSaveReplacesALeftOverTemporaryFile) {
+// next save of the same drawing replaces it and leaves only the drawing. The user's own
+// files beside it, whatever their names, are never touched.
+TEST_F(SaveTest, NextSaveReplacesALeftOverTemporaryFileAndNoFileOfTheUsers) {
     for (int i = 0; i < 5; ++i) AddLine(0, 0, 1.0f * i, 1);
-    WriteBytes(In("plan.vx9.tmp"), std::vector<std::uint8_t>(300000, 0xAB));
-    std::filesystem::permissions(In("plan.vx9.tmp"), std::filesystem::perms::owner_read);
+    const std::string leftover = TemporaryPathFor(In("plan.vx9"));
+    EXPECT_EQ(leftover, In(".plan.vx9.vantrel-save"));
+    WriteBytes(leftover, std::vector<std::uint8_t>(300000, 0xAB));
+    std::filesystem::permissions(leftover, std::filesystem::perms::owner_read);
+    const std::vector<std::uint8_t> mine(1000, 0x5A);
+    for (const char* name : {"plan.vx9.tmp", "plan.vx9~", ".plan.vx9", "plan.vx9.vantrel-save"})
+        WriteBytes(In(name), mine);
     SaveThroughMenu(In("plan.vx9"));
     EXPECT_TRUE(p.dialogs.messages.empty());
     EXPECT_EQ(RecordsOf(In("plan.vx9")).records.size(), 6u);
@@ -214,7 +223,27 @@ TEST_F(SaveTest, NextSaveReplacesALeftOverTemporaryFile) {
     std::vector<std::string> names;
     for (const auto& e : std::filesystem::directory_iterator(dir + "/drawings"))
         names.push_back(e.path().filename().string());
-    EXPECT_EQ(names, std::vector<std::string>{"plan.vx9"});
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{".plan.vx9", "plan.vx9", "plan.vx9.tmp", "plan.vx9.vantrel-save",
+                                               "plan.vx9~"}));
+    for (const char* name : {"plan.vx9.tmp", "plan.vx9~", ".plan.vx9", "plan.vx9.vantrel-save"})
+        EXPECT_EQ(Bytes(In(name)), mine) << name;
+}
+
+TEST(TemporaryPath, IsHiddenBesideTheFileAndFitsAFolder) {
+    struct Case {
+        std::string path, want;
+    } cases[] = {
+        {"/home/ann/plan.dxf", "/home/ann/.plan.dxf.vantrel-save"},
+        {"plan.dxf", ".plan.dxf.vantrel-save"},
+        {"/a b/.hidden", "/a b/..hidden.vantrel-save"},
+        // A name near the longest a folder takes is cut to fit, never inside a character.
+        {"/d/" + std::string(250, 'x') + ".vx9", "/d/." + std::string(241, 'x') + ".vantrel-save"},
+        {"/d/" + std::string(239, 'x') + "\xC3\xA9\xC3\xA9.vx9",
+         "/d/." + std::string(239, 'x') + "\xC3\xA9.vantrel-save"},
+        {"/d/" + std::string(240, 'x') + "\xC3\xA9\xC3\xA9.vx9", "/d/." + std::string(240, 'x') + ".vantrel-save"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(TemporaryPathFor(c.path), c.want) << c.path;
 }
 
 // A save that fails over an existing drawing file leaves that file as it was, says so, and
@@ -226,7 +255,7 @@ TEST_F(SaveTest, FailedSaveOverAnExistingDrawingLeavesItWhole) {
     ASSERT_FALSE(before.empty());
     AddLine(7, 7, 8, 8);
     // Nothing can be written beside the file: its temporary name is taken by a folder.
-    std::filesystem::create_directories(In("plan.vx9.tmp/inside"));
+    std::filesystem::create_directories(TemporaryPathFor(In("plan.vx9")) + "/inside");
     p.dialogs.messages.clear();
     SaveThroughMenu(In("plan.vx9"));
     EXPECT_EQ(p.dialogs.messages,

@@ -68,17 +68,76 @@ TEST_F(CreateHatch, SelectedElementsBecomeRowsRelativeToTheFirstCorner) {
     EXPECT_EQ(h.CurHatch, "Grid");
 }
 
-TEST_F(CreateHatch, CornersClickedLowerRightFirstGiveANegativeCellAndReversedLinesTurnHalfway) {
-    const int line = Line(110, 100, 100, 110);
-    Select({line});
-    Menu("ht5");
-    TypeEnter("Back");
-    LeftClick(120, 130);
-    LeftClick(100, 100);
-    ASSERT_EQ(h.HatchLibCount, 1);
-    EXPECT_EQ(h.HatchLibCellWidth[0], -20);
-    EXPECT_EQ(h.HatchLibCellHeight[0], -30);
-    EXPECT_NEAR(h.HatchLibAngle1[0], 3.1415927 + std::atan(1.0), 1e-7);
+// Fault mended: corners clicked lower-right first stored a negative cell, which Place Hatch
+// then refused for every boundary. The cell is the rectangle of the two corners, in either
+// order, its points taken from its upper-left corner.
+TEST_F(CreateHatch, TheCellIsTheRectangleOfTheCornersInEitherOrder) {
+    struct Case {
+        const char* what;
+        float x1, y1, x2, y2;
+    } cases[] = {
+        {"upper-left first", 100, 100, 120, 130},
+        {"lower-right first", 120, 130, 100, 100},
+        {"lower-left first", 100, 130, 120, 100},
+        {"upper-right first", 120, 100, 100, 130},
+    };
+    int row = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int line = Line(110, 100, 100, 110);
+        Select({line});
+        Menu("ht5");
+        h.frm.entry.Set("");
+        TypeEnter(std::string("Cell ") + c.what);
+        LeftClick(c.x1, c.y1);
+        LeftClick(c.x2, c.y2);
+        ASSERT_EQ(h.HatchLibCount, row + 1);
+        EXPECT_EQ(h.HatchLibCellWidth[row], 20);
+        EXPECT_EQ(h.HatchLibCellHeight[row], 30);
+        EXPECT_EQ(h.HatchLibX1[row], 10);
+        EXPECT_EQ(h.HatchLibY1[row], 0);
+        EXPECT_EQ(h.HatchLibX2[row], 0);
+        EXPECT_EQ(h.HatchLibY2[row], 10);
+        EXPECT_NEAR(h.HatchLibAngle1[row], 3.1415927 + std::atan(1.0), 1e-7);
+        EXPECT_TRUE(dialogs.messages.empty());
+        ++row;
+    }
+}
+
+// A cell without width or height is refused at once with a message; nothing is stored, the
+// selection stays, and the next click is taken as the second corner again.
+TEST_F(CreateHatch, ACellWithoutWidthOrHeightIsRefused) {
+    struct Case {
+        const char* what;
+        float x2, y2;
+    } cases[] = {{"one point", 100, 100}, {"no width", 100, 130}, {"no height", 120, 100}};
+    int rows = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs.messages.clear();
+        const int line = Line(110, 100, 100, 110);
+        Select({line});
+        Use("Line");
+        Menu("ht5");
+        h.frm.entry.Set("");
+        TypeEnter(std::string("Flat ") + c.what);
+        LeftClick(100, 100);
+        LeftClick(c.x2, c.y2);
+        EXPECT_EQ(dialogs.messages, std::vector<std::string>{hatchtext::kNoCell});
+        EXPECT_EQ(h.HatchLibCount, rows) << "nothing stored";
+        EXPECT_EQ(h.CurFunction, "Create Hatch");
+        EXPECT_EQ(h.CurStep, 2);
+        EXPECT_EQ(h.CurPrompt, "(Enter lower-right corner of hatch:)");
+        EXPECT_EQ(h.ent.EntState[line], EntStateCode::Sel);
+        // A proper second corner then makes the pattern.
+        LeftClick(120, 130);
+        ASSERT_EQ(h.HatchLibCount, rows + 1);
+        EXPECT_EQ(h.HatchLibCellWidth[rows], 20);
+        EXPECT_EQ(h.HatchLibCellHeight[rows], 30);
+        EXPECT_EQ(h.CurFunction, "Line");
+        EXPECT_EQ(h.ent.EntState[line], EntStateCode::On);
+        ++rows;
+    }
 }
 
 TEST_F(CreateHatch, NamesAlreadyInTheLibraryAreRefusedRemovedRowsIncluded) {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "core/binio.h"
 #include "hatch/hatch.h"
 #include "hatch/texts.h"
 #include "support/golden.h"
@@ -83,10 +84,24 @@ TEST_F(HatchFiles, RoundTripGivesEqualRowsAtTheEnd) {
 TEST_F(HatchFiles, DamagedFilesLeaveTheLibraryAsItWasOrGiveTheirWholeRecords) {
     auto fixture = Bytes(kFixture);
     Row("Keep");
-    // An empty file adds nothing.
-    WriteBytes(In("empty.vxh"), {});
-    EXPECT_FALSE(OpenHatchFile(h, In("empty.vxh")));
-    EXPECT_EQ(h.HatchLibCount, 1);
+    // An empty file, one shorter than a record, or one of garbage adds nothing and says so.
+    struct Refused {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        const char* message;
+    } refused[] = {
+        {"empty.vxh", {}, hatchtext::kEmpty},
+        {"short.vxh", std::vector<std::uint8_t>(fixture.begin(), fixture.begin() + 69), hatchtext::kDamaged},
+        {"garbage.vxh", std::vector<std::uint8_t>(300, 0xEE), hatchtext::kDamaged},
+        {"zeros.vxh", std::vector<std::uint8_t>(200000, 0), hatchtext::kDamaged},
+    };
+    for (const Refused& r : refused) {
+        WriteBytes(In(r.name), r.bytes);
+        d.dialogs.messages.clear();
+        EXPECT_FALSE(OpenHatchFile(h, In(r.name))) << r.name;
+        EXPECT_EQ(d.dialogs.messages, std::vector<std::string>{r.message + In(r.name)}) << r.name;
+        EXPECT_EQ(h.HatchLibCount, 1) << r.name;
+    }
     // Whole records followed by stray bytes: the whole ones are taken, the rest reported.
     auto cut = fixture;
     cut.insert(cut.end(), fixture.begin(), fixture.end());
@@ -116,9 +131,7 @@ TEST_F(HatchFiles, DamagedFilesLeaveTheLibraryAsItWasOrGiveTheirWholeRecords) {
         const int before = h.HatchLibCount;
         d.dialogs.messages.clear();
         EXPECT_FALSE(OpenHatchFile(h, In("bad.vxh"))) << b.offset;
-        // The first record cut short leaves nothing whole to take; the others are damaged.
-        const std::string said = (b.offset == 68 ? hatchtext::kCutShort : hatchtext::kDamaged) + In("bad.vxh");
-        EXPECT_EQ(d.dialogs.messages, std::vector<std::string>{said}) << b.offset;
+        EXPECT_EQ(d.dialogs.messages, std::vector<std::string>{hatchtext::kDamaged + In("bad.vxh")}) << b.offset;
         EXPECT_EQ(h.HatchLibCount, before) << b.offset;
     }
     // A missing file is reported.
@@ -130,14 +143,55 @@ TEST_F(HatchFiles, DamagedFilesLeaveTheLibraryAsItWasOrGiveTheirWholeRecords) {
 }
 
 TEST_F(HatchFiles, AFileThatDoesNotFitIsRefusedWhole) {
-    for (int i = 0; i < 999; ++i) Row("Full", static_cast<float>(i));
+    for (int i = 0; i < 998; ++i) Row("Full", static_cast<float>(i));
+    // The fixture's two records and a record of no element kind after them: with room for two
+    // rows that record is read and refuses the file; with room for one, reading stops at the
+    // second record.
+    auto bytes = Bytes(kFixture);
+    std::vector<std::uint8_t> bad(bytes.begin(), bytes.begin() + 79);
+    bad[66] = 4;
+    bytes.insert(bytes.end(), bad.begin(), bad.end());
+    WriteBytes(In("more.vxh"), bytes);
+    EXPECT_FALSE(OpenHatchFile(h, In("more.vxh")));
+    EXPECT_EQ(d.dialogs.messages, std::vector<std::string>{hatchtext::kDamaged + In("more.vxh")});
+    Row("Full", 998);
     ASSERT_EQ(h.HatchLibCount, 999);
+    d.dialogs.messages.clear();
+    EXPECT_FALSE(OpenHatchFile(h, In("more.vxh")));
+    EXPECT_EQ(d.dialogs.messages, std::vector<std::string>{hatchtext::kLibraryFull + In("more.vxh")});
     EXPECT_FALSE(OpenHatchFile(h, kFixture));
     EXPECT_EQ(h.HatchLibCount, 999);
     EXPECT_TRUE(d.dialogs.Shown(hatchtext::kLibraryFull + kFixture));
     Row("Last");
     EXPECT_FALSE(AppendHatchRow(h, HatchRow(h, 0)));
     EXPECT_EQ(h.HatchLibCount, kHatchLibRows);
+}
+
+// A file far larger than one piece of the read, of records with the longest names, is read
+// record by record into the same rows as its bytes in memory give.
+TEST_F(HatchFiles, AFileIsReadRecordByRecordAsItsBytesAre) {
+    for (int k = 0; k < 6; ++k) {
+        HatchElement e;
+        e.Type = 1, e.X1 = static_cast<float>(k), e.CellWidth = 10, e.CellHeight = 10;
+        e.Name = std::string(65535 - k, static_cast<char>('a' + k));
+        AppendHatchRow(h, e);
+    }
+    std::vector<std::uint8_t> bytes;
+    for (int k = 0; k < 6; ++k) {
+        const auto one = HatchFileBytes(h, h.HatchLibName[k]);
+        bytes.insert(bytes.end(), one.begin(), one.end());
+    }
+    bytes.insert(bytes.end(), {1, 2, 3});  // and a record cut short
+    WriteBytes(In("long.vxh"), bytes);
+    ASSERT_GT(bytes.size(), 5u * 64 * 1024);
+    std::vector<HatchElement> rows;
+    bool cut = false;
+    ASSERT_TRUE(ParseHatchFile(bytes, rows, cut));
+    ASSERT_EQ(rows.size(), 6u);
+    ASSERT_TRUE(OpenHatchFile(h, In("long.vxh")));
+    ASSERT_EQ(h.HatchLibCount, 12);
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(HatchRow(h, 6 + k), rows[k]) << k;
+    EXPECT_EQ(d.dialogs.messages, std::vector<std::string>{hatchtext::kCutShort + In("long.vxh")});
 }
 
 TEST_F(HatchFiles, AWriteThatFailsIsReportedAndKeepsTheOldFile) {
@@ -155,7 +209,7 @@ TEST_F(HatchFiles, AWriteThatFailsIsReportedAndKeepsTheOldFile) {
     // file keeps every byte.
     const std::string old = In("old.vxh");
     std::filesystem::copy_file(kFixture, old);
-    std::filesystem::create_directories(old + ".tmp/held");
+    std::filesystem::create_directories(TemporaryPathFor(old) + "/held");
     d.dialogs.messages.clear();
     h.CurHatch = "P";
     EXPECT_FALSE(SaveHatchFile(h, old));

@@ -263,6 +263,46 @@ TEST_F(PlaceHatch, TooFewSegmentsDropTheBoundaryAndF1AtTheFirstPointWaits) {
     EXPECT_GT(h.EntityCount, count);
 }
 
+// Fault mended: slot 0 still holds the start of an earlier boundary (one cancelled after
+// a side, or the table's first (0, 0)); a new boundary's second click on that stale point
+// closed it at once with no side, and nothing was hatched, without a word.
+TEST_F(PlaceHatch, ANewBoundaryClosesOnlyOnItsOwnFirstPoint) {
+    Row("Rule", kLine, 0, 5, 10, 5, 10, 10);
+    Choose("Rule");
+    // The cursor goes to each point before it is clicked, as the user's hand takes it there.
+    auto click = [this](float x, float y) {
+        MouseTo(x, y);
+        LeftClick(x, y);
+    };
+    struct Case {
+        const char* what;
+        bool cancelFirst;  // a boundary with one side cancelled first, starting at (0, 0)
+    } cases[] = {{"the table's first (0, 0)", false}, {"a cancelled boundary's start", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.cancelFirst) {
+            click(0, 0);
+            click(0, -30);
+            PicKeyDown(h, key::kEscape, 0);
+            ASSERT_EQ(h.CurStep, 0);
+            ASSERT_EQ(h.BoundaryX1[0], 0);
+            ASSERT_EQ(h.BoundaryY1[0], 0);
+        }
+        const int count = h.EntityCount;
+        click(20, 0);
+        click(0, 0);  // the stale point: a corner like any other
+        EXPECT_EQ(h.CurStep, 2);
+        EXPECT_EQ(h.BoundaryCount, 1);
+        click(0, 20);
+        click(20, 20);
+        click(20, 0);  // its own first point closes it
+        EXPECT_EQ(h.CurStep, 0);
+        EXPECT_GT(h.EntityCount, count) << "the square is hatched";
+        EXPECT_TRUE(dialogs.messages.empty());
+        ASSERT_EQ(h.BoundaryX1[0], 1000000.0f) << "a placement leaves slot 0 out of reach";
+    }
+}
+
 TEST_F(PlaceHatch, ClicksPastTheLastSlotStoreNothingAndTheBoundaryStillCloses) {
     Row("Rule", kLine, 0, 5, 10, 5, 10, 10);
     Choose("Rule");

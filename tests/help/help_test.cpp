@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/events.h"
+#include "wiring/menus.h"
 #include "help/help.h"
 #include "support/fixture.h"
 
@@ -110,7 +111,7 @@ TEST(HelpText, TopicsNameTheirItems) {
         {"Edit Menu Items:",
          {"Break:", "Trim:", "Stretch:", "Copy:", "Concentric Copy:", "Radial Copy:", "Mirror Copy:",
           "Move:", "Rotate:", "Scale:", "Fillet:", "Delete:", "3pt. Radial Copy:", "3pt. Rotate:",
-          "Change Properties:", "Deselect All:", "Intersection:"}},
+          "Change:", "Deselect:", "Intersection Trim:"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.topic);
@@ -123,6 +124,101 @@ TEST(HelpText, TopicsNameTheirItems) {
             });
             ASSERT_NE(it, lines.end()) << item;
             from = static_cast<std::size_t>(it - lines.begin()) + 1;
+        }
+    }
+}
+
+// Fault mended: the help called menu items by names the menus do not show ("Font" for Change
+// Font, "Change Properties" for Change, ...). Each menu topic names its items in order by the
+// menu's own captions, so a reader finds every item where the help says it is.
+TEST(HelpText, MenuTopicsNameTheItemsByTheMenusCaptions) {
+    struct Case {
+        const char* topic;
+        std::string_view menu;  // the control of the menu whose items the topic explains
+        std::vector<std::string> items;
+    } cases[] = {
+        {"File Menu Items:", "fil1",
+         {"Open Drawing:", "Close:", "Open Old  Drawing (.vxd):", "Save Drawing:", "Save Selected:",
+          "Save Bitmap:", "Open DXF:", "Save DXF:", "Set DXF Text Aspect:", "Print Weight:",
+          "Printer Setup:", "Print:", "Exit:"}},
+        {"Utilities Menu Items:", "ut1",
+         {"Measure Distance:", "Measure Area:", "Measure Angle:", "Numeric Display:",
+          "Interface Colors:", "Angular Display:", "Functions:", "Match Selected Properties:",
+          "Paper Wizard:"}},
+        {"Multiple Lines Menu Items:", "ml1", {"Place:", "Create:", "Open:", "Save:", "Remove:"}},
+        {"Hatch Menu Items:", "ht1",
+         {"Place:", "Scale:", "Create:", "Open:", "Save:", "Remove:", "Explode Selected:"}},
+        {"Associates Menu Items:", "ass1",
+         {"Place:", "Scale:", "Create:", "Open:", "Save:", "Remove:", "Drag/On:",
+          "Place Associate Font:"}},
+        {"Dimensions Menu Items:", "dim1",
+         {"Open Arrow Style:", "Closed Arrow Style:", "Slash Style:", "Arrow Size:",
+          "Update Dimensions:", "Move Dimension Text:", "Tolerance:", "Radius Entry:",
+          "Return Radius:"}},
+        {"Text Menu Items:", "tk1",
+         {"Size:", "Change Font:", "Left Justification:", "Center Justification:",
+          "Right Justification:", "Underlined Text:", "Change Select Font:", "Insert Text File:",
+          "Global Edit (Text or Leader):"}},
+        {"Layers Menu Items:", "ly1",
+         {"Set Working:", "Hide All:", "Display All:", "Hide/Display:", "Name:", "Un-name:", "Add:",
+          "Load:", "Save:"}},
+        {"Edit Menu Items:", kEditsPopup,
+         {"Break:", "Trim:", "Stretch:", "Copy:", "Concentric Copy:", "Radial Copy:", "Mirror Copy:",
+          "Move:", "Rotate:", "Scale:", "Fillet:", "Delete:", "3pt. Radial Copy:", "3pt. Rotate:",
+          "Change:", "Deselect:", "Intersection Trim:"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.topic);
+        // The captions of the menu's items and submenu items, each with the colon the help adds.
+        std::set<std::string> captions;
+        const MenuEntry* menu = FindMenuEntry(c.menu);
+        ASSERT_NE(menu, nullptr);
+        for (const MenuEntry* e = menu + 1; e < kMenuBar + kMenuBarSize && e->level > 0; ++e) {
+            std::string caption(e->caption);
+            while (!caption.empty() && caption.back() == ' ') caption.pop_back();
+            captions.insert(caption + ":");
+        }
+        const auto lines = SplitCrLf(*HelpTopicText(c.topic));
+        std::size_t from = 0;
+        for (const std::string& item : c.items) {
+            EXPECT_TRUE(captions.count(item)) << item << " is no caption of the menu";
+            auto it = std::find_if(lines.begin() + from, lines.end(), [&](const std::string& l) {
+                return l == item || l.rfind(item + " ", 0) == 0;
+            });
+            ASSERT_NE(it, lines.end()) << item;
+            from = static_cast<std::size_t>(it - lines.begin()) + 1;
+        }
+    }
+}
+
+// Fault mended: the help described steps in another order than the program asks for them.
+// Each function's explanation names its steps in the order of the prompts.
+TEST(HelpText, FunctionsAreExplainedInTheOrderThePromptsAsk) {
+    struct Case {
+        const char* topic;
+        const char* item;  // the item-name line; the explanation is the paragraph under it
+        std::vector<std::string> inOrder;  // words that must appear in the explanation, in order
+    } cases[] = {
+        {"Interface Buttons:", "EL:", {"two ends of the first axis", "second axis"}},
+        {"Interface Buttons:", "DL:", {"text", "Enter", "arrow tip", "shoulder", "left or right"}},
+        {"Interface Buttons:", "DO:", {"two points", "from the second point", "ortho direction"}},
+        {"Edit Menu Items:", "Radial Copy:", {"centre", "total number of degrees", "copies"}},
+        {"Hatch Menu Items:", "Create:", {"name", "corners"}},
+        {"Associates Menu Items:", "Create:", {"name", "reference point"}},
+        {"Multiple Lines Menu Items:", "Create:", {"name", "reference point"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.topic) + " " + c.item);
+        const auto lines = SplitCrLf(*HelpTopicText(c.topic));
+        auto it = std::find(lines.begin(), lines.end(), c.item);
+        ASSERT_NE(it, lines.end());
+        std::string paragraph;
+        for (++it; it != lines.end() && !it->empty(); ++it) paragraph += *it + " ";
+        std::size_t at = 0;
+        for (const std::string& words : c.inOrder) {
+            const std::size_t found = paragraph.find(words, at);
+            ASSERT_NE(found, std::string::npos) << words << " after " << at << " in: " << paragraph;
+            at = found + words.size();
         }
     }
 }

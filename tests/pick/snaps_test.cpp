@@ -81,6 +81,17 @@ TEST(SnapToPoint, TakesTheNearestCharacteristicPoint) {
          "Line", 1, false, {505, 400}, {0, 0}, {505, 400}, {500, 400}, {0, 0}},
         {"an elongated ellipse offers its foci", ellipse(0.5f),
          "Line", 1, false, {580, 402}, {0, 0}, {580, 402}, {586.60254f, 400}, {0, 0}},
+        // A point found first at 20 units; the ellipse's centre is 55 away but its second
+        // axis, four times its first, reaches to 15 from the click.
+        {"a far ellipse's long second axis still wins",
+         [](Drawing& d) { d.Point(520, 345); d.Ellipse(500, 400, 510, 400, 4); },
+         "Line", 1, false, {500, 345}, {0, 0}, {500, 345}, {500, 360}, {0, 0}},
+        {"likewise with the ratio stored negative",
+         [](Drawing& d) { d.Point(520, 345); d.Ellipse(500, 400, 510, 400, -4); },
+         "Line", 1, false, {500, 345}, {0, 0}, {500, 345}, {500, 360}, {0, 0}},
+        {"an ellipse farther than its reach gives way to a nearer point",
+         [](Drawing& d) { d.Point(520, 345); d.Ellipse(500, 400, 510, 400, 0.5f); },
+         "Line", 1, false, {500, 345}, {0, 0}, {500, 345}, {520, 345}, {0, 0}},
         {"a text's insertion point when nearer than its start",
          [](Drawing& d) { int t = d.Text(100, 100, 10, "x"); d.V().ent.EntX4[t] = 150; },
          "Line", 1, false, {140, 100}, {0, 0}, {140, 100}, {150, 100}, {0, 0}},

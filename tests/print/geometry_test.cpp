@@ -331,5 +331,35 @@ TEST_F(PrintedGeometry, AngularDimensionArcsPrintSolidAfterTheirLegs) {
     EXPECT_TRUE(PrintOne(make(5), 10).Exactly(arc));
 }
 
+// The strokes of one entity reach the printer together: an unbroken chain of chords as one
+// polyline, a patterned run or a dimension's figure as one batch; an angular dimension's
+// figure and its arc are two. The strokes themselves are what the cases above check.
+TEST_F(PrintedGeometry, EachEntityReachesThePrinterInOneCall) {
+    printer.paperWidth = 12000;
+    const int dotted = Circle(0, 0, 100);
+    v->ent.EntStyle[dotted] = 2;
+    Circle(300, 0, 100);
+    const int dashed = Ellipse(0, 300, 100, 300, 0.5f);
+    v->ent.EntStyle[dashed] = 1;
+    Ellipse(300, 300, 400, 300, 0.5f);
+    const int dashLine = Line(0, 600, 800, 600);
+    v->ent.EntStyle[dashLine] = 3;
+    Line(0, 700, 800, 700);
+    Arc(600, 0, 100, 0.5, 2.5);
+    const int dim = Dim(kOrthoDim, 0, 900, 400, 900, 400, 1000, 0, 1000, 200, 1050);
+    v->ent.EntS1[dim] = 1;
+    v->ent.EntS2[dim] = 10;
+    const int angle = Dim(kAngularDim, 0, 1200, 50, 1200, 0, 1150, 100, 1200, 80, 1120);
+    v->ent.EntS1[angle] = 10;
+    v->ent.EntS3[angle] = 100;
+    v->ent.EntD2[angle] = kHalfPi;
+    v->ent.EntStyle[angle] = 1;
+    SelectAll();
+    OpenPage(10);
+    PrintSelectedGeometry(*v);
+    EXPECT_EQ(printer.strokeCalls, 10);
+    EXPECT_GT(printer.lines.size(), 16u * 3 + 180 + 90 + 30);
+}
+
 }  // namespace
 }  // namespace vantrel::test

@@ -48,6 +48,42 @@ TEST_F(PageTransform, FitsTheExtentsByTheDecidingSideAndCentresThem) {
     EXPECT_DOUBLE_EQ(p.y, 420);
 }
 
+// The busy pointer shows from before the page is begun until it has been sent, and is
+// normal again afterwards, also when the page could not be begun.
+TEST_F(PageTransform, TheBusyPointerShowsWhileThePageIsPrinted) {
+    struct Watch : FakePrinter {
+        const FakeDialogs* dialogs = nullptr;
+        int busyAtBegin = -1, busyAtLine = -1, busyAtEnd = -1;
+        bool BeginDocument() override {
+            busyAtBegin = dialogs->busyDepth;
+            return FakePrinter::BeginDocument();
+        }
+        void Line(double x1, double y1, double x2, double y2) override {
+            busyAtLine = dialogs->busyDepth;
+            FakePrinter::Line(x1, y1, x2, y2);
+        }
+        bool EndDocument() override {
+            busyAtEnd = dialogs->busyDepth;
+            return FakePrinter::EndDocument();
+        }
+    };
+    for (const bool begins : {true, false}) {
+        PrintDrawing f;
+        Watch watch;
+        watch.dialogs = &f.dialogs;
+        watch.beginOk = begins;
+        f.v->printer = &watch;
+        f.Line(0, 0, 100, 100);
+        f.SelectAll();
+        MenuClick(*f.v, "prtstp");
+        f.Print("100");
+        EXPECT_EQ(watch.busyAtBegin, 1) << begins;
+        EXPECT_EQ(watch.busyAtLine, begins ? 1 : -1);
+        EXPECT_EQ(watch.busyAtEnd, begins ? 1 : -1);
+        EXPECT_EQ(f.dialogs.busyDepth, 0) << begins;
+    }
+}
+
 TEST_F(PageTransform, TextFactorFallsFromSixteenThousandTwips) {
     struct Case {
         float w, h, factor;

@@ -197,8 +197,9 @@ TEST_F(PrintCommand, AfterAPrintNothingIsSelectedAndTheViewIsTheWindowsAgain) {
 }
 
 // Faults mended: no usable printer or a selection without extent ends with a message, never
-// a division by zero or a page of undefined size.
-TEST_F(PrintCommand, NoPrinterOrNoExtentEndsWithAMessage) {
+// a division by zero or a page of undefined size; the selection stays as it was, the other
+// entities as they were, and the view is the drawing area's again.
+TEST_F(PrintCommand, NoPrinterOrNoExtentEndsWithAMessageAndKeepsTheSelection) {
     Line(0, 0, 100, 100);
     SelectAll();
     printer.available = false;
@@ -207,23 +208,29 @@ TEST_F(PrintCommand, NoPrinterOrNoExtentEndsWithAMessage) {
     EXPECT_TRUE(dialogs.Shown("No printer is available!"));
     EXPECT_EQ(v->PageWidth, 1.0f);
     EXPECT_TRUE(dialogs.inputPrompts.empty());
-    EXPECT_EQ(v->ent.EntState[1], EntStateCode::On);
+    EXPECT_EQ(v->ent.EntState[1], EntStateCode::Sel);
 
     v->printer = nullptr;
-    SelectAll();
     MenuClick(*v, "picset");
     EXPECT_EQ(std::count(dialogs.messages.begin(), dialogs.messages.end(), "No printer is available!"), 2);
+    EXPECT_EQ(v->ent.EntState[1], EntStateCode::Sel);
 
     v->printer = &printer;
     printer.available = true;
     Point(40, 40);
     v->ent.EntState[1] = EntStateCode::On;
     v->ent.EntState[2] = EntStateCode::Sel;
+    const float left = v->ViewLeft, top = v->ViewTop, right = v->ViewRight, bottom = v->ViewBottom;
     MenuClick(*v, "picset");
     EXPECT_TRUE(dialogs.Shown("The selection has no size to print!"));
     EXPECT_TRUE(dialogs.inputPrompts.empty());
     EXPECT_EQ(printer.documents, 0);
-    EXPECT_EQ(v->ent.EntState[2], EntStateCode::On);
+    EXPECT_EQ(v->ent.EntState[2], EntStateCode::Sel) << "the lone point stays selected";
+    EXPECT_EQ(v->ent.EntState[1], EntStateCode::On);
+    EXPECT_EQ(v->ViewLeft, left) << "the view is the drawing area's, not the point's";
+    EXPECT_EQ(v->ViewTop, top);
+    EXPECT_EQ(v->ViewRight, right);
+    EXPECT_EQ(v->ViewBottom, bottom);
 }
 
 TEST_F(PrintCommand, WithoutAPrinterThePageGoesIntoThePdfFileTheUserNames) {

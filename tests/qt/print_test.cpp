@@ -187,5 +187,43 @@ TEST(QtPrinterPaper, ThePageAndThePdfFollowThePaperAndMarginsChosen) {
     }
 }
 
+// The Qt printer's batched strokes: a polyline joins its points in turn and no more, a batch
+// of lines draws each line and leaves the gaps between them blank, and line work after a
+// text lands where it would without the text.
+TEST(QtPrinterStrokes, BatchesDrawTheirStrokesAndNothingBetween) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    qt::QtPrinter printer(false);
+    const std::string pdf = folder.filePath("strokes.pdf").toStdString();
+    printer.SetOutputFile(pdf);
+    ASSERT_TRUE(printer.BeginDocument());
+    printer.SetPenWidth(6);
+    const PrintPoint corner[] = {{1440, 1440}, {4320, 1440}, {4320, 4320}};
+    printer.Polyline(corner, 3);
+    // Two joined pieces, a gap, one piece; then a lone piece elsewhere.
+    const PrintPoint pieces[] = {{1440, 7200}, {2880, 7200}, {2880, 7200}, {4320, 7200},
+                                 {5760, 7200}, {7200, 7200}, {1440, 8640}, {2880, 8640}};
+    printer.Lines(pieces, 4);
+    printer.Text("T", 5760, 1440, 30, PrintFont{"DejaVu Sans", 100, false, false});
+    printer.Line(1440, 10080, 7200, 10080);
+    ASSERT_TRUE(printer.EndDocument());
+
+    const std::string base = folder.filePath("strokes").toStdString();
+    const int dpi = 72;
+    Shell("pdftoppm -r " + std::to_string(dpi) + " -gray -singlefile '" + pdf + "' '" + base + "'");
+    Gray page;
+    ASSERT_TRUE(page.Load(base + ".pgm"));
+    auto at = [&](double x, double y) {
+        return std::pair<double, double>{(x + printer.PrintableLeftTwips()) / 1440 * dpi,
+                                         (y + printer.PrintableTopTwips()) / 1440 * dpi};
+    };
+    for (const auto& [x, y] : {at(2160, 1440), at(4320, 2880), at(2160, 7200), at(3600, 7200),
+                               at(6480, 7200), at(2160, 8640), at(4320, 10080)})
+        EXPECT_TRUE(page.InkNear(x, y, 1)) << x << "," << y;
+    // Not the polyline's closing side, not the gap, not between the batch's last two pieces.
+    for (const auto& [x, y] : {at(2880, 2880), at(5040, 7200), at(4320, 7920), at(2160, 9360)})
+        EXPECT_FALSE(page.InkNear(x, y, 2)) << x << "," << y;
+}
+
 }  // namespace
 }  // namespace vantrel

@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -154,6 +156,40 @@ TEST_F(SurfaceTest, TextIsMeasuredInTheFontSetLast) {
     }
     s.SetFont(FontSpec{"Sans", 20, false, false});
     EXPECT_DOUBLE_EQ(s.TextWidthPixels("MMMM"), large);
+}
+
+// Widths come from the fonts' cache: each is what measuring afresh with the same font gives,
+// whichever font measured the same text before, through kerning and ligatures, and after the
+// cache has let go of old fonts.
+TEST_F(SurfaceTest, CachedWidthsAreTheWidthsMeasuredAfresh) {
+    const FontSpec fonts[] = {{"DejaVu Sans", 12, false, false}, {"DejaVu Serif", 12, false, false},
+                              {"DejaVu Sans", 12, true, false},  {"DejaVu Sans", 12.5, false, true},
+                              {"Garamond", 3.25, false, false},  {"DejaVu Sans", 40, false, false}};
+    const char* texts[] = {"AVATAR To", "office fi ffi", "1'-2 3/4\"", "\xC3\x85ngstr\xC3\xB6m 45\xC2\xB0",
+                           "", " ", "Room 101"};
+    auto afresh = [](const FontSpec& f, const char* text) {
+        QFont font(QString::fromStdString(f.name));
+        font.setPointSizeF(f.size);
+        font.setItalic(f.italic);
+        font.setUnderline(f.underline);
+        return QFontMetricsF(font).horizontalAdvance(QString::fromUtf8(text));
+    };
+    for (int round = 0; round < 2; ++round) {  // the second round reads the cache
+        for (const FontSpec& f : fonts) {
+            s.SetFont(f);
+            for (const char* text : texts)
+                EXPECT_EQ(s.TextWidthPixels(text), afresh(f, text)) << f.name << " " << f.size << " " << text;
+        }
+    }
+    // Three hundred other sizes push the first fonts out of the cache; they measure the same.
+    for (int size = 1; size <= 300; ++size) {
+        s.SetFont(FontSpec{"DejaVu Sans", 100 + size / 4.0, false, false});
+        s.TextWidthPixels("AVATAR To");
+    }
+    for (const FontSpec& f : fonts) {
+        s.SetFont(f);
+        EXPECT_EQ(s.TextWidthPixels("AVATAR To"), afresh(f, "AVATAR To")) << f.name << " " << f.size;
+    }
 }
 
 TEST_F(SurfaceTest, TheWidgetIsToldOnceUntilItShowsThePicture) {

@@ -1,6 +1,7 @@
 #pragma once
 // Dialogs that answer from a script and record everything shown.
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +31,9 @@ public:
     std::string clipboard;
     int clipboardWrites = 0;
     int busyDepth = 0;
+
+    // Run as each message box comes up, before it is answered (to look at the screen then).
+    std::function<void(const std::string&)> onMessage;
 
     bool Shown(const std::string& text) const;
 

@@ -11,9 +11,26 @@ bool FakePrinter::BeginDocument() {
     return true;
 }
 
-void FakePrinter::Line(double x1, double y1, double x2, double y2) {
+void FakePrinter::Record(double x1, double y1, double x2, double y2) {
     EXPECT_TRUE(open) << "a line printed outside the page";
     lines.push_back({x1, y1, x2, y2, pen});
+}
+
+void FakePrinter::Line(double x1, double y1, double x2, double y2) {
+    ++strokeCalls;
+    Record(x1, y1, x2, y2);
+}
+
+void FakePrinter::Polyline(const PrintPoint* points, int count) {
+    ++strokeCalls;
+    EXPECT_GE(count, 2) << "a polyline without a stroke";
+    for (int i = 1; i < count; ++i) Record(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y);
+}
+
+void FakePrinter::Lines(const PrintPoint* ends, int count) {
+    ++strokeCalls;
+    EXPECT_GE(count, 1) << "an empty batch of lines";
+    for (int k = 0; k < count; ++k) Record(ends[2 * k].x, ends[2 * k].y, ends[2 * k + 1].x, ends[2 * k + 1].y);
 }
 
 void FakePrinter::Dot(double x, double y) {

@@ -1,6 +1,7 @@
 #pragma once
 // A printer that records every call: the lines, dots and texts of the page in order, with
-// the pen width each was printed with.
+// the pen width each was printed with. A polyline or a batch of lines is recorded as the
+// lines it draws, so that the page reads the same however the strokes were sent.
 #include <string>
 #include <vector>
 
@@ -39,6 +40,8 @@ public:
     int orientation = 1;
     int pen = 1;
     int documents = 0, pagesSent = 0;
+    // Calls that drew strokes: Line, Polyline and Lines each count once.
+    int strokeCalls = 0;
     bool open = false;
 
     bool Available() const override { return available; }
@@ -69,10 +72,15 @@ public:
     bool BeginDocument() override;
     void SetPenWidth(int pixels) override { pen = pixels; }
     void Line(double x1, double y1, double x2, double y2) override;
+    void Polyline(const PrintPoint* points, int count) override;
+    void Lines(const PrintPoint* ends, int count) override;
     void Dot(double x, double y) override;
     void Text(const std::string& utf8, double x, double y, int angleDegrees,
               const PrintFont& font) override;
     bool EndDocument() override;
+
+private:
+    void Record(double x1, double y1, double x2, double y2);
 };
 
 }  // namespace vantrel::test

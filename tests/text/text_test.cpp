@@ -238,6 +238,7 @@ TEST(TextEditCommand, PickTypeAndEnterReplaceTheTextInOneUndoStep) {
     u.PlaceLines(600, 300, {"AB"});
     ASSERT_EQ(v.EntityCount, 2);
     const float start = v.ent.EntX1[1];
+    u.p.dialogs.clipboard = "copied by the user";
     u.Button("funkte");
     EXPECT_EQ(v.CurPrompt, "(Click near upper-left of text:)");
     u.Click(start + 2, 302);
@@ -247,6 +248,9 @@ TEST(TextEditCommand, PickTypeAndEnterReplaceTheTextInOneUndoStep) {
     EXPECT_EQ(v.Focus, "entry");
     u.Type("CD");
     u.Enter();
+    // The text came into the entry box without touching the clipboard.
+    EXPECT_EQ(u.p.dialogs.clipboard, "copied by the user");
+    EXPECT_EQ(u.p.dialogs.clipboardWrites, 0);
     ASSERT_EQ(v.EntityCount, 3);
     EXPECT_EQ(v.ent.EntText[2], "ABCD");
     EXPECT_EQ(v.ent.EntState[1], EntStateCode::Out);

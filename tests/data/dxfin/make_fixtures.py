@@ -4,6 +4,7 @@
 Run it with Debian's python, where that package lives:  /usr/bin/python3 make_fixtures.py
 The files are kept in the repository; the tests read them and never run this script.
 """
+import math
 import os
 
 import ezdxf
@@ -96,9 +97,91 @@ def later_release():
     save(doc, "later_release.dxf")
 
 
+def door(doc):
+    """A door: its leaf, its swing and its label, drawn from the hinge at the block's base."""
+    blk = doc.blocks.new("DOOR")
+    blk.add_line((0, 0), (1, 0), dxfattribs={"layer": "DOORS"})
+    blk.add_arc((0, 0), 1, 0, 90, dxfattribs={"layer": "DOORS", "color": 4})
+    blk.add_text("D", dxfattribs={"height": 0.2, "insert": (0.1, 0.1), "layer": "DOORS"})
+    return blk
+
+
+def others_r12():
+    """Release 12 as other programs write it: points, mirrored blocks, centred and right-aligned
+    texts whose two points coincide, dimensions of every kind, and entities the drawing cannot
+    hold (SOLID, 3DFACE, TRACE)."""
+    doc = ezdxf.new("R12", setup=True)
+    door(doc)
+    msp = doc.modelspace()
+    msp.add_point((3, 4), dxfattribs={"layer": "PTS"})
+    msp.add_blockref("DOOR", (50, 0))
+    msp.add_blockref("DOOR", (60, 0), dxfattribs={"xscale": -1})
+    msp.add_blockref("DOOR", (70, 0), dxfattribs={"yscale": -1})
+    msp.add_text("Middle", dxfattribs={"height": 0.5, "rotation": 30}).set_placement(
+        (5, 20), align=ezdxf.enums.TextEntityAlignment.CENTER)
+    msp.add_text("End", dxfattribs={"height": 0.5}).set_placement(
+        (5, 25), align=ezdxf.enums.TextEntityAlignment.RIGHT)
+    msp.add_linear_dim(base=(0, 3), p1=(0, 0), p2=(10, 0)).render()
+    # Vertical, its text horizontal.
+    msp.add_linear_dim(base=(15, 0), p1=(12, 0), p2=(12, 5), angle=90,
+                       override={"dimtih": 1}).render()
+    msp.add_circle((30, 0), 4)
+    msp.add_radius_dim(center=(30, 0), radius=4, angle=45).render()
+    msp.add_diameter_dim(center=(30, 0), radius=4, angle=135).render()
+    msp.add_solid([(0, -10), (1, -10), (0, -11), (1, -11)])
+    msp.add_3dface([(0, -12, 0), (1, -12, 0), (1, -13, 0)])
+    msp.add_trace([(2, -10), (3, -10), (2, -11), (3, -11)])
+    save(doc, "others_r12.dxf")
+
+
+def others(version, name):
+    """A later release: light-weight polylines, multi-line texts, points, elliptical arcs,
+    mirrored blocks, dimensions whose texts are multi-line texts, and entities the drawing
+    cannot hold (SPLINE, HATCH, and in 2010 IMAGE and 3DSOLID)."""
+    doc = ezdxf.new(version, setup=True)
+    doc.header["$INSUNITS"] = 1  # inches
+    doc.header["$MEASUREMENT"] = 0
+    door(doc)
+    msp = doc.modelspace()
+    msp.add_lwpolyline([(0, 0, 0, 0, 0), (4, 0, 0, 0, 1), (4, 2, 0, 0, 0), (0, 2, 0, 0, 0)],
+                       format="xyseb", close=True, dxfattribs={"layer": "OUTLINE", "const_width": 0.1})
+    msp.add_mtext("First line\\PSecond {\\fArial|b1;bold} \\Lunder\\l",
+                  dxfattribs={"insert": (10, 10), "char_height": 0.5, "attachment_point": 1,
+                              "layer": "NOTES"})
+    msp.add_mtext("Centre", dxfattribs={"insert": (20, 10), "char_height": 1, "attachment_point": 5,
+                                        "rotation": 90, "layer": "NOTES"})
+    msp.add_mtext("50\\U+00B0 \\S1/2; in", dxfattribs={"insert": (20, 20), "char_height": 0.5,
+                                                       "attachment_point": 9, "layer": "NOTES"})
+    msp.add_point((3, 4), dxfattribs={"layer": "PTS"})
+    msp.add_ellipse((30, 0), major_axis=(4, 0), ratio=0.5, start_param=0, end_param=math.pi / 2,
+                    dxfattribs={"layer": "ELL", "color": 4, "linetype": "DASHED"})
+    msp.add_ellipse((40, 0), major_axis=(2, 0), ratio=0.5, dxfattribs={"layer": "ELL"})
+    msp.add_blockref("DOOR", (50, 0))
+    msp.add_blockref("DOOR", (60, 0), dxfattribs={"xscale": -1})
+    msp.add_text("Middle", dxfattribs={"height": 0.5, "rotation": 30}).set_placement(
+        (5, 20), align=ezdxf.enums.TextEntityAlignment.CENTER)
+    msp.add_linear_dim(base=(0, -3), p1=(0, -5), p2=(10, -5)).render()
+    msp.add_linear_dim(base=(15, -5), p1=(12, -5), p2=(12, 0), angle=90,
+                       override={"dimtih": 1}).render()
+    msp.add_circle((30, -10), 4)
+    msp.add_radius_dim(center=(30, -10), radius=4, angle=45).render()
+    msp.add_diameter_dim(center=(30, -10), radius=4, angle=135).render()
+    msp.add_spline([(0, -20), (2, -18), (4, -20), (6, -18)])
+    hatch = msp.add_hatch(color=3)
+    hatch.paths.add_polyline_path([(0, -30), (2, -30), (2, -32)], is_closed=True)
+    if version == "R2010":
+        image_def = doc.add_image_def(filename="plan.png", size_in_pixel=(64, 64))
+        msp.add_image(image_def, insert=(0, -40), size_in_units=(2, 2))
+        msp.add_3dsolid()
+    save(doc, name)
+
+
 if __name__ == "__main__":
     basic()
     polylines()
     blocks()
     dimensions()
     later_release()
+    others_r12()
+    others("R2000", "others_r2000.dxf")
+    others("R2010", "others_r2010.dxf")
