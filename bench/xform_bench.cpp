@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/engine.h"
-#include "app/entrybox.h"
+#include "wiring/entrybox.h"
 #include "app/events.h"
 #include "app/repaint.h"
 #include "fixture.h"

@@ -4,33 +4,16 @@
 
 #include "app/anglematch.h"
 #include "app/engine.h"
+#include "app/handlers.h"
 #include "core/drawmod.h"
 #include "core/numeric.h"
-#include "pick/pick.h"
 
 namespace vantrel {
 
 namespace {
 
-
-// The snaps that apply to blank points, in the order they are tested. Snap Perpendicular
-// and Snap Tangent need a line being drawn and do not apply here.
-struct BlankSnap {
-    const char* code;
-    void (*snap)(Vary&);
-};
-constexpr BlankSnap kBlankSnaps[] = {
-    {"sp", SnapToPoint},      {"so", SnapToObject}, {"si", SnapIntersection},
-    {"sf", SnapPercent},      {"sm", SnapMidpoint},
-};
-
 void RunArmedSnapAndDisarm(Vary& v) {
-    for (const BlankSnap& s : kBlankSnaps) {
-        if (v.frm.snapbox.Text == s.code) {
-            s.snap(v);
-            break;
-        }
-    }
+    RunArmedBlankSnap(v);
     v.frm.snapbox.Set("");
     v.frm.snaplab.Caption.clear();
 }

@@ -8,30 +8,18 @@
 #include "app/anglematch.h"
 #include "app/blank.h"
 #include "app/events.h"
+#include "app/handlers.h"
 #include "app/prompt.h"
 #include "app/repaint.h"
 #include "app/texts.h"
 #include "core/geometry.h"
 #include "core/messages.h"
 #include "core/numeric.h"
-#include "pick/pick.h"
-#include "tools/tools.h"
+#include "core/selection.h"
 
 namespace vantrel {
 
 namespace {
-
-// The armed snaps, in the order a click tests them.
-struct SnapRow {
-    std::string_view code;
-    CommandProc run;
-};
-constexpr SnapRow kClickSnaps[] = {
-    {snapcode::kPoint, SnapToPoint},           {snapcode::kObject, SnapToObject},
-    {snapcode::kIntersection, SnapIntersection}, {snapcode::kPercent, SnapPercent},
-    {snapcode::kPerpendicular, SnapPerpendicular}, {snapcode::kTangent, SnapTangent},
-    {snapcode::kMidpoint, SnapMidpoint},
-};
 
 void SetPreviewPen(Vary& v) {
     v.surface->SetInk(kWhite);
@@ -49,10 +37,6 @@ bool WindowPath(const Vary& v, const CommandRecord* r) {
     return v.frm.snaplab.Caption == kZoomWindowIndicator || PathOf(r) == MousePath::Window;
 }
 
-void DeselectAll(Vary& v) {
-    for (std::int32_t i = 1; i < v.EntityCount; ++i)
-        if (v.ent.EntState[i] == EntStateCode::Sel) v.ent.EntState[i] = EntStateCode::On;
-}
 
 }  // namespace
 
@@ -67,6 +51,17 @@ bool OrthoApplies(const Vary& v, OrthoRule rule, int step) {
         case OrthoRule::StretchMove: return OrthoOn(v) && step >= 3;
     }
     return false;
+}
+
+void RefuseAndGoBack(Vary& v, const char* message) {
+    v.dialogs->Message(message, MsgButtons::OkCancel);
+    DropSelection(v);
+    v.CurFunction = v.ReturnFunction;
+    v.CurStep = 0;
+    v.frm.entry.Set("");
+    RedrawAll(v);
+    ShowPrompt(v);
+    SetFocus(v, control::kPic1);
 }
 
 void SetFocus(Vary& v, const std::string& target) {
@@ -161,7 +156,7 @@ void CancelCommand(Vary& v, CancelOrigin origin) {
 
     if (IsCurrent(v, FunctionId::TextEdit) || IsCurrent(v, FunctionId::Intersection) ||
         v.EditActive == 1) {
-        DeselectAll(v);
+        DropSelection(v);
         v.PickedEntity = -1;
         v.EditActive = 0;
         RedrawAll(v);
@@ -215,7 +210,7 @@ void PicMouseDown(Vary& v, MouseButton button, int /*shift*/, float x, float y) 
         } else if (v.WindowClicks == 2) {
             v.WindowX2 = x;
             v.WindowY2 = y;
-            WindowClick(v);
+            RunWindowClick(v);
         }
         return;
     }
@@ -257,10 +252,9 @@ void PicMouseDown(Vary& v, MouseButton button, int /*shift*/, float x, float y) 
 
     if (v.frm.snapbox.Text.empty() && v.CurStep != 3 &&
         IsCurrent(v, FunctionId::OrthoDimension))
-        SnapToPoint(v);
+        RunSnapToPoint(v);
 
-    for (const SnapRow& snap : kClickSnaps)
-        if (v.frm.snapbox.Text == snap.code) snap.run(v);
+    RunArmedClickSnap(v);
     v.frm.snaplab.Caption.clear();
     v.frm.snapbox.Set("");
 
@@ -284,7 +278,7 @@ void PicMouseMove(Vary& v, int /*buttons*/, int /*shift*/, float x, float y) {
         if (v.WindowClicks != 0) {
             v.WindowX2 = x;
             v.WindowY2 = y;
-            WindowPreview(v);  // Zoom Window drags its window as the selection does
+            RunWindowPreview(v);  // Zoom Window drags its window as the selection does
         }
         return;
     }

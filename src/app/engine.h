@@ -39,6 +39,11 @@ bool OrthoApplies(const Vary& v, OrthoRule rule, int step);
 
 // Gives the keyboard focus to a control ("pic1", "entry", ...); the window mirrors it.
 void SetFocus(Vary& v, const std::string& control);
+
+// A command refused before it starts: the message (OK and Cancel, both go on alike), the
+// selection dropped, back to ReturnFunction at step 0 with an empty entry box, the drawing
+// repainted, the prompt shown and the focus in the drawing area.
+void RefuseAndGoBack(Vary& v, const char* message);
 // Puts the caret of the entry box after its last character and gives it the focus.
 void FocusEntryAtEnd(Vary& v);
 

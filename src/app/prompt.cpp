@@ -8,6 +8,7 @@
 #include "app/repaint.h"
 #include "app/texts.h"
 #include "core/numeric.h"
+#include "core/selection.h"
 
 namespace vantrel {
 namespace {
@@ -85,8 +86,7 @@ void ShowPrompt(Vary& v) {
     if (IsCurrent(v, FunctionId::ObjectSelect) || IsCurrent(v, FunctionId::WindowSelect) ||
         IsCurrent(v, FunctionId::WindowSelectFiltered))
         return;
-    for (std::int32_t i = 1; i < v.EntityCount; ++i)
-        if (v.ent.EntState[i] == EntStateCode::Sel) v.ent.EntState[i] = EntStateCode::On;
+    DropSelection(v);
     v.frm.entry.Set("");
     RedrawAll(v);
 }

@@ -40,7 +40,7 @@ void RedrawAll(Vary& v) {
     s.SetInk(kWhite);
     s.SetDash(DashStyle::Dot);
     v.FreeEntitySlots = kEntityReserveLimit - v.EntityCount - v.SelectedCount;
-    v.UndoRoom = (kUndoRecords - 1) - v.UndoCount - v.SelectedCount;
+    v.UndoRoom = kJournalLast - v.UndoCount - v.SelectedCount;
 }
 
 }  // namespace vantrel

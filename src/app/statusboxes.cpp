@@ -10,6 +10,7 @@
 #include "app/repaint.h"
 #include "app/texts.h"
 #include "core/numeric.h"
+#include "core/selection.h"
 
 namespace vantrel {
 namespace {
@@ -64,8 +65,7 @@ void MatchLine(Vary& v, EntStateCode wanted) {
             break;
         }
         if (wanted == EntStateCode::Sel) {
-            for (std::int32_t i = 1; i < v.EntityCount; ++i)
-                if (v.ent.EntState[i] == EntStateCode::Sel) v.ent.EntState[i] = EntStateCode::On;
+            DropSelection(v);
         }
     }
     if (wanted == EntStateCode::Sel) RedrawAll(v);

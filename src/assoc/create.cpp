@@ -9,6 +9,7 @@
 #include "assoc/library.h"
 #include "core/shared_texts.h"
 #include "files/texts.h"
+#include "core/selection.h"
 
 namespace vantrel {
 
@@ -87,15 +88,7 @@ void CreateAssociateMenuClick(Vary& v) {
     v.SelectedCount = selected;
     v.FreeEntitySlots = kEntityReserveLimit - v.EntityCount - selected;
     if (v.FreeEntitySlots < 0) {
-        v.dialogs->Message(kMsgTooBig, MsgButtons::OkCancel);  // both answers go on alike
-        for (int s = 1; s < v.EntityCount; ++s)
-            if (v.ent.EntState[s] == EntStateCode::Sel) v.ent.EntState[s] = EntStateCode::On;
-        v.CurFunction = v.ReturnFunction;
-        v.CurStep = 0;
-        v.frm.entry.Set("");
-        RedrawAll(v);
-        ShowPrompt(v);
-        SetFocus(v, "pic1");
+        RefuseAndGoBack(v, kMsgTooBig);
         return;
     }
     v.CurStep = 0;
@@ -116,8 +109,7 @@ void CreateAssociateClick(Vary& v) {
         const int kind = v.ent.EntType[s];
         if (v.ent.EntState[s] == EntStateCode::Sel && kind >= 1 && kind <= 10) AppendMember(v, s, rx, ry);
     }
-    for (int s = 1; s < v.EntityCount; ++s)
-        if (v.ent.EntState[s] == EntStateCode::Sel) v.ent.EntState[s] = EntStateCode::On;
+    DropSelection(v);
     v.CurFunction = v.ReturnFunction;
     v.CurStep = 0;
     RedrawAll(v);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/commands.h"
 #include "app/engine.h"
 #include "app/prompt.h"
 #include "app/repaint.h"
@@ -12,6 +13,7 @@
 #include "core/redraw.h"
 #include "core/shared_texts.h"
 #include "edit/geometry.h"
+#include "core/selection.h"
 
 namespace vantrel {
 
@@ -122,7 +124,7 @@ void PlaceAssociatePreview(Vary& v) {
     if (v.CurStep != 1) return;
     std::int32_t members = 0;
     if (v.CurAssociate == kNoNameText) return;
-    if (v.CurFunction == "Blank Line") {
+    if (IsCurrent(v, FunctionId::BlankLine)) {
         if (v.frm.ass32.Caption == "Drag/Off") return;
     } else {
         v.surface->RestoreCopy();
@@ -135,15 +137,7 @@ void PlaceAssociatePreview(Vary& v) {
         DrawMember(v, s);
     }
     if (kEntityReserveLimit - v.EntityCount - members >= 0) return;
-    v.dialogs->Message(kMsgTooBig, MsgButtons::OkCancel);  // both answers go on alike
-    for (int s = 1; s < v.EntityCount; ++s)
-        if (v.ent.EntState[s] == EntStateCode::Sel) v.ent.EntState[s] = EntStateCode::On;
-    v.CurFunction = v.ReturnFunction;
-    v.CurStep = 0;
-    v.frm.entry.Set("");
-    RedrawAll(v);
-    ShowPrompt(v);
-    SetFocus(v, "pic1");
+    RefuseAndGoBack(v, kMsgTooBig);
 }
 
 }  // namespace vantrel

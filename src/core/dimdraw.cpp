@@ -6,6 +6,7 @@
 #include "core/drawmod.h"
 #include "core/numeric.h"
 #include "core/redraw.h"
+#include "core/kinds.h"
 
 namespace vantrel {
 
@@ -462,14 +463,7 @@ void DrawStoredAngularDim(Vary& v, int slot, float dx, float dy, bool withText) 
 void DimensionSegments(const Vary& v, int slot, float leaderArrowSize, const DimSegmentSink& sink) {
     if (!Valid(slot)) return;
     const EntityTable& t = v.ent;
-    auto P = [&](int i) -> DimPoint {
-        switch (i) {
-            case 1: return {t.EntX1[slot], t.EntY1[slot]};
-            case 2: return {t.EntX2[slot], t.EntY2[slot]};
-            case 3: return {t.EntX3[slot], t.EntY3[slot]};
-            default: return {t.EntX4[slot], t.EntY4[slot]};
-        }
-    };
+    auto P = [&](int i) { return kinds::SlotPoint(t, slot, i); };
     SinkOut out{sink};
     switch (t.EntType[slot]) {
         case kOrthoDim: StoredOrthoFigure(out, t, slot, P(1), P(2), P(3), P(4)); break;

@@ -27,7 +27,7 @@ constexpr int kMinRoundSegments = 36;
 // file lose all precision.
 constexpr std::int64_t kMaxVisitedPieces = std::int64_t{1} << 16;
 
-constexpr double kFullTurn = 2 * std::numbers::pi;
+constexpr double kFullTurn = 2 * kExactPi;
 constexpr double kHuge = 1e30;
 
 float ViewHeight(const Vary& v) { return v.surface->GetWorldWindow().height; }

@@ -12,6 +12,10 @@ namespace vantrel {
 constexpr int kEntitySlots = 80001;        // slots 0 .. 80000
 constexpr int kEntityReserveLimit = 79900; // FreeEntitySlots = 79900 - EntityCount - SelectedCount
 constexpr int kUndoRecords = 400001;       // records 0 .. 400000
+// The journal's limits: LogUndo writes while UndoCount is below kJournalLimit; Undo, Redo
+// and Delete, which test their room first, write up to record kJournalLast.
+constexpr int kJournalLimit = 399999;
+constexpr int kJournalLast = 400000;
 
 // Entity kinds (EntType).
 enum EntKind : std::int16_t {

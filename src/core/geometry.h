@@ -62,6 +62,37 @@ inline PointF PointOnCircleAt(PointF c, float r, double a) {
     return {float(cx + rr * std::cos(b)), float(cy + rr * std::sin(b))};
 }
 
+// ---- Angles and points of the edits and the entity kinds ----
+
+// Direction from a to b in [0, kTwoPi); nothing when the points coincide.
+std::optional<double> DirectionTo(PointF a, PointF b);
+
+// Brings an angle within one turn either way of [0, kTwoPi) into that range: above 2*pi less
+// one turn, then below 0 plus one turn.
+double WrapAngle(double a);
+
+// The point at angle a and distance r from the centre c; exact on the four axis angles.
+PointF PointAtAngle(PointF c, float r, double a);
+
+// The middle angle of the counter-clockwise run from a to b (the middle of an arc's sweep).
+double MiddleAngle(double a, double b);
+
+// A text angle in radians as the program stores it: degrees rounded to two decimals.
+double TwoDecimalTextAngle(double radians);
+
+// The circle through three points, and the counter-clockwise run on it from `start` to `end`
+// that passes the middle point.
+struct ArcFit {
+    PointF centre;
+    float radius = 0;
+    double start = 0, end = 0;
+};
+
+// Fits the arc through p1 (an arc's end), p2 (a point between its ends) and p3 (its start).
+// Nothing when the points define no circle (two coincide, or all three lie on one line) or
+// the result would not be finite: the caller keeps the arc it had.
+std::optional<ArcFit> FitArcThroughThreePoints(PointF p1, PointF p2, PointF p3);
+
 }  // namespace vantrel
 
 // Plane geometry of picking, the snaps and the entity kinds. Lengths are 32-bit floats;

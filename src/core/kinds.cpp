@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace vantrel::kinds {
 
@@ -294,22 +295,54 @@ void CopyColumns(EntityTable& e, int i, int n) {
 
 // ---------------------------------------------------------------- transforms
 
-double WrapAngle(double a) {
-    if (a > kTwoPi) a -= kTwoPi;
-    if (a < 0) a += kTwoPi;
-    return a;
+namespace {
+
+// Lengths of the transforms: the 32-bit differences squared and summed in 64 bits.
+float Length(PointF a, PointF b) {
+    const float dx = b.x - a.x, dy = b.y - a.y;
+    return static_cast<float>(std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy));
 }
 
+// The point at angle a and distance r (64-bit) from c, exact on the four axis angles.
+PointF AtAngle(PointF c, double r, double a) {
+    if (a == kHalfPi) return {c.x, static_cast<float>(c.y - r)};
+    if (a == kPi) return {static_cast<float>(c.x - r), c.y};
+    if (a == kThreeHalfPi) return {c.x, static_cast<float>(c.y + r)};
+    if (a == 0.0) return {static_cast<float>(c.x + r), c.y};
+    return {static_cast<float>(c.x + r * std::cos(a)), static_cast<float>(c.y - r * std::sin(a))};
+}
+
+// A text angle in degrees turned by rho radians, stored with two decimals.
+double TurnTextAngle(double degrees, double rho) {
+    return TwoDecimalTextAngle(WrapAngle(degrees * kRadPerDeg + rho));
+}
+
+template <class F>
+Columns MapPoints(const Columns& c, F f) {
+    Columns out = c;
+    const PointList pts = GeometryPoints(c.kind);
+    for (int n = 0; n < pts.count; ++n) out.SetP(pts.n[n], f(c.P(pts.n[n])));
+    return out;
+}
+
+float NoWidth(float) { return 0; }
+
+// An empty text is measured, and written into the scaled copies of texts and dimensions, as this.
+constexpr const char* kEmptyTextStandIn = "????????????";
+
+}  // namespace
+
 PointF RotatePoint(PointF p, PointF centre, double angle) {
-    // With y upward: x' = x cos - y sin, y' = x sin + y cos; on screen y is flipped.
-    const double dx = static_cast<double>(p.x) - centre.x;
-    const double dy = static_cast<double>(centre.y) - p.y;
-    const double cs = std::cos(angle), sn = std::sin(angle);
-    return {static_cast<float>(centre.x + (dx * cs - dy * sn)),
-            static_cast<float>(centre.y - (dx * sn + dy * cs))};
+    if (p.x == centre.x && p.y == centre.y) return centre;
+    const float dx = p.x - centre.x, dy = p.y - centre.y;
+    const double r = std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy);
+    const auto a = DirectionTo(centre, p);
+    if (!a) return p;  // closer than a float can tell apart: it stays
+    return AtAngle(centre, r, WrapAngle(*a + angle));
 }
 
 PointF ScalePoint(PointF p, PointF centre, float sx, float sy) {
+    if (p.x == centre.x && p.y == centre.y) return p;
     return {centre.x + sx * (p.x - centre.x), centre.y + sy * (p.y - centre.y)};
 }
 
@@ -323,26 +356,6 @@ PointF MirrorPoint(PointF p, PointF s, PointF e) {
     return Dist(p, q1) <= Dist(p, q2) ? q2 : q1;
 }
 
-namespace {
-
-constexpr double kDegPerRad = 57.29578;
-
-template <class F>
-Columns MapPoints(const Columns& c, F f) {
-    Columns out = c;
-    const PointList pts = GeometryPoints(c.kind);
-    for (int n = 0; n < pts.count; ++n) out.SetP(pts.n[n], f(c.P(pts.n[n])));
-    return out;
-}
-
-// Start and end angles of an arc (or an angular dimension's arc) from its centre and ends.
-void ArcAnglesFromPoints(Columns& c, PointF start, PointF end) {
-    if (auto a = DirectionAngle(c.P(1), start)) c.d1 = *a;
-    if (auto a = DirectionAngle(c.P(1), end)) c.d2 = *a;
-}
-
-}  // namespace
-
 Columns Moved(const Columns& c, float dx, float dy) {
     return MapPoints(c, [&](PointF p) { return PointF{p.x + dx, p.y + dy}; });
 }
@@ -354,76 +367,345 @@ Columns Rotated(const Columns& c, PointF centre, double angle) {
         case kAngularDim:
             out.d1 = WrapAngle(c.d1 + angle);
             out.d2 = WrapAngle(c.d2 + angle);
-            if (c.kind == kAngularDim) out.d3 = c.d3 + angle * kDegPerRad;
+            if (c.kind == kAngularDim) out.d3 = TurnTextAngle(c.d3, angle);
             break;
         case kText:
         case kOrthoDim:
         case kRadialDim:
-        case kLeader: out.d1 = c.d1 + angle * kDegPerRad; break;
+        case kLeader: out.d1 = TurnTextAngle(c.d1, angle); break;
         default: break;
     }
     return out;
 }
 
-Columns Scaled(const Columns& c, PointF centre, float sx, float sy) {
-    Columns out = MapPoints(c, [&](PointF p) { return ScalePoint(p, centre, sx, sy); });
-    switch (c.kind) {
-        case kCircle: out.s3 = std::fabs(sx) * c.s3; break;
-        case kArc: {
-            // Laid again as the circle through the scaled start, middle and end points.
-            const PointF a = out.P(2), m = out.P(4), b = out.P(3);
-            const double ax = a.x, ay = a.y, mx = m.x, my = m.y, bx = b.x, by = b.y;
-            const double den = 2 * (ax * (my - by) + mx * (by - ay) + bx * (ay - my));
-            if (den == 0 || !std::isfinite(den)) break;  // collinear: the old circle stays
-            const double a2 = ax * ax + ay * ay, m2 = mx * mx + my * my, b2 = bx * bx + by * by;
-            const PointF ctr{static_cast<float>((a2 * (my - by) + m2 * (by - ay) + b2 * (ay - my)) / den),
-                             static_cast<float>((a2 * (bx - mx) + m2 * (ax - bx) + b2 * (mx - ax)) / den)};
-            out.SetP(1, ctr);
-            out.s3 = Dist(ctr, a);
-            // A reflection (factors of opposite signs) turns the run around: swap the ends.
-            if ((sx < 0) != (sy < 0)) {
-                out.SetP(2, b);
-                out.SetP(3, a);
+namespace {
+
+struct Scaling {
+    PointF base;
+    float sx = 1, sy = 1;
+    bool mirrored = false;
+    PointF operator()(PointF p) const { return ScalePoint(p, base, sx, sy); }
+};
+
+// What the scaling does to a text's own baseline from its anchor.
+struct Baseline {
+    PointF start, end;   // the scaled anchor and the scaled end of the baseline
+    float height = 0;    // the new text height
+    double degrees = 0;  // the new text angle
+    double k = 1;        // the stretch along the baseline
+};
+
+Baseline ScaleBaseline(const Scaling& t, const TextWidthAt& width, PointF anchor, float height, double degrees) {
+    const PointF end = PointAtAngle(anchor, width(height), degrees * kRadPerDeg);
+    Baseline b;
+    b.start = t(anchor);
+    b.end = t(end);
+    b.height = height;
+    b.degrees = degrees;
+    const double length = Length(anchor, end);
+    // A text of no width shows nothing of the scaling along it: its height and angle stay.
+    if (!(length > 0)) return b;
+    const double k = Length(b.start, b.end) / length;
+    const auto angle = t.mirrored ? DirectionTo(b.end, b.start) : DirectionTo(b.start, b.end);
+    if (!angle) return b;
+    b.k = k;
+    b.height = static_cast<float>(height * k);
+    b.degrees = *angle * kDegPerRad;
+    return b;
+}
+
+// Flips a two-valued flag when mirrored: a becomes b, b becomes a; others as `other`.
+float Exchanged(float value, float a, float b, float other) {
+    if (value == a) return b;
+    if (value == b) return a;
+    return other;
+}
+
+void ScaleArc(const Scaling& t, Columns& o) {
+    const auto fit = FitArcThroughThreePoints(t(o.P(2)), t(o.P(4)), t(o.P(3)));
+    // An arc whose points give no circle is kept as it was.
+    if (!fit) return;
+    o.SetP(1, fit->centre);
+    o.s3 = fit->radius;
+    o.d1 = fit->start;
+    o.d2 = fit->end;
+    o.SetP(2, PointAtAngle(fit->centre, fit->radius, fit->start));
+    o.SetP(3, PointAtAngle(fit->centre, fit->radius, fit->end));
+    o.SetP(4, PointAtAngle(fit->centre, fit->radius, MiddleAngle(fit->start, fit->end)));
+}
+
+void ScaleEllipse(const Scaling& t, Columns& o) {
+    const PointF p1 = o.P(1), c = o.P(2);
+    const float a = Length(p1, c);
+    // An ellipse whose axis end lies on its centre is kept as it was.
+    if (!(a > 0)) return;
+    const float ratio = o.x[2];
+    const float ux = (p1.x - c.x) / a, uy = (c.y - p1.y) / a;
+    const PointF q{c.x - a * ratio * uy, c.y - a * ratio * ux};
+    const PointF p1n = t(p1), cn = t(c);
+    const float na = Length(p1n, cn);
+    if (!(na > 0)) return;
+    o.SetP(1, p1n);
+    o.SetP(2, cn);
+    o.x[2] = Length(t(q), cn) / na;
+}
+
+void ScaleAngularDim(const Scaling& t, const TextWidthAt& width, const Columns& s, Columns& o) {
+    const PointF vertex = s.P(1);
+    const PointF c = t(vertex);
+    for (int p : {1, 2, 3, 4}) o.SetP(p, t(s.P(p)));
+    const double a1 = DirectionTo(c, t(PointAtAngle(vertex, s.s3, s.d1))).value_or(s.d1);
+    const double a2 = DirectionTo(c, t(PointAtAngle(vertex, s.s3, s.d2))).value_or(s.d2);
+    const Baseline b = ScaleBaseline(t, width, s.P(5), s.s2, s.d3);
+    o.SetP(5, b.start);
+    o.s2 = b.height;
+    o.d1 = a1;
+    o.d2 = a2;
+    if (t.mirrored) {
+        o.d1 = a2;
+        o.d2 = a1;
+        o.SetP(2, t(s.P(3)));
+        o.SetP(3, t(s.P(2)));
+        o.SetP(5, b.end);
+    }
+    o.d3 = b.degrees;
+    o.s1 = b.height;
+    const float r = Length(t(s.P(4)), c);
+    o.s3 = r;
+    o.SetP(4, PointAtAngle(c, r, o.d1));
+}
+
+}  // namespace
+
+Columns Scaled(const Columns& s, PointF centre, float sx, float sy, const TextWidthAt& textWidth) {
+    const TextWidthAt& width = textWidth ? textWidth : TextWidthAt(NoWidth);
+    const Scaling t{centre, sx, sy, sx * sy < 0.0f};
+    Columns o = s;
+    auto scale = [&](int p) { o.SetP(p, t(s.P(p))); };
+    switch (s.kind) {
+        case kLine: scale(1), scale(2); break;
+        case kCircle: {
+            const PointF cn = t(s.P(1));
+            o.SetP(1, cn);
+            o.s3 = Length(cn, t({s.x[0] - s.s3, s.y[0]}));
+            break;
+        }
+        case kArc: ScaleArc(t, o); break;
+        case kEllipse: ScaleEllipse(t, o); break;
+        case kPoint: scale(1); break;
+        case kText: {
+            scale(1), scale(4);
+            const Baseline b = ScaleBaseline(t, width, s.P(1), s.x[1], s.d1);
+            o.x[1] = b.height;
+            o.d1 = b.degrees;
+            if (t.mirrored) {
+                o.SetP(1, b.end);
+                o.y[1] = Exchanged(s.y[1], 0, 1, s.y[1] == 2 ? 2.0f : 1.0f);
             }
-            ArcAnglesFromPoints(out, out.P(2), out.P(3));
             break;
         }
-        case kEllipse: {
-            const PointF m = c.P(2), e = c.P(1);
-            const float a = Dist(m, e);
-            if (a == 0) break;
-            const float ux = (e.x - m.x) / a, uy = (m.y - e.y) / a;
-            const PointF q{m.x - a * c.x[2] * uy, m.y - a * c.x[2] * ux};
-            const float na = Dist(out.P(1), out.P(2));
-            if (na != 0) out.x[2] = Dist(ScalePoint(q, centre, sx, sy), out.P(2)) / na;
+        case kOrthoDim: {
+            for (int p : {1, 2, 3, 4, 5}) scale(p);
+            const Baseline b = ScaleBaseline(t, width, s.P(5), s.s2, s.d1);
+            o.s2 = b.height;
+            o.d2 = b.height;
+            o.d1 = b.degrees;
+            if (t.mirrored) o.SetP(5, b.end);
             break;
         }
+        case kRadialDim: {
+            for (int p : {1, 2, 3, 5}) scale(p);
+            const Baseline b = ScaleBaseline(t, width, s.P(5), s.s2, s.d1);
+            o.s2 = b.height;
+            o.d1 = b.degrees;
+            // The arrow tip: on the line from the centre to the shoulder, at the scaled reach.
+            const PointF c = o.P(1), shoulder = o.P(2);
+            const float reach = static_cast<float>(Length(s.P(4), s.P(1)) * b.k);
+            const float len = Length(c, shoulder);
+            if (len > 0)
+                o.SetP(4, {c.x + reach * ((shoulder.x - c.x) / len), c.y + reach * ((shoulder.y - c.y) / len)});
+            else
+                scale(4);
+            if (t.mirrored) {
+                const float turned = static_cast<float>(s.d2);
+                o.d2 = Exchanged(turned, 0, 1, turned);
+            }
+            break;
+        }
+        case kLeader: {
+            for (int p : {1, 2, 3, 5}) scale(p);
+            const Baseline b = ScaleBaseline(t, width, s.P(5), s.s2, s.d1);
+            o.s2 = b.height;
+            o.d2 = b.height;
+            o.d1 = b.degrees;
+            if (t.mirrored) o.x[3] = s.x[3] == 1 ? 0.0f : 1.0f;
+            break;
+        }
+        case kAngularDim: ScaleAngularDim(t, width, s, o); break;
         default: break;
     }
+    return o;
+}
+
+namespace {
+
+// An angle of any size brought into [0, kTwoPi).
+double IntoOneTurn(double a) {
+    a = std::fmod(a, kTwoPi);
+    if (a < 0) a += kTwoPi;
+    return a >= kTwoPi ? 0.0 : a;
+}
+
+struct Reflection {
+    PointF s, e;
+    double theta = 0;  // direction of the mirror line
+    bool reflects = false;  // false for a mirror line of no length: every point stays
+
+    PointF operator()(PointF p) const { return reflects ? MirrorPoint(p, s, e) : p; }
+
+    // The direction from the image of a to the image of b; where they coincide, the direction
+    // `reflectOf` (radians) reflected across the line.
+    double ImageDirection(PointF ma, PointF mb, double reflectOf) const {
+        if (auto d = DirectionTo(ma, mb)) return *d;
+        return IntoOneTurn(2 * theta - reflectOf);
+    }
+};
+
+// A text angle as stored: two decimals, a whole turn written as 0.
+double StoredTextAngle(double radians) {
+    const double degrees = TwoDecimalTextAngle(radians);
+    return degrees >= 360.0 ? 0.0 : degrees;
+}
+
+// The text of a text or dimension laid on the image of its baseline: its new position and
+// angle (radians), and its width as drawn.
+struct MirroredText {
+    PointF position;
+    double angle = 0;
+    float width = 0;
+};
+
+MirroredText MirrorText(const Reflection& m, const TextWidthAt& width, PointF t, double degrees, float height) {
+    const double a = degrees * kRadPerDeg;
+    const float w = width(height);
+    const PointF q = PointAtAngle(t, w, a);
+    MirroredText out;
+    out.position = m(q);
+    out.width = w;
+    // An empty text has no baseline: it reads along the reflected direction, reversed.
+    out.angle = m.ImageDirection(out.position, m(t), a - kPi);
     return out;
 }
 
-Columns Mirrored(const Columns& c, PointF s, PointF e) {
-    Columns out = MapPoints(c, [&](PointF p) { return MirrorPoint(p, s, e); });
-    switch (c.kind) {
-        case kArc:
-            std::swap(out.x[1], out.x[2]);
-            std::swap(out.y[1], out.y[2]);
-            ArcAnglesFromPoints(out, out.P(2), out.P(3));
+}  // namespace
+
+Columns Mirrored(const Columns& s, PointF ls, PointF le, const TextWidthAt& textWidth) {
+    const TextWidthAt& width = textWidth ? textWidth : TextWidthAt(NoWidth);
+    const Reflection m{ls, le, DirectionTo(ls, le).value_or(0.0), Length(ls, le) > 0};
+    Columns o = s;
+    auto image = [&](int p) { o.SetP(p, m(s.P(p))); };
+    const int kind = s.kind;
+    switch (kind) {
+        case kLine: image(1), image(2); break;
+        case kCircle: image(1); break;
+        case kArc: {
+            const PointF c = m(s.P(1));
+            const PointF start = m(s.P(3)), end = m(s.P(2));
+            o.SetP(1, c);
+            o.SetP(2, start);
+            o.SetP(3, end);
+            image(4);
+            o.d1 = m.ImageDirection(c, start, s.d2);
+            o.d2 = m.ImageDirection(c, end, s.d1);
             break;
+        }
+        case kEllipse: image(1), image(2); break;
+        case kPoint: image(1); break;
+        case kText: {
+            const MirroredText t = MirrorText(m, width, s.P(1), s.d1, s.x[1]);
+            o.SetP(1, t.position);
+            o.d1 = StoredTextAngle(t.angle);
+            // The insertion point: the image of the original's start, middle or end.
+            const float just = s.y[1];
+            float along = t.width;
+            if (just == 2) along = t.width / 2;
+            else if (just == 1) along = 0;
+            o.y[1] = just == 2 ? 2.0f : just == 1 ? 0.0f : 1.0f;
+            o.SetP(4, along == 0 ? t.position : PointAtAngle(t.position, along, t.angle));
+            break;
+        }
+        case kOrthoDim:
+        case kRadialDim:
+        case kLeader: {
+            const int last = kind == kLeader ? 3 : 4;
+            for (int p = 1; p <= last; ++p) image(p);
+            const MirroredText t = MirrorText(m, width, s.P(5), s.d1, s.s2);
+            o.SetP(5, t.position);
+            o.d1 = StoredTextAngle(t.angle);
+            if (kind == kRadialDim) {
+                if (s.d2 == 0) o.d2 = 1;
+                else if (s.d2 == 1) o.d2 = 0;
+            }
+            if (kind == kLeader) {
+                if (s.x[3] == 1) o.x[3] = 0;
+                else if (s.x[3] == 0) o.x[3] = 1;
+            }
+            break;
+        }
         case kAngularDim: {
-            std::swap(out.x[1], out.x[2]);
-            std::swap(out.y[1], out.y[2]);
-            const PointF v = c.P(1);
-            const PointF endImage = MirrorPoint(PointOnCircleAt(v, c.s3, c.d2), s, e);
-            const PointF startImage = MirrorPoint(PointOnCircleAt(v, c.s3, c.d1), s, e);
-            out.SetP(4, endImage);
-            ArcAnglesFromPoints(out, endImage, startImage);
+            const PointF vertex = s.P(1);
+            const PointF c = m(vertex);
+            const float r = s.s3;
+            const PointF startImage = m(PointAtAngle(vertex, r, s.d2));
+            const PointF endImage = m(PointAtAngle(vertex, r, s.d1));
+            o.SetP(1, c);
+            o.SetP(2, m(s.P(3)));
+            o.SetP(3, m(s.P(2)));
+            o.SetP(4, startImage);
+            o.d1 = m.ImageDirection(c, startImage, s.d2);
+            o.d2 = m.ImageDirection(c, endImage, s.d1);
+            const MirroredText t = MirrorText(m, width, s.P(5), s.d3, s.s2);
+            o.SetP(5, t.position);
+            o.d3 = StoredTextAngle(t.angle);
             break;
         }
         default: break;
     }
-    return out;
+    return o;
+}
+
+// ---------------------------------------------------------------- a slot in place
+
+namespace {
+
+// The slot's text measured in its own font.
+TextWidthAt WidthOfSlotText(const EntityTable& t, int i, const TextWidth& width, const std::string& text) {
+    if (!width) return {};
+    return [&t, i, &width, &text](float height) { return width(text, height, t.EntFont[i]); };
+}
+
+bool HasTextOfItsOwn(int kind) {
+    return kind == kText || kind == kOrthoDim || kind == kRadialDim || kind == kAngularDim;
+}
+
+}  // namespace
+
+void Move(EntityTable& t, int i, float dx, float dy) { Write(t, i, Moved(Read(t, i), dx, dy)); }
+
+void Rotate(EntityTable& t, int i, PointF centre, double angle) { Write(t, i, Rotated(Read(t, i), centre, angle)); }
+
+void Scale(EntityTable& t, int i, PointF base, float sx, float sy, const TextWidth& width) {
+    const int kind = t.EntType[i];
+    const std::string text = t.EntText[i].empty() ? kEmptyTextStandIn : t.EntText[i];
+    Write(t, i, Scaled(Read(t, i), base, sx, sy, WidthOfSlotText(t, i, width, text)));
+    if (HasTextOfItsOwn(kind) && t.EntText[i].empty()) t.EntText[i] = kEmptyTextStandIn;
+}
+
+void Mirror(EntityTable& t, int i, PointF s, PointF e, const TextWidth& width) {
+    const int kind = t.EntType[i];
+    Write(t, i, Mirrored(Read(t, i), s, e, WidthOfSlotText(t, i, width, t.EntText[i])));
+    // Texts, linear and radial dimensions and leaders are laid in the plain style.
+    if (kind == kText || kind == kOrthoDim || kind == kRadialDim || kind == kLeader) t.EntStyle[i] = 0;
 }
 
 }  // namespace vantrel::kinds

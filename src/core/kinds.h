@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "core/entity.h"
 #include "core/geometry.h"
@@ -36,6 +38,26 @@ struct Columns {
     void SetP(int n, PointF p) { x[n - 1] = p.x; y[n - 1] = p.y; }
 };
 Columns Read(const EntityTable& t, int slot);
+
+// Point n (1 to 5) of a slot, (EntXn, EntYn), and its setter; any other n means point 5.
+inline PointF SlotPoint(const EntityTable& t, int slot, int n) {
+    switch (n) {
+        case 1: return {t.EntX1[slot], t.EntY1[slot]};
+        case 2: return {t.EntX2[slot], t.EntY2[slot]};
+        case 3: return {t.EntX3[slot], t.EntY3[slot]};
+        case 4: return {t.EntX4[slot], t.EntY4[slot]};
+        default: return {t.EntX5[slot], t.EntY5[slot]};
+    }
+}
+inline void SetSlotPoint(EntityTable& t, int slot, int n, PointF p) {
+    switch (n) {
+        case 1: t.EntX1[slot] = p.x, t.EntY1[slot] = p.y; break;
+        case 2: t.EntX2[slot] = p.x, t.EntY2[slot] = p.y; break;
+        case 3: t.EntX3[slot] = p.x, t.EntY3[slot] = p.y; break;
+        case 4: t.EntX4[slot] = p.x, t.EntY4[slot] = p.y; break;
+        default: t.EntX5[slot] = p.x, t.EntY5[slot] = p.y; break;
+    }
+}
 // Writes the numeric columns of `c` (and its kind) into the slot; states, layer, colour,
 // style and texts stay as they are.
 void Write(EntityTable& t, int slot, const Columns& c);
@@ -148,28 +170,50 @@ inline bool RoughlyBeyond(const EntityTable& t, int i, int kind, PointF c, float
 // of it is certainly farther than reach, with room for the rounding of the exact measures.
 inline bool SurelyBeyond(const Box& b, PointF c, float reach);
 
-// Transforms of one slot's columns, for kinds 1 to 10 as far as geometry goes. Texts keep
-// their height and width; text angles (degrees) turn with a rotation; the rounding of text
-// angles and the laying of texts along a mirrored baseline, which need the drawn width of
-// the text, are the edits' own work.
-Columns Moved(const Columns& c, float dx, float dy);
-// Turned counter-clockwise on screen by `angle` radians about `centre`.
-Columns Rotated(const Columns& c, PointF centre, double angle);
-// Scaled about `centre` by sx across and sy down. A circle's radius follows |sx|; an arc is
-// laid again through its three scaled points; an ellipse keeps the image of its first axis
-// and takes the ratio of its scaled half-axes.
-Columns Scaled(const Columns& c, PointF centre, float sx, float sy);
-// Reflected across the line through s and e (which must differ). Arcs and angular
-// dimensions keep running counter-clockwise: their ends are swapped.
-Columns Mirrored(const Columns& c, PointF s, PointF e);
+// Transforms of one slot's columns, for kinds 1 to 10, by the rules the edits keep (Move,
+// Copy, Rotate, Radial Copy, Scale, Mirror Copy).
+//
+// A text's width as drawn depends on the view and the font, so the kinds do not measure it:
+// the scaling and the mirror ask `TextWidthAt` for the width of the entity's own text at a
+// height. Without one a text has no width.
+using TextWidthAt = std::function<float(float height)>;
 
-// Image of a point under each transform (the rules the Columns transforms apply).
+Columns Moved(const Columns& c, float dx, float dy);
+// Turned counter-clockwise on screen by `angle` radians about `centre`: every point by its
+// own direction from the centre plus the turn at its own distance, so points on the axes
+// through the centre stay exact; arc angles turned and wrapped into one turn; text angles
+// (degrees) turned, wrapped and stored with two decimals.
+Columns Rotated(const Columns& c, PointF centre, double angle);
+// Scaled about `centre` by sx across and sy down; mirrored when the factors have opposite
+// signs. A circle's radius follows |sx|; an arc is laid again through its three scaled points
+// (kept as it was when they give no circle); an ellipse keeps the image of its first axis and
+// takes the ratio of its scaled half-axes. A text (and the text of a dimension or leader)
+// takes its height and direction from what the scaling does to its own baseline; mirrored,
+// it reads from the other end of that baseline and left and right justification swap.
+Columns Scaled(const Columns& c, PointF centre, float sx, float sy, const TextWidthAt& textWidth = {});
+// Reflected across the line through s and e (a line of no length reflects nothing). Arcs and
+// angular dimensions keep running counter-clockwise: their ends are swapped. Texts are laid
+// on the image of their baseline and read along it from the image of its end, never in
+// mirror writing; left and right justification swap.
+Columns Mirrored(const Columns& c, PointF s, PointF e, const TextWidthAt& textWidth = {});
+
+// The same transforms of the entity in one slot of the table, in place (the edits apply them
+// to the copy they have just made). `TextWidth` measures a text at a height in a font.
+using TextWidth = std::function<float(const std::string& text, float height, const std::string& font)>;
+void Move(EntityTable& t, int slot, float dx, float dy);
+void Rotate(EntityTable& t, int slot, PointF centre, double angle);
+// An empty text is measured as "????????????", and a text or dimension (not a leader) with an
+// empty text gets that text.
+void Scale(EntityTable& t, int slot, PointF base, float sx, float sy, const TextWidth& width);
+// Texts, linear and radial dimensions and leaders take line style 0.
+void Mirror(EntityTable& t, int slot, PointF s, PointF e, const TextWidth& width);
+
+// Image of a point under each transform (the rules the Columns transforms apply): turned
+// exactly as Rotated turns points; scaled with the centre itself staying exactly; mirrored
+// across the line through s and e, which must differ.
 PointF RotatePoint(PointF p, PointF centre, double angle);
 PointF ScalePoint(PointF p, PointF centre, float sx, float sy);
 PointF MirrorPoint(PointF p, PointF s, PointF e);
-
-// Wrap of an angle into one turn: above 2*pi less one turn, then below 0 plus one turn.
-double WrapAngle(double a);
 
 // ---------------------------------------------------------------- inline definitions
 
@@ -375,15 +419,7 @@ void ForEachSnapPoint(const EntityTable& t, int i, Put put) {
 inline int WindowPoints(const EntityTable& t, int i, PointF out[4]) {
     int n = 0;
     auto put = [&](PointF p) { out[n++] = p; };
-    auto P = [&](int k) -> PointF {
-        switch (k) {
-            case 1: return {t.EntX1[i], t.EntY1[i]};
-            case 2: return {t.EntX2[i], t.EntY2[i]};
-            case 3: return {t.EntX3[i], t.EntY3[i]};
-            case 4: return {t.EntX4[i], t.EntY4[i]};
-            default: return {t.EntX5[i], t.EntY5[i]};
-        }
-    };
+    auto P = [&](int k) { return SlotPoint(t, i, k); };
     switch (t.EntType[i]) {
         case kLine: put(P(1)); put(P(2)); break;
         case kCircle: {

@@ -4,6 +4,7 @@
 // Every text here is made and read with std::to_chars / std::from_chars, so it never depends
 // on the C library's locale; where a text shows a separator it is the one DecimalMode names.
 #include <cstdint>
+#include <numbers>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,9 @@ constexpr double kThreeHalfPi = 4.712389;
 constexpr double kTwoPi = 6.2831853;
 constexpr double kRadPerDeg = 0.0174533;
 constexpr double kDegPerRad = 57.29578;
+// The exact value, where the arithmetic is not the program's own: the Qt surface's arc
+// spans and angles, the repaint's division of a turn into pieces.
+constexpr double kExactPi = std::numbers::pi;
 // Bounds of the ortho sectors.
 constexpr double kSector1 = 0.7853982, kSector2 = 2.3561945, kSector3 = 3.9269908,
                  kSector4 = 5.4977872;

@@ -7,6 +7,7 @@
 #include "core/dimdraw.h"
 #include "core/drawmod.h"
 #include "core/messages.h"
+#include "core/kinds.h"
 
 namespace vantrel {
 
@@ -22,16 +23,7 @@ bool Valid(int slot) { return slot >= 1 && slot < kEntitySlots; }
 
 bool IsItalic(const Vary& v, int slot) { return v.ent.EntTag[slot] == kItalic; }
 
-DimPoint P(const Vary& v, int slot, int point) {
-    const auto& e = v.ent;
-    switch (point) {
-        case 1: return {e.EntX1[slot], e.EntY1[slot]};
-        case 2: return {e.EntX2[slot], e.EntY2[slot]};
-        case 3: return {e.EntX3[slot], e.EntY3[slot]};
-        case 4: return {e.EntX4[slot], e.EntY4[slot]};
-        default: return {e.EntX5[slot], e.EntY5[slot]};
-    }
-}
+DimPoint P(const Vary& v, int slot, int point) { return kinds::SlotPoint(v.ent, slot, point); }
 
 // The square of half-side `half` about (cx, cy) lies wholly beyond one side of the view.
 bool SquareCulled(const Vary& v, float cx, float cy, float half) {

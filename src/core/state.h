@@ -29,7 +29,7 @@ struct CoreState {
     std::int32_t NextUndoGroup = 0;
     std::int32_t UndoPoint = 0;
     std::int32_t RedoPoint = 0;
-    std::int32_t UndoRoom = 400000;
+    std::int32_t UndoRoom = kJournalLast;
 
     // Repaint counters.
     std::int32_t SelectedCount = 0;

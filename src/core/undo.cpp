@@ -10,9 +10,6 @@ namespace vantrel {
 
 namespace {
 
-constexpr std::int32_t kJournalLimit = 399999;  // LogUndo, Undo and Redo stop here
-constexpr std::int32_t kJournalLast = 400000;
-
 void MarkJournal(Vary& v) {
     v.RedoCheckGroup = v.NextUndoGroup;
     v.RedoCheckCount = v.UndoCount;
@@ -66,8 +63,23 @@ void LogUndo(Vary& v, std::int32_t entity, std::int32_t group, EntStateCode stat
     ++v.UndoCount;
 }
 
+bool UndoSection::Reserve(std::int64_t records) {
+    if (std::int64_t{v_.UndoCount} + records > kJournalLast) return false;
+    reserved_ = records;
+    return true;
+}
+
 void UndoSection::Record(std::int32_t slot, EntStateCode state) {
-    LogUndo(v_, slot, v_.NextUndoGroup, state);
+    if (reserved_ > 0) {
+        --reserved_;
+        const std::int32_t r = v_.UndoCount;
+        v_.UndoEntity[r] = slot;
+        v_.UndoGroup[r] = v_.NextUndoGroup;
+        v_.UndoState[r] = state;
+        v_.UndoCount = r + 1;
+    } else {
+        LogUndo(v_, slot, v_.NextUndoGroup, state);
+    }
     recorded_ = true;
 }
 

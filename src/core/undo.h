@@ -39,6 +39,10 @@ public:
     void Retired(std::int32_t slot) { Record(slot, EntStateCode::Out); }
     // Records `slot` with the state given (the state the entity now has).
     void Record(std::int32_t slot, EntStateCode state);
+    // Asks for room for `records` records up to the journal's last record, as Undo, Redo and
+    // Delete do: false when the journal cannot take them all. The next `records` records of
+    // the section are then written even past the limit LogUndo keeps.
+    bool Reserve(std::int64_t records);
     // Whether anything has been recorded in the group still open.
     bool Recorded() const { return recorded_; }
     // Closes the group now when something was recorded in it.
@@ -47,6 +51,7 @@ public:
 private:
     Vary& v_;
     bool recorded_ = false;
+    std::int64_t reserved_ = 0;
 };
 
 // Undo and Redo reverse one group of records by appending its inverse as a new group. They

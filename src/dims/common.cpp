@@ -12,7 +12,6 @@
 namespace vantrel::dims {
 
 namespace {
-constexpr std::int64_t kJournalLimit = 399999;  // LogUndo writes while UndoCount is below
 }  // namespace
 
 bool Room(Vary& v, std::int64_t slots, std::int64_t records) {

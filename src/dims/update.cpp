@@ -10,6 +10,8 @@
 #include "core/undo.h"
 #include "dims/common.h"
 #include "dims/dims.h"
+#include "core/selection.h"
+#include "core/kinds.h"
 
 namespace vantrel {
 
@@ -18,16 +20,6 @@ using dims::Dist;
 namespace {
 
 bool IsDimension(int kind) { return kind >= kOrthoDim && kind <= kAngularDim; }
-
-PointF Point(const EntityTable& e, int slot, int n) {
-    switch (n) {
-        case 1: return {e.EntX1[slot], e.EntY1[slot]};
-        case 2: return {e.EntX2[slot], e.EntY2[slot]};
-        case 3: return {e.EntX3[slot], e.EntY3[slot]};
-        case 4: return {e.EntX4[slot], e.EntY4[slot]};
-        default: return {e.EntX5[slot], e.EntY5[slot]};
-    }
-}
 
 void SetTextPoint(EntityTable& e, int slot, PointF p) {
     e.EntX5[slot] = p.x;
@@ -40,10 +32,10 @@ void SetTextPoint(EntityTable& e, int slot, PointF p) {
 PointF LinearTextPoint(Vary& v, int slot) {
     const auto& e = v.ent;
     const double a = v.ArrowSize;
-    const PointF old = Point(e, slot, 5);
+    const PointF old = kinds::SlotPoint(e, slot, 5);
     const dims::TextSize size = dims::MeasureText(v, e.EntText[slot], v.FontName, a, v.FontScale);
     const double wd = size.height > 0 ? a * (size.width / size.height) * 0.7 : 0.0;
-    const PointF d1 = Point(e, slot, 3), d2 = Point(e, slot, 4);
+    const PointF d1 = kinds::SlotPoint(e, slot, 3), d2 = kinds::SlotPoint(e, slot, 4);
     const double len = Dist(d2, d1);
     if (!(len > 0) || !std::isfinite(len)) return old;  // no line to place the text by
     const double ex = (d1.x - d2.x) / len, ey = (d1.y - d2.y) / len;
@@ -74,7 +66,7 @@ struct ShoulderText {
 ShoulderText ShoulderTextOf(const Vary& v, int slot) {
     const auto& e = v.ent;
     const float a = v.ArrowSize;
-    const PointF s = Point(e, slot, 2), end = Point(e, slot, 3);
+    const PointF s = kinds::SlotPoint(e, slot, 2), end = kinds::SlotPoint(e, slot, 3);
     ShoulderText out;
     out.angle = DirectionAngle(s, end).value_or(0.0) * kDegPerRad;
     if (out.angle > 90 && out.angle < 270) {
@@ -104,7 +96,7 @@ AngularRebuild RebuildAngular(Vary& v, int slot) {
     auto saved = std::make_tuple(v.WorkX, v.WorkY, v.WorkRadius, v.WorkStartAngle, v.WorkEndAngle,
                                  v.WorkAngle1, v.WorkAngle5, v.WorkDistance);
     AngularRebuild out;
-    const PointF vertex = Point(e, slot, 1), p1 = Point(e, slot, 2), p2 = Point(e, slot, 3);
+    const PointF vertex = kinds::SlotPoint(e, slot, 1), p1 = kinds::SlotPoint(e, slot, 2), p2 = kinds::SlotPoint(e, slot, 3);
     const double a1 = DirectionFrom(vertex.x, vertex.y, p1.x, p1.y);
     const double a2 = DirectionFrom(vertex.x, vertex.y, p2.x, p2.y);
     const auto value = AngularValueText(v, a1, a2);
@@ -192,10 +184,6 @@ void Rebuild(Vary& v, int old, int n) {
     e.EntState[n] = EntStateCode::On;
 }
 
-void DeselectAll(Vary& v) {
-    for (std::int32_t s = 1; s < v.EntityCount; ++s)
-        if (v.ent.EntState[s] == EntStateCode::Sel) v.ent.EntState[s] = EntStateCode::On;
-}
 
 }  // namespace
 
@@ -208,14 +196,14 @@ void UpdateDimensions(Vary& v) {
     }
     if (count == 0) {
         v.dialogs->Message(dimtext::kNoDimensionsSelected, MsgButtons::Ok);
-        DeselectAll(v);
+        DropSelection(v);
         RedrawAll(v);
         SetFocus(v, "pic1");
         return;
     }
     // Every copy and both records of each must fit before anything is changed.
     if (!dims::Room(v, count, 2 * count)) {
-        DeselectAll(v);
+        DropSelection(v);
         RedrawAll(v);
         SetFocus(v, "pic1");
         return;

@@ -20,6 +20,7 @@
 #include "files/files_internal.h"
 #include "files/texts.h"
 #include "settings/settings.h"
+#include "core/numeric.h"
 
 namespace vantrel {
 
@@ -27,11 +28,6 @@ using namespace filetext;
 
 namespace {
 
-constexpr double kPi = 3.1415927;
-constexpr double kHalfPi = 1.5707963;
-constexpr double kThreeHalfPi = 4.712389;
-constexpr double kTwoPi = 6.2831853;
-constexpr double kRadToDeg = 57.29578;
 
 constexpr const char* kNoDimensions = "No Dimensions";
 constexpr const char* kDimensions = "Dimensions";
@@ -164,7 +160,7 @@ DxfPoint RotateAboutInsertion(DxfPoint p, DxfPoint I, double theta) {
 // `lift` drawing units, at the text angle d (degrees): exactly along an axis for a text
 // nearly level or upright, along the turned normal otherwise.
 DxfPoint DxfTextLift(double d, double lift) {
-    double rad = d / kRadToDeg;
+    double rad = d / kDegPerRad;
     double sx = -lift * std::sin(rad), sy = -lift * std::cos(rad);
     if (d > 2 && d < 88) return {static_cast<float>(sx), static_cast<float>(sy)};
     if (d > 87 && d < 93) return {static_cast<float>(-lift), 0};
@@ -182,7 +178,7 @@ DxfPoint TextDirection(double d) {
     if (d == 90) return {0, -1};
     if (d == 180) return {-1, 0};
     if (d == 270) return {0, 1};
-    const double r = d / kRadToDeg;
+    const double r = d / kDegPerRad;
     return {static_cast<float>(std::cos(r)), static_cast<float>(-std::sin(r))};
 }
 
@@ -434,7 +430,7 @@ void FinishDxfImport(Vary& v, DxfStage& st) {
     v.NextUndoGroup = 0;
     v.UndoCount = 1;
     v.SavedUndoCount = 1;
-    v.UndoRoom = 400000;
+    v.UndoRoom = kJournalLast;
     v.UndoPoint = 0;
     v.RedoPoint = 0;
     ForgetUndoHistory(v);

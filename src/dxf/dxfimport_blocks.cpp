@@ -8,6 +8,7 @@
 
 #include "dxf/dxfimport.h"
 #include "files/texts.h"
+#include "core/numeric.h"
 
 namespace vantrel {
 
@@ -15,9 +16,6 @@ using namespace filetext;
 
 namespace {
 
-constexpr double kPi = 3.1415927;
-constexpr double kTwoPi = 6.2831853;
-constexpr double kRadToDeg = 57.29578;
 // Member visits of all expansions together; a file whose nested blocks would take longer
 // is cut off there.
 constexpr long kExpansionBudget = 4000000;
@@ -136,7 +134,7 @@ void PlaceSlot(DxfStage& st, int s, const Placement& p) {
                 if (j == 0) e.EntY2[s] = 1;
                 else if (j == 1) e.EntY2[s] = 0;
             }
-            d += p.theta * kRadToDeg;
+            d += p.theta * kDegPerRad;
             if (d > 360) d -= 360;
             e.EntD1[s] = d;
             break;
@@ -290,7 +288,7 @@ void RebuildDxfDimension(DxfStage& st, int i) {
         e.EntX3[i] = static_cast<float>(X3), e.EntY3[i] = static_cast<float>(Y2);
         e.EntX4[i] = static_cast<float>(X3), e.EntY4[i] = static_cast<float>(Y1);
     } else {
-        if (!along) ux = std::cos(r / kRadToDeg), uy = -std::sin(r / kRadToDeg);
+        if (!along) ux = std::cos(r / kDegPerRad), uy = -std::sin(r / kDegPerRad);
         const double t2 = (X2 - X3) * ux + (Y2 - Y3) * uy, t1 = (X1 - X3) * ux + (Y1 - Y3) * uy;
         e.EntX3[i] = static_cast<float>(X3 + t2 * ux), e.EntY3[i] = static_cast<float>(Y3 + t2 * uy);
         e.EntX4[i] = static_cast<float>(X3 + t1 * ux), e.EntY4[i] = static_cast<float>(Y3 + t1 * uy);

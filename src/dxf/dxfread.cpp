@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "core/cp1252.h"
+#include "core/numeric.h"
 #include "files/state.h"
 #include "files/texts.h"
 
@@ -544,9 +545,6 @@ bool DxfStage::FiniteSlot(int s) const {
 
 namespace {
 
-constexpr double kDegToRad = 0.0174533;
-constexpr double kTwoPi = 6.2831853;
-
 // The reading loop's own state.
 struct Reader {
     using Pairs = std::span<const DxfPair>;
@@ -774,7 +772,7 @@ struct Reader {
     }
 
     static double ArcAngle(double deg) {
-        double a = deg * kDegToRad;
+        double a = deg * kRadPerDeg;
         if (a < 0) a += kTwoPi;
         if (a > kTwoPi) a -= kTwoPi;
         return a;
@@ -1015,7 +1013,7 @@ struct Reader {
             }
         }
         mtext += last;
-        if (direction && (dirx != 0 || diry != 0)) angle = std::atan2(diry, dirx) * 57.29578;
+        if (direction && (dirx != 0 || diry != 0)) angle = std::atan2(diry, dirx) * kDegPerRad;
         if (!(h > 0)) h = 4.0;  // 48 drawing units, as a TEXT without a height
         MTextParagraphs(DxfText(mtext), paragraphs);
         const std::size_t n = paragraphs.size();
@@ -1024,7 +1022,7 @@ struct Reader {
         const double block = h + (n > 0 ? static_cast<double>(n - 1) : 0.0) * pitch;
         const int row = (attach - 1) / 3;  // 0 top, 1 middle, 2 bottom
         const double first = row == 0 ? h : row == 1 ? h - block / 2 : h - block;
-        const double r = angle / 57.29578;
+        const double r = angle / kDegPerRad;
         const double downx = std::sin(r), downy = -std::cos(r);  // y upward, as the file
         const int column = (attach - 1) % 3;                     // 0 left, 1 centre, 2 right
         const float justify = column == 0 ? 0.0f : column == 1 ? 2.0f : 1.0f;
@@ -1066,7 +1064,7 @@ struct Reader {
                 case 41: ParseDxfFloat(q.value, e.EntX2[s]); break;
                 case 42: ParseDxfFloat(q.value, e.EntY2[s]); break;
                 case 50:
-                    if (ParseDxfDouble(q.value, d)) e.EntD1[s] = d * kDegToRad;
+                    if (ParseDxfDouble(q.value, d)) e.EntD1[s] = d * kRadPerDeg;
                     break;
                 default: break;
             }

@@ -11,6 +11,7 @@
 #include "core/messages.h"
 #include "edit/edits.h"
 #include "edit/frame.h"
+#include "core/kinds.h"
 #include "edit/kinds.h"
 
 namespace vantrel {
@@ -32,7 +33,7 @@ void CopyPass(Vary& v, bool move) {
             return;
         }
         const std::int32_t n = run.StartCopy(s);
-        ShiftEntity(v, n, dx, dy);
+        kinds::Move(v.ent, n, dx, dy);
         run.AppendCopy(n, s);
     });
     if (!move) {

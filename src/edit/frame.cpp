@@ -15,7 +15,6 @@ namespace vantrel {
 namespace {
 
 // LogUndo writes while UndoCount is below this, so a run's records must end before it.
-constexpr std::int64_t kJournalEnd = 399999;
 
 bool IsHatchTag(const std::string& tag) {
     return tag == edittext::kBeginHatch || tag == edittext::kHatch || tag == edittext::kEndHatch;
@@ -35,12 +34,6 @@ SelectionTally CountSelection(const Vary& v) {
     return t;
 }
 
-void DropSelection(Vary& v) {
-    auto& st = v.ent.EntState;
-    for (std::int32_t s = 1; s < v.EntityCount; ++s)
-        if (st[s] == EntStateCode::Sel) st[s] = EntStateCode::On;
-}
-
 bool SelectionHasHatch(const Vary& v) {
     const auto& e = v.ent;
     for (std::int32_t s = 1; s < v.EntityCount; ++s)
@@ -49,15 +42,8 @@ bool SelectionHasHatch(const Vary& v) {
 }
 
 void RefuseEdit(Vary& v, const char* message) {
-    v.dialogs->Message(message, MsgButtons::OkCancel);
-    DropSelection(v);
-    v.CurFunction = v.ReturnFunction;
-    v.CurStep = 0;
     v.EditActive = 0;
-    v.frm.entry.Set("");
-    RedrawAll(v);
-    ShowPrompt(v);
-    SetFocus(v, control::kPic1);
+    RefuseAndGoBack(v, message);
 }
 
 bool RunFits(Vary& v, std::int64_t copies, std::int64_t records) {
@@ -65,7 +51,7 @@ bool RunFits(Vary& v, std::int64_t copies, std::int64_t records) {
         RefuseEdit(v, kMsgTooBig);
         return false;
     }
-    if (records > 0 && std::int64_t{v.UndoCount} + records > kJournalEnd) {
+    if (records > 0 && std::int64_t{v.UndoCount} + records > kJournalLimit) {
         RefuseEdit(v, kMsgOutOfUndo);
         return false;
     }

@@ -29,6 +29,7 @@
 // each kind stores in edit/kinds.h.
 #include <cstdint>
 
+#include "core/selection.h"
 #include "core/undo.h"
 #include "core/vary.h"
 #include "platform/dialogs.h"
@@ -51,8 +52,6 @@ struct SelectionTally {
 };
 SelectionTally CountSelection(const Vary& v);
 
-// Every "sel" slot becomes "on". Never journaled: the selection is not part of the undo.
-void DropSelection(Vary& v);
 
 // True when a selected entity belongs to a hatch ("Beginhatch", "Hatch", "Endhatch").
 bool SelectionHasHatch(const Vary& v);

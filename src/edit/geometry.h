@@ -15,18 +15,6 @@
 
 namespace vantrel {
 
-// Direction from a to b in [0, kTwoPi); nothing when the points coincide.
-std::optional<double> DirectionTo(PointF a, PointF b);
-
-// Brings an angle within one turn either way of [0, kTwoPi) into that range.
-double WrapAngle(double a);
-
-// The point at angle a and distance r from the centre c; exact on the four axis angles.
-PointF PointAtAngle(PointF c, float r, double a);
-
-// The middle angle of the counter-clockwise run from a to b (the middle of an arc's sweep).
-double MiddleAngle(double a, double b);
-
 // Unit direction from p1 to p2; nothing when they coincide.
 struct Direction {
     float x = 0, y = 0;
@@ -44,24 +32,6 @@ std::optional<PointF> ProjectedPoint(PointF q, PointF c, float r);
 // drawn at the current view. Measures on the drawing area and leaves its world window as it
 // found it; sets the area's font size and name.
 float TextWidthAsDrawn(Vary& v, const std::string& text, float height, const std::string& font);
-
-// A text angle in radians as the program stores it: degrees rounded to two decimals.
-double TwoDecimalTextAngle(double radians);
-
-// ---- The arc through three points ----
-
-// The circle through three points, and the counter-clockwise run on it from `start` to `end`
-// that passes the middle point.
-struct ArcFit {
-    PointF centre;
-    float radius = 0;
-    double start = 0, end = 0;
-};
-
-// Fits the arc through p1 (an arc's end), p2 (a point between its ends) and p3 (its start).
-// Nothing when the points define no circle (two coincide, or all three lie on one line) or
-// the result would not be finite: the caller keeps the arc it had.
-std::optional<ArcFit> FitArcThroughThreePoints(PointF p1, PointF p2, PointF p3);
 
 // The same on the work values: P1 in WorkX1/WorkY1, P2 in WorkX2/WorkY2, P3 in
 // WorkX3/WorkY3; the centre goes to WorkX6/WorkY6, the radius to WorkRadius and the angles to

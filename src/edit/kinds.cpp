@@ -8,20 +8,11 @@
 
 namespace vantrel {
 
-void ShiftEntity(Vary& v, std::int32_t n, float dx, float dy) {
-    kinds::Write(v.ent, n, kinds::Moved(kinds::Read(v.ent, n), dx, dy));
-}
-
 void DrawEntityShifted(Vary& v, std::int32_t s, float dx, float dy) {
     const auto& e = v.ent;
     auto p = [&](int i) -> DimPoint {
-        switch (i) {
-            case 1: return {e.EntX1[s] + dx, e.EntY1[s] + dy};
-            case 2: return {e.EntX2[s] + dx, e.EntY2[s] + dy};
-            case 3: return {e.EntX3[s] + dx, e.EntY3[s] + dy};
-            case 4: return {e.EntX4[s] + dx, e.EntY4[s] + dy};
-            default: return {e.EntX5[s] + dx, e.EntY5[s] + dy};
-        }
+        const PointF q = kinds::SlotPoint(e, s, i);
+        return {q.x + dx, q.y + dy};
     };
     switch (e.EntType[s]) {
         case kLine: {

@@ -7,9 +7,6 @@
 
 namespace vantrel {
 
-// Moves the points of the entity in slot n by (dx, dy), as kinds::Moved does.
-void ShiftEntity(Vary& v, std::int32_t n, float dx, float dy);
-
 // Draws the entity in slot s displaced by (dx, dy) with the current pen, as the Copy and Move
 // preview shows it: its stored shape, value text and text angle. A text keeps its underline.
 void DrawEntityShifted(Vary& v, std::int32_t s, float dx, float dy);

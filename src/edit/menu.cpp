@@ -8,12 +8,11 @@
 #include "edit/edits.h"
 #include "edit/frame.h"
 #include "edit/texts.h"
+#include "core/undo.h"
 
 namespace vantrel {
 
 namespace {
-
-constexpr std::int32_t kJournalLast = 400000;
 
 void FocusPic(Vary& v) { SetFocus(v, control::kPic1); }
 
@@ -91,7 +90,7 @@ void EditsFilletClick(Vary& v) {
     ShowPrompt(v);
 }
 
-// Delete writes its own records: one "out" per selected slot, in one group.
+// Delete: one "out" record per selected slot, in one group, the journal's room asked first.
 void EditsDeleteClick(Vary& v) {
     v.CurStep = 0;
     v.EditActive = 0;
@@ -101,7 +100,8 @@ void EditsDeleteClick(Vary& v) {
         FocusPic(v);
         return;
     }
-    if (std::int64_t{v.UndoCount} + n > kJournalLast) {
+    UndoSection undo(v);
+    if (!undo.Reserve(n)) {
         v.dialogs->Message(kMsgOutOfUndo, MsgButtons::OkCancel);
         DropAndRepaint(v);
         return;
@@ -109,15 +109,10 @@ void EditsDeleteClick(Vary& v) {
     auto& st = v.ent.EntState;
     for (std::int32_t s = 1; s < v.EntityCount; ++s) {
         if (st[s] != EntStateCode::Sel) continue;
-        const std::int32_t r = v.UndoCount;
-        v.UndoEntity[r] = s;
-        v.UndoGroup[r] = v.NextUndoGroup;
-        v.UndoState[r] = EntStateCode::Out;
+        undo.Retired(s);
         st[s] = EntStateCode::Out;
-        v.UndoCount = r + 1;
     }
-    v.NextUndoGroup += 1;
-    v.UndoPoint = v.NextUndoGroup;
+    undo.Close();
     RedrawAll(v);
     FocusPic(v);
 }

@@ -11,6 +11,7 @@
 #include "app/prompt.h"
 #include "app/repaint.h"
 #include "app/texts.h"
+#include "core/kinds.h"
 #include "core/numeric.h"
 #include "edit/frame.h"
 #include "edit/geometry.h"
@@ -18,57 +19,6 @@
 namespace vantrel {
 
 namespace {
-
-// The point at angle a and distance r (64-bit) from c, exact on the four axis angles.
-PointF AtAngle(PointF c, double r, double a) {
-    if (a == kHalfPi) return {c.x, static_cast<float>(c.y - r)};
-    if (a == kPi) return {static_cast<float>(c.x - r), c.y};
-    if (a == kThreeHalfPi) return {c.x, static_cast<float>(c.y + r)};
-    if (a == 0.0) return {static_cast<float>(c.x + r), c.y};
-    return {static_cast<float>(c.x + r * std::cos(a)), static_cast<float>(c.y - r * std::sin(a))};
-}
-
-// A text angle in degrees turned by rho radians, stored with two decimals.
-double TurnTextAngle(double degrees, double rho) {
-    return TwoDecimalTextAngle(WrapAngle(degrees * kRadPerDeg + rho));
-}
-
-// The copy of slot s turned by rho, written over the copy in slot n.
-void TurnCopy(Vary& v, std::int32_t s, std::int32_t n, PointF c, double rho) {
-    auto& e = v.ent;
-    auto turn = [&](int p) { SetSlotPoint(v, n, p, TurnPoint(SlotPoint(v, s, p), c, rho)); };
-    switch (e.EntType[s]) {
-        case kLine: turn(1), turn(2); break;
-        case kCircle: turn(1); break;
-        case kArc:
-            for (int p : {1, 2, 3, 4}) turn(p);
-            e.EntD1[n] = WrapAngle(e.EntD1[s] + rho);
-            e.EntD2[n] = WrapAngle(e.EntD2[s] + rho);
-            break;
-        case kEllipse: turn(1), turn(2); break;
-        case kPoint: turn(1); break;
-        case kText:
-            turn(1), turn(4);
-            e.EntD1[n] = TurnTextAngle(e.EntD1[s], rho);
-            break;
-        case kOrthoDim:
-        case kRadialDim:
-            for (int p : {1, 2, 3, 4, 5}) turn(p);
-            e.EntD1[n] = TurnTextAngle(e.EntD1[s], rho);
-            break;
-        case kLeader:
-            for (int p : {1, 2, 3, 5}) turn(p);
-            e.EntD1[n] = TurnTextAngle(e.EntD1[s], rho);
-            break;
-        case kAngularDim:
-            for (int p : {1, 2, 3, 4, 5}) turn(p);
-            e.EntD1[n] = WrapAngle(e.EntD1[s] + rho);
-            e.EntD2[n] = WrapAngle(e.EntD2[s] + rho);
-            e.EntD3[n] = TurnTextAngle(e.EntD3[s], rho);
-            break;
-        default: break;
-    }
-}
 
 bool IsRotate(const Vary& v) { return IsCurrent(v, FunctionId::Rotate); }
 
@@ -114,7 +64,7 @@ void RunRotate(Vary& v) {
                 return;
             }
             const std::int32_t n = run.StartCopy(s);
-            TurnCopy(v, s, n, centre, rho);
+            kinds::Rotate(v.ent, n, centre, rho);
             run.AppendCopy(n, s);
         });
         rho = rho + step;
@@ -130,36 +80,11 @@ void RunRotate(Vary& v) {
 
 }  // namespace
 
-PointF SlotPoint(const Vary& v, std::int32_t s, int n) {
-    const auto& e = v.ent;
-    switch (n) {
-        case 1: return {e.EntX1[s], e.EntY1[s]};
-        case 2: return {e.EntX2[s], e.EntY2[s]};
-        case 3: return {e.EntX3[s], e.EntY3[s]};
-        case 4: return {e.EntX4[s], e.EntY4[s]};
-        default: return {e.EntX5[s], e.EntY5[s]};
-    }
-}
+PointF SlotPoint(const Vary& v, std::int32_t s, int n) { return kinds::SlotPoint(v.ent, s, n); }
 
-void SetSlotPoint(Vary& v, std::int32_t s, int n, PointF p) {
-    auto& e = v.ent;
-    switch (n) {
-        case 1: e.EntX1[s] = p.x, e.EntY1[s] = p.y; break;
-        case 2: e.EntX2[s] = p.x, e.EntY2[s] = p.y; break;
-        case 3: e.EntX3[s] = p.x, e.EntY3[s] = p.y; break;
-        case 4: e.EntX4[s] = p.x, e.EntY4[s] = p.y; break;
-        default: e.EntX5[s] = p.x, e.EntY5[s] = p.y; break;
-    }
-}
+void SetSlotPoint(Vary& v, std::int32_t s, int n, PointF p) { kinds::SetSlotPoint(v.ent, s, n, p); }
 
-PointF TurnPoint(PointF p, PointF c, double rho) {
-    if (p.x == c.x && p.y == c.y) return c;
-    const float dx = p.x - c.x, dy = p.y - c.y;
-    const double r = std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy);
-    const auto a = DirectionTo(c, p);
-    if (!a) return p;  // closer than a float can tell apart: it stays
-    return AtAngle(c, r, WrapAngle(*a + rho));
-}
+PointF TurnPoint(PointF p, PointF c, double rho) { return kinds::RotatePoint(p, c, rho); }
 
 void RotateEditClick(Vary& v) {
     if (v.CurStep == 1) {

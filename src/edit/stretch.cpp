@@ -16,30 +16,11 @@
 #include "edit/edits.h"
 #include "edit/frame.h"
 #include "edit/geometry.h"
+#include "core/kinds.h"
 
 namespace vantrel {
 
 namespace {
-
-PointF Pt(const EntityTable& e, std::int32_t s, int i) {
-    switch (i) {
-        case 1: return {e.EntX1[s], e.EntY1[s]};
-        case 2: return {e.EntX2[s], e.EntY2[s]};
-        case 3: return {e.EntX3[s], e.EntY3[s]};
-        case 4: return {e.EntX4[s], e.EntY4[s]};
-        default: return {e.EntX5[s], e.EntY5[s]};
-    }
-}
-
-void SetPt(EntityTable& e, std::int32_t s, int i, PointF p) {
-    switch (i) {
-        case 1: e.EntX1[s] = p.x; e.EntY1[s] = p.y; break;
-        case 2: e.EntX2[s] = p.x; e.EntY2[s] = p.y; break;
-        case 3: e.EntX3[s] = p.x; e.EntY3[s] = p.y; break;
-        case 4: e.EntX4[s] = p.x; e.EntY4[s] = p.y; break;
-        default: e.EntX5[s] = p.x; e.EntY5[s] = p.y; break;
-    }
-}
 
 DimPoint Dp(PointF p) { return {p.x, p.y}; }
 
@@ -48,21 +29,21 @@ void MoveWholeIf(Vary& v, std::int32_t n, PointF decider, int points) {
     if (!InsideStretchWindow(v, decider.x, decider.y)) return;
     auto& e = v.ent;
     for (int i = 1; i <= points; ++i)
-        SetPt(e, n, i, {Pt(e, n, i).x + v.EditDX, Pt(e, n, i).y + v.EditDY});
+        kinds::SetSlotPoint(e, n, i, {kinds::SlotPoint(e, n, i).x + v.EditDX, kinds::SlotPoint(e, n, i).y + v.EditDY});
 }
 
 void StretchPoints(Vary& v, std::int32_t n, std::initializer_list<int> points) {
     auto& e = v.ent;
-    for (int i : points) SetPt(e, n, i, StretchPoint(v, Pt(e, n, i)));
+    for (int i : points) kinds::SetSlotPoint(e, n, i, StretchPoint(v, kinds::SlotPoint(e, n, i)));
 }
 
 // The arc through its moved start P2, middle P4 and end P3, its points put exactly on the
 // new circle. Points that define no circle leave the copy the arc it was.
 void RebuildArc(Vary& v, std::int32_t n) {
     auto& e = v.ent;
-    const PointF start = StretchPoint(v, Pt(e, n, 2));
-    const PointF middle = StretchPoint(v, Pt(e, n, 4));
-    const PointF end = StretchPoint(v, Pt(e, n, 3));
+    const PointF start = StretchPoint(v, kinds::SlotPoint(e, n, 2));
+    const PointF middle = StretchPoint(v, kinds::SlotPoint(e, n, 4));
+    const PointF end = StretchPoint(v, kinds::SlotPoint(e, n, 3));
     v.WorkX[1] = end.x;
     v.WorkY[1] = end.y;
     v.WorkX[2] = middle.x;
@@ -77,15 +58,15 @@ void RebuildArc(Vary& v, std::int32_t n) {
     e.EntS3[n] = r;
     e.EntD1[n] = v.WorkStartAngle;
     e.EntD2[n] = v.WorkEndAngle;
-    SetPt(e, n, 2, PointAtAngle(c, r, v.WorkStartAngle));
-    SetPt(e, n, 3, PointAtAngle(c, r, v.WorkEndAngle));
-    SetPt(e, n, 4, PointAtAngle(c, r, MiddleAngle(v.WorkStartAngle, v.WorkEndAngle)));
+    kinds::SetSlotPoint(e, n, 2, PointAtAngle(c, r, v.WorkStartAngle));
+    kinds::SetSlotPoint(e, n, 3, PointAtAngle(c, r, v.WorkEndAngle));
+    kinds::SetSlotPoint(e, n, 4, PointAtAngle(c, r, MiddleAngle(v.WorkStartAngle, v.WorkEndAngle)));
 }
 
 // A linear dimension measured again between its dimension-line ends P3 and P4.
 void RemeasureLinearDim(Vary& v, std::int32_t n) {
     auto& e = v.ent;
-    const PointF a = Pt(e, n, 3), b = Pt(e, n, 4);
+    const PointF a = kinds::SlotPoint(e, n, 3), b = kinds::SlotPoint(e, n, 4);
     const float h = e.EntS2[n];
     const float dx = a.x - b.x, dy = a.y - b.y;
     v.WorkDistance = std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy);
@@ -94,7 +75,7 @@ void RemeasureLinearDim(Vary& v, std::int32_t n) {
     const float width = TextWidthAsDrawn(v, e.EntText[n], h, e.EntFont[n]);
     const DimTextPlace place = LinearDimTextPlace(a, b, h, width);
     v.DimTextFlip = place.flip;
-    SetPt(e, n, 5, place.anchor);
+    kinds::SetSlotPoint(e, n, 5, place.anchor);
     e.EntD1[n] = TwoDecimalTextAngle(place.angle);
 }
 
@@ -105,7 +86,7 @@ void StretchCopy(Vary& v, std::int32_t n) {
         case kLine: StretchPoints(v, n, {1, 2}); break;
         case kCircle: StretchPoints(v, n, {1}); break;
         case kArc: RebuildArc(v, n); break;
-        case kEllipse: MoveWholeIf(v, n, Pt(e, n, 2), 2); break;
+        case kEllipse: MoveWholeIf(v, n, kinds::SlotPoint(e, n, 2), 2); break;
         case kPoint:
             StretchPoints(v, n, {1});
             e.EntStyle[n] = 0;
@@ -122,15 +103,15 @@ void StretchCopy(Vary& v, std::int32_t n) {
             break;
         case kRadialDim: {
             // The arrow tip stays at the stored radius, on the ray towards the shoulder.
-            const PointF c0 = Pt(e, n, 1), tip0 = Pt(e, n, 4);
+            const PointF c0 = kinds::SlotPoint(e, n, 1), tip0 = kinds::SlotPoint(e, n, 4);
             const float dx = tip0.x - c0.x, dy = tip0.y - c0.y;
             const float r = static_cast<float>(std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy));
             StretchPoints(v, n, {1, 2, 3, 5});
-            const PointF c = Pt(e, n, 1);
-            if (auto u = UnitDirection(c, Pt(e, n, 2)))
-                SetPt(e, n, 4, {c.x + r * u->x, c.y + r * u->y});
+            const PointF c = kinds::SlotPoint(e, n, 1);
+            if (auto u = UnitDirection(c, kinds::SlotPoint(e, n, 2)))
+                kinds::SetSlotPoint(e, n, 4, {c.x + r * u->x, c.y + r * u->y});
             else
-                SetPt(e, n, 4, {c.x + dx, c.y + dy});  // shoulder on the centre: tip keeps its place
+                kinds::SetSlotPoint(e, n, 4, {c.x + dx, c.y + dy});  // shoulder on the centre: tip keeps its place
             e.EntD1[n] = RoundAngle2(e.EntD1[n]);
             e.EntStyle[n] = 0;
             break;
@@ -140,7 +121,7 @@ void StretchCopy(Vary& v, std::int32_t n) {
             e.EntD1[n] = RoundAngle2(e.EntD1[n]);
             break;
         case kAngularDim:
-            MoveWholeIf(v, n, Pt(e, n, 1), 5);
+            MoveWholeIf(v, n, kinds::SlotPoint(e, n, 1), 5);
             e.EntD3[n] = RoundAngle2(e.EntD3[n]);
             break;
         default: break;
@@ -178,7 +159,7 @@ void PreviewText(Vary& v, std::int32_t s, PointF at, float height, double degree
 
 void DrawStretched(Vary& v, std::int32_t s) {
     const auto& e = v.ent;
-    auto q = [&](int i) { return StretchPoint(v, Pt(e, s, i)); };
+    auto q = [&](int i) { return StretchPoint(v, kinds::SlotPoint(e, s, i)); };
     switch (e.EntType[s]) {
         case kLine: {
             const PointF a = q(1), b = q(2);

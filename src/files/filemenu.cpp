@@ -10,6 +10,7 @@
 #include "files/files.h"
 #include "files/files_internal.h"
 #include "files/texts.h"
+#include "core/selection.h"
 
 namespace vantrel {
 
@@ -69,11 +70,6 @@ bool SomethingSelected(const Vary& v) {
     for (int s = 1; s < v.EntityCount; ++s)
         if (v.ent.EntState[s] == EntStateCode::Sel) return true;
     return false;
-}
-
-void DropSelection(Vary& v) {
-    for (int s = 1; s < v.EntityCount; ++s)
-        if (v.ent.EntState[s] == EntStateCode::Sel) v.ent.EntState[s] = EntStateCode::On;
 }
 
 bool EndsWith(const std::string& s, const std::string& end) {

@@ -41,7 +41,7 @@ void ResetDrawingForOpen(Vary& v, Profile p) {
     v.UndoCount = 1;
     v.SavedUndoCount = 1;
     v.NextUndoGroup = p == Profile::Old ? 1 : 0;
-    v.UndoRoom = 400000;
+    v.UndoRoom = kJournalLast;
     // A new drawing has nothing to undo or redo: neither may reach a command of the last one.
     v.UndoPoint = 0;
     v.RedoPoint = 0;

@@ -20,8 +20,6 @@ namespace vantrel {
 
 namespace {
 
-constexpr double kHalfTurn = 3.1415927, kQuarterTurn = 1.5707963, kThreeQuarters = 4.712389,
-                 kFullTurn = 6.2831853;
 constexpr float kFarAway = 1000000.0f;
 // The cell walk visits every cell of the grid box; a box of more cells is refused.
 constexpr double kMostGridCells = 16000000.0;
@@ -112,7 +110,7 @@ void LinePiece(Vary& v, int r, float ax, float ay, float bx, float by) {
 
 double Sweep(double a, double b) {
     double s = b - a;
-    if (s < 0) s += kFullTurn;
+    if (s < 0) s += kTwoPi;
     return s;
 }
 
@@ -126,7 +124,7 @@ void ArcPiece(Vary& v, int r, float cx, float cy, float radius, double a, double
     v.PieceAngle3[i] = b;
     const double sweep = Sweep(a, b);
     double m = a + sweep / 2;
-    if (m > kFullTurn) m -= kFullTurn;
+    if (m > kTwoPi) m -= kTwoPi;
     PointOnCircle(cx, cy, radius, m, v.PieceMidX[i], v.PieceMidY[i]);
     Nudge(v, i);
     if (static_cast<float>(sweep) < 0.07f) v.PieceOn[i] = false;
@@ -164,8 +162,8 @@ void RotatePoint(float ox, float oy, double by, float& x, float& y) {
     if (x == ox && y == oy) return;
     const float r = Dist(x, y, ox, oy);
     double a = PointAngle(ox, oy, x, y) + by;
-    if (a < 0) a += kFullTurn;
-    if (a > kFullTurn) a -= kFullTurn;
+    if (a < 0) a += kTwoPi;
+    if (a > kTwoPi) a -= kTwoPi;
     PointOnCircle(ox, oy, r, a, x, y);
 }
 
@@ -197,12 +195,12 @@ bool PatternExists(const Vary& v) {
 double PointAngle(float cx, float cy, float px, float py) {
     const float dx = px - cx, dyu = cy - py;
     if (dx > 0 && dyu > 0) return std::atan(static_cast<double>(dyu) / dx);
-    if (dx == 0 && dyu > 0) return kQuarterTurn;
-    if (dx < 0 && dyu > 0) return kHalfTurn - std::atan(static_cast<double>(dyu) / -dx);
-    if (dx < 0 && dyu == 0) return kHalfTurn;
-    if (dx < 0 && dyu < 0) return std::atan(static_cast<double>(-dyu) / -dx) + kHalfTurn;
-    if (dx == 0 && dyu < 0) return kThreeQuarters;
-    if (dx > 0 && dyu < 0) return kFullTurn - std::atan(static_cast<double>(-dyu) / dx);
+    if (dx == 0 && dyu > 0) return kHalfPi;
+    if (dx < 0 && dyu > 0) return kPi - std::atan(static_cast<double>(dyu) / -dx);
+    if (dx < 0 && dyu == 0) return kPi;
+    if (dx < 0 && dyu < 0) return std::atan(static_cast<double>(-dyu) / -dx) + kPi;
+    if (dx == 0 && dyu < 0) return kThreeHalfPi;
+    if (dx > 0 && dyu < 0) return kTwoPi - std::atan(static_cast<double>(-dyu) / dx);
     return 0;  // to the right, or the centre itself
 }
 
@@ -210,25 +208,25 @@ void PointOnCircle(float cx, float cy, float d, double a, float& x, float& y) {
     if (a == 0) {
         x = cx + d;
         y = cy;
-    } else if (a == kQuarterTurn) {
+    } else if (a == kHalfPi) {
         x = cx;
         y = cy - d;
-    } else if (a == kHalfTurn) {
+    } else if (a == kPi) {
         x = cx - d;
         y = cy;
-    } else if (a == kThreeQuarters) {
+    } else if (a == kThreeHalfPi) {
         x = cx;
         y = cy + d;
-    } else if (a > kQuarterTurn && a < kHalfTurn) {
-        const double b = kHalfTurn - a;
+    } else if (a > kHalfPi && a < kPi) {
+        const double b = kPi - a;
         x = static_cast<float>(cx - d * std::cos(b));
         y = static_cast<float>(cy - d * std::sin(b));
-    } else if (a > kHalfTurn && a < kThreeQuarters) {
-        const double b = a - kHalfTurn;
+    } else if (a > kPi && a < kThreeHalfPi) {
+        const double b = a - kPi;
         x = static_cast<float>(cx - d * std::cos(b));
         y = static_cast<float>(cy + d * std::sin(b));
-    } else if (a > kThreeQuarters) {
-        const double b = kFullTurn - a;
+    } else if (a > kThreeHalfPi) {
+        const double b = kTwoPi - a;
         x = static_cast<float>(cx + d * std::cos(b));
         y = static_cast<float>(cy + d * std::sin(b));
     } else {
@@ -681,7 +679,7 @@ void AppendHatchPieces(Vary& v) {
     auto turned = [&](double a) {
         if (rot == 0) return a;
         a += rot;
-        if (a > kFullTurn) a -= kFullTurn;
+        if (a > kTwoPi) a -= kTwoPi;
         return a;
     };
     auto& e = v.ent;

@@ -12,6 +12,7 @@
 #include "core/view.h"
 #include "platform/printer.h"
 #include "print/print.h"
+#include "core/kinds.h"
 
 namespace vantrel {
 
@@ -200,14 +201,7 @@ void PrintFigure(Vary& v, PageStrokes& out, Draw draw) {
 
 void PrintDimension(Vary& v, PageStrokes& out, int slot) {
     const auto& t = v.ent;
-    auto pt = [&](int n) {
-        switch (n) {
-        case 1: return DimPoint{t.EntX1[slot], t.EntY1[slot]};
-        case 2: return DimPoint{t.EntX2[slot], t.EntY2[slot]};
-        case 3: return DimPoint{t.EntX3[slot], t.EntY3[slot]};
-        default: return DimPoint{t.EntX4[slot], t.EntY4[slot]};
-        }
-    };
+    auto pt = [&](int n) { return kinds::SlotPoint(t, slot, n); };
     PrintFigure(v, out, [&] {
         switch (t.EntType[slot]) {
         case kOrthoDim: DrawOrthoDimLines(v, slot, pt(1), pt(2), pt(3), pt(4)); break;

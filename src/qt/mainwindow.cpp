@@ -21,7 +21,7 @@
 
 #include "app/engine.h"
 #include "app/events.h"
-#include "app/menus.h"
+#include "wiring/menus.h"
 #include "core/view.h"
 #include "files/files.h"
 #include "qt/filter_dialog.h"

@@ -1,4 +1,5 @@
 #include "qt/qtsurface.h"
+#include "core/numeric.h"
 
 #include <QTransform>
 #include <cmath>
@@ -6,7 +7,7 @@
 namespace vantrel::qt {
 namespace {
 
-constexpr double kDegreesPerRadian = 180.0 / 3.14159265358979323846;
+constexpr double kDegreesPerRadian = 180.0 / kExactPi;
 // Fonts of as many sizes as a long session of zooming asks for are not all kept, nor the
 // widths of every text measured in every one of them.
 constexpr std::size_t kFontCacheSize = 256;
@@ -161,7 +162,7 @@ void QtSurface::Circle(double cx, double cy, double r) {
 void QtSurface::Arc(double cx, double cy, double r, double startAngle, double endAngle) {
     const double rx = pixelScale_ ? r : r * ScaleX(), ry = pixelScale_ ? r : r * ScaleY();
     double span = endAngle - startAngle;
-    const double turn = 2 * 3.14159265358979323846;
+    const double turn = 2 * kExactPi;
     while (span <= 0) span += turn;
     while (span > turn) span -= turn;
     const QRectF box(Px(cx) - rx, Py(cy) - ry, 2 * rx, 2 * ry);

@@ -5,7 +5,7 @@
 #include <QPainter>
 
 #include "app/engine.h"
-#include "app/entrybox.h"
+#include "wiring/entrybox.h"
 #include "app/events.h"
 #include "app/typed.h"
 #include "qt/qtsurface.h"

@@ -17,6 +17,7 @@
 #include "core/shared_texts.h"
 #include "files/files.h"
 #include "settings/settings.h"
+#include "core/selection.h"
 
 namespace vantrel {
 
@@ -26,8 +27,6 @@ constexpr const char* kPressF1 = "Press F1 to finish.";
 constexpr const char* kSetWorkingLayer = "Set Working Layer";
 constexpr float kNoBoundary = 1000000.0f;  // first point of a boundary that is not open
 constexpr int kStrips = 1000;
-constexpr double kPiF = 3.1415927;
-constexpr double kTwoPiF = 6.2831853;
 
 // What Measure Distance's starter does, for the other two measuring functions.
 void StartMeasuring(Vary& v, FunctionId id) {
@@ -167,12 +166,12 @@ void TotalLengthClick(Vary& v) {
                 total += static_cast<float>(std::sqrt(std::pow(double(t.EntX1[i]) - t.EntX2[i], 2) +
                                                       std::pow(double(t.EntY1[i]) - t.EntY2[i], 2)));
                 break;
-            case kCircle: total += static_cast<float>(2 * kPiF * t.EntS3[i]); break;
+            case kCircle: total += static_cast<float>(2 * kPi * t.EntS3[i]); break;
             case kArc: {
                 double sweep = t.EntD2[i] - t.EntD1[i];
-                if (sweep < 0) sweep += kTwoPiF;
-                const float fraction = static_cast<float>(sweep / kTwoPiF);
-                total += static_cast<float>(2 * kPiF * t.EntS3[i] * fraction);
+                if (sweep < 0) sweep += kTwoPi;
+                const float fraction = static_cast<float>(sweep / kTwoPi);
+                total += static_cast<float>(2 * kPi * t.EntS3[i] * fraction);
                 break;
             }
             default: break;
@@ -184,8 +183,7 @@ void TotalLengthClick(Vary& v) {
     v.CurFunction = v.ReturnFunction;
     v.CurStep = 0;
     ShowPrompt(v);
-    for (int i = 1; i < v.EntityCount; ++i)
-        if (v.ent.EntState[i] == EntStateCode::Sel) v.ent.EntState[i] = EntStateCode::On;
+    DropSelection(v);
     RedrawAll(v);
     SetFocus(v, control::kPic1);
 }

@@ -9,6 +9,7 @@
 #include "core/undo.h"
 #include "text/text.h"
 #include "text/texts.h"
+#include "core/selection.h"
 
 namespace vantrel {
 
@@ -106,14 +107,10 @@ void Replace(Vary& v, UndoSection& undo, int i) {
     v.EntityCount = n + 1;
 }
 
-void DeselectEverything(Vary& v) {
-    for (int i = 1; i < v.EntityCount && i < kEntitySlots; ++i)
-        if (v.ent.EntState[i] == EntStateCode::Sel) v.ent.EntState[i] = EntStateCode::On;
-}
 
 // Change Select Font ending without a change.
 void EndUnchanged(Vary& v) {
-    DeselectEverything(v);
+    DropSelection(v);
     RedrawAll(v);
     SetFocus(v, control::kPic1);
 }

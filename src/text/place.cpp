@@ -8,12 +8,12 @@
 #include "core/shared_texts.h"
 #include "pick/pick.h"
 #include "text/text.h"
+#include "core/selection.h"
 
 namespace vantrel {
 
 namespace {
 
-constexpr std::int32_t kJournalLimit = 399999;  // LogUndo writes while UndoCount is below it
 
 }  // namespace
 
@@ -56,8 +56,7 @@ void PlaceTextPreview(Vary& v) {
 void TextEditClick(Vary& v) {
     v.CurStep = 0;
     ShowPrompt(v);
-    for (std::int32_t i = 1; i < v.EntityCount && i < kEntitySlots; ++i)
-        if (v.ent.EntState[i] == EntStateCode::Sel) v.ent.EntState[i] = EntStateCode::On;
+    DropSelection(v);
     RedrawAll(v);
     PickObject(v);
     const int p = v.PickedEntity;

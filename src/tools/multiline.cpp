@@ -11,6 +11,7 @@
 #include "core/numeric.h"
 #include "tools/protocol.h"
 #include "tools/tools.h"
+#include "core/selection.h"
 
 namespace vantrel {
 
@@ -181,14 +182,10 @@ void MultiLineToolPreview(Vary& v) {
 
 namespace {
 
-void DeselectAll(Vary& v) {
-    for (int i = 1; i < v.EntityCount; ++i)
-        if (v.ent.EntState[i] == EntStateCode::Sel) v.ent.EntState[i] = EntStateCode::On;
-}
 
 void EndCreate(Vary& v) {
     v.CurStep = 0;
-    DeselectAll(v);
+    DropSelection(v);
     v.CurFunction = v.ReturnFunction;
     ShowPrompt(v);
     RedrawAll(v);

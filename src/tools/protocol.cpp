@@ -1,12 +1,12 @@
 #include "tools/protocol.h"
 
 #include <cmath>
-#include <initializer_list>
 #include <string>
 
 #include "app/prompt.h"
 #include "core/drawmod.h"
 #include "core/enterdat.h"
+#include "core/kinds.h"
 #include "core/undo.h"
 
 namespace vantrel {
@@ -38,27 +38,10 @@ void MarkLayerUsed(Vary& v, std::int16_t layer) {
 
 namespace {
 
-bool Finite(std::initializer_list<double> values) {
-    for (double x : values)
-        if (!std::isfinite(x)) return false;
-    return true;
-}
-
-// The values the entity's kind uses; the other columns keep whatever the slot held before.
+// The values the entity's kind uses, for the kinds the tools draw (1 to 5); the other columns
+// keep whatever the slot held before. Texts and dimensions are checked where they are made.
 bool HoldsFiniteValues(const Vary& v, int slot) {
-    const EntityTable& e = v.ent;
-    switch (e.EntType[slot]) {
-        case kLine: return Finite({e.EntX1[slot], e.EntY1[slot], e.EntX2[slot], e.EntY2[slot]});
-        case kCircle: return Finite({e.EntX1[slot], e.EntY1[slot], e.EntS3[slot]});
-        case kArc:
-            return Finite({e.EntX1[slot], e.EntY1[slot], e.EntX2[slot], e.EntY2[slot], e.EntX3[slot],
-                           e.EntY3[slot], e.EntX4[slot], e.EntY4[slot], e.EntS3[slot], e.EntD1[slot],
-                           e.EntD2[slot]});
-        case kEllipse:
-            return Finite({e.EntX1[slot], e.EntY1[slot], e.EntX2[slot], e.EntY2[slot], e.EntX3[slot]});
-        case kPoint: return Finite({e.EntX1[slot], e.EntY1[slot]});
-        default: return true;
-    }
+    return v.ent.EntType[slot] > kPoint || kinds::IsFinite(kinds::Read(v.ent, slot));
 }
 
 }  // namespace

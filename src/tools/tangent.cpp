@@ -10,6 +10,7 @@
 #include "pick/pick.h"
 #include "tools/protocol.h"
 #include "tools/tools.h"
+#include "core/selection.h"
 
 namespace vantrel {
 
@@ -19,10 +20,6 @@ bool IsRound(const Vary& v, int slot) {
     return v.ent.EntType[slot] == kCircle || v.ent.EntType[slot] == kArc;
 }
 
-void DeselectAll(Vary& v) {
-    for (int i = 1; i < v.EntityCount; ++i)
-        if (v.ent.EntState[i] == EntStateCode::Sel) v.ent.EntState[i] = EntStateCode::On;
-}
 
 PointF Centre(const Vary& v, int slot) { return {v.ent.EntX1[slot], v.ent.EntY1[slot]}; }
 
@@ -86,7 +83,7 @@ bool TangentLine(Vary& v, bool crossing) {
 }
 
 void FinishTangent(Vary& v, bool made) {
-    DeselectAll(v);
+    DropSelection(v);
     RedrawAll(v);
     v.CurStep = 0;
     if (!made) v.frm.entry.Set(tooltext::kRequiredObjects);

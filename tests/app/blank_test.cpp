@@ -6,7 +6,7 @@
 
 #include "app/blank.h"
 #include "app/engine.h"
-#include "app/entrybox.h"
+#include "wiring/entrybox.h"
 #include "app/events.h"
 #include "app/typed.h"
 #include "support/fixture.h"

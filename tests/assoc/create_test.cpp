@@ -1,6 +1,6 @@
 // Create Associate driven as the user does: select, Associates > Create, type the name, press
 // Enter, click the reference point.
-#include "app/entrybox.h"
+#include "wiring/entrybox.h"
 #include "app/events.h"
 #include "support/drawing.h"
 

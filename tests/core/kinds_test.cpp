@@ -467,7 +467,7 @@ TEST(KindTransforms, RotateTurnsPointsAnglesAndTextAngles) {
     text.d1 = 30;  // degrees
     text.x[1] = 2.5f;  // height
     const Columns tr = Rotated(text, {0, 0}, kHalfPi);
-    EXPECT_NEAR(tr.d1, 30 + kHalfPi * 57.29578, 1e-9);
+    EXPECT_DOUBLE_EQ(tr.d1, 120);  // turned and stored with two decimals, as the program keeps it
     EXPECT_EQ(tr.x[1], 2.5f);
 }
 

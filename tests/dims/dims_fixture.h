@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/engine.h"
-#include "app/entrybox.h"
+#include "wiring/entrybox.h"
 #include "app/events.h"
 #include "core/enterdat.h"
 #include "core/geometry.h"

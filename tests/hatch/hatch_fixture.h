@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/engine.h"
-#include "app/entrybox.h"
+#include "wiring/entrybox.h"
 #include "app/events.h"
 #include "app/repaint.h"
 #include "core/view.h"

@@ -2,6 +2,11 @@
 // the Selection List's Remove Hatch and Save Hatch modes.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "core/binio.h"
 #include "hatch/hatch.h"
 #include "hatch/texts.h"
 #include "support/golden.h"
@@ -102,9 +107,12 @@ TEST_F(HatchFiles, DamagedFilesLeaveTheLibraryAsItWasOrGiveTheirWholeRecords) {
     cut.insert(cut.end(), fixture.begin(), fixture.end());
     cut.insert(cut.end(), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     WriteBytes(In("cut.vxh"), cut);
+    d.dialogs.messages.clear();
     EXPECT_TRUE(OpenHatchFile(h, In("cut.vxh")));
     EXPECT_EQ(h.HatchLibCount, 5);
-    EXPECT_TRUE(d.dialogs.Shown(hatchtext::kCutShort + In("cut.vxh")));
+    EXPECT_EQ(HatchRow(h, 3), HatchRow(h, 1));
+    EXPECT_EQ(HatchRow(h, 4), HatchRow(h, 2));
+    EXPECT_EQ(d.dialogs.messages, std::vector<std::string>{hatchtext::kCutShort + In("cut.vxh")});
     // A field out of range refuses the whole file.
     struct Bad {
         size_t offset;
@@ -127,8 +135,11 @@ TEST_F(HatchFiles, DamagedFilesLeaveTheLibraryAsItWasOrGiveTheirWholeRecords) {
         EXPECT_EQ(h.HatchLibCount, before) << b.offset;
     }
     // A missing file is reported.
+    d.dialogs.messages.clear();
     EXPECT_FALSE(OpenHatchFile(h, In("missing.vxh")));
-    EXPECT_TRUE(d.dialogs.Shown(hatchtext::kUnreadable + In("missing.vxh")));
+    EXPECT_EQ(d.dialogs.messages, std::vector<std::string>{hatchtext::kUnreadable + In("missing.vxh")});
+    EXPECT_EQ(h.HatchLibCount, 5);
+    EXPECT_EQ(HatchRow(h, 0).Name, "Keep");
 }
 
 TEST_F(HatchFiles, AFileThatDoesNotFitIsRefusedWhole) {
@@ -185,14 +196,32 @@ TEST_F(HatchFiles, AFileIsReadRecordByRecordAsItsBytesAre) {
 
 TEST_F(HatchFiles, AWriteThatFailsIsReportedAndKeepsTheOldFile) {
     Row("P");
+    // No folder to write into: reported, the name let go, nothing made.
+    const std::string nowhere = In("no/such/folder/p.vxh");
     h.CurHatch = "P";
-    EXPECT_FALSE(SaveHatchFile(h, In("no/such/folder/p.vxh")));
+    EXPECT_FALSE(SaveHatchFile(h, nowhere));
     EXPECT_EQ(h.CurHatch, kNoHatch);
-    EXPECT_FALSE(d.dialogs.messages.empty());
+    EXPECT_EQ(d.dialogs.messages, std::vector<std::string>{hatchtext::kWriteFailed + nowhere + "\nCannot write " +
+                                                           nowhere + ": " + std::strerror(ENOENT)});
+    EXPECT_FALSE(std::filesystem::exists(In("no")));
+    // An old file whose replacement cannot be made: the scratch file the writer makes beside
+    // it cannot be created (a folder that is not empty stands in its place), so the old
+    // file keeps every byte.
+    const std::string old = In("old.vxh");
+    std::filesystem::copy_file(kFixture, old);
+    std::filesystem::create_directories(TemporaryPathFor(old) + "/held");
+    d.dialogs.messages.clear();
+    h.CurHatch = "P";
+    EXPECT_FALSE(SaveHatchFile(h, old));
+    EXPECT_EQ(h.CurHatch, kNoHatch);
+    EXPECT_EQ(d.dialogs.messages,
+              std::vector<std::string>{hatchtext::kWriteFailed + old + "\nCannot write " + old + ": " + std::strerror(EISDIR)});
+    EXPECT_EQ(Bytes(old), Bytes(kFixture));
     // A shorter pattern written over a longer file leaves exactly its own records.
     std::filesystem::copy_file(kFixture, In("p.vxh"));
     h.CurHatch = "P";
     ASSERT_TRUE(SaveHatchFile(h, In("p.vxh")));
+    EXPECT_EQ(Bytes(In("p.vxh")), HatchFileBytes(h, "P"));
     EXPECT_EQ(Bytes(In("p.vxh")).size(), 71u);
 }
 

@@ -411,11 +411,23 @@ TEST_F(PlaceHatch, PreviewDrawsTheRubberSegmentAndTheStoredSides) {
     Choose("Rule");
     LeftClick(0, 0);
     LeftClick(20, 0);
+    LeftClick(20, 20);
     surface.calls.clear();
-    MouseTo(20, 20);
-    int lines = 0;
-    for (const auto& c : surface.calls) lines += c.kind == SurfaceCall::Line ? 1 : 0;
-    EXPECT_EQ(lines, 2);
+    MouseTo(0, 20);
+    // The finished drawing put back, the rubber segment from the last point to the cursor,
+    // then the two sides clicked so far, in their order; nothing else.
+    struct Seg {
+        double x1, y1, x2, y2;
+    } want[] = {{20, 20, 0, 20}, {0, 0, 20, 0}, {20, 0, 20, 20}};
+    ASSERT_EQ(surface.calls.size(), 4u);
+    EXPECT_EQ(surface.calls[0].kind, SurfaceCall::RestoreCopy);
+    for (int i = 0; i < 3; ++i) {
+        const SurfaceCall& c = surface.calls[i + 1];
+        EXPECT_EQ(c.kind, SurfaceCall::Line) << i;
+        EXPECT_EQ((std::vector<double>{c.a, c.b, c.c, c.d}),
+                  (std::vector<double>{want[i].x1, want[i].y1, want[i].x2, want[i].y2}))
+            << i;
+    }
 }
 
 }  // namespace

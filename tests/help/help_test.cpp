@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/events.h"
-#include "app/menus.h"
+#include "wiring/menus.h"
 #include "help/help.h"
 #include "support/fixture.h"
 

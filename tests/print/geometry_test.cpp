@@ -168,16 +168,34 @@ TEST_F(PrintedGeometry, PointsAreOneDotAndTextsNoLineWork) {
 
 // ---- Dimensions and leaders ----
 
+struct Seg {
+    double x1, y1, x2, y2;
+};
+
 struct Figure {
     std::vector<FakePrinter::Stroke> lines;
-    bool Has(double x1, double y1, double x2, double y2) const {
-        for (const auto& s : lines) {
-            auto near = [](double a, double b) { return std::abs(a - b) < 1e-3; };
-            if ((near(s.x1, x1) && near(s.y1, y1) && near(s.x2, x2) && near(s.y2, y2)) ||
-                (near(s.x1, x2) && near(s.y1, y2) && near(s.x2, x1) && near(s.y2, y1)))
-                return true;
+    // Whether the printed lines are these segments and no others, each printed once (either
+    // way round), in any order.
+    ::testing::AssertionResult Exactly(const std::vector<Seg>& want) const {
+        auto near = [](double a, double b) { return std::abs(a - b) < 1e-3; };
+        std::vector<bool> used(lines.size(), false);
+        for (const Seg& w : want) {
+            bool found = false;
+            for (std::size_t k = 0; k < lines.size() && !found; ++k) {
+                const auto& s = lines[k];
+                if (used[k]) continue;
+                if ((near(s.x1, w.x1) && near(s.y1, w.y1) && near(s.x2, w.x2) && near(s.y2, w.y2)) ||
+                    (near(s.x1, w.x2) && near(s.y1, w.y2) && near(s.x2, w.x1) && near(s.y2, w.y1)))
+                    used[k] = found = true;
+            }
+            if (!found)
+                return ::testing::AssertionFailure() << "missing (" << w.x1 << ", " << w.y1 << ") - (" << w.x2 << ", " << w.y2 << ")";
         }
-        return false;
+        for (std::size_t k = 0; k < lines.size(); ++k)
+            if (!used[k])
+                return ::testing::AssertionFailure() << "also printed (" << lines[k].x1 << ", " << lines[k].y1 << ") - ("
+                                                     << lines[k].x2 << ", " << lines[k].y2 << ")";
+        return ::testing::AssertionSuccess();
     }
 };
 
@@ -201,27 +219,35 @@ TEST_F(PrintedGeometry, LinearDimensionHeadsGoInsideWhenThreeArrowsFit) {
             f.v->ent.EntS2[i] = arrow;
         };
     };
-    // Exactly three arrows: inside, the line between the bases.
-    Figure in = PrintOne(make(30, 1));
-    EXPECT_EQ(in.lines.size(), 9u);
-    EXPECT_TRUE(in.Has(60, -50, 30, -50));
     // Extension lines stay 0.666 A clear of the measured point and run 0.666 A past.
-    EXPECT_TRUE(in.Has(90, -0.666 * 30, 90, -50 - 0.666 * 30));
-    EXPECT_TRUE(in.Has(0, -0.666 * 30, 0, -50 - 0.666 * 30));
-    // Closed head at P3 pointing outward: wings A/4 either side of its base.
-    EXPECT_TRUE(in.Has(60, -50 + 7.5, 60, -50 - 7.5));
-
-    // A little longer arrows: outside, tails 2 A beyond the tips, nothing between.
-    Figure out = PrintOne(make(30.5f, 1));
-    EXPECT_EQ(out.lines.size(), 10u);
-    EXPECT_TRUE(out.Has(90 + 30.5, -50, 90 + 61, -50));
-    for (const auto& s : out.lines)
-        EXPECT_FALSE(s.y1 == -50 && s.y2 == -50 && std::min(s.x1, s.x2) < 45 && std::max(s.x1, s.x2) > 45);
-
-    // Slashes: the line between P3 and P4 either way.
-    EXPECT_TRUE(PrintOne(make(30.5f, 3)).Has(90, -50, 0, -50));
+    auto extensions = [](double a) {
+        return std::vector<Seg>{{90, -0.666 * a, 90, -50 - 0.666 * a}, {0, -0.666 * a, 0, -50 - 0.666 * a}};
+    };
+    auto with = [](std::vector<Seg> a, const std::vector<Seg>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    // Exactly three arrows: inside, the line between the bases; closed heads at P3 and P4
+    // pointing outward, wings A/4 either side of their bases.
+    EXPECT_TRUE(PrintOne(make(30, 1)).Exactly(with(extensions(30), {
+        {60, -50, 30, -50},
+        {60, -57.5, 90, -50}, {60, -42.5, 90, -50}, {60, -57.5, 60, -42.5},
+        {30, -57.5, 0, -50}, {30, -42.5, 0, -50}, {30, -57.5, 30, -42.5},
+    })));
+    // A little longer arrows: outside, heads pointing inward, tails 2 A beyond the tips,
+    // nothing between.
+    EXPECT_TRUE(PrintOne(make(30.5f, 1)).Exactly(with(extensions(30.5), {
+        {120.5, -50, 151, -50},
+        {120.5, -57.625, 90, -50}, {120.5, -42.375, 90, -50}, {120.5, -57.625, 120.5, -42.375},
+        {-30.5, -50, -61, -50},
+        {-30.5, -57.625, 0, -50}, {-30.5, -42.375, 0, -50}, {-30.5, -57.625, -30.5, -42.375},
+    })));
+    // Slashes: the line between P3 and P4, a slash A/4 each way across each end.
+    EXPECT_TRUE(PrintOne(make(30.5f, 3)).Exactly(with(extensions(30.5), {
+        {90, -50, 0, -50}, {97.625, -57.625, 82.375, -42.375}, {7.625, -57.625, -7.625, -42.375},
+    })));
     // An unknown style: the two extension lines only.
-    EXPECT_EQ(PrintOne(make(30, 7)).lines.size(), 2u);
+    EXPECT_TRUE(PrintOne(make(30, 7)).Exactly(extensions(30)));
 }
 
 TEST_F(PrintedGeometry, RadialDimensionsAndLeaders) {
@@ -234,15 +260,14 @@ TEST_F(PrintedGeometry, RadialDimensionsAndLeaders) {
             f.v->ent.EntS2[i] = 20;
         };
     };
-    Figure closed = PrintOne(radial(1));
     // Radius line from A off the centre to the tip at radius 100 toward the shoulder; the
     // head's base outside the circle; the shoulder; the centre mark.
-    EXPECT_TRUE(closed.Has(20, 0, 100, 0));
-    EXPECT_TRUE(closed.Has(120, 0, 200, 0));
-    EXPECT_TRUE(closed.Has(120, -5, 120, 5));
-    EXPECT_TRUE(closed.Has(200, 0, 260, 0));
-    EXPECT_TRUE(closed.Has(0, 0, 0, 20));
-    EXPECT_TRUE(closed.Has(0, 0, -20, 0));
+    EXPECT_TRUE(PrintOne(radial(1)).Exactly({
+        {20, 0, 100, 0}, {120, 0, 200, 0},
+        {120, 5, 100, 0}, {120, -5, 100, 0}, {120, -5, 120, 5},
+        {200, 0, 260, 0},
+        {0, 0, 20, 0}, {0, 0, -20, 0}, {0, 0, 0, 20}, {0, 0, 0, -20},
+    }));
     EXPECT_TRUE(PrintOne(radial(7)).lines.empty());
 
     auto leader = [](float style) {
@@ -253,18 +278,21 @@ TEST_F(PrintedGeometry, RadialDimensionsAndLeaders) {
             f.v->ent.EntD2[i] = 20;
         };
     };
-    Figure lc = PrintOne(leader(1));
-    EXPECT_TRUE(lc.Has(20, 0, 100, 0));
-    EXPECT_TRUE(lc.Has(20, 5, 20, -5));
+    // Closed: the line from the head's base to the shoulder, the shoulder, the head's wings
+    // and base.
+    EXPECT_TRUE(PrintOne(leader(1)).Exactly({
+        {20, 0, 100, 0}, {100, 0, 150, 0}, {0, 0, 20, -5}, {0, 0, 20, 5}, {20, 5, 20, -5},
+    }));
+    // Any other style: an open head, the line from the tip.
     for (float style : {2.0f, 3.0f, 9.0f}) {
-        Figure lo = PrintOne(leader(style));
-        EXPECT_TRUE(lo.Has(0, 0, 100, 0)) << style;
-        EXPECT_TRUE(lo.Has(0, 0, 20, 5)) << style;
-        EXPECT_FALSE(lo.Has(20, 5, 20, -5)) << style;
+        EXPECT_TRUE(PrintOne(leader(style)).Exactly({
+            {0, 0, 100, 0}, {100, 0, 150, 0}, {0, 0, 20, -5}, {0, 0, 20, 5},
+        })) << style;
     }
     // Half the page scale halves every arrowhead and mark with the geometry.
-    Figure half = PrintOne(leader(1), 0.5f);
-    EXPECT_TRUE(half.Has(10, 2.5, 10, -2.5));
+    EXPECT_TRUE(PrintOne(leader(1), 0.5f).Exactly({
+        {10, 0, 50, 0}, {50, 0, 75, 0}, {0, 0, 10, -2.5}, {0, 0, 10, 2.5}, {10, 2.5, 10, -2.5},
+    }));
 }
 
 TEST_F(PrintedGeometry, AngularDimensionArcsPrintSolidAfterTheirLegs) {
@@ -280,15 +308,27 @@ TEST_F(PrintedGeometry, AngularDimensionArcsPrintSolidAfterTheirLegs) {
             f.v->ent.EntStyle[i] = style;
         };
     };
+    // The legs: each an extension line and an open head of arrow size 100 at the arc's end.
+    const std::vector<Seg> legs = {
+        {566.6, 0, 1100, 0}, {1025, -100, 1000, 0}, {975, -100, 1000, 0},
+        {0, -566.6, 0, -1100}, {100, -1025, 0, -1000}, {100, -975, 0, -1000},
+    };
+    // Arc: 1000 * pi / 2 / 57.6 = 27.3 -> 27 chords from angle 0 to a quarter turn, every
+    // one printed although style 2 would dot a line; after the legs.
+    std::vector<Seg> arc;
+    for (int k = 0; k < 27; ++k) {
+        const double a = kHalfPi * k / 27, b = kHalfPi * (k + 1) / 27;
+        arc.push_back({1000 * std::cos(a), -1000 * std::sin(a), 1000 * std::cos(b), -1000 * std::sin(b)});
+    }
     Figure open = PrintOne(make(2), 10);
-    // Arc: 1000 * pi / 2 / 57.6 = 27.3 -> 27 chords, every one printed although style 2
-    // would dot a line; after the legs' 2 x 3 lines.
+    std::vector<Seg> all = legs;
+    all.insert(all.end(), arc.begin(), arc.end());
+    EXPECT_TRUE(open.Exactly(all));
     ASSERT_EQ(open.lines.size(), 6u + 27u);
-    EXPECT_TRUE(open.Has(500 + 66.6, 0, 1100, 0));  // extension line of the first leg
     EXPECT_NEAR(open.lines[6].x1, 1000, 1e-9);
     EXPECT_NEAR(open.lines.back().y2, -1000, 1e-9);
     // An unknown style: the arc alone.
-    EXPECT_EQ(PrintOne(make(5), 10).lines.size(), 27u);
+    EXPECT_TRUE(PrintOne(make(5), 10).Exactly(arc));
 }
 
 // The strokes of one entity reach the printer together: an unbroken chain of chords as one

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/engine.h"
-#include "app/entrybox.h"
+#include "wiring/entrybox.h"
 #include "app/events.h"
 #include "app/typed.h"
 #include "app/undoredo.h"

@@ -1,6 +1,6 @@
 #include "support/drawing.h"
 
-#include "app/entrybox.h"
+#include "wiring/entrybox.h"
 #include "app/undoredo.h"
 
 namespace vantrel::test {

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "app/entrybox.h"
+#include "wiring/entrybox.h"
 #include "app/undoredo.h"
 
 namespace vantrel::test {

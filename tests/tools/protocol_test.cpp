@@ -3,7 +3,7 @@
 // entity, the layer marked used, the rubber-band pen afterwards, and no rubber band at step 0.
 #include "support/drawing.h"
 
-#include "app/entrybox.h"
+#include "wiring/entrybox.h"
 #include "app/undoredo.h"
 
 namespace vantrel::test {

@@ -1,7 +1,7 @@
 // Lengths typed in the entry box reach the tools as points at that distance from the anchor.
 #include "support/drawing.h"
 
-#include "app/entrybox.h"
+#include "wiring/entrybox.h"
 #include "core/numeric.h"
 
 namespace vantrel::test {

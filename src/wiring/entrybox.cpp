@@ -1,4 +1,4 @@
-#include "app/entrybox.h"
+#include "wiring/entrybox.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +17,7 @@
 #include "edit/concentric.h"
 #include "edit/edits.h"
 #include "edit/threepoint.h"
+#include "core/selection.h"
 
 namespace vantrel {
 
@@ -41,10 +42,6 @@ void Refuse(Vary& v, const TypedRefusal& refusal) {
 
 void RefuseInvalid(Vary& v) { Refuse(v, {typedtext::kInvalidEntry, true}); }
 
-void SelectedBackOn(Vary& v) {
-    for (std::int32_t s = 1; s < v.EntityCount; ++s)
-        if (v.ent.EntState[s] == EntStateCode::Sel) v.ent.EntState[s] = EntStateCode::On;
-}
 
 double ClampAngle(double degrees) { return std::clamp(degrees, -360.0, 360.0); }
 
@@ -130,7 +127,7 @@ void EnterFurtherCopies(Vary& v) {
     }
     const double rows = std::clamp(*n, 0.0, 1e15);
     CopyFurtherRows(v, static_cast<std::int64_t>(RoundHalfEven(rows)));
-    SelectedBackOn(v);
+    DropSelection(v);
     CancelCommand(v, CancelOrigin::EntryEscape);
 }
 
@@ -176,7 +173,7 @@ void EnterRadialCopies(Vary& v) {
     v.FreeEntitySlots = static_cast<std::int32_t>(std::clamp(room, lo, hi));
     if (room < 0) {
         v.dialogs->Message(typedtext::kTooBig, MsgButtons::OkCancel);
-        SelectedBackOn(v);
+        DropSelection(v);
         ClearBox(v);
         v.CurFunction = v.ReturnFunction;
         v.CurStep = 0;

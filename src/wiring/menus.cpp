@@ -1,6 +1,6 @@
 // The menus of the main window: their table, each item with the procedure it runs, and the
 // setting menus the main window owns itself.
-#include "app/menus.h"
+#include "wiring/menus.h"
 
 #include <cmath>
 #include <string>

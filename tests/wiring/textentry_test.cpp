@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/entrybox.h"
+#include "wiring/entrybox.h"
 #include "app/textentry.h"
 #include "app/typed.h"
 #include "app/undoredo.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/events.h"
-#include "app/menus.h"
+#include "wiring/menus.h"
 #include "support/fixture.h"
 
 namespace vantrel {

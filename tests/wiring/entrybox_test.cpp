@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/engine.h"
-#include "app/entrybox.h"
+#include "wiring/entrybox.h"
 #include "core/numeric.h"
 #include "app/events.h"
 #include "app/typed.h"

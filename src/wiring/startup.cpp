@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/engine.h"
-#include "app/entrybox.h"
+#include "wiring/entrybox.h"
 #include "app/events.h"
 #include "app/prompt.h"
 #include "app/texts.h"
@@ -60,7 +60,7 @@ void StartValues(Vary& v) {
     v.EntityCount = 1;
     v.NextUndoGroup = 0;
     v.UndoCount = v.SavedUndoCount = 1;
-    v.UndoRoom = 400000;
+    v.UndoRoom = kJournalLast;
     v.MultiLineCount = 0;
     v.SavedEntityCount = 1;
     v.FilterLayer = v.FilterKind = v.FilterStyle = -1;

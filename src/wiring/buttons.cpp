@@ -13,6 +13,7 @@
 #include "files/files.h"
 #include "pick/filter.h"
 #include "tools/tools.h"
+#include "core/selection.h"
 
 namespace vantrel {
 namespace {
@@ -78,10 +79,6 @@ constexpr SnapButton kSnapButtons[] = {
      4},
 };
 
-void DeselectAll(Vary& v) {
-    for (std::int32_t i = 1; i < v.EntityCount; ++i)
-        if (v.ent.EntState[i] == EntStateCode::Sel) v.ent.EntState[i] = EntStateCode::On;
-}
 
 // Choosing a persistent function: step 0, the preview wiped, the prompt shown.
 void CommonSequence(Vary& v, FunctionId function) {
@@ -96,7 +93,7 @@ void CommonSequence(Vary& v, FunctionId function) {
 void SelectionPreamble(Vary& v) {
     v.PickedEntity = -1;
     if (IsCurrent(v, FunctionId::Intersection) || IsCurrent(v, FunctionId::TextEdit)) {
-        DeselectAll(v);
+        DropSelection(v);
         RedrawAll(v);
     }
     v.frm.entry.Set(text::kRightClickForEdits);

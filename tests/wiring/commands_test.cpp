@@ -8,9 +8,9 @@
 
 #include "app/commands.h"
 #include "app/engine.h"
-#include "app/entrybox.h"
+#include "wiring/entrybox.h"
 #include "app/events.h"
-#include "app/menus.h"
+#include "wiring/menus.h"
 #include "app/prompt.h"
 #include "support/fixture.h"
 
