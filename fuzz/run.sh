@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each fuzz/*_fuzz target for the given
 # number of seconds (default 30). Usage: bash fuzz/run.sh [seconds]
+# The targets run side by side, one per core (VANTREL_JOBS=N: N at a time); each still runs for
+# the full number of seconds, and its output is shown when it ends.
 # VANTREL_FUZZ_BUILD names the build folder (default build-fuzz); a folder configured with
 # clang, -DVANTREL_SANITIZE=ON and -DVANTREL_FUZZ=ON (as CI's sanitizer build is) is reused
 # as it stands, and only the fuzz targets are built in it.
@@ -11,7 +13,7 @@ set -euo pipefail
 seconds="${1:-30}"
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${VANTREL_FUZZ_BUILD:-$root/build-fuzz}"
-jobs="$(nproc 2>/dev/null || echo 2)"
+jobs="${VANTREL_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 
 if [[ -f "$build/CMakeCache.txt" ]]; then
     cmake -S "$root" -B "$build" -DVANTREL_FUZZ=ON >/dev/null
@@ -23,8 +25,27 @@ targets=()
 for src in "$root"/fuzz/*_fuzz.cpp; do targets+=("$(basename "$src" .cpp)"); done
 cmake --build "$build" -j"$jobs" --target "${targets[@]}"
 
-mkdir -p "$build/artifacts"
+mkdir -p "$build/artifacts" "$build/logs"
+# Start from the hand-written fixtures and any kept regression inputs.
+seeds=()
+for d in "$root"/tests/data/*/; do seeds+=("$d"); done
+
 status=0
+declare -A running=()   # pid -> target name
+finish() {
+    local pid="$1" rc="$2" name="${running[$1]}"
+    unset "running[$pid]"
+    cat "$build/logs/$name.log"
+    if [[ "$rc" -ne 0 ]]; then
+        echo "fuzz: $name failed" >&2
+        status=1
+    fi
+}
+wait_one() {
+    local pid rc=0
+    wait -n -p pid "${!running[@]}" || rc=$?
+    finish "$pid" "$rc"
+}
 for src in "$root"/fuzz/*_fuzz.cpp; do
     name="$(basename "$src" .cpp)"
     exe="$build/fuzz/$name"
@@ -35,14 +56,12 @@ for src in "$root"/fuzz/*_fuzz.cpp; do
     fi
     corpus="$build/corpus/$name"
     mkdir -p "$corpus"
-    # Start from the hand-written fixtures and any kept regression inputs.
-    seeds=()
-    for d in "$root"/tests/data/*/; do seeds+=("$d"); done
+    while [[ ${#running[@]} -ge $jobs ]]; do wait_one; done
     echo "fuzz: running $name for $seconds s"
-    if ! "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -max_len=65536 \
-        -artifact_prefix="$build/artifacts/$name-" -print_final_stats=1 "$corpus" "${seeds[@]}"; then
-        echo "fuzz: $name failed" >&2
-        status=1
-    fi
+    "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -max_len=65536 \
+        -artifact_prefix="$build/artifacts/$name-" -print_final_stats=1 "$corpus" "${seeds[@]}" \
+        >"$build/logs/$name.log" 2>&1 &
+    running[$!]="$name"
 done
+while [[ ${#running[@]} -gt 0 ]]; do wait_one; done
 exit "$status"

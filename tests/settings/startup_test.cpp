@@ -22,7 +22,7 @@ using test::Program;
 
 constexpr const char* kFontMessage = "You must first select a TrueType font!";
 
-struct StartupTest : ::testing::Test {
+struct SettingsStartupTest : ::testing::Test {
     fs::path dir;
     void SetUp() override {
         std::random_device rd;
@@ -51,7 +51,7 @@ struct StartupTest : ::testing::Test {
     }
 };
 
-TEST_F(StartupTest, SettingChangedInTheWindowSurvivesARestart) {
+TEST_F(SettingsStartupTest, SettingChangedInTheWindowSurvivesARestart) {
     {
         Program first;
         Start(first);
@@ -94,7 +94,7 @@ TEST_F(StartupTest, SettingChangedInTheWindowSurvivesARestart) {
     EXPECT_EQ(v.DrawingFolder, dir.string());
 }
 
-TEST_F(StartupTest, DamagedFileStartsOnTheDefaults) {
+TEST_F(SettingsStartupTest, DamagedFileStartsOnTheDefaults) {
     struct Case {
         const char* what;
         std::string bytes;
@@ -122,7 +122,7 @@ TEST_F(StartupTest, DamagedFileStartsOnTheDefaults) {
     }
 }
 
-TEST_F(StartupTest, OutOfRangeValuesStartOnTheirDefaults) {
+TEST_F(SettingsStartupTest, OutOfRangeValuesStartOnTheirDefaults) {
     WriteSettings({{"dstylexa", "9"},
                    {"metplace", "-7"},
                    {"tjustxa", "5"},
@@ -150,7 +150,7 @@ TEST_F(StartupTest, OutOfRangeValuesStartOnTheirDefaults) {
     EXPECT_TRUE(v.frm.num4a.Checked);
 }
 
-TEST_F(StartupTest, CancelAtExitWritesNoSettings) {
+TEST_F(SettingsStartupTest, CancelAtExitWritesNoSettings) {
     WriteSettings({{"nstylexa", "2f"}});
     const auto before = ReadWholeFile(SettingsFile());
     Program p;
@@ -178,7 +178,7 @@ TEST_F(StartupTest, CancelAtExitWritesNoSettings) {
     EXPECT_EQ(q.v->UnitCode, "3i");
 }
 
-TEST_F(StartupTest, TextStyleCaptionsAndButtonFromTheFile) {
+TEST_F(SettingsStartupTest, TextStyleCaptionsAndButtonFromTheFile) {
     struct Case {
         const char* what;
         std::vector<std::pair<std::string, std::string>> records;
@@ -217,7 +217,7 @@ TEST_F(StartupTest, TextStyleCaptionsAndButtonFromTheFile) {
     }
 }
 
-TEST_F(StartupTest, NumbersWrittenWithACommaReadBackWhereThePointIsUsed) {
+TEST_F(SettingsStartupTest, NumbersWrittenWithACommaReadBackWhereThePointIsUsed) {
     WriteSettings({{"tsizexa", "9.5"}, {"asizexa", "12,25"}, {"ntolxa", "0.03125"}});
     {
         Program comma;
@@ -252,7 +252,7 @@ TEST_F(StartupTest, NumbersWrittenWithACommaReadBackWhereThePointIsUsed) {
     EXPECT_FALSE(point.v->frm.dtol3.Checked);
 }
 
-TEST_F(StartupTest, FailedWriteAtExitSaysSoAndTheProgramStillEnds) {
+TEST_F(SettingsStartupTest, FailedWriteAtExitSaysSoAndTheProgramStillEnds) {
     Program p;
     Start(p);
     Vary& v = *p.v;
