@@ -151,7 +151,9 @@ TEST_F(SurfaceTest, TextIsMeasuredInTheFontSetLast) {
     // Many sizes, as zooming produces them, still measure each in its own size.
     for (int size = 1; size <= 100; ++size) {
         s.SetFont(FontSpec{"Sans", static_cast<double>(size), false, false});
-        if (size == 20) EXPECT_DOUBLE_EQ(s.TextWidthPixels("MMMM"), large);
+        if (size == 20) {
+            EXPECT_DOUBLE_EQ(s.TextWidthPixels("MMMM"), large);
+        }
         s.Text("M", 10, 10, size % 2 ? 0 : 30, kWhite);
     }
     s.SetFont(FontSpec{"Sans", 20, false, false});
