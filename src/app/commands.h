@@ -85,11 +85,11 @@ struct CommandRecord {
     std::string (*composePrompt)(const Vary&) = nullptr;
 };
 
-// The records, in the order of FunctionId.
+// The records, in the order of FunctionId. Defined with the command wiring
+// (wiring/commands.cpp), above the feature modules whose procedures they name; the services
+// read them only through the lookups below.
 extern const std::array<CommandRecord, kFunctionCount> kCommands;
 
-// The records are defined with the command wiring (wiring/commands.cpp), above the feature
-// modules whose procedures they name; the services read them only through these.
 const CommandRecord& Command(FunctionId id);
 // The record of a held function; nullptr for no function.
 const CommandRecord* FindCommand(const HeldFunction& function);

@@ -1,4 +1,4 @@
-// The record table of the program's functions and what is derived from it.
+// The record table of the program's functions: what each one runs and how it is fed.
 #include "app/commands.h"
 
 #include "app/anglematch.h"
@@ -514,37 +514,5 @@ consteval std::array<CommandRecord, kFunctionCount> Named(
 }  // namespace
 
 constexpr std::array<CommandRecord, kFunctionCount> kCommands = Named(kRecords);
-
-const CommandRecord& Command(FunctionId id) { return kCommands[static_cast<std::size_t>(id)]; }
-
-const CommandRecord* FindCommand(const HeldFunction& function) {
-    const std::optional<FunctionId> id = function.Id();
-    return id ? &Command(*id) : nullptr;
-}
-
-const CommandRecord* FindCommand(std::string_view name) {
-    const std::optional<FunctionId> id = FindFunction(name);
-    return id ? &Command(*id) : nullptr;
-}
-
-bool StepHolds(StepRule rule, int bound, int step) {
-    switch (rule) {
-        case StepRule::None: return false;
-        case StepRule::Exactly: return step == bound;
-        case StepRule::Above: return step > bound;
-        case StepRule::Any: return true;
-    }
-    return false;
-}
-
-TypedEntry ExpectedEntry(const Vary& v) {
-    const CommandRecord* r = FindCommand(v.CurFunction);
-    if (r)
-        for (const TypedEntry& e : r->entries)
-            if (StepHolds(e.rule, e.step, v.CurStep)) return e;
-    const int counter = r && r->mouse == MousePath::Blank ? v.BlankStep : v.CurStep;
-    if (counter < 1) return {StepRule::Any, 0, KeyClass::FreeText, EnterAction::Nothing};
-    return {StepRule::Any, 0, KeyClass::LengthKeys, EnterAction::TypedLength};
-}
 
 }  // namespace vantrel
