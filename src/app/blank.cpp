@@ -66,7 +66,7 @@ void BlankLinePreview(Vary& v) {
     v.WorkDistance = BlankDistance(v);
     PlaceBlankNext(v, v.WorkDistance, v.OrthoSector);
     v.surface->RestoreCopy();
-    if (IsFunction(v.BlankSavedFunction, FunctionId::PlaceAssociate)) {
+    if (v.BlankSavedFunction == FunctionId::PlaceAssociate) {
         // The associate being placed is dragged along the projected point.
         v.CurX = v.BlankNextX;
         v.CurY = v.BlankNextY;

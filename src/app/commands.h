@@ -1,7 +1,7 @@
 #pragma once
 // The functions of the program, one record each: its identifier, the name the caption shows
-// (and CurFunction holds), its click and preview procedures, how the mouse and the entry box
-// feed it and its prompts per step. Everything else that asks about a function (the click
+// (from the name table, app/functions.h), its click and preview procedures, how the mouse
+// and the entry box feed it and its prompts per step. Everything else that asks about a function (the click
 // dispatch, the previews of the mouse move, the typed-point commands, the keep-entry rule,
 // the text-entry functions, the Blank hand-over, the prompt line) reads these records.
 #include <array>
@@ -9,66 +9,13 @@
 #include <string>
 #include <string_view>
 
+#include "app/functions.h"
 #include "app/typed.h"
 #include "core/vary.h"
 
 namespace vantrel {
 
 using CommandProc = void (*)(Vary&);
-
-// Every function, in the order of the record table.
-enum class FunctionId : std::uint8_t {
-    TangentLine,
-    Intersection,
-    InsertText,
-    Line,
-    MeasureDistance,
-    Circle2,
-    Circle3,
-    Arc2,
-    Arc3,
-    Ellipse,
-    Curve,
-    Point,
-    OrthoAngleMatch,
-    TextRotationMatch,
-    AssociateRotationMatch,
-    Polygon,
-    MultipleLines,
-    CreateMultipleLines,
-    OrthoDimension,
-    PlaceText,
-    RadialDimension,
-    Leader,
-    AngularDimension,
-    TextEdit,
-    CreateHatch,
-    PlaceHatch,
-    PlaceAssociate,
-    CreateAssociate,
-    Copy,
-    Move,
-    Break,
-    Trim,
-    Stretch,
-    MirrorCopy,
-    RadialCopy,
-    Rotate,
-    Scale,
-    Fillet,
-    MeasureArea,
-    MoveDimensionText,
-    ThreePointRotate,
-    ThreePointRadialCopy,
-    MeasureAngle,
-    ConcentricCopy,
-    Change,
-    ObjectSelect,
-    WindowSelect,
-    WindowSelectFiltered,
-    BlankLine,
-};
-inline constexpr int kFunctionCount = static_cast<int>(FunctionId::BlankLine) + 1;
 
 // Whether a click or a move is turned onto the ortho axis.
 enum class OrthoRule : std::uint8_t {
@@ -120,7 +67,7 @@ struct TypedEntry {
 
 struct CommandRecord {
     FunctionId id;
-    std::string_view name;          // shown in the caption and held in CurFunction
+    std::string_view name{};        // FunctionName(id), filled in from the name table
     bool persistent = false;        // chosen as the function to return to after a cancel
     CommandProc click = nullptr;    // nullptr: a click calls nothing
     CommandProc preview = nullptr;  // nullptr: a move draws nothing
@@ -138,18 +85,16 @@ struct CommandRecord {
     std::string (*composePrompt)(const Vary&) = nullptr;
 };
 
-// The records, in the order of FunctionId.
+// The records, in the order of FunctionId. Defined with the command wiring
+// (wiring/commands.cpp), above the feature modules whose procedures they name; the services
+// read them only through the lookups below.
 extern const std::array<CommandRecord, kFunctionCount> kCommands;
 
 const CommandRecord& Command(FunctionId id);
-std::string_view FunctionName(FunctionId id);
-// The record of a function name (CurFunction); nullptr when there is none.
+// The record of a held function; nullptr for no function.
+const CommandRecord* FindCommand(const HeldFunction& function);
+// The record of a shown name; nullptr when no function has it.
 const CommandRecord* FindCommand(std::string_view name);
-
-inline bool IsFunction(std::string_view name, FunctionId id) { return name == FunctionName(id); }
-inline bool IsCurrent(const Vary& v, FunctionId id) { return IsFunction(v.CurFunction, id); }
-// Makes `id` the current function.
-inline void SetCurrent(Vary& v, FunctionId id) { v.CurFunction = FunctionName(id); }
 
 // The entry box's rule for this function at this step.
 TypedEntry ExpectedEntry(const Vary& v);

@@ -2,6 +2,7 @@
 // what that function wants next and how much of the entity table is in use.
 #include "app/prompt.h"
 
+#include <optional>
 #include <string_view>
 
 #include "app/commands.h"
@@ -47,12 +48,16 @@ std::string MemoryFigure(const Vary& v) {
 }
 
 bool LookUpPrompt(const Vary& v, const std::string& function, int step, std::string& prompt) {
-    const CommandRecord* r = FindCommand(function);
-    if (!r) return false;
+    const std::optional<FunctionId> id = FindFunction(function);
+    return id && LookUpPrompt(v, *id, step, prompt);
+}
+
+bool LookUpPrompt(const Vary& v, FunctionId function, int step, std::string& prompt) {
+    const CommandRecord& r = Command(function);
     bool found = false;
-    for (const StepPrompt& row : r->prompts) {
+    for (const StepPrompt& row : r.prompts) {
         if (!StepHolds(row.rule, row.step, step)) continue;
-        prompt = row.text.empty() && r->composePrompt ? r->composePrompt(v) : std::string(row.text);
+        prompt = row.text.empty() && r.composePrompt ? r.composePrompt(v) : std::string(row.text);
         found = true;
     }
     return found;
@@ -63,14 +68,15 @@ void ShowPrompt(Vary& v) {
 
     if (v.surface->Background() != kBlack) RedrawAll(v);
 
-    LookUpPrompt(v, v.CurFunction, v.CurStep, v.CurPrompt);
+    if (const std::optional<FunctionId> id = v.CurFunction.Id())
+        LookUpPrompt(v, *id, v.CurStep, v.CurPrompt);
 
     std::string caption;
     caption.reserve(160);
     caption.append(kCaptionStart);
     caption += v.DrawingName;
     caption.append(kCaptionFunction);
-    caption += v.CurFunction;
+    caption += v.CurFunction.Name();
     caption += ' ';
     caption += v.CurPrompt;
     caption.append(kCaptionMemory);

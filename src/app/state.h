@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "app/functions.h"
 #include "platform/forms.h"
 #include "platform/surface.h"
 
@@ -28,9 +29,11 @@ struct AppState {
     bool EndProgram = false;      // close every window and end the program
 
     // Command state.
-    std::string CurFunction = "Line";
-    std::string ReturnFunction = "Line";
-    std::string LastReturnFunction = "Line";
+    // The current function, the one a finished or cancelled command returns to, and the
+    // latter as the prompt line last saw it.
+    HeldFunction CurFunction = FunctionId::Line;
+    HeldFunction ReturnFunction = FunctionId::Line;
+    HeldFunction LastReturnFunction = FunctionId::Line;
     std::int16_t CurStep = 0;
     std::string CurPrompt;
     float LastX = 0, LastY = 0, CurX = 0, CurY = 0, ClickX = 0, ClickY = 0;
@@ -82,7 +85,7 @@ struct AppState {
     std::string LastAngleText = "No Angle";
     std::int16_t BlankStep = 0;
     float BlankX = 0, BlankY = 0, BlankNextX = 0, BlankNextY = 0;
-    std::string BlankSavedFunction;
+    HeldFunction BlankSavedFunction;  // the function Blank/On interrupted
     double WorkAngle5 = 0;
     float EditDX = 1, EditDY = 1;
 };

@@ -4,13 +4,14 @@
 // live drawing of the line being placed or edited.
 #include <string>
 
+#include "app/functions.h"
 #include "core/vary.h"
 
 namespace vantrel {
 
 // True for the functions whose entry box takes free text (their record names an Enter
 // procedure).
-bool IsTextEntryFunction(const std::string& function);
+bool IsTextEntryFunction(const HeldFunction& function);
 
 // Enter in a text function: its record's Enter procedure.
 void TextEntryEnter(Vary& v);

@@ -92,7 +92,7 @@ void CreateAssociateMenuClick(Vary& v) {
         return;
     }
     v.CurStep = 0;
-    v.CurFunction = FunctionName(FunctionId::CreateAssociate);
+    v.CurFunction = FunctionId::CreateAssociate;
     v.CurAssociate = kNoNameText;
     ShowPrompt(v);
     SetFocus(v, "pic1");

@@ -125,7 +125,7 @@ void OpenAssociateMenuClick(Vary& v) {
     }
     ListAssociateNames(v);
     v.CurStep = 1;
-    v.CurFunction = FunctionName(FunctionId::PlaceAssociate);
+    v.CurFunction = FunctionId::PlaceAssociate;
     v.ReturnFunction = v.CurFunction;
     v.surface->RestoreCopy();
     ShowPrompt(v);

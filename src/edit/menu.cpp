@@ -128,7 +128,7 @@ void EditsIntersectionTrimClick(Vary& v) {
     DropSelection(v);
     RedrawAll(v);
     SetCurrent(v, FunctionId::Intersection);
-    v.ReturnFunction = std::string(FunctionName(FunctionId::Intersection));
+    v.ReturnFunction = FunctionId::Intersection;
     v.surface->RestoreCopy();
     ShowPrompt(v);
     FocusPic(v);

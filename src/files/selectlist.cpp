@@ -25,7 +25,7 @@ std::string ClickedText(const Vary& v) {
 void SelectAssociate(Vary& v, const std::string& name) {
     v.CurStep = 1;  // the next click in the drawing area places the associate
     v.CurAssociate = name;
-    v.CurFunction = FunctionName(FunctionId::PlaceAssociate);
+    v.CurFunction = FunctionId::PlaceAssociate;
     v.ReturnFunction = v.CurFunction;
     v.surface->RestoreCopy();
     ShowPrompt(v);
@@ -36,7 +36,7 @@ void SelectHatch(Vary& v, const std::string& name) {
     v.CurStep = 0;
     v.BoundaryCount = 0;  // no boundary segment collected yet
     v.CurHatch = name;
-    v.CurFunction = FunctionName(FunctionId::PlaceHatch);
+    v.CurFunction = FunctionId::PlaceHatch;
     v.ReturnFunction = v.CurFunction;
     v.surface->RestoreCopy();
     ShowPrompt(v);

@@ -139,7 +139,7 @@ void HatchOpenMenuClick(Vary& v) {
     ListHatchNames(v);
     v.CurStep = 0;
     v.BoundaryCount = 0;
-    v.CurFunction = v.ReturnFunction = FunctionName(FunctionId::PlaceHatch);
+    v.CurFunction = v.ReturnFunction = FunctionId::PlaceHatch;
     v.surface->RestoreCopy();
     ShowPrompt(v);
     v.frm.entry.Set(hatchtext::kPressF1);

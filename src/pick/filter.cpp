@@ -180,7 +180,7 @@ void EditsChangeClick(Vary& v) {
     }
     v.CurStep = 0;
     v.EditActive = 1;
-    v.CurFunction = FunctionName(FunctionId::Change);
+    v.CurFunction = FunctionId::Change;
     ShowPrompt(v);
     ShowFilterDialog(v, kChangePropertiesCaption);
 }
@@ -205,8 +205,8 @@ void FilterListKeyDown(Vary& v, int keyCode) {
     }
     v.frm.entry.Set(kEditPrompt);
     v.CurStep = 0;
-    v.CurFunction = FunctionName(FunctionId::WindowSelect);
-    v.ReturnFunction = FunctionName(FunctionId::WindowSelect);
+    v.CurFunction = FunctionId::WindowSelect;
+    v.ReturnFunction = FunctionId::WindowSelect;
     v.surface->Clear();
     v.surface->RestoreCopy();
     ShowPrompt(v);

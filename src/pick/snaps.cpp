@@ -39,8 +39,8 @@ constexpr std::array<F, 6> kObjectSnapPlainB = {
     F::ThreePointRadialCopy, F::MeasureAngle};
 
 template <std::size_t N>
-bool OneOf(const std::string& s, const std::array<F, N>& ids) {
-    return std::any_of(ids.begin(), ids.end(), [&](F id) { return IsFunction(s, id); });
+bool OneOf(const HeldFunction& f, const std::array<F, N>& ids) {
+    return std::any_of(ids.begin(), ids.end(), [&](F id) { return f == id; });
 }
 
 enum class Projection { PointSnap, PercentOrMidpoint };
@@ -107,8 +107,8 @@ void StoreProjected(Vary& v, Pt p, Projection list) {
                   ProjectOnto(p, {v.BlankX, v.BlankY}, {v.BlankNextX, v.BlankNextY}));
         return;
     }
-    const std::string& fn = v.CurFunction;
-    bool exempt = OneOf(fn, kProjectionExempt) || (IsFunction(fn, FunctionId::Stretch) && v.CurStep < 4) ||
+    const HeldFunction& fn = v.CurFunction;
+    bool exempt = OneOf(fn, kProjectionExempt) || (fn == FunctionId::Stretch && v.CurStep < 4) ||
                   (list == Projection::PointSnap && OneOf(fn, kPointSnapAlsoExempt));
     if (v.frm.Command8.Caption != pk::kOrthoOff && v.CurStep != 1 && !exempt) {
         Store(v.CurX, v.CurY, ProjectOnto(p, {v.LastX, v.LastY}, {v.CurX, v.CurY}));
@@ -296,11 +296,11 @@ namespace {
 
 bool ObjectSnapIsPlain(const Vary& v) {
     if (InBlankLine(v)) return v.BlankStep == 1;
-    const std::string& fn = v.CurFunction;
+    const HeldFunction& fn = v.CurFunction;
     if (v.CurStep == 1) return true;
-    if (IsFunction(fn, FunctionId::Arc2) && v.CurStep == 3) return true;
+    if (fn == FunctionId::Arc2 && v.CurStep == 3) return true;
     if (OneOf(fn, kObjectSnapPlainA)) return true;
-    if (IsFunction(fn, FunctionId::Stretch) && v.CurStep < 4) return true;
+    if (fn == FunctionId::Stretch && v.CurStep < 4) return true;
     return OneOf(fn, kObjectSnapPlainB);
 }
 

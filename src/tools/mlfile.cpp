@@ -80,7 +80,7 @@ void CreateMenuClick(Vary& v) {
     RestoreEllipseOrtho(v);
     v.CurStep = 0;
     v.CurMultiLine = tooltext::kNone;
-    v.CurFunction = FunctionName(FunctionId::CreateMultipleLines);
+    v.CurFunction = FunctionId::CreateMultipleLines;
     v.surface->RestoreCopy();
     ShowPrompt(v);
     SetFocus(v, toolfocus::kPic1);
@@ -89,8 +89,8 @@ void CreateMenuClick(Vary& v) {
 void StartMultiLines(Vary& v) {
     RestoreEllipseOrtho(v);
     v.CurStep = 0;
-    v.CurFunction = FunctionName(FunctionId::MultipleLines);
-    v.ReturnFunction = FunctionName(FunctionId::MultipleLines);
+    v.CurFunction = FunctionId::MultipleLines;
+    v.ReturnFunction = FunctionId::MultipleLines;
     v.surface->RestoreCopy();
     ShowPrompt(v);
     SetFocus(v, toolfocus::kPic1);

@@ -1,4 +1,4 @@
-// The record table of the program's functions and what is derived from it.
+// The record table of the program's functions: what each one runs and how it is fed.
 #include "app/commands.h"
 
 #include "app/anglematch.h"
@@ -25,12 +25,13 @@ using OR = OrthoRule;
 
 // One record per function, in the order of FunctionId (checked below when this compiles).
 //
-// Adding a function: add its identifier to FunctionId, then its record here with the name
-// the caption shows, its procedures and its rules; nothing else names it. Procedures left
+// Adding a function: add its identifier to FunctionId and the name the caption shows to the
+// name table (app/functions.h), then its record here with its procedures and its rules;
+// nothing else names it. Procedures left
 // nullptr call nothing: to build a command whose record is already here (the edits, text,
 // dimensions, hatching, associates and measuring), write its click and preview procedures
 // (`void XClick(Vary&)`, `void XPreview(Vary&)`) in its module and name them in its record.
-// A menu item that starts it names its procedure in the menu table (app/menus.cpp). Compare
+// A menu item that starts it names its procedure in the menu table (wiring/menus.cpp). Compare
 // the current function with IsCurrent(v, FunctionId::X), never with its name.
 // What the record's fields mean:
 //   click / preview      called for a press in the drawing area / a move from step 1 on
@@ -45,9 +46,8 @@ using OR = OrthoRule;
 //   entries              the keys and the Enter action of the entry box at some steps;
 //                        where none holds, a length from step 1 on
 //   prompts              the prompt per step; an empty text is made by composePrompt
-constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
+constexpr std::array<CommandRecord, kFunctionCount> kRecords = {{
     {.id = FunctionId::TangentLine,
-     .name = "Tangent Line",
      .persistent = true,
      .click = TangentLineToolClick,
      .orthoOnMove = OR::Yes,
@@ -55,7 +55,6 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
      .prompts = {{{StepRule::Exactly, 0, "(Select first arc or circle:)"},
                   {StepRule::Exactly, 1, "(Select second arc or circle:)"}}}},
     {.id = FunctionId::Intersection,
-     .name = "Intersection",
      .persistent = true,
      .click = IntersectionTrimEditClick,
      .preview = IntersectionTrimEditPreview,
@@ -64,14 +63,12 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
      .prompts = {{{StepRule::Exactly, 0, "(Click near intersection:)"},
                   {StepRule::Exactly, 1, "(Move cursor and click to trim:)"}}}},
     {.id = FunctionId::InsertText,
-     .name = "Insert Text",
      .click = InsertTextClick,
      .preview = InsertTextPreview,
      .previewOnMove = true,
      .takesBlankPoint = true,
      .prompts = {{{StepRule::Exactly, 1, "(Enter insertion point of text:)"}}}},
     {.id = FunctionId::Line,
-     .name = "Line",
      .persistent = true,
      .click = LineToolClick,
      .preview = LineToolPreview,
@@ -84,7 +81,6 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
      .prompts = {{{StepRule::Exactly, 0, "(Enter beginning point of line:)"},
                   {StepRule::Exactly, 1, "(Enter ending point of line:)"}}}},
     {.id = FunctionId::MeasureDistance,
-     .name = "Measure Distance",
      .click = LineToolClick,
      .preview = LineToolPreview,
      .orthoOnClick = OR::Yes,
@@ -96,7 +92,6 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
      .prompts = {{{StepRule::Exactly, 0, "(Enter beginning point of line:)"},
                   {StepRule::Exactly, 1, "(Enter ending point of line:)"}}}},
     {.id = FunctionId::Circle2,
-     .name = "2pt. Circle",
      .persistent = true,
      .click = Circle2ToolClick,
      .preview = Circle2ToolPreview,
@@ -109,7 +104,6 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
      .prompts = {{{StepRule::Exactly, 0, "(Enter center of circle:)"},
                   {StepRule::Exactly, 1, "(Enter radius of circle:)"}}}},
     {.id = FunctionId::Circle3,
-     .name = "3pt. Circle",
      .persistent = true,
      .click = Circle3ToolClick,
      .preview = Circle3ToolPreview,
@@ -120,7 +114,6 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
                   {StepRule::Exactly, 1, "(Enter second point on circle:)"},
                   {StepRule::Exactly, 2, "(Enter last point on circle:)"}}}},
     {.id = FunctionId::Arc2,
-     .name = "2pt. Arc",
      .persistent = true,
      .click = Arc2ToolClick,
      .preview = Arc2ToolPreview,
@@ -134,7 +127,6 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
                   {StepRule::Exactly, 1, "(Enter radius of arc:)"},
                   {StepRule::Exactly, 2, "(Enter end of arc:)"}}}},
     {.id = FunctionId::Arc3,
-     .name = "3pt. Arc",
      .persistent = true,
      .click = Arc3ToolClick,
      .preview = Arc3ToolPreview,
@@ -145,7 +137,6 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
                   {StepRule::Exactly, 1, "(Enter second point on arc:)"},
                   {StepRule::Exactly, 2, "(Enter last point on arc:)"}}}},
     {.id = FunctionId::Ellipse,
-     .name = "Ellipse",
      .persistent = true,
      .click = EllipseToolClick,
      .preview = EllipseToolPreview,
@@ -159,7 +150,6 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
                   {StepRule::Exactly, 1, "(Enter ending point of first axis:)"},
                   {StepRule::Exactly, 2, "(Enter ending point of second axis:)"}}}},
     {.id = FunctionId::Curve,
-     .name = "Curve",
      .persistent = true,
      .click = CurveToolClick,
      .preview = CurveToolPreview,
@@ -169,7 +159,6 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
      .prompts = {{{StepRule::Exactly, 0, "(Enter first point on curve:)"},
                   {StepRule::Exactly, 1, "(Enter next point on curve:)"}}}},
     {.id = FunctionId::Point,
-     .name = "Point",
      .persistent = true,
      .click = PointToolClick,
      .orthoOnMove = OR::Yes,
@@ -177,7 +166,6 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
      .takesBlankPoint = true,
      .prompts = {{{StepRule::Any, 0, "(Enter point:)"}}}},
     {.id = FunctionId::OrthoAngleMatch,
-     .name = "Ortho Angle Match",
      .click = AngleMatchClick,
      .preview = AngleMatchPreview,
      .anchorClickCancels = true,
@@ -186,7 +174,6 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
      .prompts = {{{StepRule::Exactly, 0, "(Enter beginning point of match line:)"},
                   {StepRule::Exactly, 1, "(Enter ending point of match line:)"}}}},
     {.id = FunctionId::TextRotationMatch,
-     .name = "Text Rotation Match",
      .click = AngleMatchClick,
      .preview = AngleMatchPreview,
      .anchorClickCancels = true,
@@ -195,7 +182,6 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
      .prompts = {{{StepRule::Exactly, 0, "(Enter beginning point of match line:)"},
                   {StepRule::Exactly, 1, "(Enter ending point of match line:)"}}}},
     {.id = FunctionId::AssociateRotationMatch,
-     .name = "Associate Rotation Match",
      .click = AngleMatchClick,
      .preview = AngleMatchPreview,
      .anchorClickCancels = true,
@@ -203,7 +189,6 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
      .prompts = {{{StepRule::Exactly, 0, "(Enter beginning point of match line:)"},
                   {StepRule::Exactly, 1, "(Enter ending point of match line:)"}}}},
     {.id = FunctionId::Polygon,
-     .name = "Polygon",
      .persistent = true,
      .click = PolygonToolClick,
      .preview = PolygonToolPreview,
@@ -218,7 +203,6 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
                   {StepRule::Exactly, 1, "(Enter (1) corner of polygon:)"}}},
      .composePrompt = PolygonPrompt},
     {.id = FunctionId::MultipleLines,
-     .name = "Multiple Lines",
      .persistent = true,
      .click = MultiLineToolClick,
      .preview = MultiLineToolPreview,
@@ -231,7 +215,6 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
      .prompts = {{{StepRule::Exactly, 0, "(Enter beginning point of reference line:)"},
                   {StepRule::Above, 0, "(Enter ending point of reference line:)"}}}},
     {.id = FunctionId::CreateMultipleLines,
-     .name = "Create Multiple Lines",
      .click = CreateMultiLineClick,
      .orthoOnMove = OR::Yes,
      .takesBlankPoint = true,
@@ -239,7 +222,6 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
      .prompts = {{{StepRule::Exactly, 1, "(Enter reference point:)"},
                   {StepRule::Exactly, 0, "(Enter Multiple Lines Name:)"}}}},
     {.id = FunctionId::OrthoDimension,
-     .name = "Ortho Dimension",
      .persistent = true,
      .click = OrthoDimClick,
      .preview = OrthoDimPreview,
@@ -254,7 +236,6 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
                   {StepRule::Exactly, 2, "(Enter off-set point:)"},
                   {StepRule::Above, 2, "(Enter next dimension point:)"}}}},
     {.id = FunctionId::PlaceText,
-     .name = "Place Text",
      .persistent = true,
      .click = PlaceTextClick,
      .preview = PlaceTextPreview,
@@ -266,7 +247,6 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
                   {StepRule::Exactly, 1, "(Enter text:)"},
                   {StepRule::Exactly, 2, "(Enter new location of text line:)"}}}},
     {.id = FunctionId::RadialDimension,
-     .name = "Radial Dimension",
      .persistent = true,
      .click = RadialDimClick,
      .preview = RadialDimPreview,
@@ -276,7 +256,6 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
      .prompts = {{{StepRule::Exactly, 0, "(Click near circle or arc:)"},
                   {StepRule::Exactly, 1, "(Enter shoulder point:)"}}}},
     {.id = FunctionId::Leader,
-     .name = "Leader",
      .persistent = true,
      .click = LeaderClick,
      .preview = LeaderPreview,
@@ -290,7 +269,6 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
                   {StepRule::Exactly, 2, "(Enter shoulder point:)"},
                   {StepRule::Exactly, 3, "(Enter text location(left or right):)"}}}},
     {.id = FunctionId::AngularDimension,
-     .name = "Angular Dimension",
      .persistent = true,
      .click = AngularDimClick,
      .preview = AngularDimPreview,
@@ -302,7 +280,6 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
                   {StepRule::Exactly, 2, "(Enter second vertex:)"},
                   {StepRule::Exactly, 3, "(Enter off-set point:)"}}}},
     {.id = FunctionId::TextEdit,
-     .name = "Text Edit",
      .persistent = true,
      .click = TextEditClick,
      .orthoOnMove = OR::Yes,
@@ -313,7 +290,6 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
      .prompts = {{{StepRule::Exactly, 0, "(Click near upper-left of text:)"},
                   {StepRule::Above, 0, "(Edit text:)"}}}},
     {.id = FunctionId::CreateHatch,
-     .name = "Create Hatch",
      .click = CreateHatchClick,
      .orthoOnMove = OR::Yes,
      .takesBlankPoint = true,
@@ -322,7 +298,6 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
                   {StepRule::Exactly, 1, "(Enter upper-left corner of hatch:)"},
                   {StepRule::Exactly, 2, "(Enter lower-right corner of hatch:)"}}}},
     {.id = FunctionId::PlaceHatch,
-     .name = "Place Hatch",
      .persistent = true,
      .click = PlaceHatchClick,
      .preview = PlaceHatchPreview,
@@ -334,7 +309,6 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
      .prompts = {{{StepRule::Exactly, 0, "(Enter the first point on the boundary:)"},
                   {StepRule::Above, 0, "(Enter the next point on the boundary:)"}}}},
     {.id = FunctionId::PlaceAssociate,
-     .name = "Place Associate",
      .persistent = true,
      .click = PlaceAssociateClick,
      .preview = PlaceAssociatePreview,
@@ -343,7 +317,6 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
      .prompts = {{{StepRule::Exactly, 0, "(Select associate from list:)"},
                   {StepRule::Exactly, 1, "(Enter location of associate:)"}}}},
     {.id = FunctionId::CreateAssociate,
-     .name = "Create Associate",
      .click = CreateAssociateClick,
      .orthoOnMove = OR::Yes,
      .takesBlankPoint = true,
@@ -351,7 +324,6 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
      .prompts = {{{StepRule::Exactly, 0, "(Enter new associate name:)"},
                   {StepRule::Exactly, 1, "(Enter associate reference point:)"}}}},
     {.id = FunctionId::Copy,
-     .name = "Copy",
      .click = CopyMoveEditClick,
      .preview = CopyMoveEditPreview,
      .orthoOnClick = OR::Yes,
@@ -365,7 +337,6 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
                   {StepRule::Exactly, 1, "(Enter new reference point:)"},
                   {StepRule::Above, 1, "(Left click for another copy:)"}}}},
     {.id = FunctionId::Move,
-     .name = "Move",
      .click = CopyMoveEditClick,
      .preview = CopyMoveEditPreview,
      .orthoOnClick = OR::Yes,
@@ -377,7 +348,6 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
      .prompts = {{{StepRule::Exactly, 0, "(Enter reference point:)"},
                   {StepRule::Exactly, 1, "(Enter new reference point:)"}}}},
     {.id = FunctionId::Break,
-     .name = "Break",
      .click = BreakEditClick,
      .orthoOnMove = OR::Yes,
      .anchorClickCancels = true,
@@ -385,14 +355,12 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
      .prompts = {{{StepRule::Exactly, 0, "(Enter first break point:)"},
                   {StepRule::Exactly, 1, "(Enter second break point:)"}}}},
     {.id = FunctionId::Trim,
-     .name = "Trim",
      .click = TrimEditClick,
      .orthoOnMove = OR::Yes,
      .anchorClickCancels = true,
      .takesBlankPoint = true,
      .prompts = {{{StepRule::Any, 0, "(Click near object to which to trim:)"}}}},
     {.id = FunctionId::Stretch,
-     .name = "Stretch",
      .click = StretchEditClick,
      .preview = StretchEditPreview,
      .orthoOnClick = OR::StretchClick,
@@ -405,7 +373,6 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
                   {StepRule::Exactly, 2, "(Enter reference point:)"},
                   {StepRule::Exactly, 3, "(Enter new reference point:)"}}}},
     {.id = FunctionId::MirrorCopy,
-     .name = "Mirror Copy",
      .click = MirrorCopyEditClick,
      .preview = MirrorCopyEditPreview,
      .orthoOnClick = OR::Yes,
@@ -416,7 +383,6 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
      .prompts = {{{StepRule::Exactly, 0, "(Enter beginning of mirror line:)"},
                   {StepRule::Exactly, 1, "(Enter end of mirror line:)"}}}},
     {.id = FunctionId::RadialCopy,
-     .name = "Radial Copy",
      .click = RotateEditClick,
      .orthoOnMove = OR::Yes,
      .anchorClickCancels = true,
@@ -428,7 +394,6 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
                   {StepRule::Exactly, 1, "(Enter total number of degrees:)"},
                   {StepRule::Exactly, 2, "(Enter total number of copies:)"}}}},
     {.id = FunctionId::Rotate,
-     .name = "Rotate",
      .click = RotateEditClick,
      .orthoOnMove = OR::Yes,
      .anchorClickCancels = true,
@@ -437,7 +402,6 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
      .prompts = {{{StepRule::Exactly, 0, "(Enter center of rotation:)"},
                   {StepRule::Exactly, 1, "(Enter number of degrees:)"}}}},
     {.id = FunctionId::Scale,
-     .name = "Scale",
      .click = ScaleEditClick,
      .orthoOnMove = OR::Yes,
      .takesBlankPoint = true,
@@ -448,7 +412,6 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
                   {StepRule::Exactly, 1, "(Enter X scale:)"},
                   {StepRule::Exactly, 2, "(Enter Y scale:)"}}}},
     {.id = FunctionId::Fillet,
-     .name = "Fillet",
      .click = FilletEditClick,
      .orthoOnMove = OR::Yes,
      .anchorClickCancels = true,
@@ -456,7 +419,6 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
      .prompts = {{{StepRule::Any, 0, ""}}},
      .composePrompt = FilletPrompt},
     {.id = FunctionId::MeasureArea,
-     .name = "Measure Area",
      .click = MeasureAreaClick,
      .preview = MeasureAreaPreview,
      .anchorClickCancels = true,
@@ -465,7 +427,6 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
      .prompts = {{{StepRule::Exactly, 0, "(Enter first point on boundary:)"},
                   {StepRule::Exactly, 1, "(Enter next point on boundary) Snap first point to finish:)"}}}},
     {.id = FunctionId::MoveDimensionText,
-     .name = "Move Dimension Text",
      .click = MoveDimTextClick,
      .preview = MoveDimTextPreview,
      .anchorClickCancels = true,
@@ -473,7 +434,6 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
      .prompts = {{{StepRule::Exactly, 0, "(Click near text:)"},
                   {StepRule::Exactly, 1, "(Enter new text location:)"}}}},
     {.id = FunctionId::ThreePointRotate,
-     .name = "3pt. Rotate",
      .click = ThreePointAngleClick,
      .orthoOnMove = OR::Yes,
      .anchorClickCancels = true,
@@ -482,7 +442,6 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
                   {StepRule::Exactly, 1, "(Enter first reference point:)"},
                   {StepRule::Exactly, 2, "(Enter second reference point:)"}}}},
     {.id = FunctionId::ThreePointRadialCopy,
-     .name = "3pt. Radial Copy",
      .click = ThreePointAngleClick,
      .orthoOnMove = OR::Yes,
      .anchorClickCancels = true,
@@ -493,7 +452,6 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
                   {StepRule::Exactly, 2, "(Enter second reference point:)"},
                   {StepRule::Exactly, 3, "(Enter number of copies:)"}}}},
     {.id = FunctionId::MeasureAngle,
-     .name = "Measure Angle",
      .click = ThreePointAngleClick,
      .orthoOnMove = OR::Yes,
      .anchorClickCancels = true,
@@ -502,26 +460,22 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
                   {StepRule::Exactly, 1, "(Enter first reference point:)"},
                   {StepRule::Exactly, 2, "(Enter second reference point:)"}}}},
     {.id = FunctionId::ConcentricCopy,
-     .name = "Concentric Copy",
      .orthoOnClick = OR::Yes,
      .orthoOnMove = OR::Yes,
      .anchorClickCancels = true,
      .prompts = {{{StepRule::Any, 0, "(Enter off-set distance:)"}}}},
     {.id = FunctionId::Change,
-     .name = "Change",
      .orthoOnClick = OR::Yes,
      .orthoOnMove = OR::Yes,
      .anchorClickCancels = true,
      .prompts = {{{StepRule::Exactly, 0, "(Select properties to change:)"}}}},
     {.id = FunctionId::ObjectSelect,
-     .name = "Object Select",
      .persistent = true,
      .click = PickObject,
      .orthoOnMove = OR::Yes,
      .mouse = MousePath::Pick,
      .prompts = {{{StepRule::Any, 0, "(Click near object:)"}}}},
     {.id = FunctionId::WindowSelect,
-     .name = "Window Select",
      .persistent = true,
      .click = WindowClick,
      .preview = WindowPreview,
@@ -529,7 +483,6 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
      .prompts = {{{StepRule::Exactly, 0, "(Place window around objects:)"},
                   {StepRule::Exactly, 1, "(Enter opposite corner of window:)"}}}},
     {.id = FunctionId::WindowSelectFiltered,
-     .name = "Window Select Filtered",
      .persistent = true,
      .click = WindowClick,
      .preview = WindowPreview,
@@ -537,7 +490,6 @@ constexpr std::array<CommandRecord, kFunctionCount> kCommands = {{
      .prompts = {{{StepRule::Exactly, 0, "(Place window around objects:)"},
                   {StepRule::Exactly, 1, "(Enter opposite corner of window:)"}}}},
     {.id = FunctionId::BlankLine,
-     .name = "Blank Line",
      .click = BlankLineClick,
      .preview = BlankLinePreview,
      .mouse = MousePath::Blank},
@@ -547,41 +499,20 @@ namespace {
 
 consteval bool RecordsInIdentifierOrder() {
     for (int i = 0; i < kFunctionCount; ++i)
-        if (static_cast<int>(kCommands[i].id) != i) return false;
+        if (static_cast<int>(kRecords[i].id) != i) return false;
     return true;
 }
-static_assert(RecordsInIdentifierOrder(), "kCommands must list the functions in FunctionId order");
+static_assert(RecordsInIdentifierOrder(), "kRecords must list the functions in FunctionId order");
+
+// The records with the names of the name table filled in.
+consteval std::array<CommandRecord, kFunctionCount> Named(
+    std::array<CommandRecord, kFunctionCount> records) {
+    for (CommandRecord& r : records) r.name = FunctionName(r.id);
+    return records;
+}
 
 }  // namespace
 
-const CommandRecord& Command(FunctionId id) { return kCommands[static_cast<std::size_t>(id)]; }
-
-std::string_view FunctionName(FunctionId id) { return Command(id).name; }
-
-const CommandRecord* FindCommand(std::string_view name) {
-    for (const CommandRecord& r : kCommands)
-        if (r.name == name) return &r;
-    return nullptr;
-}
-
-bool StepHolds(StepRule rule, int bound, int step) {
-    switch (rule) {
-        case StepRule::None: return false;
-        case StepRule::Exactly: return step == bound;
-        case StepRule::Above: return step > bound;
-        case StepRule::Any: return true;
-    }
-    return false;
-}
-
-TypedEntry ExpectedEntry(const Vary& v) {
-    const CommandRecord* r = FindCommand(v.CurFunction);
-    if (r)
-        for (const TypedEntry& e : r->entries)
-            if (StepHolds(e.rule, e.step, v.CurStep)) return e;
-    const int counter = r && r->mouse == MousePath::Blank ? v.BlankStep : v.CurStep;
-    if (counter < 1) return {StepRule::Any, 0, KeyClass::FreeText, EnterAction::Nothing};
-    return {StepRule::Any, 0, KeyClass::LengthKeys, EnterAction::TypedLength};
-}
+constexpr std::array<CommandRecord, kFunctionCount> kCommands = Named(kRecords);
 
 }  // namespace vantrel

@@ -29,7 +29,7 @@ constexpr int kButtonHeight = 255, kBoxHeight = 285, kLabelHeight = 255;
 void StartValues(Vary& v) {
     v.CurColor = 0xFFFF00;
     v.CurLineStyle = 0;
-    v.CurFunction = v.ReturnFunction = v.LastReturnFunction = std::string(FunctionName(FunctionId::Line));
+    v.CurFunction = v.ReturnFunction = v.LastReturnFunction = FunctionId::Line;
     v.ArrowSize = 48;
     v.FilletRadius = 72;
     v.ArrowStyle = 1;

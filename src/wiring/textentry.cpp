@@ -224,7 +224,7 @@ void TextEditEnter(Vary& v) {
     SetFocus(v, "pic1");
 }
 
-bool IsTextEntryFunction(const std::string& function) {
+bool IsTextEntryFunction(const HeldFunction& function) {
     const CommandRecord* r = FindCommand(function);
     return r && r->textEnter;
 }
