@@ -106,7 +106,15 @@ HelpWindow::HelpWindow(Vary& v, QWidget* owner, std::function<void()> changed)
     Refresh();
 }
 
-HelpWindow::~HelpWindow() { v_.frmvxh.OnHide = nullptr; }
+HelpWindow::~HelpWindow() {
+    v_.frmvxh.OnHide = nullptr;
+    // The controls are deleted after this window's own part is gone: whatever they send on
+    // the way (a last activation, focus and key events) must not reach its handlers.
+    disconnect(combo1_, nullptr, this, nullptr);
+    combo1_->removeEventFilter(this);
+    if (combo1_->lineEdit()) combo1_->lineEdit()->removeEventFilter(this);
+    text1_->removeEventFilter(this);
+}
 
 void HelpWindow::Refresh() {
     const HelpForm& f = v_.frmvxh;
