@@ -7,6 +7,7 @@
 #include "app/events.h"
 #include "app/repaint.h"
 #include "app/texts.h"
+#include "app/typed.h"
 
 namespace vantrel {
 namespace {
@@ -38,8 +39,6 @@ void StartTypedEntry(Vary& v, int ch) {
     v.frm.entry.Set(Utf8(ch));
     FocusEntryAtEnd(v);
 }
-
-bool IsDigit(int ch) { return ch >= '0' && ch <= '9'; }
 
 void ArmSnap(Vary& v, std::string_view code, const char* indicator) {
     v.frm.snapbox.Set(std::string(code));
@@ -93,7 +92,7 @@ void PicKeyPress(Vary& v, int ch) {
         return;
     }
     if (IsCurrent(v, FunctionId::Polygon) && v.CurStep == 0) {
-        if (IsDigit(ch)) StartTypedEntry(v, ch);
+        if (IsAsciiDigit(ch)) StartTypedEntry(v, ch);
         else SetFocus(v, control::kPic1);
         return;
     }
@@ -109,7 +108,7 @@ void PicKeyPress(Vary& v, int ch) {
     }
     const int separator = v.DecimalMode == 2 ? ',' : '.';
     const bool footMark = ch == '\'' && (v.UnitCode == "us" || v.UnitCode == "2f" || v.UnitCode == "3i");
-    if (IsDigit(ch) || ch == separator || ch == '-' || footMark) StartTypedEntry(v, ch);
+    if (IsAsciiDigit(ch) || ch == separator || ch == '-' || footMark) StartTypedEntry(v, ch);
 }
 
 void PicKeyUp(Vary& v, int /*keyCode*/, int /*shift*/) {

@@ -9,8 +9,6 @@ namespace vantrel {
 
 namespace {
 
-bool IsDigit(int c) { return c >= '0' && c <= '9'; }
-
 // A part of a length that does not convert counts as 0.
 float NumberOrZero(const std::string& text, int decimalMode) {
     auto n = ReadLocaleNumber(text, decimalMode);
@@ -35,6 +33,8 @@ LengthResult& Finite(LengthResult& r, float length) {
 
 }  // namespace
 
+bool IsAsciiDigit(int ch) { return ch >= '0' && ch <= '9'; }
+
 bool IsImperialUnit(const std::string& unitCode) {
     return unitCode == "us" || unitCode == "2f" || unitCode == "3i";
 }
@@ -43,7 +43,7 @@ int FilterTypedKey(int key, KeyClass keyClass, const std::string& unitCode, int 
     if (key == kKeyEnter) return kKeyEnter;
     if (key == kKeyBackspace) return key;
     if (keyClass == KeyClass::FreeText) return key;
-    if (IsDigit(key)) return key;
+    if (IsAsciiDigit(key)) return key;
     if (keyClass == KeyClass::DigitKeys) return kNoKey;
     if (key == '.' || key == ',') return DecimalSeparator(decimalMode);
     if (key == '+' || key == '-') return key;
@@ -74,7 +74,7 @@ std::optional<double> ReadLocaleNumber(const std::string& text, int decimalMode)
     bool digits = false, point = false;
     for (; i < text.size(); ++i) {
         char c = text[i];
-        if (IsDigit(c)) {
+        if (IsAsciiDigit(c)) {
             digits = true;
         } else if (c == sep && !point) {
             point = true;
@@ -186,7 +186,7 @@ std::optional<double> ReadWholeNumber(const std::string& text) {
     size_t i = (!text.empty() && (text[0] == '+' || text[0] == '-')) ? 1 : 0;
     if (i == text.size()) return std::nullopt;
     for (; i < text.size(); ++i)
-        if (!IsDigit(text[i])) return std::nullopt;
+        if (!IsAsciiDigit(text[i])) return std::nullopt;
     return ParseNumber(text);
 }
 

@@ -39,6 +39,9 @@ enum class KeyClass {
     FreeText,    // every key
 };
 
+// True for the character codes of 0 to 9.
+bool IsAsciiDigit(int ch);
+
 // True for the imperial unit codes "us", "2f" and "3i".
 bool IsImperialUnit(const std::string& unitCode);
 

@@ -255,8 +255,6 @@ void AngularLines(Out& v, Vec<T> vertex, Vec<T> p1, Vec<T> p2, T radius, T size,
               style, false);
 }
 
-bool Valid(int slot) { return slot >= 1 && slot < kEntitySlots; }
-
 // The figures of stored entities from their own columns.
 template <typename Out>
 void StoredOrthoFigure(Out& out, const EntityTable& e, int slot, DimPoint p1, DimPoint p2,
@@ -335,14 +333,14 @@ void DrawOrthoDimTool(Vary& v) {
 
 void DrawOrthoDimLines(Vary& v, int slot, DimPoint p1, DimPoint p2, DimPoint p3, DimPoint p4,
                        float scale) {
-    if (!Valid(slot)) return;
+    if (!IsEntitySlot(slot)) return;
     ScreenOut out{v};
     StoredOrthoFigure(out, v.ent, slot, p1, p2, p3, p4, scale);
 }
 
 void DrawStoredOrthoDim(Vary& v, int slot, DimPoint p1, DimPoint p2, DimPoint p3, DimPoint p4,
                         DimPoint p5, bool withText) {
-    if (!Valid(slot)) return;
+    if (!IsEntitySlot(slot)) return;
     DrawOrthoDimLines(v, slot, p1, p2, p3, p4);
     SetTextUnderline(v, false);
     if (withText)
@@ -361,7 +359,7 @@ void DrawRadialDimTool(Vary& v) {
 
 void DrawRadialDimLines(Vary& v, int slot, DimPoint c, DimPoint s, DimPoint e, float r,
                         float scale) {
-    if (!Valid(slot)) return;
+    if (!IsEntitySlot(slot)) return;
     ScreenOut out{v};
     RadialFigure<ScreenOut, double>(out, From<double>(c), From<double>(s), From<double>(e), r,
                                     scale * v.ent.EntS2[slot], StyleCode(v.ent.EntS1[slot]));
@@ -369,7 +367,7 @@ void DrawRadialDimLines(Vary& v, int slot, DimPoint c, DimPoint s, DimPoint e, f
 
 void DrawStoredRadialDim(Vary& v, int slot, DimPoint c, DimPoint s, DimPoint e, DimPoint p,
                          bool withText) {
-    if (!Valid(slot)) return;
+    if (!IsEntitySlot(slot)) return;
     const auto& t = v.ent;
     DrawRadialDimLines(v, slot, c, s, e, StoredRadius(t, slot));
     SetTextUnderline(v, false);
@@ -386,7 +384,7 @@ void DrawLeaderTool(Vary& v) {
 }
 
 void DrawLeaderLines(Vary& v, int slot, DimPoint t, DimPoint s, DimPoint e, float scale) {
-    if (!Valid(slot)) return;
+    if (!IsEntitySlot(slot)) return;
     ScreenOut out{v};
     LeaderFigure<ScreenOut, double>(out, From<double>(t), From<double>(s), From<double>(e),
                                     scale * v.ent.EntD2[slot], v.ent.EntS1[slot] == 1);
@@ -394,7 +392,7 @@ void DrawLeaderLines(Vary& v, int slot, DimPoint t, DimPoint s, DimPoint e, floa
 
 void DrawStoredLeader(Vary& v, int slot, DimPoint t, DimPoint s, DimPoint e, DimPoint p,
                       bool withText) {
-    if (!Valid(slot)) return;
+    if (!IsEntitySlot(slot)) return;
     DrawLeaderLines(v, slot, t, s, e);
     SetTextUnderline(v, false);
     if (withText)
@@ -439,13 +437,13 @@ void DrawAngularDimTool(Vary& v) {
 
 void DrawAngularDimLines(Vary& v, int slot, DimPoint vertex, DimPoint p1, DimPoint p2,
                          float scale) {
-    if (!Valid(slot)) return;
+    if (!IsEntitySlot(slot)) return;
     ScreenOut out{v};
     StoredAngularFigure(out, v.ent, slot, vertex, p1, p2, scale);
 }
 
 void DrawStoredAngularDim(Vary& v, int slot, float dx, float dy, bool withText) {
-    if (!Valid(slot)) return;
+    if (!IsEntitySlot(slot)) return;
     const auto& t = v.ent;
     const DimPoint vertex{t.EntX1[slot] + dx, t.EntY1[slot] + dy};
     DrawAngularDimLines(v, slot, vertex, {t.EntX2[slot] + dx, t.EntY2[slot] + dy},
@@ -461,7 +459,7 @@ void DrawStoredAngularDim(Vary& v, int slot, float dx, float dy, bool withText) 
 // ---- the figures as segments ----
 
 void DimensionSegments(const Vary& v, int slot, float leaderArrowSize, const DimSegmentSink& sink) {
-    if (!Valid(slot)) return;
+    if (!IsEntitySlot(slot)) return;
     const EntityTable& t = v.ent;
     auto P = [&](int i) { return kinds::SlotPoint(t, slot, i); };
     SinkOut out{sink};

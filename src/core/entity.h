@@ -10,6 +10,8 @@
 namespace vantrel {
 
 constexpr int kEntitySlots = 80001;        // slots 0 .. 80000
+// An entity's slot: 1 .. 80000 (slot 0 holds none).
+inline bool IsEntitySlot(int slot) { return slot >= 1 && slot < kEntitySlots; }
 constexpr int kEntityReserveLimit = 79900; // FreeEntitySlots = 79900 - EntityCount - SelectedCount
 constexpr int kUndoRecords = 400001;       // records 0 .. 400000
 // The journal's limits: LogUndo writes while UndoCount is below kJournalLimit; Undo, Redo

@@ -6,16 +6,10 @@
 
 namespace vantrel {
 
-namespace {
-
-float Dist(PointF a, PointF b) {
+float PointDistance(PointF a, PointF b) {
     const float dx = b.x - a.x, dy = b.y - a.y;
     return static_cast<float>(std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy));
 }
-
-bool Finite(PointF p) { return std::isfinite(p.x) && std::isfinite(p.y); }
-
-}  // namespace
 
 std::optional<double> DirectionTo(PointF a, PointF b) { return DirectionAngle(a, b); }
 
@@ -45,8 +39,8 @@ double TwoDecimalTextAngle(double radians) { return RoundAngle2(radians * kDegPe
 
 std::optional<ArcFit> FitArcThroughThreePoints(PointF p1, PointF p2, PointF p3) {
     // First chord, its midpoint M and the unit normal n to its right on the screen.
-    const float l12 = Dist(p1, p2);
-    const float l13 = Dist(p1, p3);
+    const float l12 = PointDistance(p1, p2);
+    const float l13 = PointDistance(p1, p3);
     if (!(l12 > 0) || !(l13 > 0)) return std::nullopt;
     const float c = (p2.x - p1.x) / l12, s = (p1.y - p2.y) / l12;
     const PointF n{s, c};
@@ -58,12 +52,12 @@ std::optional<ArcFit> FitArcThroughThreePoints(PointF p1, PointF p2, PointF p3) 
     // point Q at the distance |P1P2| from P1 towards P3.
     const float c3 = (p3.x - p1.x) / l13, s3 = (p1.y - p3.y) / l13;
     const PointF q{p1.x + l12 * c3, p1.y - l12 * s3};
-    const float d = Dist(q, p2);
+    const float d = PointDistance(q, p2);
     const float k = d * ((d / 2) / l12);
     const PointF f{q.x - k * c3, q.y + k * s3};
 
     // The sine of the angle at P1, and the centre's distance t from M along n.
-    const float h = Dist(f, p2);
+    const float h = PointDistance(f, p2);
     const float sine = h / l12;
     const float a = l12 / 2;
     const float b = a * sine;
@@ -79,15 +73,15 @@ std::optional<ArcFit> FitArcThroughThreePoints(PointF p1, PointF p2, PointF p3) 
     const float t = qq * (a / b);
 
     // Which side of P1 -> P2 the third point lies on.
-    const float dRight = Dist(p3, right), dLeft = Dist(p3, left);
+    const float dRight = PointDistance(p3, right), dLeft = PointDistance(p3, left);
     if (dRight == dLeft) return std::nullopt;
     const bool onRight = dRight < dLeft;
     const PointF centre = onRight ? PointF{m.x + t * n.x, m.y + t * n.y}
                                   : PointF{m.x - t * n.x, m.y - t * n.y};
-    const float radius = Dist(centre, p1);
+    const float radius = PointDistance(centre, p1);
     const auto a3 = DirectionTo(centre, p3);
     const auto a1 = DirectionTo(centre, p1);
-    if (!Finite(centre) || !std::isfinite(radius) || !(radius > 0) || !a3 || !a1) return std::nullopt;
+    if (!IsFinitePoint(centre) || !std::isfinite(radius) || !(radius > 0) || !a3 || !a1) return std::nullopt;
     ArcFit fit;
     fit.centre = centre;
     fit.radius = radius;

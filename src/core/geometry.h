@@ -64,6 +64,11 @@ inline PointF PointOnCircleAt(PointF c, float r, double a) {
 
 // ---- Angles and points of the edits and the entity kinds ----
 
+// |b - a| as a 32-bit float, the sum of squares taken in double.
+float PointDistance(PointF a, PointF b);
+// True when both coordinates are finite.
+inline bool IsFinitePoint(PointF p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
 // Direction from a to b in [0, kTwoPi); nothing when the points coincide.
 std::optional<double> DirectionTo(PointF a, PointF b);
 

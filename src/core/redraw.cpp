@@ -19,8 +19,6 @@ FontSpec& PenFont(Vary& v) {
     return v.PenFont;
 }
 
-bool Valid(int slot) { return slot >= 1 && slot < kEntitySlots; }
-
 bool IsItalic(const Vary& v, int slot) { return v.ent.EntTag[slot] == kItalic; }
 
 DimPoint P(const Vary& v, int slot, int point) { return kinds::SlotPoint(v.ent, slot, point); }
@@ -88,7 +86,7 @@ void SetTextUnderline(Vary& v, bool on) {
 
 void RedrawEntityText(Vary& v, int slot, float x, float y, float height, double angle,
                       bool shift, const std::string* fontOverride) {
-    if (!Valid(slot)) return;
+    if (!IsEntitySlot(slot)) return;
     Surface& s = *v.surface;
     const WorldWindow saved = s.GetWorldWindow();
     if (!(saved.width > 0) || !(saved.height > 0)) return;
@@ -123,7 +121,7 @@ void RedrawEntityText(Vary& v, int slot, float x, float y, float height, double 
 }
 
 void RedrawText(Vary& v, int slot) {
-    if (!Valid(slot)) return;
+    if (!IsEntitySlot(slot)) return;
     const auto& e = v.ent;
     SetTextItalic(v, IsItalic(v, slot));
     SetTextUnderline(v, e.EntX3[slot] == 1);
@@ -134,28 +132,28 @@ void RedrawText(Vary& v, int slot) {
 }
 
 void RedrawOrthoDim(Vary& v, int slot, bool withText) {
-    if (!Valid(slot)) return;
+    if (!IsEntitySlot(slot)) return;
     SetTextItalic(v, IsItalic(v, slot));
     DrawStoredOrthoDim(v, slot, P(v, slot, 1), P(v, slot, 2), P(v, slot, 3), P(v, slot, 4),
                        P(v, slot, 5), withText);
 }
 
 void RedrawRadialDim(Vary& v, int slot, bool withText) {
-    if (!Valid(slot)) return;
+    if (!IsEntitySlot(slot)) return;
     SetTextItalic(v, IsItalic(v, slot));
     DrawStoredRadialDim(v, slot, P(v, slot, 1), P(v, slot, 2), P(v, slot, 3), P(v, slot, 5),
                         withText);
 }
 
 void RedrawLeader(Vary& v, int slot, bool withText) {
-    if (!Valid(slot)) return;
+    if (!IsEntitySlot(slot)) return;
     SetTextItalic(v, IsItalic(v, slot));
     DrawStoredLeader(v, slot, P(v, slot, 1), P(v, slot, 2), P(v, slot, 3), P(v, slot, 5),
                      withText);
 }
 
 void RedrawAngularDim(Vary& v, int slot, bool withText) {
-    if (!Valid(slot)) return;
+    if (!IsEntitySlot(slot)) return;
     SetTextItalic(v, IsItalic(v, slot));
     DrawStoredAngularDim(v, slot, 0, 0, withText);
 }

@@ -63,7 +63,7 @@ void Measure(Vary& v) {
     ShowPrompt(v);
 }
 
-void Commit(Vary& v) {
+void CommitAngularDimension(Vary& v) {
     v.surface->RestoreCopy();
     v.CurStep = 0;
     if (!dims::Room(v, 1, 1)) {
@@ -151,7 +151,7 @@ void AngularDimClick(Vary& v) {
             ShowPrompt(v);
             return;
         case 3: Measure(v); return;
-        case 4: Commit(v); return;
+        case 4: CommitAngularDimension(v); return;
         default: return;
     }
 }

@@ -95,7 +95,7 @@ bool FormatLength(Vary& v) {
     return length > 0 && std::isfinite(length) && v.frm.Text1.Text != "0";
 }
 
-void Commit(Vary& v) {
+void CommitOrthoDimension(Vary& v) {
     AppendOrthoDim(v);
     dims::KeepNewDimension(v);
 }
@@ -120,7 +120,7 @@ void OffsetStep(Vary& v) {
     PlaceText(v);
     v.WorkAngle1 = v.DimTextAngle;
     DrawDimensionText(v);
-    Commit(v);
+    CommitOrthoDimension(v);
     v.surface->SaveCopy();
     dims::RubberBand(v);
     v.LastX = v.WorkX[6];
@@ -145,7 +145,7 @@ void ChainedStep(Vary& v) {
         return;
     }
     PlaceText(v);
-    Commit(v);
+    CommitOrthoDimension(v);
     v.surface->SetInk(v.CurColor);
     v.surface->SetDash(DashStyle::Solid);
     v.surface->RestoreCopy();

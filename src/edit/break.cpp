@@ -22,7 +22,7 @@ bool BreakLine(Vary& v, EditRun& run, std::int32_t s, PointF b1, PointF b2) {
     const PointF p1 = P1(v, s), p2 = P2(v, s);
     const auto u = UnitDirection(p1, p2);
     if (!u) return false;
-    const float length = Dist(p1, p2);
+    const float length = PointDistance(p1, p2);
     PointF f1 = FootOfPerpendicular(b1, p1, *u);
     PointF f2 = FootOfPerpendicular(b2, p1, *u);
     float t1 = Param(f1, p1, *u), t2 = Param(f2, p1, *u);

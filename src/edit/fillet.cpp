@@ -61,8 +61,6 @@ std::optional<ArcGeo> ArcOf(const Vary& v, std::int32_t s) {
     return g;
 }
 
-bool Finite(PointF p) { return std::isfinite(p.x) && std::isfinite(p.y); }
-
 // The parallel of a line at distance R on the side of the click: its start point. Nothing
 // when the click lies on the line (it has no side).
 std::optional<PointF> OffsetStart(const LineGeo& l, PointF q, float radius) {
@@ -75,7 +73,7 @@ std::optional<PointF> OffsetStart(const LineGeo& l, PointF q, float radius) {
 // The radius of an arc's circle moved by R toward the click: outward when the click lies
 // outside the circle, inward otherwise.
 float OffsetRadius(const ArcGeo& a, PointF q, float radius) {
-    return Dist(q, a.c) > a.r ? a.r + radius : a.r - radius;
+    return PointDistance(q, a.c) > a.r ? a.r + radius : a.r - radius;
 }
 
 // Where two lines through a and b with directions u and w meet; nothing when they are
@@ -85,7 +83,7 @@ std::optional<PointF> Crossing(PointF a, Direction u, PointF b, Direction w) {
     if (std::fabs(cross) < 1e-6) return std::nullopt;
     const double t = ((static_cast<double>(b.x) - a.x) * w.y - (static_cast<double>(b.y) - a.y) * w.x) / cross;
     const PointF p{static_cast<float>(a.x + t * u.x), static_cast<float>(a.y + t * u.y)};
-    if (!Finite(p)) return std::nullopt;
+    if (!IsFinitePoint(p)) return std::nullopt;
     return p;
 }
 
@@ -111,7 +109,7 @@ std::optional<NewPiece> FilletArc(PointF c, float radius, PointF ta, PointF tb,
 // The end of a line kept when the line is cut or extended to t: the end on the side of t where
 // the line was picked; when t lies beyond one end, the other end.
 PointF KeptEnd(const LineGeo& l, PointF t) {
-    const float length = Dist(l.p1, l.p2);
+    const float length = PointDistance(l.p1, l.p2);
     const float at = Param(t, l.p1, l.u);
     if (at < 0) return l.p2;
     if (at > length) return l.p1;
@@ -170,9 +168,9 @@ std::optional<Plan> LineLine(const LineGeo& first, const LineGeo& second, PointF
     Plan plan{*arc};
     // A replacement shorter than one drawing unit is dropped and its line left as it was.
     const PointF k2 = KeptEnd(second, t2);
-    if (Dist(t2, k2) >= 1.0f) plan.push_back(LinePiece(second.slot, t2, k2));
+    if (PointDistance(t2, k2) >= 1.0f) plan.push_back(LinePiece(second.slot, t2, k2));
     const PointF k1 = KeptEnd(first, t1);
-    if (Dist(t1, k1) >= 1.0f) plan.push_back(LinePiece(first.slot, t1, k1));
+    if (PointDistance(t1, k1) >= 1.0f) plan.push_back(LinePiece(first.slot, t1, k1));
     return plan;
 }
 
@@ -185,11 +183,11 @@ std::optional<Plan> LineArc(const LineGeo& line, const ArcGeo& arc, PointF q, fl
     const float rho = OffsetRadius(arc, q, radius);
     if (!(rho > 0)) return std::nullopt;
     const PointF f = FootOfPerpendicular(arc.c, *o, line.u);
-    const float h = Dist(arc.c, f);
+    const float h = PointDistance(arc.c, f);
     if (h > rho) return std::nullopt;  // the fillet cannot touch both
     const float s = static_cast<float>(std::sqrt(static_cast<double>(rho) * rho - static_cast<double>(h) * h));
     const PointF c1 = Along(f, s, line.u), c2 = Along(f, -s, line.u);
-    const PointF c = Dist(c2, q) < Dist(c1, q) ? c2 : c1;
+    const PointF c = PointDistance(c2, q) < PointDistance(c1, q) ? c2 : c1;
     const auto toCentre = UnitDirection(arc.c, c);
     if (!toCentre) return std::nullopt;
     const PointF tArc = Along(arc.c, arc.r, *toCentre);
@@ -205,7 +203,7 @@ std::optional<Plan> LineArc(const LineGeo& line, const ArcGeo& arc, PointF q, fl
     if (!radial) return std::nullopt;
     Direction away{radial->y, -radial->x};
     if (reversed) away = Direction{-away.x, -away.y};
-    if (Dist(line.p1, tLine) == 0) return plan;
+    if (PointDistance(line.p1, tLine) == 0) return plan;
     const bool p1Away = Param(line.p1, tLine, away) > 0;
     const PointF kept = p1Away ? line.p1 : line.p2;
     if (kept.x == tLine.x && kept.y == tLine.y) return plan;
@@ -224,7 +222,7 @@ std::optional<Plan> ArcArc(const ArcGeo& first, const ArcGeo& second, PointF q, 
     if (!(rho1 > 0) || !(rho2 > 0)) return std::nullopt;
     const auto w = UnitDirection(first.c, second.c);
     if (!w) return std::nullopt;  // concentric
-    const float d = Dist(first.c, second.c);
+    const float d = PointDistance(first.c, second.c);
     const double cosine = (static_cast<double>(rho1) * rho1 + static_cast<double>(d) * d -
                            static_cast<double>(rho2) * rho2) / (2.0 * rho1 * d);
     if (!(std::fabs(cosine) <= 1)) return std::nullopt;  // the moved circles do not meet
@@ -233,7 +231,7 @@ std::optional<Plan> ArcArc(const ArcGeo& first, const ArcGeo& second, PointF q, 
     const PointF b = Along(first.c, a, *w);
     const Direction across{w->y, -w->x};
     const PointF c1 = Along(b, h, across), c2 = Along(b, -h, across);
-    const PointF c = Dist(c2, q) < Dist(c1, q) ? c2 : c1;
+    const PointF c = PointDistance(c2, q) < PointDistance(c1, q) ? c2 : c1;
     const auto u1 = UnitDirection(first.c, c), u2 = UnitDirection(second.c, c);
     if (!u1 || !u2) return std::nullopt;
     const PointF t1 = Along(first.c, first.r, *u1), t2 = Along(second.c, second.r, *u2);
@@ -247,8 +245,8 @@ std::optional<Plan> ArcArc(const ArcGeo& first, const ArcGeo& second, PointF q, 
 bool PlanFinite(const Plan& plan) {
     for (const NewPiece& p : plan) {
         const bool ok = p.kind == kLine
-                            ? Finite(p.from) && Finite(p.to)
-                            : Finite(p.c) && Finite(p.start) && Finite(p.end) && std::isfinite(p.r) &&
+                            ? IsFinitePoint(p.from) && IsFinitePoint(p.to)
+                            : IsFinitePoint(p.c) && IsFinitePoint(p.start) && IsFinitePoint(p.end) && std::isfinite(p.r) &&
                                   std::isfinite(p.a1) && std::isfinite(p.a2);
         if (!ok) return false;
     }

@@ -12,17 +12,6 @@
 
 namespace vantrel {
 
-namespace {
-
-// LogUndo writes while UndoCount is below this, so a run's records must end before it.
-
-bool IsHatchTag(const std::string& tag) {
-    return tag == edittext::kBeginHatch || tag == edittext::kHatch || tag == edittext::kEndHatch;
-}
-
-
-}  // namespace
-
 SelectionTally CountSelection(const Vary& v) {
     SelectionTally t;
     const auto& e = v.ent;
@@ -37,7 +26,7 @@ SelectionTally CountSelection(const Vary& v) {
 bool SelectionHasHatch(const Vary& v) {
     const auto& e = v.ent;
     for (std::int32_t s = 1; s < v.EntityCount; ++s)
-        if (e.EntState[s] == EntStateCode::Sel && IsHatchTag(e.EntTag[s])) return true;
+        if (e.EntState[s] == EntStateCode::Sel && edittext::IsHatchTag(e.EntTag[s])) return true;
     return false;
 }
 

@@ -10,13 +10,6 @@ namespace vantrel {
 
 namespace {
 
-float Dist(PointF a, PointF b) {
-    const float dx = b.x - a.x, dy = b.y - a.y;
-    return static_cast<float>(std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy));
-}
-
-bool Finite(PointF p) { return std::isfinite(p.x) && std::isfinite(p.y); }
-
 // Text angles bounding the half turn in which a linear dimension's text is turned round.
 constexpr double kFlipLow = 1.5882496;
 constexpr double kFlipHigh = 4.7298423;
@@ -24,16 +17,16 @@ constexpr double kFlipHigh = 4.7298423;
 }  // namespace
 
 std::optional<Direction> UnitDirection(PointF p1, PointF p2) {
-    const float len = Dist(p1, p2);
+    const float len = PointDistance(p1, p2);
     if (!(len > 0)) return std::nullopt;
     return Direction{(p2.x - p1.x) / len, (p2.y - p1.y) / len};
 }
 
 PointF FootOfPerpendicular(PointF q, PointF a, Direction u) {
-    const float d = Dist(q, a);
+    const float d = PointDistance(q, a);
     if (d == 0) return a;
     const PointF t{a.x + d * u.x, a.y + d * u.y};
-    const float c = Dist(q, t);
+    const float c = PointDistance(q, t);
     const float back = c * c / (2 * d);
     return {t.x - back * u.x, t.y - back * u.y};
 }
@@ -87,7 +80,7 @@ PointF StretchPoint(const Vary& v, PointF p) {
 
 DimTextPlace LinearDimTextPlace(PointF a, PointF b, float height, float width) {
     DimTextPlace place;
-    const float length = Dist(a, b);
+    const float length = PointDistance(a, b);
     // Two ends on one point give no direction: the text then reads along +x.
     double theta = DirectionTo(b, a).value_or(0.0);
     place.flip = theta >= kFlipLow && theta <= kFlipHigh ? 2 : 1;
@@ -109,7 +102,7 @@ DimTextPlace LinearDimTextPlace(PointF a, PointF b, float height, float width) {
     const float along = (length - width) / 2;
     const float lift = 1.75f * height;
     place.anchor = {base.x + along * u.x + lift * n.x, base.y + along * u.y + lift * n.y};
-    if (!Finite(place.anchor)) place.anchor = base;
+    if (!IsFinitePoint(place.anchor)) place.anchor = base;
     return place;
 }
 

@@ -33,10 +33,6 @@ constexpr double kParallelBand = 0.034;
 constexpr std::int64_t kMostPieces = 8;
 constexpr std::int64_t kMostRecords = kMostPieces + 4;
 
-bool IsHatchTag(const std::string& tag) {
-    return tag == edittext::kBeginHatch || tag == edittext::kHatch || tag == edittext::kEndHatch;
-}
-
 // The reach of the search: the drawing length that two inches of the drawing area show.
 float Reach(const Vary& v) {
     const WorldWindow world = v.surface->GetWorldWindow();
@@ -56,11 +52,11 @@ std::int32_t NearestLine(const Vary& v, PointF p, const std::array<std::int32_t,
         if (e.EntState[i] != EntStateCode::On || e.EntType[i] != kLine) continue;
         if (std::find(found.begin(), found.end(), i) != found.end()) continue;
         const PointF s = P1(v, i), en = P2(v, i);
-        const float length = Dist(s, en);
+        const float length = PointDistance(s, en);
         const auto u = UnitDirection(s, en);
         const PointF f = u ? FootOfPerpendicular(p, s, *u) : s;
-        if (!(Dist(f, s) <= length && Dist(f, en) <= length)) continue;
-        const float d = Dist(p, f);
+        if (!(PointDistance(f, s) <= length && PointDistance(f, en) <= length)) continue;
+        const float d = PointDistance(p, f);
         if (d <= reach) {
             reach = d;
             best = i;
@@ -78,8 +74,8 @@ bool Parallel(double a, double b) {
 // The distance from p to the unbounded line of slot s.
 float DistanceToLine(const Vary& v, PointF p, std::int32_t s) {
     const auto u = UnitDirection(P1(v, s), P2(v, s));
-    if (!u) return Dist(p, P1(v, s));
-    return Dist(p, FootOfPerpendicular(p, P1(v, s), *u));
+    if (!u) return PointDistance(p, P1(v, s));
+    return PointDistance(p, FootOfPerpendicular(p, P1(v, s), *u));
 }
 
 // A pick that found no two double walls: the entry box says so and nothing changes.
@@ -102,7 +98,7 @@ void PickWalls(Vary& v) {
         }
     }
     for (std::int32_t s : found) {
-        if (IsHatchTag(v.ent.EntTag[s])) {
+        if (edittext::IsHatchTag(v.ent.EntTag[s])) {
             v.CurStep = 0;
             v.dialogs->Message(edittext::kCantHatchIntersection, MsgButtons::Ok);
             return;
@@ -193,7 +189,7 @@ void XTrimFeet(Vary& v, PointF c) {
         if (e.EntY1[s] == e.EntY2[s]) f = {c.x, si.y};
         v.XTrimFootX[i] = f.x;
         v.XTrimFootY[i] = f.y;
-        v.XTrimCursorDist[i] = Dist(c, f);
+        v.XTrimCursorDist[i] = PointDistance(c, f);
     }
 }
 
@@ -215,7 +211,7 @@ PointF XTrimCornerPoint(const Vary& v, int p, int q) {
     const PointF g1 = FootOfPerpendicular(sq, sp, up);
     const PointF g2 = FootOfPerpendicular(eq, sp, up);
     PointF x = g1;
-    if (!(Dist(g1, g2) < static_cast<float>(Dist(sp, ep) * 0.001))) {
+    if (!(PointDistance(g1, g2) < static_cast<float>(PointDistance(sp, ep) * 0.001))) {
         // The crossing of the two unbounded lines, however far along them it lies.
         const double dpx = ep.x - sp.x, dpy = ep.y - sp.y, dqx = eq.x - sq.x, dqy = eq.y - sq.y;
         const double cross = dpx * dqy - dpy * dqx;
@@ -236,14 +232,14 @@ PointF XTrimKeptEnd(const Vary& v, int i, PointF x) {
     const std::int32_t slot = v.XTrimLine[i];
     const PointF s = P1(v, slot), e = P2(v, slot);
     const PointF f{v.XTrimFootX[i], v.XTrimFootY[i]};
-    const float d = Dist(x, f);
+    const float d = PointDistance(x, f);
     const Direction u = UnitOrZero(f, x);
     const float t = static_cast<float>(d * 0.01);
-    if (Dist(e, x) < t) return s;
-    if (Dist(s, x) < t) return e;
-    const bool sToward = Dist(s, Along(f, Dist(s, f), u)) < t;
-    const bool eToward = Dist(e, Along(f, Dist(e, f), u)) < t;
-    if (sToward && eToward) return Dist(s, f) > Dist(e, f) ? s : e;
+    if (PointDistance(e, x) < t) return s;
+    if (PointDistance(s, x) < t) return e;
+    const bool sToward = PointDistance(s, Along(f, PointDistance(s, f), u)) < t;
+    const bool eToward = PointDistance(e, Along(f, PointDistance(e, f), u)) < t;
+    if (sToward && eToward) return PointDistance(s, f) > PointDistance(e, f) ? s : e;
     if (eToward) return e;
     return s;
 }
@@ -296,7 +292,7 @@ void IntersectionTrimEditApply(Vary& v, EditRun& run) {
     const XTrimJunction j = XTrimBuildJunction(v);
     for (int k = 0; k < j.count; ++k) {
         const XTrimPiece& p = j.pieces[static_cast<std::size_t>(k)];
-        if (Dist(p.from, p.to) < kMinimumPiece) continue;
+        if (PointDistance(p.from, p.to) < kMinimumPiece) continue;
         const std::int32_t source = v.XTrimLine[p.source];
         const std::int32_t n = run.StartCopy(source);
         WriteLinePiece(v, n, p.from, p.to);

@@ -19,11 +19,6 @@ namespace vantrel {
 
 namespace {
 
-float Dist(PointF a, PointF b) {
-    const float dx = b.x - a.x, dy = b.y - a.y;
-    return static_cast<float>(std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy));
-}
-
 void RunMirror(Vary& v) {
     const PointF s{v.LastX, v.LastY}, e{v.CurX, v.CurY};
     const kinds::TextWidth width = [&v](const std::string& text, float height, const std::string& font) {
@@ -54,7 +49,7 @@ void RunMirror(Vary& v) {
 }  // namespace
 
 std::optional<PointF> MirrorImage(PointF p, PointF s, PointF e) {
-    if (!(Dist(s, e) > 0)) return std::nullopt;
+    if (!(PointDistance(s, e) > 0)) return std::nullopt;
     return kinds::MirrorPoint(p, s, e);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // Fixed texts of the edits: messages, hatch tags and control names.
+#include <string>
 #include <string_view>
 
 namespace vantrel::edittext {
@@ -15,5 +16,8 @@ inline constexpr const char* kNotEnoughObjects = "Not enough objects!";
 inline constexpr std::string_view kBeginHatch = "Beginhatch";
 inline constexpr std::string_view kHatch = "Hatch";
 inline constexpr std::string_view kEndHatch = "Endhatch";
+
+// True for the tags of a hatch's lines.
+inline bool IsHatchTag(const std::string& tag) { return tag == kBeginHatch || tag == kHatch || tag == kEndHatch; }
 
 }  // namespace vantrel::edittext

@@ -46,7 +46,7 @@ struct Cut {
 };
 
 // The candidate point nearer to the click; the first on a tie.
-PointF Nearer(PointF k, PointF c1, PointF c2) { return Dist(c2, k) < Dist(c1, k) ? c2 : c1; }
+PointF Nearer(PointF k, PointF c1, PointF c2) { return PointDistance(c2, k) < PointDistance(c1, k) ? c2 : c1; }
 
 // The boundary search: the "on" line, circle or arc nearest to the click within the view's
 // width. Leaves PickedEntity2, PickDistance and CurX/CurY as the program reads them later.
@@ -64,9 +64,9 @@ void FindBoundary(Vary& v, float reach) {
             const PointF p1 = P1(v, i), p2 = P2(v, i);
             const auto u = UnitDirection(p1, p2);
             if (!u) continue;
-            const float length = Dist(p1, p2);
+            const float length = PointDistance(p1, p2);
             n = FootOfPerpendicular(k, p1, *u);
-            if (!(Dist(n, p1) <= length && Dist(n, p2) <= length)) continue;
+            if (!(PointDistance(n, p1) <= length && PointDistance(n, p2) <= length)) continue;
         } else {
             const PointF c = P1(v, i);
             if (kind == kArc) {
@@ -79,7 +79,7 @@ void FindBoundary(Vary& v, float reach) {
             const auto p = ProjectedPoint(k, c, e.EntS3[i]);
             n = p ? *p : c;
         }
-        const float d = Dist(n, k);
+        const float d = PointDistance(n, k);
         if (d <= v.PickDistance) {
             v.PickDistance = d;
             v.PickedEntity2 = i;
@@ -116,9 +116,9 @@ std::optional<PointF> LineLineCrossing(PointF p1, Direction u, PointF pick, cons
     const PointF p5 = FootOfPerpendicular(pick, p1, u);
     const PointF g = FootOfPerpendicular(p5, b.a, b.u);
     const PointF e = FootOfPerpendicular(g, p1, u);
-    const float q = Dist(p5, e);
+    const float q = PointDistance(p5, e);
     if (!(q > 0)) return std::nullopt;  // picked on the boundary, or parallel lines
-    const float eg = Dist(e, g);
+    const float eg = PointDistance(e, g);
     const float k = eg * eg / (q * q);
     return PointF{e.x - k * (p5.x - e.x), e.y - k * (p5.y - e.y)};
 }
@@ -127,9 +127,9 @@ std::optional<PointF> LineLineCrossing(PointF p1, Direction u, PointF pick, cons
 std::optional<PointF> LineCircleCrossing(PointF p1, Direction u, PointF k, const Boundary& b) {
     const PointF c = b.a;
     const float r = b.radius;
-    if (Dist(p1, c) <= 0.001f) return Nearer(k, Along(c, r, u), Along(c, -r, u));
+    if (PointDistance(p1, c) <= 0.001f) return Nearer(k, Along(c, r, u), Along(c, -r, u));
     const PointF f = FootOfPerpendicular(c, p1, u);
-    const float h = Dist(c, f);
+    const float h = PointDistance(c, f);
     if (h > r) return std::nullopt;
     const float s = static_cast<float>(std::sqrt(static_cast<double>(r) * r - static_cast<double>(h) * h));
     return Nearer(k, Along(f, s, u), Along(f, -s, u));
@@ -138,7 +138,7 @@ std::optional<PointF> LineCircleCrossing(PointF p1, Direction u, PointF k, const
 // Crossing of a selected arc's circle (c, r) with a boundary line: the one nearer to the click.
 std::optional<PointF> ArcLineCrossing(PointF c, float r, PointF k, const Boundary& b) {
     const PointF f = FootOfPerpendicular(c, b.a, b.u);
-    const float h = Dist(c, f);
+    const float h = PointDistance(c, f);
     if (static_cast<float>(r * 0.001) > h) return Nearer(k, Along(c, r, b.u), Along(c, -r, b.u));
     if (h > r) return std::nullopt;
     const float s = static_cast<float>(std::sqrt(static_cast<double>(r) * r - static_cast<double>(h) * h));
@@ -148,7 +148,7 @@ std::optional<PointF> ArcLineCrossing(PointF c, float r, PointF k, const Boundar
 // Crossing of a selected arc's circle (c, r) with a boundary circle: the one nearer to the
 // click.
 std::optional<PointF> ArcCircleCrossing(PointF c, float r, PointF k, const Boundary& b) {
-    const float d = Dist(c, b.a);
+    const float d = PointDistance(c, b.a);
     if (!(d > 0)) return std::nullopt;  // concentric
     const Direction w{(b.a.x - c.x) / d, (b.a.y - c.y) / d};
     const float r2 = b.radius;
@@ -179,8 +179,8 @@ std::optional<Cut> CutLine(const Vary& v, std::int32_t s, const Boundary& b, Poi
     if (!x) return std::nullopt;
     // The pick point lies between P1 and the crossing unless the way through it is longer or
     // shorter than the straight way by the tolerance: then the start stays.
-    const float d1 = Dist(*x, p1);
-    const float sum = Dist(p1, p5) + Dist(*x, p5);
+    const float d1 = PointDistance(*x, p1);
+    const float sum = PointDistance(p1, p5) + PointDistance(*x, p5);
     const float longer = static_cast<float>(d1 + d1 * t), shorter = static_cast<float>(d1 - d1 * t);
     const bool between = !(longer <= sum || shorter >= sum);
     Cut c;

@@ -7,11 +7,6 @@
 
 namespace vantrel::trimgeom {
 
-float Dist(PointF a, PointF b) {
-    const float dx = b.x - a.x, dy = b.y - a.y;
-    return static_cast<float>(std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy));
-}
-
 PointF Along(PointF a, float k, Direction u) { return {a.x + k * u.x, a.y + k * u.y}; }
 
 float Param(PointF p, PointF a, Direction u) {

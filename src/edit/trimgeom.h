@@ -16,8 +16,6 @@ inline PointF P2(const Vary& v, std::int32_t s) { return {v.ent.EntX2[s], v.ent.
 inline PointF P3(const Vary& v, std::int32_t s) { return {v.ent.EntX3[s], v.ent.EntY3[s]}; }
 inline PointF P5(const Vary& v, std::int32_t s) { return {v.ent.EntX5[s], v.ent.EntY5[s]}; }
 
-// |b - a| as a 32-bit float.
-float Dist(PointF a, PointF b);
 // a + k * u, as 32-bit floats.
 PointF Along(PointF a, float k, Direction u);
 // The signed distance of p along the line through a with unit direction u.

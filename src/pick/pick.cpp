@@ -35,11 +35,11 @@ void GiveState(Vary& v, int slot, EntStateCode s) {
     if (st == EntStateCode::On || st == EntStateCode::Sel) st = s;
 }
 
-Pt P1(const Vary& v, int i) { return {v.ent.EntX1[i], v.ent.EntY1[i]}; }
-Pt P2(const Vary& v, int i) { return {v.ent.EntX2[i], v.ent.EntY2[i]}; }
-Pt P3(const Vary& v, int i) { return {v.ent.EntX3[i], v.ent.EntY3[i]}; }
-Pt P4(const Vary& v, int i) { return {v.ent.EntX4[i], v.ent.EntY4[i]}; }
-Pt P5(const Vary& v, int i) { return {v.ent.EntX5[i], v.ent.EntY5[i]}; }
+using geom::P1;
+using geom::P2;
+using geom::P3;
+using geom::P4;
+using geom::P5;
 
 // The screen's twips per pixel, as the start-up found it (FontScale is twips per pixel / 15),
 // so that the tolerance is one inch of the screen at any resolution.

@@ -50,9 +50,9 @@ bool Shown(const Vary& v, int i) { return kinds::Shown(v.ent.EntState[i]); }
 float ViewWidth(const Vary& v) { return v.surface->GetWorldWindow().width; }
 
 Pt Click(const Vary& v) { return {v.ClickX, v.ClickY}; }
-Pt P1(const Vary& v, int i) { return {v.ent.EntX1[i], v.ent.EntY1[i]}; }
-Pt P2(const Vary& v, int i) { return {v.ent.EntX2[i], v.ent.EntY2[i]}; }
-Pt P3(const Vary& v, int i) { return {v.ent.EntX3[i], v.ent.EntY3[i]}; }
+using geom::P1;
+using geom::P2;
+using geom::P3;
 
 bool InBlankLine(const Vary& v) { return IsCurrent(v, FunctionId::BlankLine); }
 

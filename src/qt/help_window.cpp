@@ -11,18 +11,11 @@
 #include <QPlainTextEdit>
 
 #include "help/help.h"
+#include "qt/convert.h"
 
 namespace vantrel::qt {
 
 namespace {
-
-// Colours are kept as 0x00BBGGRR.
-QColor ToQColor(Colour c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
-int TwipsToPixels(const QWidget* w, int twips) {
-    const int dpi = w->logicalDpiX() > 0 ? w->logicalDpiX() : 96;
-    return (twips * dpi + 720) / 1440;
-}
 
 void Colours(QWidget* w, Colour back, Colour text) {
     QPalette p = w->palette();

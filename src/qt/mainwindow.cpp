@@ -32,11 +32,11 @@
 #include "qt/settup_dialog.h"
 #include "qt/widgets.h"
 #include "settings/settings.h"
+#include "qt/convert.h"
 
 namespace vantrel::qt {
 namespace {
 
-constexpr double kTwipsPerInch = 1440.0;
 
 QString Css(Colour c) {
     return QString("#%1%2%3")

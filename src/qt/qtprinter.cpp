@@ -1,4 +1,5 @@
 #include "qt/qtprinter.h"
+#include "qt/convert.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -12,7 +13,6 @@ namespace vantrel::qt {
 
 namespace {
 
-constexpr double kTwipsPerInch = 1440.0;
 constexpr int kPdfResolution = 600;
 constexpr int kTextPen = -1;  // the painter's pen is the texts' ink
 // A chain of at least this many points is written relative to its first one, where the

@@ -1,5 +1,6 @@
 #include "qt/qtsurface.h"
 #include "core/numeric.h"
+#include "qt/convert.h"
 
 #include <QTransform>
 #include <cmath>
@@ -12,8 +13,6 @@ constexpr double kDegreesPerRadian = 180.0 / kExactPi;
 // widths of every text measured in every one of them.
 constexpr std::size_t kFontCacheSize = 256;
 constexpr std::size_t kWidthCacheSize = 400000;
-
-QColor ToQColor(Colour c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 Qt::PenStyle ToPenStyle(DashStyle d) {
     switch (d) {

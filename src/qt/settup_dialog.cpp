@@ -12,18 +12,11 @@
 #include <QScreen>
 
 #include "settings/settings.h"
+#include "qt/convert.h"
 
 namespace vantrel::qt {
 
 namespace {
-
-// Colours are kept as 0x00BBGGRR.
-QColor ToQColor(Colour c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
-int TwipsToPixels(const QWidget* w, int twips) {
-    const int dpi = w->logicalDpiX() > 0 ? w->logicalDpiX() : 96;
-    return (twips * dpi + 720) / 1440;
-}
 
 void Place(QWidget* w, const TwipRect& r) {
     w->setGeometry(TwipsToPixels(w, r.left), TwipsToPixels(w, r.top), TwipsToPixels(w, r.width),

@@ -14,10 +14,10 @@
 namespace vantrel {
 namespace {
 
-constexpr double kDeg = 3.14159265358979 / 180;
+constexpr double kRadiansPerDegree = 3.14159265358979 / 180;
 
 void StartBlank(Vary& v, double orthoDegrees = 0) {
-    v.OrthoAngle = orthoDegrees * kDeg;
+    v.OrthoAngle = orthoDegrees * kRadiansPerDegree;
     v.BlankSavedFunction = v.CurFunction;
     v.CurFunction = "Blank Line";
     v.BlankStep = 0;
@@ -65,8 +65,8 @@ TEST(BlankLine, PreviewFindsTheSectorOfTheCursor) {
         BlankLinePreview(v);
         EXPECT_EQ(v.OrthoSector, c.sector) << c.x << "," << c.y;
         const double d = std::sqrt(double(c.x) * c.x + double(c.y) * c.y);
-        EXPECT_NEAR(v.BlankNextX, d * std::cos(c.lineDegrees * kDeg), 1e-3) << c.x << "," << c.y;
-        EXPECT_NEAR(v.BlankNextY, -d * std::sin(c.lineDegrees * kDeg), 1e-3) << c.x << "," << c.y;
+        EXPECT_NEAR(v.BlankNextX, d * std::cos(c.lineDegrees * kRadiansPerDegree), 1e-3) << c.x << "," << c.y;
+        EXPECT_NEAR(v.BlankNextY, -d * std::sin(c.lineDegrees * kRadiansPerDegree), 1e-3) << c.x << "," << c.y;
         // The rubber line runs from the blank point to the projected point.
         auto lines = p.surface.Of(test::SurfaceCall::Line);
         ASSERT_FALSE(lines.empty());

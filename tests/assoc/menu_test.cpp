@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "assoc/assoc.h"
+#include "assoc/assoc_data.h"
 #include "core/binio.h"
 #include "files/files.h"
 
@@ -16,7 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Data(const std::string& name) { return std::string(VANTREL_TEST_DATA) + "/assoc/" + name; }
 
 class AssociatesMenuTest : public ToolsTest {
 protected:

@@ -17,6 +17,7 @@
 //     180-181 layer 0; 182-183 style 0; 184-185 kind 16 (10 00)
 //     186-193 text: length 6 (06 00) and "Façade" in Windows-1252 (the c-cedilla is e7)
 //     194-200 font: length 5 (05 00) and "Arial"
+#include "assoc/assoc_data.h"
 #include "support/drawing.h"
 
 #include <cmath>
@@ -34,8 +35,6 @@ namespace vantrel::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Data(const std::string& name) { return std::string(VANTREL_TEST_DATA) + "/assoc/" + name; }
 
 class VxaTest : public ToolsTest {
 protected:

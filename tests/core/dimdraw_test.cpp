@@ -429,16 +429,6 @@ TEST_F(Dims, StoredAngularDrawsItsStoredArcDisplacedAndItsText) {
     EXPECT_EQ(p.surface.textCount, 0);
 }
 
-// A surface that keeps the font each text was written in.
-struct FontWatch : FakeSurface {
-    FontWatch() : FakeSurface(1000, 1000) {}
-    std::vector<FontSpec> fonts;
-    void Text(const std::string& s, double x, double y, double angle, Colour c) override {
-        fonts.push_back(Font());
-        FakeSurface::Text(s, x, y, angle, c);
-    }
-};
-
 TEST(DimensionText, StoredDimensionsAreNeverUnderlinedWhateverTheFontBefore) {
     const struct {
         const char* kind;
@@ -488,7 +478,7 @@ TEST(DimensionText, StoredDimensionsAreNeverUnderlinedWhateverTheFontBefore) {
          }},
     };
     for (const auto& k : kinds) {
-        FontWatch surface;
+        FontWatch surface(1000, 1000);
         FakeDialogs dialogs;
         Vary w(surface, dialogs);
         surface.SetWorldWindow(WorldWindow{0, 0, 1000, 1000});

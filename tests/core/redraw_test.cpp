@@ -240,15 +240,6 @@ TEST_F(Repaint, TextsAreSizedByTheZoomAndPlacedInPixels) {
     EXPECT_EQ(surface.Font().size, 30);
 }
 
-// A fake that notes the font each text is drawn with.
-struct FontWatch : FakeSurface {
-    std::vector<FontSpec> fonts;
-    void Text(const std::string& s, double x, double y, double angle, Colour c) override {
-        fonts.push_back(Font());
-        FakeSurface::Text(s, x, y, angle, c);
-    }
-};
-
 TEST(RepaintFonts, UnderlineAndItalicFollowEachText) {
     FontWatch surface;
     FakeDialogs dialogs;

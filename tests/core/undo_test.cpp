@@ -37,7 +37,7 @@ int AddLineUnlogged(Vary& v) {
 
 constexpr auto On = EntStateCode::On;
 constexpr auto Out = EntStateCode::Out;
-constexpr auto Sel = EntStateCode::Sel;
+constexpr auto kSel = EntStateCode::Sel;
 constexpr auto Off = EntStateCode::Off;
 
 TEST(Undo, NothingToUndoOrRedoStillDeselectsAndRepaintsOnce) {
@@ -45,7 +45,7 @@ TEST(Undo, NothingToUndoOrRedoStillDeselectsAndRepaintsOnce) {
         Program p;
         Vary& v = *p.v;
         const int a = AddLine(v, 0, 0, 10, 10);
-        v.ent.EntState[a] = Sel;
+        v.ent.EntState[a] = kSel;
         v.Focus = "entry";
         click(v);
         EXPECT_EQ(v.ent.EntState[a], On);
@@ -338,7 +338,7 @@ TEST(Undo, AGroupTooBigForTheJournalIsRefusedAndNothingMoves) {
         v.UndoCount = 399990;
         const int undoPoint = v.UndoPoint;
         const int next = v.NextUndoGroup;
-        v.ent.EntState[first] = Sel;
+        v.ent.EntState[first] = kSel;
         UndoClick(v);
         EXPECT_EQ(v.ent.EntState[first], size == 11 ? On : Out) << "deselected in either case";
         if (size == 11) {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "dxf/dxf_groups.h"
 #include "dxf/dxfimport.h"
 #include "dxf/dxfread.h"
 #include "files/files.h"
@@ -16,16 +17,8 @@
 namespace vantrel {
 namespace {
 
-using Groups = std::vector<std::pair<int, std::string>>;
-
-std::string Dxf(const Groups& groups) {
-    std::string out;
-    for (const auto& [code, value] : groups) {
-        std::string c = std::to_string(code);
-        out += std::string(c.size() < 3 ? 3 - c.size() : 0, ' ') + c + "\r\n" + value + "\r\n";
-    }
-    return out;
-}
+using test::Dxf;
+using test::Groups;
 
 constexpr const char* kLeftOut = "The drawing cannot hold these entities of the DXF file, which were left out: ";
 

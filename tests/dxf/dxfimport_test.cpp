@@ -14,6 +14,7 @@
 
 #include "app/events.h"
 #include "core/binio.h"
+#include "dxf/dxf_groups.h"
 #include "dxf/dxfimport.h"
 #include "files/files.h"
 #include "support/fixture.h"
@@ -21,16 +22,8 @@
 namespace vantrel {
 namespace {
 
-using Groups = std::vector<std::pair<int, std::string>>;
-
-std::string Dxf(const Groups& groups) {
-    std::string out;
-    for (const auto& [code, value] : groups) {
-        std::string c = std::to_string(code);
-        out += std::string(c.size() < 3 ? 3 - c.size() : 0, ' ') + c + "\r\n" + value + "\r\n";
-    }
-    return out;
-}
+using test::Dxf;
+using test::Groups;
 
 std::string Fixture(const std::string& name) {
     std::string path = VANTREL_TEST_DATA;

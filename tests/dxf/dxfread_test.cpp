@@ -11,22 +11,14 @@
 #include <utility>
 #include <vector>
 
+#include "dxf/dxf_groups.h"
 #include "dxf/dxfread.h"
 
 namespace vantrel {
 namespace {
 
-using Groups = std::vector<std::pair<int, std::string>>;
-
-// A DXF text of the groups, each code right-aligned in three places, lines ending CR LF.
-std::string Dxf(const Groups& groups) {
-    std::string out;
-    for (const auto& [code, value] : groups) {
-        std::string c = std::to_string(code);
-        out += std::string(c.size() < 3 ? 3 - c.size() : 0, ' ') + c + "\r\n" + value + "\r\n";
-    }
-    return out;
-}
+using test::Dxf;
+using test::Groups;
 
 struct Read {
     std::string text;

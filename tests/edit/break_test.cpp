@@ -30,10 +30,6 @@ struct BreakDrawing : EditDrawing {
     }
 };
 
-std::string LastMessage(const EditDrawing& d) {
-    return d.dialogs.messages.empty() ? std::string() : d.dialogs.messages.back();
-}
-
 // A point at angle a (radians, counter-clockwise on screen) and distance d from (cx, cy).
 PointF At(float cx, float cy, double a, float d) {
     return {static_cast<float>(cx + d * std::cos(a)), static_cast<float>(cy - d * std::sin(a))};

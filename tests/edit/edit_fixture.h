@@ -64,4 +64,9 @@ struct EditDrawing : Drawing {
     std::string Caption() const { return v->frm.Caption; }
 };
 
+// The last message the edits showed; empty when none was.
+inline std::string LastMessage(const EditDrawing& d) {
+    return d.dialogs.messages.empty() ? std::string() : d.dialogs.messages.back();
+}
+
 }  // namespace vantrel::test

@@ -8,10 +8,6 @@
 namespace vantrel::test {
 namespace {
 
-std::string LastMessage(const EditDrawing& d) {
-    return d.dialogs.messages.empty() ? std::string() : d.dialogs.messages.back();
-}
-
 struct FilletDrawing : EditDrawing {
     void Pick(float x, float y) { LeftClick(x, y); }
     void Fillet(float x, float y) {

@@ -10,10 +10,6 @@
 namespace vantrel::test {
 namespace {
 
-std::string LastMessage(const EditDrawing& d) {
-    return d.dialogs.messages.empty() ? std::string() : d.dialogs.messages.back();
-}
-
 // Two walls 10 wide crossing right through each other as a # about (500, 400): lines 0 and
 // 1 horizontal at y = 400 and 410, lines 2 and 3 vertical at x = 500 and 510, each running
 // 100 either way. Points below are given relative to (500, 400).

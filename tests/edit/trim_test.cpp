@@ -8,10 +8,6 @@
 namespace vantrel::test {
 namespace {
 
-std::string LastMessage(const EditDrawing& d) {
-    return d.dialogs.messages.empty() ? std::string() : d.dialogs.messages.back();
-}
-
 struct TrimDrawing : EditDrawing {
     // Object Select picks at each point (which stores the pick point), then Trim at (x, y).
     void Trim(std::initializer_list<std::pair<float, float>> picks, float x, float y) {

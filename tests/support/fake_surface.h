@@ -68,4 +68,14 @@ private:
     FontSpec font_;
 };
 
+// A fake that also notes the font each text is drawn with.
+struct FontWatch : FakeSurface {
+    using FakeSurface::FakeSurface;
+    std::vector<FontSpec> fonts;
+    void Text(const std::string& s, double x, double y, double angle, Colour c) override {
+        fonts.push_back(Font());
+        FakeSurface::Text(s, x, y, angle, c);
+    }
+};
+
 }  // namespace vantrel::test

@@ -6,6 +6,7 @@
 
 #include "app/engine.h"
 #include "wiring/entrybox.h"
+#include "wiring/typing.h"
 #include "core/numeric.h"
 #include "app/events.h"
 #include "app/typed.h"
@@ -14,23 +15,8 @@
 namespace vantrel {
 namespace {
 
-// Types `keys` into the entry box the way the window does: each character goes through the
-// key press handler, and what it returns is what the box takes.
-void Type(Vary& v, const std::string& keys) {
-    // The box's Change event runs for every change, as the window binds it.
-    if (!v.frm.entry.OnChange) v.frm.entry.OnChange = [&v] { EntryChange(v); };
-    for (unsigned char c : keys) {
-        const int k = EntryKeyPress(v, c);
-        if (k == kNoKey) continue;
-        if (k == kKeyBackspace) {
-            if (!v.frm.entry.Text.empty()) v.frm.entry.Set(v.frm.entry.Text.substr(0, v.frm.entry.Text.size() - 1));
-        } else {
-            v.frm.entry.Set(v.frm.entry.Text + static_cast<char>(k));
-        }
-    }
-}
-
-void Enter(Vary& v) { EXPECT_EQ(EntryKeyPress(v, kKeyEnter), kNoKey); }
+using test::Enter;
+using test::Type;
 
 void Choose(Vary& v, const std::string& function, bool persistent = true) {
     v.CurFunction = function;

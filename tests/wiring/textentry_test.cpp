@@ -4,6 +4,7 @@
 #include <string>
 
 #include "wiring/entrybox.h"
+#include "wiring/typing.h"
 #include "app/textentry.h"
 #include "app/typed.h"
 #include "app/undoredo.h"
@@ -12,17 +13,8 @@
 namespace vantrel {
 namespace {
 
-void Type(Vary& v, const std::string& keys) {
-    // The box's Change event runs for every change, as the window binds it.
-    if (!v.frm.entry.OnChange) v.frm.entry.OnChange = [&v] { EntryChange(v); };
-    for (unsigned char c : keys) {
-        const int k = EntryKeyPress(v, c);
-        if (k == kNoKey) continue;
-        v.frm.entry.Set(v.frm.entry.Text + static_cast<char>(k));
-    }
-}
-
-void Enter(Vary& v) { EXPECT_EQ(EntryKeyPress(v, kKeyEnter), kNoKey); }
+using test::Enter;
+using test::Type;
 
 // Place Text with its insertion point clicked at (x, y).
 void PlaceTextAt(Vary& v, float x, float y) {
