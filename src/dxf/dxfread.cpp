@@ -429,12 +429,11 @@ DxfStage::DxfStage()
     : LayerName(kLayerSlots), LayerUsed(kLayerSlots, kUsedNo), LayerState(kLayerSlots, "On :"),
       DxfBlockName(kDxfBlockSlots), DxfBlockBaseX(kDxfBlockSlots), DxfBlockBaseY(kDxfBlockSlots),
       BlockOf(kEntitySlots) {
-    // Every slot of a new drawing names nothing.
-    for (int s = 1; s < kEntitySlots; ++s) {
-        ent.EntText[s] = kNoName;
-        ent.EntTag[s] = kNoName;
-        ent.EntGroup[s] = kNoName;
-        ent.EntAssociate[s] = kNoName;
+    // Every slot of a new drawing names nothing (slot 0 is no entity's). The names are made
+    // as the slots are written; a slot left unwritten reads as the name all the same.
+    for (EntityTable::TextCol* names : {&ent.EntText, &ent.EntTag, &ent.EntGroup, &ent.EntAssociate}) {
+        *names = EntityTable::TextCol(kNoName);
+        (*names)[0].clear();
     }
 }
 

@@ -139,7 +139,7 @@ struct DxfDimensionStyle {
 struct DxfStage {
     DxfStage();
 
-    EntityTable ent;
+    EntityTable ent{EntityTable::Whole{}};  // filled whole by the import
     std::int32_t EntityCount = 1;
 
     std::vector<std::string> LayerName, LayerUsed, LayerState;

@@ -3,6 +3,7 @@
 
 #include <QTransform>
 #include <cmath>
+#include <cstring>
 
 namespace vantrel::qt {
 namespace {
@@ -24,6 +25,18 @@ Qt::PenStyle ToPenStyle(DashStyle d) {
         case DashStyle::DashDotDot: return Qt::DashDotDotLine;
     }
     return Qt::SolidLine;
+}
+
+// Puts the pixels of `from` into `to`: into the picture `to` already holds when it has it to
+// itself and is of the same size, so that neither picture needs a fresh one when it is next
+// drawn on; else `to` shares the picture of `from` until one of them is drawn on.
+void CopyPicture(const QImage& from, QImage& to) {
+    if (to.isDetached() && to.size() == from.size() && to.format() == from.format() &&
+        to.bytesPerLine() == from.bytesPerLine() && &to != &from) {
+        std::memcpy(to.bits(), from.constBits(), static_cast<std::size_t>(from.sizeInBytes()));
+        return;
+    }
+    to = from;
 }
 
 QFont ToQFont(const FontSpec& f) {
@@ -251,12 +264,12 @@ double QtSurface::TextHeightPixels(const std::string&) const {
 
 void QtSurface::SaveCopy() {
     EndBatch();
-    copy_ = image_;
+    CopyPicture(image_, copy_);
 }
 
 void QtSurface::RestoreCopy() {
     EndBatch();
-    image_ = copy_;
+    CopyPicture(copy_, image_);
     Changed();
 }
 
