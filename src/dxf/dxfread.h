@@ -74,6 +74,7 @@ private:
     enum class Got { Pair, End, Damaged };
 
     Got ReadPair(Raw& q);
+    bool ShortPair(Raw& q);
     bool Have();
     bool TakeLine(std::size_t& at, std::size_t& size);
     bool RestIsBlank();
