@@ -62,8 +62,15 @@ QtSurface::QtSurface(int pixelWidth, int pixelHeight)
 QtSurface::~QtSurface() { EndBatch(); }
 
 void QtSurface::EndBatch() const {
+    DrawPendingLines();
     if (painter_) painter_->end();
     painter_.reset();
+}
+
+void QtSurface::DrawPendingLines() const {
+    if (pendingLines_.empty()) return;
+    painter_->drawLines(pendingLines_.data(), static_cast<int>(pendingLines_.size()));
+    pendingLines_.clear();
 }
 
 QPainter& QtSurface::BeginBatch() {
@@ -79,6 +86,7 @@ QPainter& QtSurface::BeginBatch() {
 QPainter& QtSurface::Painter() {
     BeginBatch();
     if (!penIsInk_) {
+        DrawPendingLines();
         painter_->setPen(CurrentPen());
         penIsInk_ = true;
         painterTextColour_ = -1;
@@ -162,17 +170,22 @@ QPen QtSurface::CurrentPen() const {
 }
 
 void QtSurface::Line(double x1, double y1, double x2, double y2) {
-    Painter().drawLine(QPointF(Px(x1), Py(y1)), QPointF(Px(x2), Py(y2)));
+    constexpr std::size_t kLinesPerCall = 4096;
+    Painter();
+    pendingLines_.emplace_back(Px(x1), Py(y1), Px(x2), Py(y2));
+    if (pendingLines_.size() >= kLinesPerCall) DrawPendingLines();
     Changed();
 }
 
 void QtSurface::Circle(double cx, double cy, double r) {
+    DrawPendingLines();
     const double rx = pixelScale_ ? r : r * ScaleX(), ry = pixelScale_ ? r : r * ScaleY();
     Painter().drawEllipse(QPointF(Px(cx), Py(cy)), rx, ry);
     Changed();
 }
 
 void QtSurface::Arc(double cx, double cy, double r, double startAngle, double endAngle) {
+    DrawPendingLines();
     const double rx = pixelScale_ ? r : r * ScaleX(), ry = pixelScale_ ? r : r * ScaleY();
     double span = endAngle - startAngle;
     const double turn = 2 * kExactPi;
@@ -185,6 +198,7 @@ void QtSurface::Arc(double cx, double cy, double r, double startAngle, double en
 }
 
 void QtSurface::Point(double x, double y) {
+    DrawPendingLines();
     Painter().drawPoint(QPointF(Px(x), Py(y)));
     Changed();
 }
@@ -218,6 +232,7 @@ void QtSurface::Text(const std::string& utf8, double xPixels, double yPixels,
                      double angleDegrees, Colour colour) {
     const CachedFont& font = CurrentFont();
     QPainter& p = BeginBatch();
+    DrawPendingLines();
     if (painterFont_ != &font) {
         p.setFont(font.font);
         painterFont_ = &font;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/surface.h"
 
@@ -88,6 +89,8 @@ private:
     QPainter& Painter();
     QPainter& BeginBatch();  // the painter of the batch, its pen as it is
     void EndBatch() const;
+    // Draws the lines asked for since the pen was last set, in one call.
+    void DrawPendingLines() const;
     CachedFont& CurrentFont() const;
 
     QImage image_, copy_;
@@ -96,6 +99,9 @@ private:
     Colour painterTextColour_ = -1;            // the pen's colour after a text, -1 for none
     mutable const CachedFont* painterFont_ = nullptr;  // the font the painter holds
     mutable bool shown_ = true;  // nothing drawn since the picture was last read
+    // Lines in the painter's pen not yet handed to it, in the order they were asked for: a
+    // run of lines costs one call (Qt draws each line of a call as it draws a line alone).
+    mutable std::vector<QLineF> pendingLines_;
     WorldWindow world_;
     bool pixelScale_ = false;
     Colour ink_ = 0xFFFF00, back_ = kBlack;
