@@ -57,6 +57,7 @@ QtSurface::QtSurface(int pixelWidth, int pixelHeight)
              static_cast<float>(std::max(1, pixelHeight))} {
     image_.fill(ToQColor(back_));
     copy_ = image_;
+    Rescale();
 }
 
 QtSurface::~QtSurface() { EndBatch(); }
@@ -122,12 +123,18 @@ void QtSurface::Resize(int pixelWidth, int pixelHeight) {
         p.drawImage(0, 0, copy_);
     }
     copy_ = grownCopy;
+    Rescale();
     Changed();
 }
 
-double QtSurface::ScaleX() const { return world_.width != 0 ? image_.width() / world_.width : 1; }
-double QtSurface::ScaleY() const {
-    return world_.height != 0 ? image_.height() / world_.height : 1;
+void QtSurface::SetWorldWindow(const WorldWindow& w) {
+    world_ = w;
+    Rescale();
+}
+
+void QtSurface::Rescale() {
+    scaleX_ = world_.width != 0 ? image_.width() / world_.width : 1;
+    scaleY_ = world_.height != 0 ? image_.height() / world_.height : 1;
 }
 double QtSurface::Px(double x) const { return pixelScale_ ? x : (x - world_.left) * ScaleX(); }
 double QtSurface::Py(double y) const { return pixelScale_ ? y : (y - world_.top) * ScaleY(); }

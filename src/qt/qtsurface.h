@@ -38,7 +38,7 @@ public:
     double WorldX(double px) const;
     double WorldY(double py) const;
 
-    void SetWorldWindow(const WorldWindow& w) override { world_ = w; }
+    void SetWorldWindow(const WorldWindow& w) override;
     WorldWindow GetWorldWindow() const override { return world_; }
     int PixelWidth() const override { return image_.width(); }
     int PixelHeight() const override { return image_.height(); }
@@ -80,8 +80,9 @@ private:
 
     double Px(double x) const;
     double Py(double y) const;
-    double ScaleX() const;  // pixels per drawing unit
-    double ScaleY() const;
+    double ScaleX() const { return scaleX_; }  // pixels per drawing unit
+    double ScaleY() const { return scaleY_; }
+    void Rescale();  // after the world window or the pixel size changes
     void Changed();
     QPen CurrentPen() const;
     // The painter of the current batch, opened on the picture at the first primitive and
@@ -103,6 +104,7 @@ private:
     // run of lines costs one call (Qt draws each line of a call as it draws a line alone).
     mutable std::vector<QLineF> pendingLines_;
     WorldWindow world_;
+    double scaleX_ = 1, scaleY_ = 1;
     bool pixelScale_ = false;
     Colour ink_ = 0xFFFF00, back_ = kBlack;
     DashStyle dash_ = DashStyle::Dot;

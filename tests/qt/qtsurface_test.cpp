@@ -92,6 +92,19 @@ TEST_F(SurfaceTest, ResizeKeepsTheScaleAndThePicture) {
     EXPECT_TRUE(Lit(s.Image(), 50, 30));
 }
 
+TEST_F(SurfaceTest, AfterAResizeTheWorldLandsOnTheSamePixels) {
+    s.Resize(300, 150);
+    s.Clear();
+    s.Line(100, 250, 700, 250);  // still two units a pixel: row 100, across the grown width
+    const QImage& img = s.Image();
+    EXPECT_TRUE(Lit(img, 250, 100));
+    EXPECT_FALSE(Lit(img, 250, 99));
+    EXPECT_DOUBLE_EQ(s.WorldX(250), 600);
+    s.SetWorldWindow(WorldWindow{0, 0, 300, 150});  // one unit a pixel
+    s.Line(0, 20, 300, 20);
+    EXPECT_TRUE(Lit(s.Image(), 250, 20));
+}
+
 TEST_F(SurfaceTest, DrawingAfterTheCopyIsTakenStaysOutOfTheCopy) {
     s.Line(100, 110, 500, 110);  // row 30
     s.SaveCopy();
