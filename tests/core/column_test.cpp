@@ -15,19 +15,19 @@ namespace {
 
 // Every slot of the column reads as zero.
 template <class C>
-bool AllZero(const C& c) {
+bool ColumnReadsZero(const C& c) {
     for (std::size_t i = 0; i < c.size(); ++i)
         if (c[i] != typename C::value_type{}) return false;
     return true;
 }
 
 template <class C>
-void FillWith(C& c, int seed) {
+void FillColumnWith(C& c, int seed) {
     for (std::size_t i = 0; i < c.size(); ++i) c[i] = static_cast<typename C::value_type>(seed + i % 97);
 }
 
 template <class C>
-bool HoldsFill(const C& c, int seed) {
+bool ColumnHoldsFill(const C& c, int seed) {
     for (std::size_t i = 0; i < c.size(); ++i)
         if (c[i] != static_cast<typename C::value_type>(seed + i % 97)) return false;
     return true;
@@ -54,23 +54,23 @@ TEST(ColumnStoreTest, ColumnsOfOneStoreReadAsZeroAndHoldTheirOwnValues) {
         A a(store);
         B b(store);
         C c(store);
-        EXPECT_TRUE(AllZero(a) && AllZero(b) && AllZero(c));
-        FillWith(a, 1);
-        FillWith(b, 200);
-        FillWith(c, 3000);
-        EXPECT_TRUE(HoldsFill(a, 1)) << "no column writes over another";
-        EXPECT_TRUE(HoldsFill(b, 200));
-        EXPECT_TRUE(HoldsFill(c, 3000));
+        EXPECT_TRUE(ColumnReadsZero(a) && ColumnReadsZero(b) && ColumnReadsZero(c));
+        FillColumnWith(a, 1);
+        FillColumnWith(b, 200);
+        FillColumnWith(c, 3000);
+        EXPECT_TRUE(ColumnHoldsFill(a, 1)) << "no column writes over another";
+        EXPECT_TRUE(ColumnHoldsFill(b, 200));
+        EXPECT_TRUE(ColumnHoldsFill(c, 3000));
         // Columns of a store change hands with columns of their own and outlive the store's
         // other columns.
         C own;
         std::swap(own, c);
-        EXPECT_TRUE(AllZero(c));
-        EXPECT_TRUE(HoldsFill(own, 3000));
+        EXPECT_TRUE(ColumnReadsZero(c));
+        EXPECT_TRUE(ColumnHoldsFill(own, 3000));
         A copy(a);
         { A gone(std::move(a)); }
-        EXPECT_TRUE(HoldsFill(copy, 1));
-        EXPECT_TRUE(HoldsFill(b, 200));
+        EXPECT_TRUE(ColumnHoldsFill(copy, 1));
+        EXPECT_TRUE(ColumnHoldsFill(b, 200));
     }
 }
 
@@ -95,8 +95,8 @@ TEST(ColumnStoreTest, AWholeTableKeepsEveryNumericColumnInItsStoreAndReadsAsANew
                          next(whole.EntStyle) && next(whole.EntType) && next(whole.EntDimNumber);
     EXPECT_TRUE(inOrder);
 #endif
-    EXPECT_TRUE(AllZero(whole.EntX1) && AllZero(whole.EntD3) && AllZero(whole.EntState) &&
-                AllZero(whole.EntDimNumber));
+    EXPECT_TRUE(ColumnReadsZero(whole.EntX1) && ColumnReadsZero(whole.EntD3) && ColumnReadsZero(whole.EntState) &&
+                ColumnReadsZero(whole.EntDimNumber));
     EXPECT_EQ(whole.EntText[kEntitySlots - 1], "");
     // The drawing takes an imported table in place of its own by a swap.
     whole.EntX1[7] = 2.5f;
