@@ -23,6 +23,24 @@ EntStateCode StateFromText(const std::string& s) {
 
 EntityTable::EntityTable() = default;
 
+namespace {
+// The bytes the numeric columns of a table take, each in whole pages.
+template <class... C>
+std::size_t EntityColumnBytes() {
+    return (ColumnStore::PageRound(C::kBytes) + ...);
+}
+}  // namespace
+
+EntityTable::EntityTable(Whole)
+    : Store(EntityColumnBytes<Col<float>, Col<float>, Col<float>, Col<float>, Col<float>, Col<float>, Col<float>,
+                              Col<float>, Col<float>, Col<float>, Col<float>, Col<float>, Col<float>, Col<double>,
+                              Col<double>, Col<double>, Col<std::int32_t>, Col<std::int16_t>, Col<EntStateCode>,
+                              Col<std::int16_t>, Col<std::int16_t>, Col<std::int32_t>>()),
+      EntX1(Store), EntY1(Store), EntX2(Store), EntY2(Store), EntX3(Store), EntY3(Store), EntX4(Store),
+      EntY4(Store), EntX5(Store), EntY5(Store), EntS1(Store), EntS2(Store), EntS3(Store), EntD1(Store),
+      EntD2(Store), EntD3(Store), EntColor(Store), EntLayer(Store), EntState(Store), EntStyle(Store),
+      EntType(Store), EntDimNumber(Store) {}
+
 void EntityTable::CopySlot(int from, int to) {
     EntX1[to] = EntX1[from]; EntY1[to] = EntY1[from];
     EntX2[to] = EntX2[from]; EntY2[to] = EntY2[from];

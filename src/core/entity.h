@@ -37,6 +37,8 @@ struct EntityTable {
     template <class T>
     using Col = Column<T, kEntitySlots>;
     using TextCol = TextColumn<kEntitySlots>;
+    // The one mapping the numeric columns share in a table made Whole (empty otherwise).
+    ColumnStore Store;
     Col<float> EntX1, EntY1, EntX2, EntY2, EntX3, EntY3, EntX4, EntY4, EntX5, EntY5;
     Col<float> EntS1, EntS2, EntS3;
     Col<double> EntD1, EntD2, EntD3;
@@ -48,6 +50,10 @@ struct EntityTable {
     Col<std::int32_t> EntDimNumber;
 
     EntityTable();
+    // A table that is filled whole at once (an import): its numeric columns share one
+    // mapping, so that filling them costs few page faults. They read as zero all the same.
+    struct Whole {};
+    explicit EntityTable(Whole);
     // Copy every column of slot `from` into slot `to` (edits append changed copies this way).
     void CopySlot(int from, int to);
     // Reset one slot to zeros and the given texts.

@@ -135,6 +135,35 @@ bool DxfRecordReader::IsEof(const Raw& q) const {
     return q.code == 0 && TrimDxf(std::string_view(data_ + q.at, q.size)) == "EOF";
 }
 
+// The pair as nearly every file writes it, taken in one go: a code of digits (blanks around
+// them) and a value line, both short and both whole in the text held. False, with nothing
+// taken, for any other pair, which the reading below takes line by line with the same outcome.
+bool DxfRecordReader::ShortPair(Raw& q) {
+    constexpr std::size_t kShort = 64;
+    if (limits_.line < kShort) return false;
+    const char* const p = data_ + pos_;
+    const std::size_t left = size_ - pos_;
+    const std::size_t n = std::min(left, kShort);
+    std::size_t i = 0;
+    while (i < n && (p[i] == ' ' || p[i] == '\t')) ++i;
+    const std::size_t digits = i;
+    std::int32_t code = 0;
+    while (i < n && i - digits < 5 && p[i] >= '0' && p[i] <= '9') code = code * 10 + (p[i++] - '0');
+    if (i == digits || code > 1071) return false;
+    while (i < n && (p[i] == ' ' || p[i] == '\t' || p[i] == '\r')) ++i;
+    if (i >= n || p[i] != '\n') return false;
+    const std::size_t at = pos_ + i + 1;
+    const char* const value = p + i + 1;
+    const std::size_t room = std::min(left - (i + 1), kShort + 1);
+    std::size_t k = 0;
+    while (k < room && value[k] != '\n') ++k;
+    if (k == room) return false;
+    pos_ = at + k + 1;
+    line_ += 2;
+    q = {code, at, k > 0 && value[k - 1] == '\r' ? k - 1 : k};
+    return true;
+}
+
 DxfRecordReader::Got DxfRecordReader::ReadPair(Raw& q) {
     if (!started_) {
         started_ = true;
@@ -143,6 +172,7 @@ DxfRecordReader::Got DxfRecordReader::ReadPair(Raw& q) {
         if (std::string_view(data_, std::min<std::size_t>(size_, 3)) == "\xEF\xBB\xBF") pos_ = 3;
     }
     if (!Have()) return Got::End;
+    if (ShortPair(q)) return Got::Pair;
     std::size_t at, size;
     ++line_;
     if (!TakeLine(at, size)) {
@@ -429,12 +459,11 @@ DxfStage::DxfStage()
     : LayerName(kLayerSlots), LayerUsed(kLayerSlots, kUsedNo), LayerState(kLayerSlots, "On :"),
       DxfBlockName(kDxfBlockSlots), DxfBlockBaseX(kDxfBlockSlots), DxfBlockBaseY(kDxfBlockSlots),
       BlockOf(kEntitySlots) {
-    // Every slot of a new drawing names nothing.
-    for (int s = 1; s < kEntitySlots; ++s) {
-        ent.EntText[s] = kNoName;
-        ent.EntTag[s] = kNoName;
-        ent.EntGroup[s] = kNoName;
-        ent.EntAssociate[s] = kNoName;
+    // Every slot of a new drawing names nothing (slot 0 is no entity's). The names are made
+    // as the slots are written; a slot left unwritten reads as the name all the same.
+    for (EntityTable::TextCol* names : {&ent.EntText, &ent.EntTag, &ent.EntGroup, &ent.EntAssociate}) {
+        *names = EntityTable::TextCol(kNoName);
+        (*names)[0].clear();
     }
 }
 

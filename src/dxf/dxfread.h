@@ -74,6 +74,7 @@ private:
     enum class Got { Pair, End, Damaged };
 
     Got ReadPair(Raw& q);
+    bool ShortPair(Raw& q);
     bool Have();
     bool TakeLine(std::size_t& at, std::size_t& size);
     bool RestIsBlank();
@@ -139,7 +140,7 @@ struct DxfDimensionStyle {
 struct DxfStage {
     DxfStage();
 
-    EntityTable ent;
+    EntityTable ent{EntityTable::Whole{}};  // filled whole by the import
     std::int32_t EntityCount = 1;
 
     std::vector<std::string> LayerName, LayerUsed, LayerState;

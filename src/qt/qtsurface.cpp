@@ -4,6 +4,7 @@
 
 #include <QTransform>
 #include <cmath>
+#include <cstring>
 
 namespace vantrel::qt {
 namespace {
@@ -25,6 +26,18 @@ Qt::PenStyle ToPenStyle(DashStyle d) {
     return Qt::SolidLine;
 }
 
+// Puts the pixels of `from` into `to`: into the picture `to` already holds when it has it to
+// itself and is of the same size, so that neither picture needs a fresh one when it is next
+// drawn on; else `to` shares the picture of `from` until one of them is drawn on.
+void CopyPicture(const QImage& from, QImage& to) {
+    if (to.isDetached() && to.size() == from.size() && to.format() == from.format() &&
+        to.bytesPerLine() == from.bytesPerLine() && &to != &from) {
+        std::memcpy(to.bits(), from.constBits(), static_cast<std::size_t>(from.sizeInBytes()));
+        return;
+    }
+    to = from;
+}
+
 QFont ToQFont(const FontSpec& f) {
     QFont font(QString::fromStdString(f.name));
     font.setPointSizeF(f.size > 0 ? f.size : 8.25);
@@ -43,13 +56,21 @@ QtSurface::QtSurface(int pixelWidth, int pixelHeight)
              static_cast<float>(std::max(1, pixelHeight))} {
     image_.fill(ToQColor(back_));
     copy_ = image_;
+    Rescale();
 }
 
 QtSurface::~QtSurface() { EndBatch(); }
 
 void QtSurface::EndBatch() const {
+    DrawPendingLines();
     if (painter_) painter_->end();
     painter_.reset();
+}
+
+void QtSurface::DrawPendingLines() const {
+    if (pendingLines_.empty()) return;
+    painter_->drawLines(pendingLines_.data(), static_cast<int>(pendingLines_.size()));
+    pendingLines_.clear();
 }
 
 QPainter& QtSurface::BeginBatch() {
@@ -65,6 +86,7 @@ QPainter& QtSurface::BeginBatch() {
 QPainter& QtSurface::Painter() {
     BeginBatch();
     if (!penIsInk_) {
+        DrawPendingLines();
         painter_->setPen(CurrentPen());
         penIsInk_ = true;
         painterTextColour_ = -1;
@@ -100,12 +122,18 @@ void QtSurface::Resize(int pixelWidth, int pixelHeight) {
         p.drawImage(0, 0, copy_);
     }
     copy_ = grownCopy;
+    Rescale();
     Changed();
 }
 
-double QtSurface::ScaleX() const { return world_.width != 0 ? image_.width() / world_.width : 1; }
-double QtSurface::ScaleY() const {
-    return world_.height != 0 ? image_.height() / world_.height : 1;
+void QtSurface::SetWorldWindow(const WorldWindow& w) {
+    world_ = w;
+    Rescale();
+}
+
+void QtSurface::Rescale() {
+    scaleX_ = world_.width != 0 ? image_.width() / world_.width : 1;
+    scaleY_ = world_.height != 0 ? image_.height() / world_.height : 1;
 }
 double QtSurface::Px(double x) const { return pixelScale_ ? x : (x - world_.left) * ScaleX(); }
 double QtSurface::Py(double y) const { return pixelScale_ ? y : (y - world_.top) * ScaleY(); }
@@ -148,17 +176,22 @@ QPen QtSurface::CurrentPen() const {
 }
 
 void QtSurface::Line(double x1, double y1, double x2, double y2) {
-    Painter().drawLine(QPointF(Px(x1), Py(y1)), QPointF(Px(x2), Py(y2)));
+    constexpr std::size_t kLinesPerCall = 4096;
+    Painter();
+    pendingLines_.emplace_back(Px(x1), Py(y1), Px(x2), Py(y2));
+    if (pendingLines_.size() >= kLinesPerCall) DrawPendingLines();
     Changed();
 }
 
 void QtSurface::Circle(double cx, double cy, double r) {
+    DrawPendingLines();
     const double rx = pixelScale_ ? r : r * ScaleX(), ry = pixelScale_ ? r : r * ScaleY();
     Painter().drawEllipse(QPointF(Px(cx), Py(cy)), rx, ry);
     Changed();
 }
 
 void QtSurface::Arc(double cx, double cy, double r, double startAngle, double endAngle) {
+    DrawPendingLines();
     const double rx = pixelScale_ ? r : r * ScaleX(), ry = pixelScale_ ? r : r * ScaleY();
     double span = endAngle - startAngle;
     const double turn = 2 * kExactPi;
@@ -171,6 +204,7 @@ void QtSurface::Arc(double cx, double cy, double r, double startAngle, double en
 }
 
 void QtSurface::Point(double x, double y) {
+    DrawPendingLines();
     Painter().drawPoint(QPointF(Px(x), Py(y)));
     Changed();
 }
@@ -204,6 +238,7 @@ void QtSurface::Text(const std::string& utf8, double xPixels, double yPixels,
                      double angleDegrees, Colour colour) {
     const CachedFont& font = CurrentFont();
     QPainter& p = BeginBatch();
+    DrawPendingLines();
     if (painterFont_ != &font) {
         p.setFont(font.font);
         painterFont_ = &font;
@@ -250,12 +285,12 @@ double QtSurface::TextHeightPixels(const std::string&) const {
 
 void QtSurface::SaveCopy() {
     EndBatch();
-    copy_ = image_;
+    CopyPicture(image_, copy_);
 }
 
 void QtSurface::RestoreCopy() {
     EndBatch();
-    image_ = copy_;
+    CopyPicture(copy_, image_);
     Changed();
 }
 

@@ -11,6 +11,7 @@
 #include <memory>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/surface.h"
 
@@ -37,7 +38,7 @@ public:
     double WorldX(double px) const;
     double WorldY(double py) const;
 
-    void SetWorldWindow(const WorldWindow& w) override { world_ = w; }
+    void SetWorldWindow(const WorldWindow& w) override;
     WorldWindow GetWorldWindow() const override { return world_; }
     int PixelWidth() const override { return image_.width(); }
     int PixelHeight() const override { return image_.height(); }
@@ -79,8 +80,9 @@ private:
 
     double Px(double x) const;
     double Py(double y) const;
-    double ScaleX() const;  // pixels per drawing unit
-    double ScaleY() const;
+    double ScaleX() const { return scaleX_; }  // pixels per drawing unit
+    double ScaleY() const { return scaleY_; }
+    void Rescale();  // after the world window or the pixel size changes
     void Changed();
     QPen CurrentPen() const;
     // The painter of the current batch, opened on the picture at the first primitive and
@@ -88,6 +90,8 @@ private:
     QPainter& Painter();
     QPainter& BeginBatch();  // the painter of the batch, its pen as it is
     void EndBatch() const;
+    // Draws the lines asked for since the pen was last set, in one call.
+    void DrawPendingLines() const;
     CachedFont& CurrentFont() const;
 
     QImage image_, copy_;
@@ -96,7 +100,11 @@ private:
     Colour painterTextColour_ = -1;            // the pen's colour after a text, -1 for none
     mutable const CachedFont* painterFont_ = nullptr;  // the font the painter holds
     mutable bool shown_ = true;  // nothing drawn since the picture was last read
+    // Lines in the painter's pen not yet handed to it, in the order they were asked for: a
+    // run of lines costs one call (Qt draws each line of a call as it draws a line alone).
+    mutable std::vector<QLineF> pendingLines_;
     WorldWindow world_;
+    double scaleX_ = 1, scaleY_ = 1;
     bool pixelScale_ = false;
     Colour ink_ = 0xFFFF00, back_ = kBlack;
     DashStyle dash_ = DashStyle::Dot;

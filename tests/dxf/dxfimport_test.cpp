@@ -841,5 +841,34 @@ TEST_F(DxfImport, OpenDxfAsksToSaveChanges) {
     EXPECT_EQ(p.dialogs.openRequests.size(), 1u);
 }
 
+TEST_F(DxfImport, SlotsBeyondTheImportedDrawingReadAsANewDrawingsDo) {
+    // Twice: the second import replaces a drawing that was itself imported.
+    for (const char* text : {"A", "B"}) {
+        SCOPED_TRACE(text);
+        ASSERT_TRUE(OpenEntities({{0, "TEXT"}, {10, "1"}, {20, "2"}, {40, "1"}, {1, text},
+                                  {0, "LINE"}, {10, "1"}, {20, "2"}, {11, "3"}, {21, "4"}}));
+        const auto& e = v.ent;
+        EXPECT_EQ(e.EntText[Only(kText)], text);
+        EXPECT_EQ(e.EntText[0], "");
+        EXPECT_EQ(e.EntTag[0], "");
+        EXPECT_EQ(e.EntGroup[0], "");
+        EXPECT_EQ(e.EntAssociate[0], "");
+        for (int s : {v.EntityCount, v.EntityCount + 1, 5000, kEntitySlots - 1}) {
+            EXPECT_EQ(e.EntText[s], "??????") << s;
+            EXPECT_EQ(e.EntTag[s], "??????") << s;
+            EXPECT_EQ(e.EntGroup[s], "??????") << s;
+            EXPECT_EQ(e.EntAssociate[s], "??????") << s;
+            EXPECT_EQ(e.EntFont[s], "") << s;
+            EXPECT_EQ(e.EntState[s], EntStateCode::Empty) << s;
+            EXPECT_EQ(e.EntType[s], 0) << s;
+            EXPECT_EQ(e.EntX1[s], 0.0f) << s;
+            EXPECT_EQ(e.EntY3[s], 0.0f) << s;
+        }
+        // The drawing's own slots take names as any slot does.
+        v.ent.EntTag[kEntitySlots - 1] = "mine";
+        EXPECT_EQ(e.EntTag[kEntitySlots - 2], "??????");
+    }
+}
+
 }  // namespace
 }  // namespace vantrel

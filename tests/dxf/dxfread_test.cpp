@@ -616,6 +616,45 @@ TEST(DxfRecordReader, ALineOrARecordPastItsBoundIsDamageAtItsLine) {
     }
 }
 
+TEST(DxfRecordReader, ShortPairsReadInOneGoGiveWhatLineByLineReadingGives) {
+    // Under a bound on lines below 64 bytes every pair is read line by line; under the
+    // default bound short pairs are taken whole. Both give the same records and damage, for
+    // the usual pairs, odd blanks and line ends, and pairs that are damaged.
+    DxfReadLimits lineByLine;
+    lineByLine.line = 63;
+    const std::string value63(63, 'v');
+    const std::string texts[] = {
+        "  0\r\nLINE\r\n  8\r\nWALLS\r\n 10\r\n1.5\r\n 20\r\n-2,25\r\n  0\r\nEOF\r\n",
+        "\t 0 \t\r\nLINE\n10\r\r\n1\n 1\nRoom 5  \r\n1\nA\rB\r\n1\n\n0\nEOF\n",
+        "0\nTEXT\n010\n1\n01071\nX\n001071\nY\n-1\nZ\n\r10\nW\n0\nEOF\n",
+        "0\nTEXT\n1\n" + value63 + "\n1\n" + value63 + "\r\n0\nEOF\n",
+        "0\nLINE\n10\n1\n0\nTEXT\n1\nlast value without a line end",
+        "0\nLINE\n10\n1\n0\nLINE\n1072\nX\n",   // a code out of range
+        "0\nLINE\n10\n1\n0\nLINE\n+10\nX\n",    // a sign before the code
+        "0\nLINE\n10\n1\n0\nLINE\n99999\nX\n",  // five digits out of range
+        "0\nLINE\n10\n1\n0\nLINE\n10\n",         // a code without its value
+        "0\nLINE\n10\n1\n0\nLINE\n1 0\n1\n",    // a blank inside the code
+    };
+    for (const std::string& t : texts) {
+        DxfRecordReader slow(t, lineByLine);
+        const Records want = ReadAll(slow);
+        DxfRecordReader quick(t);
+        EXPECT_EQ(ReadAll(quick), want) << t;
+        for (std::size_t piece : {1, 7, 64 * 1024}) {
+            auto f = TextFile(t);
+            ASSERT_TRUE(f);
+            DxfRecordReader file(f.get(), piece);
+            EXPECT_EQ(ReadAll(file), want) << "piece " << piece << ": " << t;
+        }
+    }
+    // What the pairs hold, read either way.
+    DxfRecordReader reader(texts[1]);
+    const Records got = ReadAll(reader);
+    ASSERT_EQ(got.records.size(), 2u);
+    const Groups want = {{0, "LINE"}, {10, "1"}, {1, "Room 5  "}, {1, "A\rB"}, {1, ""}};
+    EXPECT_EQ(got.records[0], want);
+}
+
 TEST(DxfRecordReader, AFileOfOneEndlessLineIsLeftAfterTheBound) {
     // A megabyte without a line end, as a file of zero bytes is: the reader stops once the
     // line has passed its bound, and holds no more than that.

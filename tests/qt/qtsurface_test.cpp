@@ -7,6 +7,8 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPainter>
+#include <QPen>
 #include <QTemporaryDir>
 
 #include "qt/qtsurface.h"
@@ -90,6 +92,19 @@ TEST_F(SurfaceTest, ResizeKeepsTheScaleAndThePicture) {
     EXPECT_TRUE(Lit(s.Image(), 50, 30));
 }
 
+TEST_F(SurfaceTest, AfterAResizeTheWorldLandsOnTheSamePixels) {
+    s.Resize(300, 150);
+    s.Clear();
+    s.Line(100, 250, 700, 250);  // still two units a pixel: row 100, across the grown width
+    const QImage& img = s.Image();
+    EXPECT_TRUE(Lit(img, 250, 100));
+    EXPECT_FALSE(Lit(img, 250, 99));
+    EXPECT_DOUBLE_EQ(s.WorldX(250), 600);
+    s.SetWorldWindow(WorldWindow{0, 0, 300, 150});  // one unit a pixel
+    s.Line(0, 20, 300, 20);
+    EXPECT_TRUE(Lit(s.Image(), 250, 20));
+}
+
 TEST_F(SurfaceTest, DrawingAfterTheCopyIsTakenStaysOutOfTheCopy) {
     s.Line(100, 110, 500, 110);  // row 30
     s.SaveCopy();
@@ -101,6 +116,63 @@ TEST_F(SurfaceTest, DrawingAfterTheCopyIsTakenStaysOutOfTheCopy) {
     s.Line(100, 190, 500, 190);  // row 70
     s.RestoreCopy();
     EXPECT_FALSE(Lit(s.Image(), 50, 70)) << "a preview drawn over the copy leaves the copy alone";
+}
+
+TEST_F(SurfaceTest, LinesGiveThePixelsOfEachLineDrawnWhenAskedFor) {
+    // Runs of lines in several pens, with circles and points between them and the copy taken
+    // and put back among them, against the same drawn by QPainter one call at a time.
+    struct Pen {
+        Colour ink;
+        DashStyle dash;
+        int width;
+    };
+    const Pen pens[] = {{0x0000FF, DashStyle::Solid, 1}, {0x00FF00, DashStyle::Dash, 1},
+                        {0xFF0000, DashStyle::DashDot, 1}, {0x00FF00, DashStyle::Solid, 2},
+                        {0x0000FF, DashStyle::Dot, 1}};
+    QImage want(200, 100, QImage::Format_RGB32);
+    want.fill(Qt::black);
+    QImage saved;
+    s.SetPixelScale(true);
+    {
+        QPainter ref(&want);
+        for (int k = 0; k < 60; ++k) {
+            const Pen& pen = pens[k / 4 % 5];
+            s.SetInk(pen.ink);
+            s.SetDash(pen.dash);
+            s.SetPenWidth(pen.width);
+            QPen q(QColor::fromRgb(qt::ToQRgb(pen.ink)));
+            q.setStyle(pen.dash == DashStyle::Solid ? Qt::SolidLine
+                       : pen.dash == DashStyle::Dash ? Qt::DashLine
+                       : pen.dash == DashStyle::Dot  ? Qt::DotLine
+                                                     : Qt::DashDotLine);
+            q.setWidth(pen.width);
+            ref.setPen(q);
+            // Lines that cross those of other pens, so that the order shows.
+            const double x = 3 * k, y = k % 7 * 13;
+            s.Line(x, y, 199 - x, 99 - y);
+            ref.drawLine(QPointF(x, y), QPointF(199 - x, 99 - y));
+            s.Line(x, 99 - y, 199 - x, y);
+            ref.drawLine(QPointF(x, 99 - y), QPointF(199 - x, y));
+            if (k % 9 == 4) {
+                s.Circle(x, 50, 20);
+                ref.drawEllipse(QPointF(x, 50), 20.0, 20.0);
+            }
+            if (k % 11 == 5) {
+                s.Point(x + 1, y + 1);
+                ref.drawPoint(QPointF(x + 1, y + 1));
+            }
+            if (k == 30) {
+                s.SaveCopy();
+                ref.end();
+                saved = want.copy();
+                ref.begin(&want);
+            }
+        }
+    }
+    s.SetPixelScale(false);
+    EXPECT_EQ(s.Image(), want);
+    s.RestoreCopy();
+    EXPECT_EQ(s.Image(), saved) << "the copy holds the lines drawn before it was taken";
 }
 
 TEST_F(SurfaceTest, EachPrimitiveUsesTheInkAndDashSetBeforeIt) {
