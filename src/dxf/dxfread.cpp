@@ -41,15 +41,25 @@ bool NumberText(std::string_view s, char (&buf)[64], std::size_t& n) {
 }
 
 template <class T>
+bool WholeReal(const char* b, const char* e, T& out) {
+    T x{};
+    auto r = std::from_chars(b, e, x, std::chars_format::general);
+    if (r.ec != std::errc() || r.ptr != e || !std::isfinite(x)) return false;
+    out = x;
+    return true;
+}
+
+template <class T>
 bool ParseReal(std::string_view s, T& out) {
+    // A number written with "." (nearly all of them) is read where it stands.
+    std::string_view t = TrimDxf(s);
+    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+    if (!t.empty() && t.size() < 64 && std::memchr(t.data(), ',', t.size()) == nullptr)
+        return WholeReal(t.data(), t.data() + t.size(), out);
     char buf[64];
     std::size_t n = 0;
     if (!NumberText(s, buf, n)) return false;
-    T x{};
-    auto r = std::from_chars(buf, buf + n, x, std::chars_format::general);
-    if (r.ec != std::errc() || r.ptr != buf + n || !std::isfinite(x)) return false;
-    out = x;
-    return true;
+    return WholeReal(buf, buf + n, out);
 }
 
 }  // namespace
@@ -612,8 +622,10 @@ struct Reader {
     // The layer index of a layer name, making a new layer for a name not met before. A
     // name that finds no room keeps the layer it had (0 at the start of a record).
     bool Layer(std::string_view raw, std::int16_t& out) {
-        std::string name = DxfText(raw);
-        auto it = st.LayerIndex.find(name);
+        // A name in UTF-8 (plain ASCII among it) is its own text: it is looked up as it stands.
+        const bool utf8 = ValidUtf8(raw);
+        std::string name = utf8 ? std::string() : DxfText(raw);
+        auto it = st.LayerIndex.find(utf8 ? raw : std::string_view(name));
         if (it != st.LayerIndex.end()) {
             out = it->second;
             return true;
@@ -622,6 +634,7 @@ struct Reader {
             st.TableFull = true;
             return false;
         }
+        if (utf8) name.assign(raw);
         std::int16_t k = st.LayerCount;
         st.LayerName[k] = name;
         st.LayerUsed[k] = kUsedYes;

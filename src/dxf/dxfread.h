@@ -145,7 +145,12 @@ struct DxfStage {
 
     std::vector<std::string> LayerName, LayerUsed, LayerState;
     std::int16_t LayerCount = 0;
-    std::unordered_map<std::string, std::int16_t> LayerIndex;  // first layer of each name
+    // The first layer of each name, found by a name's text without a string made of it.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, std::int16_t, NameHash, std::equal_to<>> LayerIndex;
 
     // Block table of the import: slots 1 .. DxfBlockCount - 1.
     std::vector<std::string> DxfBlockName;

@@ -2,12 +2,17 @@
 // entity records as the reading loop leaves them (before the conversion).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <ostream>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -222,6 +227,75 @@ TEST(DxfNumbers, BothSeparatorsBlanksAndExponents) {
     EXPECT_FALSE(ParseDxfInt("99999999999", n));
     EXPECT_FALSE(ParseDxfInt("1.5", n));
     EXPECT_EQ(n, 12);
+}
+
+// The reading of numbers as it was before a number written with "." was read where it
+// stands: the text without blanks at its ends and a leading "+", copied with "," as "." into
+// a buffer of 64 bytes, the whole of the copy read by from_chars, a finite value kept.
+template <class T>
+bool CopiedReal(std::string_view s, T& out) {
+    s = TrimDxf(s);
+    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    if (s.empty() || s.size() >= 64) return false;
+    std::string copy(s);
+    std::replace(copy.begin(), copy.end(), ',', '.');
+    T x{};
+    auto r = std::from_chars(copy.data(), copy.data() + copy.size(), x, std::chars_format::general);
+    if (r.ec != std::errc() || r.ptr != copy.data() + copy.size() || !std::isfinite(x)) return false;
+    out = x;
+    return true;
+}
+
+TEST(DxfNumbers, EveryTextReadsAsTheCopiedReadingReadIt) {
+    const std::string longest = "1." + std::string(61, '5');  // 63 bytes: the most a number may have
+    const std::string texts[] = {
+        "0", "1.5", "-1.5", "+1.5", " \t+2.25\r ", "1,5", "-0,125", "+,5", ",5", "5,", "1,5,5", "1.5,",
+        "1,5e2", "1.2.3", ".5", "5.", "-.5e-1", "1e", "1e+", "E5", "1E5", "1d3", "0x10", "0x1p3", "1p3",
+        "inf", "-inf", "+inf", "infinity", "nan", "-nan", "NAN(1)", "+", "-", "++1", "+-1", "-+1", "--1",
+        "+ 1", "- 1", "1 2", "1\n", "\n1", "1.5x", "x1.5", "1_000", "00012.50", "-0", "-0.0",
+        "3.4028235e38", "3.4028236e38", "3.5e38", "1e39", "1e-38", "1e-45", "1e-46", "1e-50", "1e308",
+        "1.7976931348623159e308", "1e309", "4.9e-324", "2.4e-324", "1e-400",
+        "1.00000005960464477539062500000001", "1.000000059604644775390625", "0.1", "123456.789012",
+        "9007199254740993", "9007199254740993.0000000001", longest, longest + "5", "," + longest.substr(1),
+        "", " ", "\r", "\t\t",
+    };
+    for (const std::string& t : texts) {
+        double d = 7, dOld = 7;
+        float f = 7, fOld = 7;
+        EXPECT_EQ(ParseDxfDouble(t, d), CopiedReal(t, dOld)) << "double: [" << t << "]";
+        EXPECT_EQ(std::memcmp(&d, &dOld, sizeof d), 0) << "double: [" << t << "] " << d << " " << dOld;
+        EXPECT_EQ(ParseDxfFloat(t, f), CopiedReal(t, fOld)) << "float: [" << t << "]";
+        EXPECT_EQ(std::memcmp(&f, &fOld, sizeof f), 0) << "float: [" << t << "] " << f << " " << fOld;
+    }
+    // Both ways of writing it, at and past the length a number may have.
+    double d = 7;
+    EXPECT_TRUE(ParseDxfDouble(longest, d));
+    EXPECT_TRUE(ParseDxfDouble("1," + longest.substr(2), d));
+    EXPECT_FALSE(ParseDxfDouble(longest + "5", d));
+    EXPECT_FALSE(ParseDxfDouble("1," + longest.substr(2) + "5", d));
+    EXPECT_TRUE(ParseDxfDouble("  +" + longest + "  ", d)) << "blanks and the sign are not counted";
+}
+
+TEST(DxfTables, ALayerNameInTheCodePageAndInUtf8IsOneLayer) {
+    // The layer table names it in the code page; the entities in either way of writing it.
+    Read r(Dxf({{0, "SECTION"}, {2, "TABLES"}, {0, "TABLE"}, {2, "LAYER"}, {70, "2"},
+                {0, "LAYER"}, {2, "\xC4nderung"}, {70, "0"},
+                {0, "LAYER"}, {2, "B"}, {70, "0"},
+                {0, "ENDTAB"}, {0, "ENDSEC"},
+                {0, "SECTION"}, {2, "ENTITIES"},
+                {0, "LINE"}, {8, "B"}, {10, "0"},
+                {0, "LINE"}, {8, "\u00C4nderung"}, {10, "0"},
+                {0, "LINE"}, {8, "\xC4nderung"}, {10, "0"},
+                {0, "LINE"}, {8, "\xD6l"}, {10, "0"},
+                {0, "LINE"}, {8, "\u00D6l"}, {10, "0"},
+                {0, "LINE"}, {8, "B "}, {10, "0"},
+                {0, "ENDSEC"}, {0, "EOF"}}));
+    ASSERT_EQ(r.st->LayerCount, 4);
+    EXPECT_EQ(r.st->LayerName[0], "\u00C4nderung");
+    EXPECT_EQ(r.st->LayerName[2], "\u00D6l");
+    EXPECT_EQ(r.st->LayerName[3], "B ") << "a blank is part of the name";
+    const std::int16_t layers[] = {1, 0, 0, 2, 2, 3};
+    for (int s = 1; s <= 6; ++s) EXPECT_EQ(r.e().EntLayer[s], layers[s - 1]) << "entity " << s;
 }
 
 TEST(DxfTexts, WindowsCodePageAndUtf8) {
