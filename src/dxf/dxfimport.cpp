@@ -471,7 +471,16 @@ bool ImportDxf(Vary& v, DxfRecordReader& records, const std::string& name) {
     st->Font = v.frm.settsFont.name;
     st->FontStyle = v.FontStyle;
     st->ArrowStyle = v.ArrowStyle;
-    ReadDxfRecords(*st, first, records);
+    {
+        // Multi-line texts are wrapped as the conversion pass measures texts; the drawing
+        // area's view and font are given back before the conversion begins.
+        TextMeasure measure(*v.surface, v.FontScale);
+        st->MeasureText = [&measure](const std::string& t, const std::string& font, float h) {
+            return measure.Width(t, font, h);
+        };
+        ReadDxfRecords(*st, first, records);
+        st->MeasureText = nullptr;
+    }
     if (records.Unreadable()) {
         v.dialogs->Message(std::string(kCannotRead) + name);
         return false;

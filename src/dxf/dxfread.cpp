@@ -321,6 +321,44 @@ std::string DxfText(std::string_view raw) {
     return Cp1252ToUtf8(std::string(raw));
 }
 
+bool TakeDxfSpecialCharacter(std::string_view t, std::size_t& i, std::string& out) {
+    if (i + 2 >= t.size() || t[i] != '%' || t[i + 1] != '%') return false;
+    const char k = t[i + 2];
+    const char* sign = nullptr;
+    switch (k) {
+        case 'c': case 'C': sign = "\xC3\x98"; break;  // the diameter sign, as the other readers show it
+        case 'd': case 'D': sign = "\xC2\xB0"; break;  // degree
+        case 'p': case 'P': sign = "\xC2\xB1"; break;  // plus-minus
+        case '%': sign = "%"; break;
+        default: break;
+    }
+    if (sign) {
+        out += sign;
+        i += 3;
+        return true;
+    }
+    if (i + 4 >= t.size()) return false;
+    int code = 0;
+    for (std::size_t d = i + 2; d < i + 5; ++d) {
+        if (t[d] < '0' || t[d] > '9') return false;
+        code = code * 10 + (t[d] - '0');
+    }
+    if (code < 32 || code > 255) return false;
+    if (code < 128) out += static_cast<char>(code);
+    else out += Cp1252ToUtf8(std::string(1, static_cast<char>(code)));
+    i += 5;
+    return true;
+}
+
+std::string DxfSpecialCharacters(std::string_view t) {
+    if (t.find("%%") == std::string_view::npos) return std::string(t);
+    std::string out;
+    out.reserve(t.size());
+    for (std::size_t i = 0; i < t.size();)
+        if (!TakeDxfSpecialCharacter(t, i, out)) out += t[i++];
+    return out;
+}
+
 // ---- Multi-line texts ----
 
 namespace {
@@ -367,6 +405,8 @@ void MTextParagraphs(std::string_view t, std::vector<std::string>& out) {
         const char c = t[i];
         if (c == '{' || c == '}') {
             ++i;
+        } else if (c == '%' && TakeDxfSpecialCharacter(t, i, *cur)) {
+            // A special character code, as in a one-line text.
         } else if (c == '^' && i + 1 < n && (t[i + 1] == 'J' || t[i + 1] == 'I' || t[i + 1] == 'M')) {
             // Control characters written with a caret: a line feed, a tab, a return.
             if (t[i + 1] == 'J') cur = &next();
@@ -512,11 +552,12 @@ constexpr std::size_t kLeftOutKinds = 40;
 constexpr std::size_t kLeftOutNameLength = 32;
 }  // namespace
 
-void DxfStage::CountLeftOut(std::string_view name, std::int16_t block) {
+void DxfStage::CountLeftOut(std::string_view name, std::int16_t block, std::string_view why) {
     // The name as the message shows it: printable characters only, and not too long.
-    char buf[kLeftOutNameLength];
+    char buf[kLeftOutNameLength + 32];
     std::size_t n = 0;
     for (char c : name.substr(0, kLeftOutNameLength)) buf[n++] = (c > ' ' && c < 127) ? c : '?';
+    for (char c : why.substr(0, 32)) buf[n++] = c;
     const std::string_view shown(buf, n);
     LeftOutKind* kind = nullptr;
     for (auto& k : LeftOut)
@@ -583,6 +624,32 @@ bool DxfStage::FiniteSlot(int s) const {
 }
 
 namespace {
+
+// The extrusion direction of a record (groups 210, 220, 230): the normal of the plane its
+// coordinates lie in. A plane seen from below (0, 0, -1), where other programs keep mirrored
+// geometry, has its x axis running the other way; a plane tilted out of the drawing's plane
+// cannot be drawn.
+struct Extrusion {
+    double x = 0, y = 0, z = 1;
+    enum Plane { Up, Down, Tilted };
+    bool Take(const DxfPair& q) {
+        switch (q.code) {
+            case 210: ParseDxfDouble(q.value, x); return true;
+            case 220: ParseDxfDouble(q.value, y); return true;
+            case 230: ParseDxfDouble(q.value, z); return true;
+            default: return false;
+        }
+    }
+    Plane Kind() const {
+        const double length = std::sqrt(x * x + y * y + z * z);
+        // No direction at all is the drawing's own plane.
+        if (!(length > 0) || !std::isfinite(length)) return Up;
+        if (std::fabs(x) > 1e-6 * length || std::fabs(y) > 1e-6 * length) return Tilted;
+        return z > 0 ? Up : Down;
+    }
+};
+
+constexpr std::string_view kTilted = " in a tilted plane";
 
 // The reading loop's own state.
 struct Reader {
@@ -820,30 +887,45 @@ struct Reader {
         return a;
     }
 
+    // A record drawn in a plane tilted out of the drawing's: left out, and counted.
+    bool LeftOutTilted(const Extrusion& ex, std::string_view kind) {
+        if (ex.Kind() != Extrusion::Tilted) return false;
+        st.CountLeftOut(kind, blockSlot, kTilted);
+        return true;
+    }
+
     void ReadCircleArc(Pairs body, bool arc) {
         int s;
         if (!Start(s)) return;
         auto& e = st.ent;
+        Extrusion ex;
+        double start = 0, end = 0;  // degrees
         for (const DxfPair& q : body) {
-            if (Groups(q, s)) continue;
-            double d;
+            if (Groups(q, s) || ex.Take(q)) continue;
             switch (q.code) {
                 case 10: Unit(q.value, e.EntX1[s]); break;
                 case 20: Unit(q.value, e.EntY1[s]); break;
                 case 40: Unit(q.value, e.EntS3[s]); break;
-                case 50:
-                    if (arc && ParseDxfDouble(q.value, d)) e.EntD1[s] = ArcAngle(d);
-                    break;
-                case 51:
-                    if (arc && ParseDxfDouble(q.value, d)) e.EntD2[s] = ArcAngle(d);
-                    break;
+                case 50: ParseDxfDouble(q.value, start); break;
+                case 51: ParseDxfDouble(q.value, end); break;
                 default: break;
             }
         }
+        if (LeftOutTilted(ex, arc ? "ARC" : "CIRCLE")) return;
+        if (ex.Kind() == Extrusion::Down) {
+            // Seen from below: x runs the other way, and so does the sweep, whose ends change
+            // places.
+            e.EntX1[s] = -e.EntX1[s];
+            std::swap(start, end);
+            start = 180 - start, end = 180 - end;
+        }
+        if (arc) e.EntD1[s] = ArcAngle(start), e.EntD2[s] = ArcAngle(end);
         Complete(s, arc ? kArc : kCircle);
     }
 
-    void ReadText(Pairs body) {
+    // A TEXT, or an ATTRIB (`attribute`), the value of an insertion's attribute, which lies
+    // where the insertion placed it; an attribute that is not to be seen (flag 1) is left out.
+    void ReadText(Pairs body, bool attribute = false) {
         int s;
         if (!Start(s)) return;
         auto& e = st.ent;
@@ -854,8 +936,13 @@ struct Reader {
         e.EntX3[s] = 0;
         bool second = false;
         float x4 = 0, y4 = 0;
+        Extrusion ex;
+        std::int32_t flags = 0;
+        bool ownPart = false;  // an attribute's groups after its text's: the 72 there is not its justification
         for (const DxfPair& q : body) {
-            if (Groups(q, s)) continue;
+            if (Groups(q, s) || ex.Take(q)) continue;
+            if (attribute && q.code == 100) ownPart = TrimDxf(q.value) == "AcDbAttribute";
+            if (ownPart && q.code == 72) continue;
             switch (q.code) {
                 case 1: {
                     std::string t = DxfText(q.value);
@@ -863,9 +950,12 @@ struct Reader {
                         e.EntX3[s] = 1;
                         t.erase(0, 3);
                     }
-                    e.EntText[s] = std::move(t);
+                    e.EntText[s] = DxfSpecialCharacters(t);
                     break;
                 }
+                case 70:
+                    if (attribute) ParseDxfInt(q.value, flags);
+                    break;
                 case 72: {
                     std::int32_t v;
                     if (ParseDxfInt(q.value, v)) {
@@ -888,8 +978,25 @@ struct Reader {
         // when the record gives none.
         e.EntX4[s] = second ? x4 : e.EntX1[s];
         e.EntY4[s] = second ? y4 : e.EntY1[s];
-        DimensionBlockRule();
+        if ((flags & 1) != 0 || LeftOutTilted(ex, attribute ? "ATTRIB" : "TEXT")) return;
+        if (ex.Kind() == Extrusion::Down) MirroredText(s);
+        if (!attribute) DimensionBlockRule();
         Complete(s, kText);
+    }
+    // A text seen from below reads mirrored. The drawing's texts cannot: it keeps its box, and
+    // reads the other way along its line, from the end its last character came to; left and
+    // right justification change places, and a text running between two points runs from the
+    // second to the first.
+    void MirroredText(int s) {
+        auto& e = st.ent;
+        e.EntX1[s] = -e.EntX1[s];
+        e.EntX4[s] = -e.EntX4[s];
+        double d = std::fmod(-e.EntD1[s], 360.0);
+        e.EntD1[s] = d < 0 ? d + 360 : d + 0.0;  // never -0
+        const float j = e.EntY2[s];
+        if (j == 0) e.EntY2[s] = 1;
+        else if (j == 1) e.EntY2[s] = 0;
+        else if (j == 3 || j == 5) std::swap(e.EntX1[s], e.EntX4[s]), std::swap(e.EntY1[s], e.EntY4[s]);
     }
 
     // Groups 8, 6, 62 of a polyline head or vertex into a small set of attributes.
@@ -924,12 +1031,15 @@ struct Reader {
     std::vector<float> vx, vy, vb;  // polyline vertices and their bulges
     std::vector<Attrs> va;
 
+    Extrusion polyPlane;
+
     void ReadPolyline(Pairs body) {
         polyHead = Attrs();
         polyFlag = 0;
+        polyPlane = Extrusion();
         for (const DxfPair& q : body) {
             if (q.code == 70) ParseDxfInt(q.value, polyFlag);
-            else TakeAttrs(q, polyHead);
+            else if (!polyPlane.Take(q)) TakeAttrs(q, polyHead);
         }
         vx.clear(), vy.clear(), vb.clear(), va.clear();
         polyline = true;
@@ -955,7 +1065,21 @@ struct Reader {
 
     void EndPolyline() {
         polyline = false;
+        // A 3-D polyline, a mesh or a polyface lies in the world's coordinates; a 2-D one in
+        // its plane.
+        if ((polyFlag & (8 | 16 | 64)) == 0 && !PolylinePlane(polyPlane, "POLYLINE")) return;
         Segments(polyFlag == 1 || polyFlag == 129);
+    }
+    // The vertices gathered, taken into the drawing's plane: false when the polyline lies in
+    // a tilted plane and is left out.
+    bool PolylinePlane(const Extrusion& ex, std::string_view kind) {
+        if (LeftOutTilted(ex, kind)) return false;
+        if (ex.Kind() == Extrusion::Down) {
+            // Seen from below: x runs the other way, and so does every arc.
+            for (float& x : vx) x = -x;
+            for (float& b : vb) b = -b;
+        }
+        return true;
     }
 
     // The segments of the polyline whose vertices are gathered, the closing one with them
@@ -993,8 +1117,10 @@ struct Reader {
         polyHead = Attrs();
         std::int32_t flags = 0;
         vx.clear(), vy.clear(), vb.clear(), va.clear();
+        Extrusion ex;
         for (const DxfPair& q : body) {
             float x = 0;
+            if (ex.Take(q)) continue;
             switch (q.code) {
                 case 70: ParseDxfInt(q.value, flags); break;
                 case 10:
@@ -1010,6 +1136,7 @@ struct Reader {
                 default: TakeAttrs(q, polyHead); break;
             }
         }
+        if (!PolylinePlane(ex, "LWPOLYLINE")) return;
         Segments((flags & 1) != 0);
     }
 
@@ -1025,12 +1152,41 @@ struct Reader {
         Complete(s, kPoint);
     }
 
+    // Wraps each paragraph at word boundaries (blanks) so that every line is at most `width`
+    // wide (drawing units) in the current font at `height`; a word wider than that stands on
+    // a line of its own. Lines replace their paragraphs in order.
+    std::vector<std::string> wrapped;  // kept from one record to the next
+    void Wrap(std::vector<std::string>& lines, double width, float height) {
+        if (!st.MeasureText) return;
+        wrapped.clear();
+        for (const std::string& p : lines) {
+            std::size_t start = 0;  // the line being filled: p[start, end)
+            std::size_t end = p.find(' ');
+            if (end == std::string::npos) {
+                wrapped.push_back(p);
+                continue;
+            }
+            while (end != std::string::npos) {
+                const std::size_t next = p.find(' ', end + 1);
+                const std::size_t to = next == std::string::npos ? p.size() : next;
+                // The line with the next word: kept when it fits, else the line ends here.
+                if (st.MeasureText(p.substr(start, to - start), st.Font, height) > width) {
+                    wrapped.push_back(p.substr(start, end - start));
+                    start = end + 1;
+                }
+                end = next;
+            }
+            wrapped.push_back(p.substr(start));
+        }
+        lines.swap(wrapped);
+    }
+
     // A multi-line text: its plain text, each paragraph a text of its own, placed line
     // under line from the attachment point at the height and angle of the record.
     std::vector<std::string> paragraphs;  // kept from one record to the next
     std::string mtext;
     void ReadMText(Pairs body) {
-        double ix = 0, iy = 0, h = 0, angle = 0, spacing = 1, dirx = 0, diry = 0;
+        double ix = 0, iy = 0, h = 0, angle = 0, spacing = 1, dirx = 0, diry = 0, width = 0;
         bool direction = false;
         std::int32_t attach = 1;
         Attrs a;
@@ -1048,6 +1204,7 @@ struct Reader {
                 case 11: if (ParseDxfDouble(q.value, d)) dirx = d, direction = true; break;
                 case 21: if (ParseDxfDouble(q.value, d)) diry = d, direction = true; break;
                 case 44: if (ParseDxfDouble(q.value, d) && d > 0 && d <= 4) spacing = d; break;
+                case 41: if (Unit(q.value, f) && f > 0) width = f; break;
                 case 71: if (ParseDxfInt(q.value, n) && n >= 1 && n <= 9) attach = n; break;
                 case 3: mtext += q.value; break;   // the leading pieces of a long text
                 case 1: last = q.value; break;     // its last piece
@@ -1058,6 +1215,7 @@ struct Reader {
         if (direction && (dirx != 0 || diry != 0)) angle = std::atan2(diry, dirx) * kDegPerRad;
         if (!(h > 0)) h = 4.0;  // 48 drawing units, as a TEXT without a height
         MTextParagraphs(DxfText(mtext), paragraphs);
+        if (width > 0) Wrap(paragraphs, width * 12.0, static_cast<float>(h * 12.0));
         const std::size_t n = paragraphs.size();
         // Baselines: the first one a text height below the top; lines 5/3 heights apart.
         const double pitch = h * 5.0 / 3.0 * spacing;
@@ -1097,8 +1255,10 @@ struct Reader {
         auto& e = st.ent;
         e.EntX2[s] = 1.0f, e.EntY2[s] = 1.0f, e.EntX3[s] = 0, e.EntY3[s] = 0, e.EntD1[s] = 0;
         std::string name = kNoName;
+        Extrusion ex;
         for (const DxfPair& q : body) {
             double d;
+            if (ex.Take(q)) continue;
             switch (q.code) {
                 case 2: name = DxfText(TrimDxf(q.value)); break;
                 case 10: Unit(q.value, e.EntX1[s]); break;
@@ -1111,7 +1271,14 @@ struct Reader {
                 default: break;
             }
         }
-        if (name == kNoName) return;
+        if (name == kNoName || LeftOutTilted(ex, "INSERT")) return;
+        if (ex.Kind() == Extrusion::Down) {
+            // Seen from below: the insertion point's x, the x scale and the turn run the
+            // other way.
+            e.EntX1[s] = -e.EntX1[s];
+            e.EntX2[s] = -e.EntX2[s];
+            e.EntD1[s] = -e.EntD1[s];
+        }
         e.EntState[s] = EntStateCode::On;
         e.EntType[s] = kDxfInsert;
         e.EntGroup[s] = name;
@@ -1124,8 +1291,9 @@ struct Reader {
         if (!Start(s)) return;
         auto& e = st.ent;
         e.EntD1[s] = 0, e.EntD2[s] = kTwoPi;
+        Extrusion ex;
         for (const DxfPair& q : body) {
-            if (Groups(q, s)) continue;
+            if (Groups(q, s) || ex.Take(q)) continue;
             switch (q.code) {
                 case 10: Unit(q.value, e.EntX2[s]); break;
                 case 20: Unit(q.value, e.EntY2[s]); break;
@@ -1137,11 +1305,18 @@ struct Reader {
                 default: break;
             }
         }
+        if (LeftOutTilted(ex, "ELLIPSE")) return;
         double sweep = e.EntD2[s] - e.EntD1[s];
         if (sweep < 0) sweep += 2 * std::numbers::pi;
         if (sweep <= 0 || sweep >= 2 * std::numbers::pi - 1e-6) {
             Complete(s, kEllipse);
             return;
+        }
+        if (ex.Kind() == Extrusion::Down) {
+            // Its points lie in the world's coordinates, but its sweep runs about the
+            // extrusion: seen from below, clockwise, through the same length of parameter.
+            const double start = e.EntD1[s];
+            e.EntD1[s] = -e.EntD2[s], e.EntD2[s] = -start;
         }
         EllipticalArc(s, sweep);
     }
@@ -1342,6 +1517,8 @@ struct Reader {
                 return ReadCircleArc(body, true);
             } else if (kw == "TEXT") {
                 return ReadText(body);
+            } else if (kw == "ATTRIB") {
+                return ReadText(body, true);
             } else if (kw == "POLYLINE") {
                 return ReadPolyline(body);
             } else if (kw == "INSERT") {

@@ -1,5 +1,7 @@
 // DXF export: the HEADER and TABLES sections.
 #include <array>
+#include <utility>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -192,6 +194,18 @@ constexpr LineType kLineTypes[] = {
      {"0.0", "-0.25"}},
 };
 
+// Two names of the file's tables are the same name whatever their letter case.
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
+        if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
+        if (x != y) return false;
+    }
+    return true;
+}
+
 void OpenTable(DxfOut& o, const char* name, const char* count) {
     o.Pair("  0", "TABLE");
     o.Pair("  2", name);
@@ -340,8 +354,18 @@ void WriteDxfHeaderTables(Vary& v, DxfOut& o, int highestLayer) {
     }
     o.Pair("  0", "ENDTAB");
 
-    OpenTable(o, "STYLE", "     2");
-    for (const char* name : {"STANDARD", "ROMANC"}) {
+    // The two standard styles, and one for each font the texts name (its TrueType file by
+    // the font's name), so that a reader keeps the font of every text.
+    std::vector<std::pair<std::string, std::string>> styles{{"STANDARD", "txt"}, {"ROMANC", "ROMANC"}};
+    for (const std::string& font : o.Fonts()) {
+        bool standard = false;
+        for (const auto& s : styles) standard = standard || SameName(s.first, font);
+        if (!standard) styles.emplace_back(font, font + ".ttf");
+    }
+    o.Pair("  0", "TABLE");
+    o.Pair("  2", "STYLE");
+    o.PairInt(" 70", static_cast<long long>(styles.size()));
+    for (const auto& [name, file] : styles) {
         o.Pair("  0", "STYLE");
         o.Pair("  2", name);
         o.Pair(" 70", "     0");
@@ -350,7 +374,7 @@ void WriteDxfHeaderTables(Vary& v, DxfOut& o, int highestLayer) {
         o.Pair(" 50", "0.0");
         o.Pair(" 71", "     0");
         o.Pair(" 42", "0.2");
-        o.Pair("  3", std::string_view(name) == "STANDARD" ? "txt" : "ROMANC");
+        o.Pair("  3", file);
         o.Pair("  4", "");
     }
     o.Pair("  0", "ENDTAB");
