@@ -1154,11 +1154,14 @@ struct Reader {
 
     // Wraps each paragraph at word boundaries (blanks) so that every line is at most `width`
     // wide (drawing units) in the current font at `height`; a word wider than that stands on
-    // a line of its own. Lines replace their paragraphs in order.
+    // a line of its own. Lines replace their paragraphs in order. A line's width is the sum of
+    // its words' widths, each measured with the blank before it, so that a long paragraph is
+    // measured once over and not once a word.
     std::vector<std::string> wrapped;  // kept from one record to the next
     void Wrap(std::vector<std::string>& lines, double width, float height) {
         if (!st.MeasureText) return;
         wrapped.clear();
+        std::string piece;
         for (const std::string& p : lines) {
             std::size_t start = 0;  // the line being filled: p[start, end)
             std::size_t end = p.find(' ');
@@ -1166,13 +1169,20 @@ struct Reader {
                 wrapped.push_back(p);
                 continue;
             }
+            double used = st.MeasureText(p.substr(0, end), st.Font, height);
             while (end != std::string::npos) {
                 const std::size_t next = p.find(' ', end + 1);
                 const std::size_t to = next == std::string::npos ? p.size() : next;
-                // The line with the next word: kept when it fits, else the line ends here.
-                if (st.MeasureText(p.substr(start, to - start), st.Font, height) > width) {
+                // The next word with its blank: kept on the line when it fits, else it begins
+                // the next line.
+                piece.assign(p, end, to - end);
+                const double more = st.MeasureText(piece, st.Font, height);
+                if (used + more > width) {
                     wrapped.push_back(p.substr(start, end - start));
                     start = end + 1;
+                    used = st.MeasureText(piece.substr(1), st.Font, height);
+                } else {
+                    used += more;
                 }
                 end = next;
             }
