@@ -901,8 +901,9 @@ struct Reader {
         Extrusion ex;
         double start = 0, end = 0;  // degrees
         for (const DxfPair& q : body) {
-            if (Groups(q, s) || ex.Take(q)) continue;
+            if (Groups(q, s)) continue;
             switch (q.code) {
+                case 210: case 220: case 230: ex.Take(q); break;
                 case 10: Unit(q.value, e.EntX1[s]); break;
                 case 20: Unit(q.value, e.EntY1[s]); break;
                 case 40: Unit(q.value, e.EntS3[s]); break;
@@ -940,10 +941,11 @@ struct Reader {
         std::int32_t flags = 0;
         bool ownPart = false;  // an attribute's groups after its text's: the 72 there is not its justification
         for (const DxfPair& q : body) {
-            if (Groups(q, s) || ex.Take(q)) continue;
+            if (Groups(q, s)) continue;
             if (attribute && q.code == 100) ownPart = TrimDxf(q.value) == "AcDbAttribute";
             if (ownPart && q.code == 72) continue;
             switch (q.code) {
+                case 210: case 220: case 230: ex.Take(q); break;
                 case 1: {
                     std::string t = DxfText(q.value);
                     if (t.compare(0, 3, "%%U") == 0) {
@@ -1120,8 +1122,8 @@ struct Reader {
         Extrusion ex;
         for (const DxfPair& q : body) {
             float x = 0;
-            if (ex.Take(q)) continue;
             switch (q.code) {
+                case 210: case 220: case 230: ex.Take(q); break;
                 case 70: ParseDxfInt(q.value, flags); break;
                 case 10:
                     Unit(q.value, x);
@@ -1268,8 +1270,8 @@ struct Reader {
         Extrusion ex;
         for (const DxfPair& q : body) {
             double d;
-            if (ex.Take(q)) continue;
             switch (q.code) {
+                case 210: case 220: case 230: ex.Take(q); break;
                 case 2: name = DxfText(TrimDxf(q.value)); break;
                 case 10: Unit(q.value, e.EntX1[s]); break;
                 case 20: Unit(q.value, e.EntY1[s]); break;
@@ -1303,8 +1305,9 @@ struct Reader {
         e.EntD1[s] = 0, e.EntD2[s] = kTwoPi;
         Extrusion ex;
         for (const DxfPair& q : body) {
-            if (Groups(q, s) || ex.Take(q)) continue;
+            if (Groups(q, s)) continue;
             switch (q.code) {
+                case 210: case 220: case 230: ex.Take(q); break;
                 case 10: Unit(q.value, e.EntX2[s]); break;
                 case 20: Unit(q.value, e.EntY2[s]); break;
                 case 11: Unit(q.value, e.EntX1[s]); break;
