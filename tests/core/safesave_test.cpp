@@ -218,6 +218,33 @@ TEST_F(SharedFolderTest, ALinkOrAFileOfAnotherUserAtTheTemporaryNameIsNeverWritt
     }
 }
 
+// Root saving where another user left something at the temporary name: root could remove
+// it, but it is not root's own leftover, so it stays and the save fails.
+TEST_F(SharedFolderTest, WhatAnotherUserLeftAtTheTemporaryNameStaysEvenForRoot) {
+    const std::string plan = In("plan.vx9");
+    const std::string tmp = TemporaryPathFor(plan);
+    Put(plan, kOld);
+    Put(In("theirs.txt"), kTheirs);
+    struct Case {
+        const char* what;
+        std::function<void()> plant;
+    } cases[] = {
+        {"their file", [&] { Put(tmp, kTheirs); }},
+        {"their link", [&] { fs::create_symlink(In("theirs.txt"), tmp); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.plant();
+        ASSERT_EQ(::lchown(tmp.c_str(), kUser, kGroup), 0);
+        EXPECT_NE(WriteFileAtomically(plan, kNew), "");
+        EXPECT_EQ(Lstat(tmp).st_uid, kUser);
+        EXPECT_EQ(Read(tmp), kTheirs);
+        EXPECT_EQ(Read(In("theirs.txt")), kTheirs);
+        EXPECT_EQ(Read(plan), kOld);
+        fs::remove(tmp);
+    }
+}
+
 TEST_F(SharedFolderTest, TheUsersOwnLeftoverIsReplacedAndAGroupTheUserIsNotInIsLeftBehind) {
     const std::string plan = In("plan.vx9");
     const std::string tmp = TemporaryPathFor(plan);
