@@ -94,7 +94,9 @@ void ByteStream::Fill(size_t want) {
         size_ -= pos_;
         pos_ = 0;
     }
-    if (buf_.size() < std::max(want, piece_)) buf_.resize(std::max(want, piece_));
+    // Room for a piece beyond the bytes wanted: records far shorter than `want` are then read
+    // a piece at a time, not moved down the buffer one record at a time.
+    if (buf_.size() < want + piece_) buf_.resize(want + piece_);
     data_ = buf_.data();
     while (size_ < want && !whole_) {
         const size_t n = std::fread(buf_.data() + size_, 1, buf_.size() - size_, file_);
