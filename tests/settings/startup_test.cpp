@@ -126,7 +126,7 @@ TEST_F(SettingsStartupTest, DamagedFileStartsOnTheDefaults) {
 // says why, and the file is the same after the program ends.
 TEST_F(SettingsStartupTest, FileTooLargeToReadStartsOnTheDefaultsAndIsKept) {
     WriteSettings({{"nstylexa", "mm"}});
-    fs::resize_file(SettingsFile(), std::uintmax_t{64} << 20);
+    fs::resize_file(SettingsFile(), std::uintmax_t{8} << 20);
     const auto before = ReadWholeFile(SettingsFile());
     Program p;
     Start(p);
