@@ -105,7 +105,10 @@ std::string TemporaryPathFor(const std::string& path);
 // keeps its mode and, where the user may set it, its group; a new file gets the mode a plain
 // create gives (0666 less the umask). The old file stays untouched when anything fails.
 // Returns an error text, empty on success.
-std::string WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes);
+std::string WriteFileAtomically(const std::string& path, const std::uint8_t* data, size_t size);
+inline std::string WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    return WriteFileAtomically(path, bytes.data(), bytes.size());
+}
 
 // The file a save of `path` writes: `path` itself, or the end of the chain of links it starts
 // (a link's relative target is taken from the link's folder). Nothing when the chain is

@@ -36,11 +36,11 @@ std::optional<std::string> LinkText(const std::string& path, std::size_t sizeHin
     }
 }
 
-// Writes all of `bytes` to `fd`; false with errno set when it could not.
-bool WriteAll(int fd, const std::vector<std::uint8_t>& bytes) {
+// Writes all `size` bytes to `fd`; false with errno set when it could not.
+bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
     std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    while (done < size) {
+        const ssize_t n = ::write(fd, data + done, size - done);
         if (n < 0) {
             if (errno == EINTR) continue;
             return false;
@@ -65,7 +65,7 @@ std::optional<std::string> SaveTargetOf(const std::string& path) {
     return std::nullopt;
 }
 
-std::string WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+std::string WriteFileAtomically(const std::string& path, const std::uint8_t* data, std::size_t size) {
     const auto target = SaveTargetOf(path);
     if (!target) return Failure(path, ELOOP);
     struct stat old {};
@@ -85,7 +85,7 @@ std::string WriteFileAtomically(const std::string& path, const std::vector<std::
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, existed ? 0600 : 0666);
     if (fd < 0) return Failure(path, errno);
 
-    bool ok = WriteAll(fd, bytes);
+    bool ok = WriteAll(fd, data, size);
     if (ok && existed) {
         // The old group where the user may give it; a group the user is not in is not an error.
         struct stat now {};

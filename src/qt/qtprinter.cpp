@@ -220,7 +220,7 @@ bool QtPrinter::EndDocument() {
     made.close();
     pdfFolder_.reset();
     const auto* data = reinterpret_cast<const std::uint8_t*>(pdf.constData());
-    return WriteFileAtomically(outputFile_, std::vector<std::uint8_t>(data, data + pdf.size())).empty();
+    return WriteFileAtomically(outputFile_, data, static_cast<std::size_t>(pdf.size())).empty();
 }
 
 }  // namespace vantrel::qt

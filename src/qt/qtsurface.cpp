@@ -309,7 +309,7 @@ bool QtSurface::SaveBitmap(const std::string& path) {
     QBuffer out(&bmp);
     if (!out.open(QIODevice::WriteOnly) || !image_.save(&out, "BMP")) return false;
     const auto* data = reinterpret_cast<const std::uint8_t*>(bmp.constData());
-    return WriteFileAtomically(path, std::vector<std::uint8_t>(data, data + bmp.size())).empty();
+    return WriteFileAtomically(path, data, static_cast<std::size_t>(bmp.size())).empty();
 }
 
 }  // namespace vantrel::qt
