@@ -74,7 +74,12 @@ HelpWindow::HelpWindow(Vary& v, QWidget* owner, std::function<void()> changed)
     // field (which would pick the entry of the same name) is swallowed by the event filter.
     combo1_->setCompleter(nullptr);
     combo1_->installEventFilter(this);
-    if (combo1_->lineEdit()) combo1_->lineEdit()->installEventFilter(this);
+    if (QLineEdit* field = combo1_->lineEdit()) {
+        field->installEventFilter(this);
+        // The box would pick the entry named in the field whenever the field loses the
+        // keyboard (to the list as it opens, say) and report it as a pick: only the list picks.
+        QObject::disconnect(field, SIGNAL(editingFinished()), combo1_, nullptr);
+    }
     place(combo1_, HelpForm::kCombo1);
     connect(combo1_, &QComboBox::activated, this, [this](int i) {
         if (refreshing_) return;

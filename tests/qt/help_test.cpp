@@ -4,6 +4,7 @@
 // as it was.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -88,6 +89,71 @@ TEST(HelpWindowEndToEnd, MinimisingAndRestoringTheMainWindowHidesIt) {
         QApplication::processEvents();
         EXPECT_TRUE(help->isVisible());
     }
+}
+
+// Only an entry picked from the list shows a topic: a topic's name typed into the field shows
+// nothing when the list opens (Alt+Down or a click on the arrow), when Escape closes it, or
+// when the field loses the keyboard to the text box.
+TEST(HelpWindowEndToEnd, OnlyAnEntryPickedFromTheListShowsATopic) {
+    test::WindowDriver win;
+    win.Activate();
+    qt::HelpWindow* help = win.w->Help();
+    win.w->ClickMenu("help1");
+    QApplication::processEvents();
+    ASSERT_TRUE(help->isVisible());
+    const std::string notes = Shown(help);
+    QComboBox* combo = help->Topics();
+    QLineEdit* field = combo->lineEdit();
+    const QString name = "Hatch Menu Items:";
+    const int hatch = combo->findText(name);
+    ASSERT_GE(hatch, 0);
+
+    auto typeName = [&] {
+        field->setFocus();
+        field->selectAll();
+        for (QChar c : name) test::WindowDriver::Key(field, 0, QString(c));
+        QApplication::processEvents();
+        EXPECT_EQ(Shown(help), notes) << "typing";
+    };
+    auto closeWithEscape = [&] {
+        QWidget* list = QApplication::activePopupWidget();
+        ASSERT_NE(list, nullptr) << "the list is open";
+        EXPECT_EQ(Shown(help), notes) << "the list opened";
+        test::WindowDriver::Key(combo->view(), Qt::Key_Escape, "\x1b");
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(Shown(help), notes) << "Escape";
+        EXPECT_TRUE(help->isVisible()) << "Escape closed the list only";
+    };
+
+    typeName();
+    QKeyEvent altDown(QEvent::KeyPress, Qt::Key_Down, Qt::AltModifier);
+    QApplication::sendEvent(field, &altDown);
+    QApplication::processEvents();
+    closeWithEscape();
+
+    typeName();
+    const QPoint arrow(combo->width() - 5, combo->height() / 2);
+    test::WindowDriver::SendMouse(combo, QEvent::MouseButtonPress, arrow, Qt::LeftButton,
+                                  Qt::LeftButton);
+    QApplication::processEvents();
+    closeWithEscape();
+
+    typeName();
+    help->Text()->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(Shown(help), notes) << "the field lost the keyboard";
+
+    // An entry picked from the open list shows its topic.
+    QApplication::sendEvent(field, &altDown);
+    QApplication::processEvents();
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    combo->view()->setCurrentIndex(combo->model()->index(hatch, 0));
+    test::WindowDriver::Key(combo->view(), Qt::Key_Return, "\r");
+    QApplication::processEvents();
+    QString text = QString::fromStdString(*HelpTopicText(name.toStdString()));
+    text.replace("\r\n", "\n");
+    EXPECT_EQ(Shown(help), text.toStdString());
 }
 
 }  // namespace
