@@ -59,7 +59,9 @@ HelpWindow::HelpWindow(Vary& v, QWidget* owner, std::function<void()> changed)
     text1_ = new QPlainTextEdit(this);
     text1_->setObjectName("Text1");
     text1_->setFont(font);
+    // Each paragraph is one line of the text: the box wraps it at its width, between words.
     text1_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    text1_->setWordWrapMode(QTextOption::WordWrap);
     text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text1_->installEventFilter(this);

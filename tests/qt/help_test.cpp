@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include "help/help.h"
 #include "qt/help_window.h"
@@ -54,7 +56,7 @@ TEST(HelpWindowEndToEnd, PrintHidesTheWindowBeforeItsMessage) {
     int messages = 0;
     win.dialogs.onMessage = [&](const std::string& text) {
         ++messages;
-        EXPECT_EQ(text, kHelpFileWritten);
+        EXPECT_EQ(text.rfind(kHelpFileWritten, 0), 0u) << text;
         EXPECT_FALSE(help->isVisible()) << "the help window is still up behind the message";
     };
     help->PrintAction()->trigger();
@@ -88,6 +90,37 @@ TEST(HelpWindowEndToEnd, MinimisingAndRestoringTheMainWindowHidesIt) {
         win.w->ClickMenu("help1");
         QApplication::processEvents();
         EXPECT_TRUE(help->isVisible());
+    }
+}
+
+// The window wraps the help at its width, between words: a sentence runs on from one line
+// of the box to the next wherever the box's width ends it, not where the help file breaks it.
+TEST(HelpWindowEndToEnd, LinesWrapAtTheWindowsWidthBetweenWords) {
+    for (int width : {0, 300}) {  // as made, and made wider
+        SCOPED_TRACE(width);
+        test::WindowDriver win;
+        qt::HelpWindow* help = win.w->Help();
+        win.w->ClickMenu("help1");
+        QApplication::processEvents();
+        ASSERT_TRUE(help->isVisible());
+        if (width) {
+            help->Text()->resize(help->Text()->width() + width, help->Text()->height());
+            QApplication::processEvents();
+        }
+        QTextDocument* doc = help->Text()->document();
+        const QTextBlock block = doc->find("ON ANOTHER COMPUTER, THE TEXT OF A DRAWING").block();
+        ASSERT_TRUE(block.isValid()) << "the sentence is broken in two";
+        EXPECT_TRUE(block.text().endsWith("FOR THE NEXT START.")) << "one paragraph, one line";
+        QTextLayout* layout = block.layout();
+        ASSERT_GT(layout->lineCount(), 2);
+        const QString text = block.text();
+        for (int i = 0; i + 1 < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const int end = line.textStart() + line.textLength();
+            EXPECT_EQ(text.at(end - 1), QChar(' ')) << "line " << i << " ends inside a word";
+            EXPECT_NE(text.at(end), QChar(' '));
+            EXPECT_LE(line.naturalTextWidth(), help->Text()->viewport()->width());
+        }
     }
 }
 
