@@ -68,6 +68,8 @@ bool ByteReader::SkipText() {
 
 ByteStream::ByteStream(const std::vector<std::uint8_t>& bytes) : data_(bytes.data()), size_(bytes.size()) {}
 
+ByteStream::ByteStream(const std::uint8_t* data, size_t size) : data_(data), size_(data ? size : 0) {}
+
 ByteStream::ByteStream(const std::string& path, size_t piece) : piece_(piece > 0 ? piece : 1), whole_(false) {
     std::error_code ec;
     if (std::filesystem::is_regular_file(path, ec)) file_ = std::fopen(path.c_str(), "rb");
@@ -92,7 +94,9 @@ void ByteStream::Fill(size_t want) {
         size_ -= pos_;
         pos_ = 0;
     }
-    if (buf_.size() < std::max(want, piece_)) buf_.resize(std::max(want, piece_));
+    // Room for a piece beyond the bytes wanted: records far shorter than `want` are then read
+    // a piece at a time, not moved down the buffer one record at a time.
+    if (buf_.size() < want + piece_) buf_.resize(want + piece_);
     data_ = buf_.data();
     while (size_ < want && !whole_) {
         const size_t n = std::fread(buf_.data() + size_, 1, buf_.size() - size_, file_);
@@ -141,30 +145,6 @@ std::string TemporaryPathFor(const std::string& path) {
         name.resize(n);
     }
     return folder + "." + name + kTemporarySuffix;
-}
-
-std::string WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-    // One temporary name per file: a partial one that an interrupted save left behind is
-    // replaced by the next save of the same file.
-    std::string tmp = TemporaryPathFor(path);
-    std::remove(tmp.c_str());
-    FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) return "Cannot write " + path + ": " + std::strerror(errno);
-    bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = (std::fflush(f) == 0) && ok;
-    ok = (fsync(fileno(f)) == 0) && ok;
-    ok = (std::fclose(f) == 0) && ok;
-    if (!ok) {
-        int e = errno;
-        std::remove(tmp.c_str());
-        return "Cannot write " + path + ": " + std::strerror(e);
-    }
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        int e = errno;
-        std::remove(tmp.c_str());
-        return "Cannot write " + path + ": " + std::strerror(e);
-    }
-    return "";
 }
 
 }  // namespace vantrel

@@ -56,6 +56,7 @@ class ByteStream {
 public:
     // Reads bytes in memory, which must outlive the stream.
     explicit ByteStream(const std::vector<std::uint8_t>& bytes);
+    ByteStream(const std::uint8_t* data, size_t size);
     // Reads the plain file at `path` from its start; Opened() tells whether it could be.
     explicit ByteStream(const std::string& path, size_t piece = 64 * 1024);
     // Reads the open file `f` from where it stands, `piece` bytes at a time (not closed here).
@@ -96,9 +97,22 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path);
 inline constexpr const char* kTemporarySuffix = ".vantrel-save";
 std::string TemporaryPathFor(const std::string& path);
 
-// Writes a whole file safely: a temporary file in the same folder, flushed and closed, then
-// renamed over `path`. The old file stays untouched when anything fails. Returns an error
-// text, empty on success.
-std::string WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes);
+// Writes a whole file safely; every file the program writes goes through here. A link at
+// `path` is followed to the file it names, which is the one written, and stays a link. The
+// bytes go into the temporary file beside that file, created anew (never through a link, never
+// into a file that is already there; a leftover of an interrupted save is removed only when it
+// is the user's own), flushed and closed, then renamed over the file. A file that was there
+// keeps its mode and, where the user may set it, its group; a new file gets the mode a plain
+// create gives (0666 less the umask). The old file stays untouched when anything fails.
+// Returns an error text, empty on success.
+std::string WriteFileAtomically(const std::string& path, const std::uint8_t* data, size_t size);
+inline std::string WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    return WriteFileAtomically(path, bytes.data(), bytes.size());
+}
+
+// The file a save of `path` writes: `path` itself, or the end of the chain of links it starts
+// (a link's relative target is taken from the link's folder). Nothing when the chain is
+// longer than the system follows.
+std::optional<std::string> SaveTargetOf(const std::string& path);
 
 }  // namespace vantrel

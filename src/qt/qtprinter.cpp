@@ -1,6 +1,8 @@
 #include "qt/qtprinter.h"
+#include "core/binio.h"
 #include "qt/convert.h"
 
+#include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -34,9 +36,7 @@ QtPrinter::QtPrinter(bool useSystemPrinter) {
     printer_->setFullPage(false);
 }
 
-void QtPrinter::SetOutputFile(const std::string& path) {
-    printer_->setOutputFileName(QString::fromStdString(path));
-}
+void QtPrinter::SetOutputFile(const std::string& path) { outputFile_ = path; }
 
 void QtPrinter::SetOrientation(int code) {
     printer_->setPageOrientation(code == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
@@ -85,7 +85,14 @@ QPointF QtPrinter::DotAt(double x, double y) const {
 }
 
 bool QtPrinter::BeginDocument() {
-    if (toFile_ && printer_->outputFileName().isEmpty()) return false;
+    if (toFile_) {
+        // The PDF is made in a folder of the program's own and then written where the user
+        // chose as every file of the program is: QPrinter would open the chosen name itself.
+        if (outputFile_.empty()) return false;
+        pdfFolder_ = std::make_unique<QTemporaryDir>();
+        if (!pdfFolder_->isValid()) return false;
+        printer_->setOutputFileName(pdfFolder_->filePath("page.pdf"));
+    }
     if (!painter_.begin(printer_.get())) return false;
     painter_.setRenderHint(QPainter::Antialiasing, true);
     dotsPerTwip_ = PixelsPerTwip();
@@ -205,7 +212,15 @@ void QtPrinter::Text(const std::string& utf8, double x, double y, int angleDegre
 
 bool QtPrinter::EndDocument() {
     if (!painter_.isActive()) return false;
-    return painter_.end();
+    if (!painter_.end()) return false;
+    if (!toFile_) return true;
+    QFile made(printer_->outputFileName());
+    if (!made.open(QIODevice::ReadOnly)) return false;
+    const QByteArray pdf = made.readAll();
+    made.close();
+    pdfFolder_.reset();
+    const auto* data = reinterpret_cast<const std::uint8_t*>(pdf.constData());
+    return WriteFileAtomically(outputFile_, data, static_cast<std::size_t>(pdf.size())).empty();
 }
 
 }  // namespace vantrel::qt

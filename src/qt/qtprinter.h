@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QPointF>
 #include <QPrinter>
+#include <QTemporaryDir>
 #include <map>
 #include <memory>
 #include <string>
@@ -62,6 +63,8 @@ private:
     const TextFont& FontFor(const PrintFont& f);
 
     std::unique_ptr<QPrinter> printer_;
+    std::string outputFile_;                  // the PDF file the user chose
+    std::unique_ptr<QTemporaryDir> pdfFolder_;  // where the page is made before it is written there
     QPainter painter_;
     bool toFile_ = false;
     int penPixels_ = 1;

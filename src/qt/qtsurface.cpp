@@ -1,7 +1,10 @@
 #include "qt/qtsurface.h"
+#include "core/binio.h"
 #include "core/numeric.h"
 #include "qt/convert.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QTransform>
 #include <cmath>
 #include <cstring>
@@ -301,7 +304,12 @@ void QtSurface::Flush() {
 
 bool QtSurface::SaveBitmap(const std::string& path) {
     EndBatch();
-    return image_.save(QString::fromStdString(path), "BMP");
+    // The picture is made in memory and written as every file of the program is.
+    QByteArray bmp;
+    QBuffer out(&bmp);
+    if (!out.open(QIODevice::WriteOnly) || !image_.save(&out, "BMP")) return false;
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bmp.constData());
+    return WriteFileAtomically(path, data, static_cast<std::size_t>(bmp.size())).empty();
 }
 
 }  // namespace vantrel::qt

@@ -2,14 +2,16 @@
 // the table into the current settings and controls, and gathering and writing it at exit.
 #include "settings/settings.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <optional>
-#include <stdexcept>
 #include <system_error>
 
 #include "app/events.h"
@@ -23,6 +25,9 @@ namespace {
 
 constexpr const char* kSettingsFileName = "vxset.db";
 constexpr const char* kSaveFailed = "The settings could not be saved. ";
+constexpr const char* kTooLargeToRead =
+    "The settings file is too large to be read; it is left as it is, and the program starts with its "
+    "default settings and does not save them over it: ";
 constexpr int kLastSlot = kSettingSlots - 1;  // 50
 
 // Built-in values a setting falls back to when the file holds something unusable.
@@ -183,16 +188,13 @@ std::string ChooseProgramFolder(const std::string& exeFolder, const std::string&
     namespace fs = std::filesystem;
     if (!exeFolder.empty()) {
         // Writable means a file can really be made there (access() says yes to root even on
-        // a read-only mount).
-        fs::path probe = fs::path(exeFolder) / (".vantrel-write-test-" + std::to_string(getpid()));
-        bool writable = false;
-        {
-            std::ofstream f(probe, std::ios::binary);
-            writable = static_cast<bool>(f);
-        }
-        std::error_code ec;
-        if (writable) {
-            fs::remove(probe, ec);
+        // a read-only mount). The trial file gets a name of its own, made exclusively, so
+        // that nothing already there is opened or removed.
+        std::string probe = (fs::path(exeFolder) / ".vantrel-write-test-XXXXXX").string();
+        const int fd = ::mkstemp(probe.data());
+        if (fd >= 0) {
+            ::close(fd);
+            ::unlink(probe.c_str());
             return exeFolder;
         }
     }
@@ -209,7 +211,19 @@ std::string SettingsFilePath(const Vary& v) {
 
 // ---- reading ----
 
-std::int32_t ParseSettings(Vary& v, const std::uint8_t* data, std::size_t size) {
+namespace {
+
+// The most bytes one record takes: two texts of 65,535 bytes with their counts.
+constexpr std::size_t kMostRecordBytes = 2 * (2 + 65535);
+// The most bytes a settings file may hold: every slot of the table at its longest record. A
+// larger file is none the program wrote, and is not read at all.
+constexpr std::uint64_t kMostSettingsBytes = std::uint64_t{kSettingSlots} * kMostRecordBytes;
+
+enum class SettingsRead { Whole, TooLarge };
+
+// Reads the records one at a time, looking no further ahead than the longest record, into
+// the table.
+SettingsRead ReadSettingRecords(Vary& v, ByteStream& in) {
     for (auto& k : v.SettingKey) k.clear();
     for (auto& s : v.SettingValue) s.clear();
     // Slot 0 is not filled by reading: records go to slots 1 .. 50, the rest are read and
@@ -217,44 +231,74 @@ std::int32_t ParseSettings(Vary& v, const std::uint8_t* data, std::size_t size) 
     // partial fields are dropped and its slot left empty.
     // Each field is an unsigned 16-bit byte count and that many Windows-1252 bytes.
     std::int64_t count = 1;
-    ByteReader in(data, data ? size : 0);
+    std::uint64_t read = 0;
     while (true) {
-        bool keep = count <= kLastSlot;
+        ByteReader r = in.Ahead(kMostRecordBytes);
+        const bool keep = count <= kLastSlot;
         std::string key, value;
-        if (keep ? !(in.Text(key) && in.Text(value)) : !(in.SkipText() && in.SkipText())) break;
+        if (keep ? !(r.Text(key) && r.Text(value)) : !(r.SkipText() && r.SkipText())) break;
+        read += r.Pos();
+        if (read > kMostSettingsBytes) {
+            for (auto& k : v.SettingKey) k.clear();
+            for (auto& s : v.SettingValue) s.clear();
+            v.SettingCount = 1;
+            return SettingsRead::TooLarge;
+        }
+        in.Take(r.Pos());
         if (keep) {
             v.SettingKey[count] = std::move(key);
             v.SettingValue[count] = std::move(value);
         }
-        if (count < std::numeric_limits<std::int32_t>::max() - 1) ++count;
+        ++count;
     }
     v.SettingCount = static_cast<std::int32_t>(count);
+    return SettingsRead::Whole;
+}
+
+// No record read: every setting keeps its default.
+void NoSettings(Vary& v) {
+    ByteStream none(static_cast<const std::uint8_t*>(nullptr), 0);
+    ReadSettingRecords(v, none);
+}
+
+}  // namespace
+
+std::int32_t ParseSettings(Vary& v, const std::uint8_t* data, std::size_t size) {
+    ByteStream in(data, size);
+    if (ReadSettingRecords(v, in) == SettingsRead::TooLarge) NoSettings(v);
     return v.SettingCount;
 }
 
 void LoadSettingsFile(Vary& v) {
     namespace fs = std::filesystem;
     const std::string path = SettingsFilePath(v);
+    v.SettingsFileKept = false;
     std::error_code ec;
-    if (!fs::exists(path, ec) && !ec) {
+    struct stat there {};
+    if (::lstat(path.c_str(), &there) != 0 && errno == ENOENT) {
         // First start: the file is made, empty, so it is there from now on.
-        std::ofstream create(path, std::ios::binary);
+        WriteFileAtomically(path, {});
     }
     // Only a plain file is read; anything else (a folder, a device) reads as no record.
-    std::optional<std::vector<std::uint8_t>> bytes;
-    if (fs::is_regular_file(path, ec)) {
-        try {
-            bytes = ReadWholeFile(path);
-        } catch (const std::exception&) {
-            bytes.reset();
-        }
-    }
-    if (!bytes) {
+    std::FILE* f = fs::is_regular_file(path, ec) ? std::fopen(path.c_str(), "rb") : nullptr;
+    if (!f) {
         // Unreadable: no record, every setting keeps its default.
-        ParseSettings(v, nullptr, 0);
+        NoSettings(v);
         return;
     }
-    ParseSettings(v, bytes->data(), bytes->size());
+    // A file larger than any the program writes is not read: its size says so at once.
+    struct stat st {};
+    bool tooLarge = ::fstat(::fileno(f), &st) == 0 && static_cast<std::uint64_t>(st.st_size) > kMostSettingsBytes;
+    if (!tooLarge) {
+        ByteStream in(f, 64 * 1024);
+        tooLarge = ReadSettingRecords(v, in) == SettingsRead::TooLarge;
+    }
+    std::fclose(f);
+    if (tooLarge) {
+        NoSettings(v);
+        v.SettingsFileKept = true;
+        v.dialogs->Message(kTooLargeToRead + path, MsgButtons::Ok);
+    }
 }
 
 void ApplyLoadedSettings(Vary& v) {
@@ -282,6 +326,7 @@ std::vector<std::uint8_t> SettingsToBytes(const Vary& v) {
 }
 
 bool WriteSettingsFile(Vary& v) {
+    if (v.SettingsFileKept) return false;
     std::string err = WriteFileAtomically(SettingsFilePath(v), SettingsToBytes(v));
     if (!err.empty()) {
         v.dialogs->Message(kSaveFailed + err, MsgButtons::Ok);

@@ -8,6 +8,9 @@
 
 namespace vantrel {
 
+// Reads vxset.db record by record into the settings table; a missing file is created empty.
+// A file larger than any the program writes is not read and is left as it is for the run: every
+// setting keeps its default and a message says so.
 void LoadSettingsFile(Vary& v);
 void ApplyLoadedSettings(Vary& v);
 void ApplySettingsToInterface(Vary& v);
@@ -26,7 +29,8 @@ std::string SettingsFilePath(const Vary& v);
 bool WriteSettingsFile(Vary& v);
 
 // The records of a settings file, as bytes, and back. Parsing fills slots 1 .. 50 as start-up
-// does and returns the resulting SettingCount.
+// does and returns the resulting SettingCount. Bytes larger than any settings file the
+// program reads give no record, as a file past that bound does at start-up.
 std::vector<std::uint8_t> SettingsToBytes(const Vary& v);
 std::int32_t ParseSettings(Vary& v, const std::uint8_t* data, std::size_t size);
 

@@ -15,6 +15,9 @@ struct SettingsState {
     std::array<std::string, kSettingSlots> SettingKey{};
     std::array<std::string, kSettingSlots> SettingValue{};
     std::int32_t SettingCount = 0;
+    // The settings file was too large to be read: it is left as it is for the whole run,
+    // and the settings are not saved over it at the end.
+    bool SettingsFileKept = false;
 
     // Drive texts carried through the settings file (nothing else uses them); the tools
     // module keeps MultiLineDrive with its folder.

@@ -230,6 +230,24 @@ TEST_F(SaveTest, NextSaveReplacesALeftOverTemporaryFileAndNoFileOfTheUsers) {
         EXPECT_EQ(Bytes(In(name)), mine) << name;
 }
 
+// Save Drawing onto a link to a private drawing in another folder: the drawing the link
+// names is the one saved, it stays private, and the link stays a link.
+TEST_F(SaveTest, SaveDrawingThroughALinkWritesThePrivateDrawingItNames) {
+    for (int i = 0; i < 5; ++i) AddLine(0, 0, 1.0f * i, 1);
+    std::filesystem::create_directories(dir + "/real");
+    const std::string real = dir + "/real/plan.vx9";
+    WriteBytes(real, std::vector<std::uint8_t>(10, 0));
+    std::filesystem::permissions(real, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::filesystem::create_symlink("../real/plan.vx9", In("plan.vx9"));
+    SaveThroughMenu(In("plan.vx9"));
+    EXPECT_TRUE(p.dialogs.messages.empty());
+    EXPECT_FALSE(DrawingChanged(v));
+    EXPECT_TRUE(std::filesystem::is_symlink(In("plan.vx9")));
+    EXPECT_EQ(RecordsOf(real).records.size(), 6u);
+    EXPECT_EQ(std::filesystem::status(real).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
 TEST(TemporaryPath, IsHiddenBesideTheFileAndFitsAFolder) {
     struct Case {
         std::string path, want;

@@ -205,8 +205,8 @@ TEST_F(HatchFiles, AWriteThatFailsIsReportedAndKeepsTheOldFile) {
                                                            nowhere + ": " + std::strerror(ENOENT)});
     EXPECT_FALSE(std::filesystem::exists(In("no")));
     // An old file whose replacement cannot be made: the scratch file the writer makes beside
-    // it cannot be created (a folder that is not empty stands in its place), so the old
-    // file keeps every byte.
+    // it cannot be created (a folder that is not empty holds its name), so the old file
+    // keeps every byte.
     const std::string old = In("old.vxh");
     std::filesystem::copy_file(kFixture, old);
     std::filesystem::create_directories(TemporaryPathFor(old) + "/held");
@@ -215,7 +215,7 @@ TEST_F(HatchFiles, AWriteThatFailsIsReportedAndKeepsTheOldFile) {
     EXPECT_FALSE(SaveHatchFile(h, old));
     EXPECT_EQ(h.CurHatch, kNoHatch);
     EXPECT_EQ(d.dialogs.messages,
-              std::vector<std::string>{hatchtext::kWriteFailed + old + "\nCannot write " + old + ": " + std::strerror(EISDIR)});
+              std::vector<std::string>{hatchtext::kWriteFailed + old + "\nCannot write " + old + ": " + std::strerror(EEXIST)});
     EXPECT_EQ(Bytes(old), Bytes(kFixture));
     // A shorter pattern written over a longer file leaves exactly its own records.
     std::filesystem::copy_file(kFixture, In("p.vxh"));

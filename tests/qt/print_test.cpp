@@ -7,6 +7,7 @@
 
 #include <QTemporaryDir>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -185,6 +186,35 @@ TEST(QtPrinterPaper, ThePageAndThePdfFollowThePaperAndMarginsChosen) {
         EXPECT_NEAR(w, across / 20, 1) << info;
         EXPECT_NEAR(h, down / 20, 1) << info;
     }
+}
+
+// A PDF printed onto a link to a private file: the file is replaced whole, keeps its mode, and
+// the link stays; nothing else is left in the folder.
+TEST(QtPrinterFile, APdfPrintedThroughALinkWritesThePrivateFileItNames) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::filesystem::path real = folder.filePath("private.pdf").toStdString();
+    const std::filesystem::path link = folder.filePath("sheet.pdf").toStdString();
+    std::ofstream(real) << "old";
+    std::filesystem::permissions(real, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::filesystem::create_symlink(real.filename(), link);
+    // A reader that has the old file open goes on reading it whole: the new file replaces
+    // it, it is never written over in place.
+    std::ifstream held(real);
+    qt::QtPrinter printer(false);
+    printer.SetOutputFile(link.string());
+    ASSERT_TRUE(printer.BeginDocument());
+    printer.Line(0, 0, 1440, 1440);
+    ASSERT_TRUE(printer.EndDocument());
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    const std::string kept(std::istreambuf_iterator<char>(held), {});
+    EXPECT_TRUE(kept == "old") << "the old file now holds " << kept.size() << " bytes";
+    EXPECT_NE(Shell("pdfinfo '" + real.string() + "'").find("Pages:"), std::string::npos);
+    EXPECT_EQ(std::filesystem::status(real).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder.path().toStdString())) ++entries;
+    EXPECT_EQ(entries, 2);
 }
 
 // The Qt printer's batched strokes: a polyline joins its points in turn and no more, a batch

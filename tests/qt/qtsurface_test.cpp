@@ -11,6 +11,9 @@
 #include <QPen>
 #include <QTemporaryDir>
 
+#include <filesystem>
+#include <fstream>
+
 #include "qt/qtsurface.h"
 
 namespace vantrel {
@@ -80,6 +83,27 @@ TEST_F(SurfaceTest, BitmapFileIsARealBmp) {
     const QImage back(path);
     EXPECT_EQ(back.size(), s.Image().size());
     EXPECT_FALSE(s.SaveBitmap(dir.filePath("missing/drawing.bmp").toStdString()));
+}
+
+// A bitmap saved onto a link to a private file: the file is replaced whole, keeps its mode, and
+// the link stays.
+TEST_F(SurfaceTest, BitmapSavedThroughALinkWritesThePrivateFileItNames) {
+    QTemporaryDir dir;
+    const std::filesystem::path real = dir.filePath("private.bmp").toStdString();
+    const std::filesystem::path link = dir.filePath("drawing.bmp").toStdString();
+    std::ofstream(real) << "old";
+    std::filesystem::permissions(real, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::filesystem::create_symlink(real.filename(), link);
+    // A reader that has the old file open goes on reading it whole: the new file replaces
+    // it, it is never written over in place.
+    std::ifstream held(real);
+    ASSERT_TRUE(s.SaveBitmap(link.string()));
+    const std::string kept(std::istreambuf_iterator<char>(held), {});
+    EXPECT_TRUE(kept == "old") << "the old file now holds " << kept.size() << " bytes";
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(QImage(QString::fromStdString(real.string())).size(), s.Image().size());
+    EXPECT_EQ(std::filesystem::status(real).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 TEST_F(SurfaceTest, ResizeKeepsTheScaleAndThePicture) {

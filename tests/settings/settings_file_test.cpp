@@ -208,6 +208,88 @@ TEST(SettingsFileRead, MissingFileIsCreatedEmptyAndUnreadableFileReadsAsEmpty) {
     EXPECT_FLOAT_EQ(q.v->TextSize, 48.0f);
 }
 
+// A file holding every slot of the table at its longest record is read; one record more
+// and the file is larger than any the program reads: it is not read, and left as it is.
+TEST(SettingsFileRead, AFileLargerThanTheTableAtItsLongestIsLeftAsItIs) {
+    const std::string longest(65535, 'x');
+    std::vector<std::uint8_t> b;
+    Record(b, "tsizexa", "7");
+    for (int i = 0; i < 50; ++i) Record(b, longest, longest);
+    std::vector<std::uint8_t> over = b;
+    Record(over, longest, longest);
+    struct Case {
+        const char* what;
+        const std::vector<std::uint8_t>& bytes;
+        bool read;
+    } cases[] = {{"every slot at its longest", b, true}, {"one record more", over, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder dir;
+        WriteBytes(dir.file("vxset.db"), c.bytes);
+        Program p;
+        p.v->ProgramFolder = dir.str();
+        LoadSettingsFile(*p.v);
+        ApplyLoadedSettings(*p.v);
+        EXPECT_EQ(p.v->SettingCount, c.read ? 52 : 1);
+        EXPECT_FLOAT_EQ(p.v->TextSize, c.read ? 7.0f : 48.0f);
+        const std::vector<std::string> refused = {
+            "The settings file is too large to be read; it is left as it is, and the program starts with its "
+            "default settings and does not save them over it: " + dir.file("vxset.db")};
+        EXPECT_EQ(p.dialogs.messages, c.read ? std::vector<std::string>{} : refused);
+        // The same bytes in memory read the same.
+        Program q;
+        EXPECT_EQ(ParseSettings(*q.v, c.bytes.data(), c.bytes.size()), c.read ? 52 : 1);
+        // At the end of the run the settings replace a file that was read, and leave alone
+        // one that was not.
+        SaveSettings(*p.v);
+        EXPECT_EQ(Bytes(dir.file("vxset.db")) == c.bytes, !c.read);
+        EXPECT_EQ(p.dialogs.messages.size(), c.read ? 0u : 1u);
+    }
+}
+
+// A file of a gigabyte, almost all of it a hole: it is neither read nor held.
+TEST(SettingsFileRead, AGigabyteFileIsNotRead) {
+    TempFolder dir;
+    std::vector<std::uint8_t> b;
+    Record(b, "tsizexa", "7");
+    WriteBytes(dir.file("vxset.db"), b);
+    constexpr std::uintmax_t kGigabyte = 1u << 30;
+    fs::resize_file(dir.file("vxset.db"), kGigabyte);
+    Program p;
+    p.v->ProgramFolder = dir.str();
+    LoadSettingsFile(*p.v);
+    ApplyLoadedSettings(*p.v);
+    EXPECT_EQ(p.v->SettingCount, 1);
+    EXPECT_FLOAT_EQ(p.v->TextSize, 48.0f);
+    EXPECT_EQ(p.dialogs.messages.size(), 1u);
+    SaveSettings(*p.v);
+    EXPECT_EQ(fs::file_size(dir.file("vxset.db")), kGigabyte);
+}
+
+// Read from a file, records longer than a piece of the reader cross from one piece to the
+// next; a record cut short by the end of the file gives back the whole ones before it.
+TEST(SettingsFileRead, ADamagedFileGivesBackItsWholeRecords) {
+    TempFolder dir;
+    std::vector<std::uint8_t> b;
+    Record(b, "wkpxa", std::string(40000, 'a'));
+    Record(b, "wkvxapxa", std::string(60000, 'b'));
+    Record(b, "tsizexa", "12");
+    const std::string cut("\x07\x00" "asi", 5);
+    b.insert(b.end(), cut.begin(), cut.end());
+    WriteBytes(dir.file("vxset.db"), b);
+    Program p;
+    p.v->ProgramFolder = dir.str();
+    LoadSettingsFile(*p.v);
+    EXPECT_EQ(p.v->SettingCount, 4);
+    EXPECT_EQ(p.v->SettingKey[4], "");
+    ApplyLoadedSettings(*p.v);
+    EXPECT_EQ(p.v->DrawingFolder, std::string(40000, 'a'));
+    EXPECT_EQ(p.v->AssociateFolder, std::string(60000, 'b'));
+    EXPECT_FLOAT_EQ(p.v->TextSize, 12.0f);
+    EXPECT_TRUE(p.dialogs.messages.empty());
+    EXPECT_EQ(Bytes(dir.file("vxset.db")), b);
+}
+
 // One row: a record, and what the setting it carries reads afterwards.
 struct ValueCase {
     const char* key;

@@ -122,6 +122,30 @@ TEST_F(SettingsStartupTest, DamagedFileStartsOnTheDefaults) {
     }
 }
 
+// A settings file larger than any the program writes: the window comes up on the defaults,
+// says why, and the file is the same after the program ends.
+TEST_F(SettingsStartupTest, FileTooLargeToReadStartsOnTheDefaultsAndIsKept) {
+    WriteSettings({{"nstylexa", "mm"}});
+    fs::resize_file(SettingsFile(), std::uintmax_t{8} << 20);
+    const auto before = ReadWholeFile(SettingsFile());
+    Program p;
+    Start(p);
+    Vary& v = *p.v;
+    EXPECT_EQ(p.dialogs.messages,
+              (std::vector<std::string>{"The settings file is too large to be read; it is left as it is, and the program "
+                                        "starts with its default settings and does not save them over it: " +
+                                            SettingsFile(),
+                                        kFontMessage}));
+    EXPECT_EQ(v.UnitCode, "us");
+    EXPECT_TRUE(v.frm.num1.Checked);
+    EXPECT_EQ(v.frm.BackColor, 0x808080);
+    EXPECT_TRUE(MenuClick(v, "num4b"));
+    ExitClick(v);
+    EXPECT_TRUE(v.EndProgram);
+    EXPECT_EQ(p.dialogs.messages.size(), 2u);
+    EXPECT_EQ(ReadWholeFile(SettingsFile()), before);
+}
+
 TEST_F(SettingsStartupTest, OutOfRangeValuesStartOnTheirDefaults) {
     WriteSettings({{"dstylexa", "9"},
                    {"metplace", "-7"},
