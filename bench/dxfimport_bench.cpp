@@ -17,9 +17,18 @@
 #include <memory>
 #include <string>
 
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QTimer>
+
 #include "dxf/dxfimport.h"
 #include "files/files.h"
 #include "fixture.h"
+#include "qt/mainwindow.h"
+#include "qt/qtdialogs.h"
 #include "qt/qtsurface.h"
 #include "support/fake_dialogs.h"
 
@@ -209,5 +218,119 @@ void BM_OpenDxf(benchmark::State& state) {
     std::remove(path.c_str());
 }
 BENCHMARK(BM_OpenDxf)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// The window's own dialogs, the Open DXF dialog among them; message boxes answer OK unseen.
+class QuietDialogs : public qt::QtDialogs {
+public:
+    MsgResult Message(const std::string&, MsgButtons, const std::string&) override { return MsgResult::Ok; }
+};
+
+// Presses Return in the Open DXF dialog once it is up with the file chosen, as the user does,
+// and stamps the moment.
+struct ReturnInTheDialog {
+    Clock::time_point pressed;
+    bool done = false;
+    void Arm() {
+        QTimer::singleShot(20, [this] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible()) return Arm();
+            QWidget* to = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, "\r");
+            pressed = Clock::now();
+            done = true;
+            QApplication::sendEvent(to, &press);
+            QApplication::sendEvent(to, &release);
+        });
+    }
+};
+
+// Counts the paints of a widget and stamps the end of the last one.
+class PaintWatch : public QObject {
+public:
+    int paints = 0;
+    Clock::time_point last;
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() != QEvent::Paint) return false;
+        // Let the widget paint first, then stamp.
+        static_cast<QWidget*>(watched)->removeEventFilter(this);
+        QApplication::sendEvent(watched, e);
+        static_cast<QWidget*>(watched)->installEventFilter(this);
+        ++paints;
+        last = Clock::now();
+        return true;
+    }
+};
+
+// File > Open DXF of the same 79,000-entity file in the real main window, from the dialog's
+// answer to the drawing painted in the window's drawing area, against the import alone with
+// its repaint on the Qt surface (as BM_OpenDxf times it). The two alternate in each iteration,
+// each on a window or surface of the same size that has drawn nothing yet. "x_import" is the
+// window's time over the import's.
+void BM_OpenDxfInTheWindow(benchmark::State& state) {
+    const std::string path = (std::filesystem::temp_directory_path() / "vantrel-bench-window.dxf").string();
+    {
+        const std::string text = BigDxf();
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    }
+    bench::OffscreenApp();
+    test::FakeDialogs quiet;
+    double windowTime = 0, importTime = 0;
+    int windowEntities = 0, importEntities = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            QuietDialogs dialogs;
+            qt::QtSurface surface(800, 600);
+            auto v = std::make_unique<Vary>(surface, dialogs);
+            qt::MainWindow w(*v, surface);
+            dialogs.SetParent(&w);
+            w.Start("");
+            w.resize(1600, 1000);
+            w.show();
+            QApplication::processEvents();
+            // The dialog opens in the file's folder with the file chosen.
+            v->DxfFolder = std::filesystem::path(path).parent_path().string();
+            v->LastDxfName = std::filesystem::path(path).filename().string();
+            PaintWatch watch;
+            w.Control("pic1")->installEventFilter(&watch);
+            ReturnInTheDialog user;
+            user.Arm();
+            state.ResumeTiming();
+            w.ClickMenu("fildxf1");
+            while (watch.paints == 0) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+            QApplication::processEvents();
+            state.PauseTiming();
+            if (!user.done) state.SkipWithError("the dialog never came up");
+            windowTime += Seconds(user.pressed, watch.last);
+            windowEntities = v->EntityCount;
+            w.Control("pic1")->removeEventFilter(&watch);
+        }
+        {
+            auto surface = std::make_unique<qt::QtSurface>(1600, 1000);
+            surface->Clear();
+            surface->SaveCopy();
+            auto v = std::make_unique<Vary>(*surface, quiet);
+            ResetLayers(*v);
+            state.ResumeTiming();
+            const auto t0 = Clock::now();
+            benchmark::DoNotOptimize(OpenDxf(*v, path));
+            surface->Image();
+            importTime += Seconds(t0, Clock::now());
+            state.PauseTiming();
+            importEntities = v->EntityCount;
+        }
+        state.ResumeTiming();
+    }
+    if (windowEntities != 1 + kEntities + 16 || importEntities != windowEntities)
+        state.SkipWithError("the file did not open whole");
+    const double n = static_cast<double>(state.iterations());
+    state.counters["window_ms"] = n > 0 ? windowTime / n * 1e3 : 0;
+    state.counters["import_ms"] = n > 0 ? importTime / n * 1e3 : 0;
+    state.counters["x_import"] = importTime > 0 ? windowTime / importTime : 0;
+    std::remove(path.c_str());
+}
+BENCHMARK(BM_OpenDxfInTheWindow)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // What the benchmarks share: the one offscreen Qt application of the benchmark program, the
 // program the edit benchmarks start from, and the drawings they fill the entity table with.
+#include <QApplication>
 #include <QByteArray>
 #include <QGuiApplication>
 
@@ -18,15 +19,19 @@
 
 namespace vantrel::bench {
 
-// The benchmark program's Qt application on the offscreen platform, made on first use and
-// shared by every benchmark that draws on the Qt surface.
+// The benchmark program's Qt application, made on first use and shared by every benchmark
+// that draws on the Qt surface or opens the main window: on the offscreen platform, unless
+// VANTREL_BENCH_QPA names another (xcb, under a virtual display).
 inline QGuiApplication& OffscreenApp() {
     static int argc = 1;
     static char name[] = "vantrel_bench";
     static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QGuiApplication> app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return std::make_unique<QGuiApplication>(argc, argv);
+    // Kept to the end of the process: a display connection closed by the static destructors,
+    // after the windows' resources are gone, can crash.
+    static QGuiApplication* app = [] {
+        const QByteArray platform = qgetenv("VANTREL_BENCH_QPA");
+        qputenv("QT_QPA_PLATFORM", platform.isEmpty() ? QByteArray("offscreen") : platform);
+        return new QApplication(argc, argv);
     }();
     return *app;
 }

@@ -77,6 +77,7 @@ void SetFocus(Vary& v, const std::string& target) {
 
 void FocusEntryAtEnd(Vary& v) {
     v.frm.entry.SelStart = static_cast<int>(v.frm.entry.Text.size());
+    v.frm.entry.SelLength = 0;
     v.Focus = control::kEntry;
 }
 

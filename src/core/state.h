@@ -30,6 +30,8 @@ struct CoreState {
     std::int32_t UndoPoint = 0;
     std::int32_t RedoPoint = 0;
     std::int32_t UndoRoom = kJournalLast;
+    // Whether the user has been told that the journal is full (once until it is emptied).
+    bool UndoFullTold = false;
 
     // Repaint counters.
     std::int32_t SelectedCount = 0;

@@ -55,8 +55,18 @@ bool ReverseGroup(Vary& v, std::int32_t g) {
 
 }  // namespace
 
+void TellIfJournalFull(Vary& v) {
+    if (v.UndoFullTold || !JournalFull(v)) return;
+    v.UndoFullTold = true;
+    v.dialogs->Message(kMsgUndoMemoryFull);
+}
+
 void LogUndo(Vary& v, std::int32_t entity, std::int32_t group, EntStateCode state) {
-    if (v.UndoCount < 1 || v.UndoCount >= kJournalLimit) return;
+    if (v.UndoCount >= kJournalLimit) {
+        TellIfJournalFull(v);  // the work goes on, unrecorded
+        return;
+    }
+    if (v.UndoCount < 1) return;
     v.UndoEntity[v.UndoCount] = entity;
     v.UndoGroup[v.UndoCount] = group;
     v.UndoState[v.UndoCount] = state;
@@ -88,6 +98,7 @@ void UndoSection::Close() {
     recorded_ = false;
     v_.NextUndoGroup += 1;
     v_.UndoPoint = v_.NextUndoGroup;
+    TellIfJournalFull(v_);  // the step that filled the journal: before the next one
 }
 
 bool JournalFull(const Vary& v) { return v.UndoCount >= kJournalLimit; }
@@ -121,6 +132,7 @@ bool UndoLastStep(Vary& v) {
     v.UndoPoint = v.UndoGroups.empty() ? 0 : v.UndoGroups.back() + 1;
     v.RedoPoint = v.NextUndoGroup;
     MarkJournal(v);
+    TellIfJournalFull(v);
     return true;
 }
 
@@ -136,6 +148,7 @@ bool RedoLastStep(Vary& v) {
     v.UndoPoint = v.NextUndoGroup;
     v.RedoPoint = v.RedoGroups.empty() ? 0 : v.RedoGroups.back() + 1;
     MarkJournal(v);
+    TellIfJournalFull(v);
     return true;
 }
 
@@ -145,6 +158,7 @@ void ForgetUndoHistory(Vary& v) {
     v.RedoCheckGroup = -1;
     v.RedoCheckCount = -1;
     v.UndoBase = v.NextUndoGroup;
+    v.UndoFullTold = false;
 }
 
 }  // namespace vantrel

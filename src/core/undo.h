@@ -6,6 +6,8 @@
 
 namespace vantrel {
 
+// Stores one record while the journal has room. At a full journal the record is dropped and
+// the change stands; the user is told once (see TellIfJournalFull).
 void LogUndo(Vary& v, std::int32_t entity, std::int32_t group, EntStateCode state);
 
 // One command's step in the journal. Every command that adds or retires entities opens a
@@ -61,6 +63,11 @@ private:
 
 // True when the journal has no room left for Undo or Redo.
 bool JournalFull(const Vary& v);
+// Tells the user once, when the journal is full, that further changes cannot be undone
+// until the journal is emptied (Close, the opens). The step that fills the journal calls it
+// as it ends, so the message comes before the first change that cannot be recorded; LogUndo
+// calls it too, for a single command that runs past the end.
+void TellIfJournalFull(Vary& v);
 // Brings the steps that Undo and Redo walk up to date with the journal: the groups commands
 // have written since the last Undo or Redo become steps to undo, and what could be redone is
 // forgotten when there are any. Call once at the start of each Undo and Redo click.

@@ -13,13 +13,37 @@ constexpr const char* kHelpFileFailed = "The Vantrel Help file could not be writ
 constexpr std::string_view kWindowKeys = "press F1 or Alt, ";
 constexpr std::string_view kFileKeys = "press F1, ";
 
+// A line of a paragraph that the help file breaks: a long line, followed by one that goes on
+// with the sentence rather than starting an item ("Print:", "Note: ...") or a new paragraph.
+constexpr std::size_t kBrokenLineLength = 80;
+
+bool StartsItem(std::string_view line) {
+    const auto colon = line.find(':');
+    if (colon == std::string_view::npos || colon > 30) return false;
+    if (line.empty() || !(line[0] >= 'A' && line[0] <= 'Z')) return false;
+    // An item's label is a few words without sentence punctuation before its colon.
+    return line.substr(0, colon).find_first_of(".,;") == std::string_view::npos;
+}
+
+}  // namespace
+
 std::string HelpFilePath(const Vary& v) {
     if (v.ProgramFolder.empty()) return kHelpFileName;
     if (v.ProgramFolder.back() == '/') return v.ProgramFolder + kHelpFileName;
     return v.ProgramFolder + "/" + kHelpFileName;
 }
 
-}  // namespace
+std::string WindowTextFromLines(const std::vector<const char*>& lines) {
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view line = lines[i];
+        text += line;
+        const bool goesOn = i + 1 < lines.size() && line.size() >= kBrokenLineLength &&
+                            *lines[i + 1] != '\0' && !StartsItem(lines[i + 1]);
+        text += goesOn ? " " : kLineEnd;
+    }
+    return text;
+}
 
 std::string TextFromLines(const std::vector<const char*>& lines) {
     std::string text;
@@ -30,16 +54,16 @@ std::string TextFromLines(const std::vector<const char*>& lines) {
     return text;
 }
 
-std::string HelpNotesText() { return TextFromLines(HelpNotes()); }
+std::string HelpNotesText() { return WindowTextFromLines(HelpNotes()); }
 
 std::optional<std::string> HelpTopicText(const std::string& name) {
     for (const HelpTopic& t : HelpTopics())
-        if (name == t.Name) return TextFromLines(t.Lines);
+        if (name == t.Name) return WindowTextFromLines(t.Lines);
     return std::nullopt;
 }
 
 std::string HelpFileText() {
-    std::string text = HelpNotesText() + kLineEnd;
+    std::string text = TextFromLines(HelpNotes()) + kLineEnd;
     for (const HelpTopic& t : HelpTopics()) {
         text += t.Heading;
         text += kLineEnd;
@@ -111,7 +135,7 @@ void HelpPrintClick(Vary& v) {
     const std::string error =
         WriteFileAtomically(HelpFilePath(v), std::vector<std::uint8_t>(text.begin(), text.end()));
     HideHelpWindow(v);  // gone before the message box comes up
-    if (error.empty()) v.dialogs->Message(kHelpFileWritten, MsgButtons::Ok);
+    if (error.empty()) v.dialogs->Message(kHelpFileWritten + HelpFilePath(v) + ".", MsgButtons::Ok);
     else v.dialogs->Message(kHelpFileFailed + error, MsgButtons::Ok);
 }
 

@@ -10,8 +10,8 @@
 namespace vantrel {
 
 inline constexpr const char* kHelpFileName = "VantrelHelp.txt";
-inline constexpr const char* kHelpFileWritten =
-    "The Vantrel Help file has been printed to the program directory.";
+// Told after Print Vantrel Help, followed by the file's full path and a full stop.
+inline constexpr const char* kHelpFileWritten = "The Vantrel Help file has been printed to ";
 
 // One topic of the help: its name (the entry in the window's list) and its lines.
 struct HelpTopic {
@@ -25,6 +25,11 @@ const std::vector<HelpTopic>& HelpTopics();
 
 // A text made from lines: each line followed by CR LF.
 std::string TextFromLines(const std::vector<const char*>& lines);
+// The same text as the help window shows it: the lines of a paragraph, broken to fit the help
+// file's width, joined into one line each, so that the window wraps them at its own width.
+std::string WindowTextFromLines(const std::vector<const char*>& lines);
+// Where Print Vantrel Help writes the help text file.
+std::string HelpFilePath(const Vary& v);
 // The notes as the window shows them when it is created.
 std::string HelpNotesText();
 // The text of the topic whose name equals `name` exactly; nothing for any other text.
@@ -46,7 +51,8 @@ void HelpKeyDown(Vary& v, int keyCode);
 // The close box destroys the window; the next opening creates it again.
 void HelpFormUnload(Vary& v);
 // Print Vantrel Help (prvxh): writes the help text file into the program's folder, hides
-// the window and tells the user where the file went, or why it could not be written.
+// the window and tells the user where the file went (its full path), or why it could not be
+// written.
 void HelpPrintClick(Vary& v);
 
 }  // namespace vantrel

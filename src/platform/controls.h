@@ -15,13 +15,22 @@ struct TextBox {
     bool Enabled = true;
     Colour BackColor = kWhite;
     Colour ForeColor = kBlack;
+    // The selection: SelLength characters from SelStart; with none, SelStart is the caret.
+    // What is typed replaces the selection.
     int SelStart = 0;
+    int SelLength = 0;
     // Runs when the program or the user changes Text through Set (the box's Change event).
     std::function<void()> OnChange;
     void Set(const std::string& t) {
         bool changed = (t != Text);
         Text = t;
+        if (changed) SelLength = 0;
         if (changed && OnChange) OnChange();
+    }
+    // Selects the whole text, so that the next key typed replaces it.
+    void SelectAll() {
+        SelStart = 0;
+        SelLength = static_cast<int>(Text.size());
     }
 };
 

@@ -59,7 +59,9 @@ HelpWindow::HelpWindow(Vary& v, QWidget* owner, std::function<void()> changed)
     text1_ = new QPlainTextEdit(this);
     text1_->setObjectName("Text1");
     text1_->setFont(font);
+    // Each paragraph is one line of the text: the box wraps it at its width, between words.
     text1_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    text1_->setWordWrapMode(QTextOption::WordWrap);
     text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text1_->installEventFilter(this);
@@ -74,7 +76,12 @@ HelpWindow::HelpWindow(Vary& v, QWidget* owner, std::function<void()> changed)
     // field (which would pick the entry of the same name) is swallowed by the event filter.
     combo1_->setCompleter(nullptr);
     combo1_->installEventFilter(this);
-    if (combo1_->lineEdit()) combo1_->lineEdit()->installEventFilter(this);
+    if (QLineEdit* field = combo1_->lineEdit()) {
+        field->installEventFilter(this);
+        // The box would pick the entry named in the field whenever the field loses the
+        // keyboard (to the list as it opens, say) and report it as a pick: only the list picks.
+        QObject::disconnect(field, SIGNAL(editingFinished()), combo1_, nullptr);
+    }
     place(combo1_, HelpForm::kCombo1);
     connect(combo1_, &QComboBox::activated, this, [this](int i) {
         if (refreshing_) return;

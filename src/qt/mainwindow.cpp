@@ -1,5 +1,7 @@
 #include "qt/mainwindow.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -37,6 +39,19 @@
 namespace vantrel::qt {
 namespace {
 
+// Shows the program's selection (or caret) of a box on its widget, leaving the widget alone
+// when it already shows it.
+void ApplySelection(QLineEdit* w, const TextBox& b) {
+    const int size = static_cast<int>(w->text().size());
+    const int start = std::clamp(b.SelStart, 0, size);
+    const int length = std::clamp(b.SelLength, 0, size - start);
+    if (length > 0) {
+        if (w->selectionStart() != start || w->selectionLength() != length)
+            w->setSelection(start, length);
+        return;
+    }
+    if (w->cursorPosition() != start) w->setCursorPosition(start);
+}
 
 QString Css(Colour c) {
     return QString("#%1%2%3")
@@ -404,7 +419,7 @@ void MainWindow::SyncFocus() {
     if (QWidget* w = Control(v_.Focus)) {
         w->setFocus(Qt::OtherFocusReason);
         if (auto* box = qobject_cast<QLineEdit*>(w)) {
-            if (v_.Focus == "entry") box->setCursorPosition(v_.frm.entry.SelStart);
+            if (v_.Focus == "entry") ApplySelection(box, v_.frm.entry);
         }
     }
 }
@@ -439,8 +454,7 @@ void MainWindow::SyncOnce() {
         auto* w = static_cast<QLineEdit*>(Control(name));
         const QString t = QString::fromStdString(b.Text);
         if (w->text() != t) w->setText(t);
-        const int caret = std::min<int>(b.SelStart, static_cast<int>(t.size()));
-        if (w->cursorPosition() != caret) w->setCursorPosition(caret);
+        ApplySelection(w, b);
         w->setVisible(b.Visible);
         w->setEnabled(b.Enabled);
         SetSheet(w, QString("background: %1; color: %2;").arg(Css(b.BackColor), Css(b.ForeColor)));

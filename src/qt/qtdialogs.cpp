@@ -40,6 +40,14 @@ std::optional<std::string> RunFileDialog(QWidget* parent, const FileDialogReques
     return d.selectedFiles().first().toStdString();
 }
 
+// The window as it is once a dialog has closed over it: painted again where the dialog was,
+// before the work the answer starts (an import, a save) keeps the event loop waiting.
+void PaintOverClosedDialog(QWidget* parent) {
+    if (QWidget* window = parent ? parent->window() : nullptr; window && window->isVisible())
+        window->repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 }  // namespace
 
 std::string QtFilter(const std::string& filter) {
@@ -97,11 +105,15 @@ std::optional<std::string> QtDialogs::Input(const std::string& prompt, const std
 }
 
 std::optional<std::string> QtDialogs::OpenFile(const FileDialogRequest& r) {
-    return RunFileDialog(parent_, r, false);
+    auto chosen = RunFileDialog(parent_, r, false);  // the dialog is gone on return
+    if (chosen) PaintOverClosedDialog(parent_);
+    return chosen;
 }
 
 std::optional<std::string> QtDialogs::SaveFile(const FileDialogRequest& r) {
-    return RunFileDialog(parent_, r, true);
+    auto chosen = RunFileDialog(parent_, r, true);
+    if (chosen) PaintOverClosedDialog(parent_);
+    return chosen;
 }
 
 std::optional<FontSpec> QtDialogs::ChooseFont(const FontSpec& current) {
@@ -176,8 +188,14 @@ void QtDialogs::SetClipboardText(const std::string& text) {
 }
 
 void QtDialogs::SetBusy(bool busy) {
-    if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
-    else QApplication::restoreOverrideCursor();
+    if (!busy) {
+        QApplication::restoreOverrideCursor();
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The window system shows the cursor only once the request reaches it: send it now, not
+    // when the long work is over. No input is handled meanwhile.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 }  // namespace vantrel::qt

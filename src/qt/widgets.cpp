@@ -132,19 +132,29 @@ ProgramBox::ProgramBox(Vary& v, Kind kind, std::string name, TextBox& box,
     setFrame(true);
 }
 
+void ProgramBox::ReadSelection() {
+    if (hasSelectedText()) {
+        box_.SelStart = selectionStart();
+        box_.SelLength = selectionLength();
+    } else {
+        box_.SelStart = cursorPosition();
+        box_.SelLength = 0;
+    }
+}
+
 void ProgramBox::TakeTyped(int ch, QKeyEvent* e) {
     if (ch == key::kBackspace) {
         QLineEdit::keyPressEvent(e);
     } else {
         insert(QString::fromUcs4(reinterpret_cast<const char32_t*>(&ch), 1));
     }
-    box_.SelStart = cursorPosition();
+    ReadSelection();
     box_.Set(text().toStdString());
 }
 
 void ProgramBox::keyPressEvent(QKeyEvent* e) {
     box_.Text = text().toStdString();
-    box_.SelStart = cursorPosition();
+    ReadSelection();
     const int ch = CharCode(e);
     switch (kind_) {
         case Kind::Entry: {
@@ -171,8 +181,9 @@ void ProgramBox::keyPressEvent(QKeyEvent* e) {
     }
     // Keys that type nothing (the arrows, Home, End, Delete) move the caret or edit as usual.
     QLineEdit::keyPressEvent(e);
-    box_.SelStart = cursorPosition();
-    if (text().toStdString() != box_.Text) box_.Set(text().toStdString());
+    const bool changed = text().toStdString() != box_.Text;
+    if (changed) box_.Set(text().toStdString());
+    ReadSelection();
     after_();
 }
 
@@ -186,7 +197,7 @@ void ProgramBox::keyReleaseEvent(QKeyEvent* e) {
 
 void ProgramBox::mousePressEvent(QMouseEvent* e) {
     QLineEdit::mousePressEvent(e);
-    box_.SelStart = cursorPosition();
+    ReadSelection();
     v_.Focus = name_;
     switch (kind_) {
         case Kind::Entry: EntryClick(v_); break;

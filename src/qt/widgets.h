@@ -62,6 +62,8 @@ protected:
 
 private:
     void TakeTyped(int ch, QKeyEvent* e);
+    // Hands the widget's selection (or caret) to the program's box.
+    void ReadSelection();
 
     Vary& v_;
     Kind kind_;

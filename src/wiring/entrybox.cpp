@@ -33,10 +33,12 @@ bool TakesTypedPoint(const Vary& v) {
 void ClearBox(Vary& v) { v.frm.entry.Set(""); }
 
 // A refused value: the message, then the box cleared or kept for correction; the box keeps
-// the focus either way.
+// the focus either way. A kept value is selected, so that the next value typed replaces it
+// and the arrow keys can mend it.
 void Refuse(Vary& v, const TypedRefusal& refusal) {
     v.dialogs->Message(refusal.message, MsgButtons::Ok);
     if (refusal.clearBox) ClearBox(v);
+    else v.frm.entry.SelectAll();
     SetFocus(v, "entry");
 }
 

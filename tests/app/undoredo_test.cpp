@@ -3,7 +3,9 @@
 // of the drawing is checked after it. Undo always takes back the most recent step not yet
 // undone, Redo puts back the step undone last, new work ends what could be redone, and a
 // refused command changes neither.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/messages.h"
 #include "edit/edit_fixture.h"
@@ -133,6 +135,95 @@ TEST(UndoRedo, AScaleRedoneThenARefusedCommandThenUndosWalkBackToTheStart) {
     d.Undo();  // nothing left to undo
     EXPECT_EQ(v.UndoCount, records);
     for (int s = 1; s <= 3; ++s) EXPECT_EQ(d.State(s), EntStateCode::On) << s;
+}
+
+// A full journal: the user is told once, before the first change it cannot record, and the
+// work goes on. Each row fills the journal another way, then draws lines with the Line tool.
+TEST(UndoRedo, AFullJournalTellsOnceBeforeTheFirstChangeItCannotRecord) {
+    const std::string full = kMsgUndoMemoryFull;
+    struct Row {
+        const char* how;
+        int undoCount;  // the journal's next free record before the steps
+        int lines;      // lines drawn, one command each
+        int toldAfter;  // lines drawn when the message has been shown (0: before any)
+    } rows[] = {
+        {"room for two more lines", 399997, 4, 2},
+        {"room for one more line", 399998, 3, 1},
+        {"already full", 399999, 3, 1},
+        {"filled by an Undo", 399990, 3, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.how);
+        UndoDrawing d;
+        Vary& v = d.V();
+        if (row.toldAfter == 0) {
+            d.Step('A');  // a Rotate: one group of two records
+            d.Step('B');
+        }
+        const int groupB = v.NextUndoGroup - 1;
+        std::fill(v.UndoGroup.begin() + v.UndoCount, v.UndoGroup.begin() + row.undoCount, 99);
+        v.UndoCount = row.undoCount;
+        if (row.toldAfter == 0) {
+            // Undo B: its two records plus the inverse of a group of 7 fill the journal.
+            std::fill(v.UndoGroup.begin() + 399980, v.UndoGroup.begin() + 399987, groupB);
+            d.Undo();
+            ASSERT_GE(v.UndoCount, kJournalLimit);
+            EXPECT_EQ(d.dialogs.messages, std::vector<std::string>{full})
+                << "the Undo that filled the journal tells it";
+        }
+        d.Use("Line");
+        std::vector<int> drawn;
+        for (int i = 0; i < row.lines; ++i) {
+            const std::size_t shown = d.dialogs.messages.size();
+            d.LeftClick(100, 100.0f + 10 * i);
+            d.LeftClick(200, 100.0f + 10 * i);
+            drawn.push_back(d.Count() - 1);
+            const int told = d.dialogs.Shown(full) ? 1 : 0;
+            if (i + 1 < row.toldAfter) {
+                EXPECT_EQ(told, 0) << "line " << i;
+            } else if (i + 1 == row.toldAfter) {
+                EXPECT_EQ(d.dialogs.messages.size(), shown + 1) << "as the journal fills";
+            } else {
+                EXPECT_EQ(d.dialogs.messages.size(), shown) << "once";
+            }
+        }
+        // Every line was drawn, recorded or not.
+        ASSERT_EQ(drawn.size(), static_cast<std::size_t>(row.lines));
+        for (int s : drawn) {
+            EXPECT_EQ(v.ent.EntType[s], kLine);
+            EXPECT_EQ(v.ent.EntState[s], EntStateCode::On);
+        }
+        EXPECT_EQ(std::count(d.dialogs.messages.begin(), d.dialogs.messages.end(), full), 1);
+        // Undo then refuses as before, and what was recorded stays in the journal.
+        const int records = v.UndoCount;
+        d.Undo();
+        EXPECT_EQ(d.dialogs.messages.back(), kMsgOutOfUndo);
+        EXPECT_EQ(v.UndoCount, records);
+        EXPECT_EQ(v.ent.EntState[drawn.back()], EntStateCode::On);
+    }
+}
+
+// A polygon whose sides the journal cannot all take: told once as the journal fills, with
+// every side drawn; a drawing closed empties the journal, so the next fill is told again.
+TEST(UndoRedo, APolygonRunningPastTheEndTellsOnceAndCloseStartsAfresh) {
+    UndoDrawing d;
+    Vary& v = d.V();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        v.UndoCount = 399998;  // room for one side
+        d.dialogs.messages.clear();
+        v.PolygonSides = 4;
+        d.Use("Polygon");
+        const int first = d.Count();
+        d.LeftClick(500, 500);
+        d.MouseTo(500, 550);
+        d.LeftClick(600, 500);
+        ASSERT_EQ(d.Count(), first + 4) << "every side drawn";
+        for (int s = first; s < first + 4; ++s) EXPECT_EQ(d.State(s), EntStateCode::On);
+        EXPECT_EQ(v.UndoEntity[399998], first) << "the first side recorded";
+        EXPECT_EQ(d.dialogs.messages, std::vector<std::string>{kMsgUndoMemoryFull});
+        ForgetUndoHistory(v);  // as Close and the opens leave it, with the journal emptied
+    }
 }
 
 }  // namespace

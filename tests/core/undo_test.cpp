@@ -306,6 +306,28 @@ TEST(UndoSection, AChangeTheFullJournalCannotHoldStillEndsTheRedoHistory) {
     EXPECT_EQ(v.ent.EntState[b], Out) << "work since the Undo ended what could be redone";
 }
 
+// One section running past the journal's end: told at the first record it must drop, before
+// the command goes on, and once only; the journal emptied tells it afresh.
+TEST(UndoSection, TellsOnceAtTheFirstRecordTheFullJournalDrops) {
+    Program p;
+    Vary& v = *p.v;
+    v.UndoCount = 399998;
+    {
+        UndoSection undo(v);
+        undo.Added(AddLineUnlogged(v));
+        EXPECT_TRUE(p.dialogs.messages.empty()) << "still recorded";
+        undo.Added(AddLineUnlogged(v));
+        EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{kMsgUndoMemoryFull});
+        undo.Added(AddLineUnlogged(v));
+    }
+    LogUndo(v, 9, v.NextUndoGroup, On);
+    EXPECT_EQ(p.dialogs.messages.size(), 1u);
+    EXPECT_EQ(v.UndoCount, 399999);
+    ForgetUndoHistory(v);
+    LogUndo(v, 9, v.NextUndoGroup, On);
+    EXPECT_EQ(p.dialogs.messages.size(), 2u);
+}
+
 TEST(Undo, LogUndoStopsBelowTheJournalsEnd) {
     Program p;
     Vary& v = *p.v;
@@ -348,7 +370,8 @@ TEST(Undo, AGroupTooBigForTheJournalIsRefusedAndNothingMoves) {
             EXPECT_EQ(v.NextUndoGroup, next);
             EXPECT_EQ(Repaints(p.surface), 1);
         } else {
-            EXPECT_TRUE(p.dialogs.messages.empty());
+            EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{kMsgUndoMemoryFull})
+                << "the Undo filled the journal";
             EXPECT_EQ(v.UndoCount, 400000);
             EXPECT_EQ(v.UndoPoint, undoPoint - 1);
         }

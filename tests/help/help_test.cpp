@@ -40,10 +40,18 @@ const char* const kNames[] = {
     "Line Style Menu Items:", "Interface Text Boxes:", "Interface Buttons:",
     "Edit Menu Items:"};
 
+// A topic's text as the help file holds it: each line as written, with CR LF.
+std::string TopicFileText(const std::string& name) {
+    for (const HelpTopic& t : HelpTopics())
+        if (name == t.Name) return TextFromLines(t.Lines);
+    ADD_FAILURE() << "no topic " << name;
+    return {};
+}
+
 // ---- The help text ----
 
 TEST(HelpText, NotesHaveTheirNineteenLines) {
-    const std::string notes = HelpNotesText();
+    const std::string notes = TextFromLines(HelpNotes());
     const auto lines = SplitCrLf(notes);
     ASSERT_EQ(lines.size(), 19u);
     EXPECT_TRUE(EndsWithCrLf(notes));
@@ -79,13 +87,13 @@ TEST(HelpText, TopicsAreInOrderAndWellFormed) {
         const auto text = HelpTopicText(t.Name);
         ASSERT_TRUE(text);
         EXPECT_TRUE(EndsWithCrLf(*text));
-        EXPECT_EQ(SplitCrLf(*text).size(), t.Lines.size());
+        EXPECT_LE(SplitCrLf(*text).size(), t.Lines.size());
         EXPECT_EQ(text->find(t.Name), std::string::npos);
         if (t.Lines.size() > longestLines) longestLines = t.Lines.size(), longest = i;
     }
     EXPECT_STREQ(topics[longest].Name, "Interface Buttons:");
     // The Line Width topic is one paragraph without item names.
-    const auto width = SplitCrLf(*HelpTopicText("Line Width Menu Items:"));
+    const auto width = SplitCrLf(TopicFileText("Line Width Menu Items:"));
     EXPECT_EQ(width.size(), 3u);
     for (const std::string& l : width) EXPECT_NE(l.back(), ':') << l;
 }
@@ -115,7 +123,7 @@ TEST(HelpText, TopicsNameTheirItems) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.topic);
-        const auto lines = SplitCrLf(*HelpTopicText(c.topic));
+        const auto lines = SplitCrLf(TopicFileText(c.topic));
         std::size_t from = 0;
         for (const std::string& item : c.items) {
             // Each item line in order, whole or followed by its same-line explanation.
@@ -178,7 +186,7 @@ TEST(HelpText, MenuTopicsNameTheItemsByTheMenusCaptions) {
             while (!caption.empty() && caption.back() == ' ') caption.pop_back();
             captions.insert(caption + ":");
         }
-        const auto lines = SplitCrLf(*HelpTopicText(c.topic));
+        const auto lines = SplitCrLf(TopicFileText(c.topic));
         std::size_t from = 0;
         for (const std::string& item : c.items) {
             EXPECT_TRUE(captions.count(item)) << item << " is no caption of the menu";
@@ -209,7 +217,7 @@ TEST(HelpText, FunctionsAreExplainedInTheOrderThePromptsAsk) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.topic) + " " + c.item);
-        const auto lines = SplitCrLf(*HelpTopicText(c.topic));
+        const auto lines = SplitCrLf(TopicFileText(c.topic));
         auto it = std::find(lines.begin(), lines.end(), c.item);
         ASSERT_NE(it, lines.end());
         std::string paragraph;
@@ -267,7 +275,7 @@ TEST_F(HelpWindowTest, PickingTopicsAndTypedNames) {
     Open();
     Pick("Line Width Menu Items:");
     EXPECT_EQ(v.frmvxh.Text1.Text, *HelpTopicText("Line Width Menu Items:"));
-    EXPECT_EQ(SplitCrLf(v.frmvxh.Text1.Text).size(), 3u);
+    EXPECT_EQ(SplitCrLf(v.frmvxh.Text1.Text).size(), 1u) << "one paragraph, one line";
     v.frmvxh.Text1.Text += "typed by the user";
     Pick("Line Width Menu Items:");  // the same topic again discards the edits
     EXPECT_EQ(v.frmvxh.Text1.Text, *HelpTopicText("Line Width Menu Items:"));
@@ -328,7 +336,9 @@ TEST_F(HelpFileTest, WritesTheWholeHelpWithHeadings) {
     Pick("Hatch Menu Items:");
     HelpPrintClick(v);
     ASSERT_EQ(p.dialogs.messages.size(), 1u);
-    EXPECT_EQ(p.dialogs.messages[0], kHelpFileWritten);
+    // Where the file went, in full.
+    EXPECT_EQ(p.dialogs.messages[0],
+              "The Vantrel Help file has been printed to " + (dir / kHelpFileName).string() + ".");
     EXPECT_FALSE(v.frmvxh.Visible);
     EXPECT_EQ(v.frmvxh.Text1.Text, *HelpTopicText("Hatch Menu Items:"));
 
@@ -390,6 +400,78 @@ TEST_F(HelpFileTest, AFileThatCannotBeWrittenIsReportedAndLeftAlone) {
     int entries = 0;
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir)) ++entries;
     EXPECT_EQ(entries, 1);
+}
+
+// The window shows each paragraph as one line, which it wraps at its own width: the help
+// file's line breaks inside a sentence are gone, while items, lists and paragraphs keep
+// their own lines.
+TEST(HelpText, TheWindowGetsWholeParagraphs) {
+    struct Case {
+        const char* topic;  // nullptr: the notes
+        std::vector<std::string> lines;  // whole lines of the window's text, in order
+    } cases[] = {
+        {nullptr,
+         {"NOTE: A RIGHT CLICK ON THE DRAWING AREA SHOWS THE EDIT FUNCTIONS.", "",
+          "NOTE: THE ESC KEY ENDS ANY FUNCTION.", "",
+          "NOTE: AFTER A CHANGE OF OPERATING SYSTEM, OR WITH A DRAWING MADE ON ANOTHER COMPUTER, "
+          "THE TEXT OF A DRAWING MAY COME OUT AT THE WRONG SIZE OR WITHOUT ITS ROTATION, BECAUSE "
+          "THE FONTS OF THE TWO SYSTEMS DIFFER. TO MEND IT, SELECT ALL TEXT WITH THE FILTERED "
+          "WINDOW SELECT (WF) SET TO TEXT, THEN CHOOSE TEXT > CHANGE SELECT FONT AND PICK A FONT "
+          "OF THE CURRENT SYSTEM. ONLY TRUETYPE FONTS CAN BE SCALED AND ROTATED, SO CHOOSE A "
+          "TRUETYPE FONT FOR ALL TEXT. AT THE FIRST START THE DEFAULT FONT MAY BE MISSING FROM "
+          "THE SYSTEM: THE PROGRAM THEN ASKS YOU TO SELECT A TRUETYPE FONT. CHOOSE TEXT > CHANGE "
+          "FONT AND SELECT ONE OF THE FONTS OF YOUR SYSTEM; THE CHOICE IS KEPT IN THE SETTINGS "
+          "FILE FOR THE NEXT START.",
+          "THE SAME CHOICE SERVES DIMENSION AND LEADER TEXT."}},
+        {"Utilities Menu Items:",
+         {"Numeric Display:", "Chooses the units in which lengths are shown and typed:",
+          "Feet and Inches  (sample: 12'-6 1/2\")", "Feet             (sample: 12.54')",
+          "Inches           (sample: 150.5\")", "Meters           (sample: 3.82 m)",
+          "Centimeters      (sample: 382.27 cm)", "Millimeters      (sample: 3822.7 mm)"}},
+        {"Hatch Menu Items:",
+         {"Place:",
+          "Fills a boundary with the current hatch pattern. Click the corners of the boundary; to "
+          "close it, snap to the first point with SP or press F1 or Alt, then the pattern is drawn.",
+          "Note: Draw exactly vertical or horizontal edges of a boundary with Ortho on, so that "
+          "they meet the hatch lines cleanly.",
+          ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.topic ? c.topic : "notes");
+        const std::string text = c.topic ? *HelpTopicText(c.topic) : HelpNotesText();
+        const auto lines = SplitCrLf(text);
+        auto from = lines.begin();
+        for (const std::string& line : c.lines) {
+            auto it = std::find(from, lines.end(), line);
+            ASSERT_NE(it, lines.end()) << line;
+            from = it + 1;
+        }
+    }
+}
+
+// What the help teaches matches what the program does.
+TEST(HelpText, SaysWhatTheProgramDoes) {
+    struct Case {
+        const char* topic;
+        const char* says;  // a sentence of the topic as the window shows it
+    } cases[] = {
+        {"Utilities Menu Items:", "6.3/8 is six and three eighths inches, 3'6.1/2 three feet six and a half inches."},
+        {"Interface Text Boxes:", "in Feet and Inches mode 3'4.1/2 or 40.5,"},
+        {"File Menu Items:", "Save Drawing also writes a backup copy of the drawing"},
+        {"File Menu Items:", "A drawing saved from the question asked at Close, Exit or an open gets no backup copy."},
+        {"File Menu Items:", "Dimensions are written as blocks in the Dimensions mode, and as plain lines, arrows and text in the No Dimensions mode."},
+        {"File Menu Items:", "Printing goes to the system's default printer; where there is none, the page is written to a PDF file"},
+    };
+    for (const Case& c : cases) {
+        const std::string text = *HelpTopicText(c.topic);
+        EXPECT_NE(text.find(c.says), std::string::npos) << c.topic << ": " << c.says;
+    }
+    // Fractions are never taught in a form the entry box refuses.
+    std::string all = HelpNotesText();
+    for (const HelpTopic& t : HelpTopics()) all += *HelpTopicText(t.Name);
+    for (const char* refused : {" 1/2 or", "3'-4 1/2 or", "4 1/2 for", "After every save",
+                                "choose the printer", "program directory"})
+        EXPECT_EQ(all.find(refused), std::string::npos) << refused;
 }
 
 }  // namespace

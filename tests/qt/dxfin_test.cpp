@@ -5,9 +5,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "qt/qtdialogs.h"
 #include "support/qt/window_driver.h"
 
 namespace vantrel {
@@ -18,6 +24,114 @@ std::string Fixture(const std::string& name) {
     path += "/dxfin/";
     path += name;
     return path;
+}
+
+int VisibleFileDialogs() {
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<QFileDialog*>(w) && w->isVisible()) ++n;
+    return n;
+}
+
+// The window's own dialogs (message boxes answer OK unseen), watching what the screen holds
+// when the busy cursor goes up, just before the import starts.
+class WatchingDialogs : public qt::QtDialogs {
+public:
+    struct AtBusy {
+        int fileDialogsShown;
+        int fileDialogsAlive;
+        int paintsSinceReturn;  // of the main window, with no file dialog up
+        bool waitCursor;
+    };
+    std::vector<AtBusy> busy;
+    int paintsSinceReturn = 0;
+    bool cursorRestored = false;
+    QWidget* window = nullptr;
+
+    MsgResult Message(const std::string&, MsgButtons, const std::string&) override { return MsgResult::Ok; }
+    void SetBusy(bool on) override {
+        QtDialogs::SetBusy(on);
+        if (!on) {
+            cursorRestored = QApplication::overrideCursor() == nullptr;
+            return;
+        }
+        const QCursor* cursor = QApplication::overrideCursor();
+        busy.push_back({VisibleFileDialogs(),
+                        static_cast<int>(window->findChildren<QFileDialog*>().size()),
+                        paintsSinceReturn, cursor && cursor->shape() == Qt::WaitCursor});
+    }
+};
+
+// Counts the main window's paints once Return has been pressed in the dialog.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(WatchingDialogs& d) : d_(d) {}
+    bool armed = false;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (armed && e->type() == QEvent::Paint && VisibleFileDialogs() == 0) ++d_.paintsSinceReturn;
+        return false;
+    }
+
+private:
+    WatchingDialogs& d_;
+};
+
+// Return in the Open DXF dialog of the real window: the dialog is gone from the screen and
+// the window painted where it was before the import starts, with the busy cursor up while it
+// runs and back to normal after it.
+TEST(OpenDxfEndToEnd, TheDialogClosesBeforeTheImportUnderTheBusyCursor) {
+    QTemporaryDir folder;
+    WatchingDialogs dialogs;
+    qt::QtSurface surface(800, 600);
+    auto v = std::make_unique<Vary>(surface, dialogs);
+    v->ProgramFolder = folder.path().toStdString();
+    qt::MainWindow w(*v, surface);
+    dialogs.SetParent(&w);
+    dialogs.window = &w;
+    w.Start("");
+    w.resize(1200, 800);
+    w.show();
+    QApplication::processEvents();
+    const std::filesystem::path file = Fixture("basic.dxf");
+    v->DxfFolder = file.parent_path().string();
+    v->LastDxfName = file.filename().string();
+
+    PaintCounter counter(dialogs);
+    for (QWidget* child : w.findChildren<QWidget*>()) child->installEventFilter(&counter);
+    w.installEventFilter(&counter);
+    bool pressed = false;
+    std::function<void()> pressReturn = [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) {
+            QTimer::singleShot(20, pressReturn);
+            return;
+        }
+        EXPECT_EQ(dialog->windowTitle(), "Open DXF File");
+        QWidget* to = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+        counter.armed = true;
+        pressed = true;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+        QApplication::sendEvent(to, &press);
+    };
+    QTimer::singleShot(20, pressReturn);
+    w.ClickMenu("fildxf1");
+    QApplication::processEvents();
+
+    ASSERT_TRUE(pressed);
+    ASSERT_EQ(dialogs.busy.size(), 1u) << "one busy spell, for the import";
+    const WatchingDialogs::AtBusy& at = dialogs.busy[0];
+    EXPECT_EQ(at.fileDialogsShown, 0) << "the dialog is still up as the import starts";
+    EXPECT_EQ(at.fileDialogsAlive, 0);
+    EXPECT_GT(at.paintsSinceReturn, 0) << "the window was not painted where the dialog was";
+    EXPECT_TRUE(at.waitCursor);
+    EXPECT_TRUE(dialogs.cursorRestored);
+    EXPECT_EQ(v->DrawingName, "basic.vx9");
+    int lines = 0;
+    for (int s = 1; s < v->EntityCount; ++s)
+        lines += v->ent.EntType[s] == kLine && v->ent.EntState[s] == EntStateCode::On;
+    EXPECT_EQ(lines, 3);
+    for (QWidget* child : w.findChildren<QWidget*>()) child->removeEventFilter(&counter);
+    w.removeEventFilter(&counter);
 }
 
 TEST(OpenDxfEndToEnd, MenuOpensAFixtureAsTheDrawing) {

@@ -4,10 +4,13 @@
 // as it was.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include "help/help.h"
 #include "qt/help_window.h"
@@ -53,7 +56,7 @@ TEST(HelpWindowEndToEnd, PrintHidesTheWindowBeforeItsMessage) {
     int messages = 0;
     win.dialogs.onMessage = [&](const std::string& text) {
         ++messages;
-        EXPECT_EQ(text, kHelpFileWritten);
+        EXPECT_EQ(text.rfind(kHelpFileWritten, 0), 0u) << text;
         EXPECT_FALSE(help->isVisible()) << "the help window is still up behind the message";
     };
     help->PrintAction()->trigger();
@@ -88,6 +91,102 @@ TEST(HelpWindowEndToEnd, MinimisingAndRestoringTheMainWindowHidesIt) {
         QApplication::processEvents();
         EXPECT_TRUE(help->isVisible());
     }
+}
+
+// The window wraps the help at its width, between words: a sentence runs on from one line
+// of the box to the next wherever the box's width ends it, not where the help file breaks it.
+TEST(HelpWindowEndToEnd, LinesWrapAtTheWindowsWidthBetweenWords) {
+    for (int width : {0, 300}) {  // as made, and made wider
+        SCOPED_TRACE(width);
+        test::WindowDriver win;
+        qt::HelpWindow* help = win.w->Help();
+        win.w->ClickMenu("help1");
+        QApplication::processEvents();
+        ASSERT_TRUE(help->isVisible());
+        if (width) {
+            help->Text()->resize(help->Text()->width() + width, help->Text()->height());
+            QApplication::processEvents();
+        }
+        QTextDocument* doc = help->Text()->document();
+        const QTextBlock block = doc->find("ON ANOTHER COMPUTER, THE TEXT OF A DRAWING").block();
+        ASSERT_TRUE(block.isValid()) << "the sentence is broken in two";
+        EXPECT_TRUE(block.text().endsWith("FOR THE NEXT START.")) << "one paragraph, one line";
+        QTextLayout* layout = block.layout();
+        ASSERT_GT(layout->lineCount(), 2);
+        const QString text = block.text();
+        for (int i = 0; i + 1 < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const int end = line.textStart() + line.textLength();
+            EXPECT_EQ(text.at(end - 1), QChar(' ')) << "line " << i << " ends inside a word";
+            EXPECT_NE(text.at(end), QChar(' '));
+            EXPECT_LE(line.naturalTextWidth(), help->Text()->viewport()->width());
+        }
+    }
+}
+
+// Only an entry picked from the list shows a topic: a topic's name typed into the field shows
+// nothing when the list opens (Alt+Down or a click on the arrow), when Escape closes it, or
+// when the field loses the keyboard to the text box.
+TEST(HelpWindowEndToEnd, OnlyAnEntryPickedFromTheListShowsATopic) {
+    test::WindowDriver win;
+    win.Activate();
+    qt::HelpWindow* help = win.w->Help();
+    win.w->ClickMenu("help1");
+    QApplication::processEvents();
+    ASSERT_TRUE(help->isVisible());
+    const std::string notes = Shown(help);
+    QComboBox* combo = help->Topics();
+    QLineEdit* field = combo->lineEdit();
+    const QString name = "Hatch Menu Items:";
+    const int hatch = combo->findText(name);
+    ASSERT_GE(hatch, 0);
+
+    auto typeName = [&] {
+        field->setFocus();
+        field->selectAll();
+        for (QChar c : name) test::WindowDriver::Key(field, 0, QString(c));
+        QApplication::processEvents();
+        EXPECT_EQ(Shown(help), notes) << "typing";
+    };
+    auto closeWithEscape = [&] {
+        QWidget* list = QApplication::activePopupWidget();
+        ASSERT_NE(list, nullptr) << "the list is open";
+        EXPECT_EQ(Shown(help), notes) << "the list opened";
+        test::WindowDriver::Key(combo->view(), Qt::Key_Escape, "\x1b");
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(Shown(help), notes) << "Escape";
+        EXPECT_TRUE(help->isVisible()) << "Escape closed the list only";
+    };
+
+    typeName();
+    QKeyEvent altDown(QEvent::KeyPress, Qt::Key_Down, Qt::AltModifier);
+    QApplication::sendEvent(field, &altDown);
+    QApplication::processEvents();
+    closeWithEscape();
+
+    typeName();
+    const QPoint arrow(combo->width() - 5, combo->height() / 2);
+    test::WindowDriver::SendMouse(combo, QEvent::MouseButtonPress, arrow, Qt::LeftButton,
+                                  Qt::LeftButton);
+    QApplication::processEvents();
+    closeWithEscape();
+
+    typeName();
+    help->Text()->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(Shown(help), notes) << "the field lost the keyboard";
+
+    // An entry picked from the open list shows its topic.
+    QApplication::sendEvent(field, &altDown);
+    QApplication::processEvents();
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    combo->view()->setCurrentIndex(combo->model()->index(hatch, 0));
+    test::WindowDriver::Key(combo->view(), Qt::Key_Return, "\r");
+    QApplication::processEvents();
+    QString text = QString::fromStdString(*HelpTopicText(name.toStdString()));
+    text.replace("\r\n", "\n");
+    EXPECT_EQ(Shown(help), text.toStdString());
 }
 
 }  // namespace

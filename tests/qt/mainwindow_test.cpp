@@ -152,6 +152,56 @@ TEST(MainWindowEndToEnd, TypedFeetAndInchesGiveTheExactLength) {
     }
 }
 
+// A refused length stays in the entry box selected: the next value typed replaces it, and an
+// arrow key puts the caret in it to mend it.
+TEST(MainWindowEndToEnd, ARefusedLengthIsSelectedForTheNextValue) {
+    struct Case {
+        const char* refused;
+        const char* kept;
+        bool mend;          // Left arrow and Home, then the keys go in front of the kept text
+        const char* next;
+        float length;       // drawing units
+    } cases[] = {
+        {"4 1/2", "41/2", false, "40.5", 486},
+        {"3/8", "3/8", true, "2.", 28.5f},  // 2.3/8 inches
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refused);
+        test::WindowDriver win;
+        win.Activate();
+        win.TenUnitsToThePixel();
+        win.dialogs.messages.clear();
+        win.Button("funkli");
+        win.ClickAt(QPointF(200, 200));
+        win.MoveTo(QPointF(260, 200));
+        // The box as the message box comes up over the window.
+        std::string boxAtMessage;
+        win.dialogs.onMessage = [&](const std::string&) { boxAtMessage = win.EntryText(); };
+        win.TypeKeys(c.refused, test::KeyUp::Sent);
+        EXPECT_EQ(win.dialogs.messages,
+                  std::vector<std::string>{"Slash without a decimal point!"});
+        EXPECT_EQ(boxAtMessage, c.kept);
+        QLineEdit* entry = win.Entry();
+        EXPECT_EQ(QApplication::focusWidget(), entry);
+        EXPECT_EQ(entry->text().toStdString(), c.kept);
+        EXPECT_EQ(entry->selectedText().toStdString(), c.kept) << "the whole value selected";
+
+        if (c.mend) {
+            test::WindowDriver::KeyAtFocus(Qt::Key_Left, {});
+            EXPECT_FALSE(entry->hasSelectedText());
+            EXPECT_EQ(entry->text().toStdString(), c.kept);
+            test::WindowDriver::KeyAtFocus(Qt::Key_Home, {});
+            EXPECT_EQ(entry->cursorPosition(), 0);
+        }
+        win.TypeKeys(c.next, test::KeyUp::Sent);
+        EXPECT_EQ(win.dialogs.messages.size(), 1u) << "the value is taken";
+        ASSERT_EQ(win.v->EntityCount, 2);
+        const Vary& v = *win.v;
+        EXPECT_FLOAT_EQ(v.ent.EntX2[1] - v.ent.EntX1[1], c.length);
+        EXPECT_EQ(win.EntryText(), "");
+    }
+}
+
 TEST(MainWindowEndToEnd, ExitClosesTheWindowOnlyWhenNothingIsLost) {
     test::WindowDriver win;
     win.Button("funkli");

@@ -79,7 +79,8 @@ TEST(MeasureEndToEnd, HelpWindowFromTheHelpMenu) {
     // Print Vantrel Help writes the file into the program's folder and hides the window.
     help->PrintAction()->trigger();
     EXPECT_FALSE(help->isVisible());
-    EXPECT_TRUE(win.dialogs.Shown(kHelpFileWritten));
+    EXPECT_TRUE(win.dialogs.Shown(kHelpFileWritten +
+                                  win.folder.filePath(kHelpFileName).toStdString() + "."));
     QFile file(win.folder.filePath(kHelpFileName));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll().toStdString(), HelpFileText());

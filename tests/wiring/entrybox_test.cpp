@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/engine.h"
 #include "wiring/entrybox.h"
@@ -158,6 +159,42 @@ TEST(EntryBox, RefusedLengthsKeepTheCommandWhereItWas) {
         EXPECT_EQ(v.EntityCount, 2) << c.typed;
         EXPECT_EQ(v.CurStep, 1) << c.typed;
         EXPECT_EQ(v.Focus, "entry") << c.typed;
+    }
+}
+
+// A refused value stays in the box selected, so the next value typed takes its place.
+TEST(EntryBox, ARefusedValueIsSelectedAndTheNextValueReplacesIt) {
+    struct Case {
+        const char* refused;  // as typed: a space is no key of a length
+        const char* kept;
+        const char* message;
+        const char* next;
+        float length;  // of the line the next value draws
+    } cases[] = {
+        {"4 1/2", "41/2", "Slash without a decimal point!", "40.5", 40.5f * 12},
+        {"3'3/8", "3'3/8", "Slash without a decimal point!", "3'6.1/2", 510},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refused);
+        test::Program p;
+        Vary& v = *p.v;
+        AddLine(v);
+        Choose(v, "Line");
+        PicMouseDown(v, MouseButton::Left, 0, 10, 10);
+        PicMouseMove(v, 0, 0, 300, 10);
+        Type(v, c.refused);
+        Enter(v);
+        EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{c.message});
+        EXPECT_EQ(v.frm.entry.Text, c.kept);
+        EXPECT_EQ(v.frm.entry.SelStart, 0);
+        EXPECT_EQ(v.frm.entry.SelLength, static_cast<int>(std::string(c.kept).size()));
+        EXPECT_EQ(v.Focus, "entry");
+        Type(v, c.next);
+        EXPECT_EQ(v.frm.entry.Text, c.next);
+        Enter(v);
+        EXPECT_EQ(p.dialogs.messages.size(), 1u) << "the next value is taken";
+        ASSERT_EQ(v.EntityCount, 3);
+        EXPECT_FLOAT_EQ(v.ent.EntX2[2] - v.ent.EntX1[2], c.length);
     }
 }
 
