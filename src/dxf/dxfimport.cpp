@@ -371,9 +371,11 @@ void ConvertDxfEntities(DxfStage& st, Surface& pic, double fontScale) {
 
 namespace {
 
-void FinishDxfImport(Vary& v, DxfStage& st) {
+// The current settings taken from the table (colour, line style, text size and font of the
+// last records); the temporaries and block definitions retired; texts and dimensions given
+// the current font style, and dimension texts the locale's decimal separator.
+void TakeSettingsFromTable(Vary& v, DxfStage& st) {
     auto& e = st.ent;
-    // Settings from the table, and the temporaries and block definitions retired.
     for (int i = 1; i < st.EntityCount; ++i) {
         v.CurColor = e.EntColor[i];
         v.CurLineStyle = e.EntStyle[i];
@@ -397,6 +399,11 @@ void FinishDxfImport(Vary& v, DxfStage& st) {
             e.EntText[i] = v.frm.Text1.Text;
         }
     }
+}
+
+// One layer-name record for each layer, after the entities.
+void AppendLayerNameRecords(DxfStage& st) {
+    auto& e = st.ent;
     // A drawing always has a layer to draw on.
     if (st.LayerCount == 0) {
         st.LayerName[0] = "0";
@@ -413,8 +420,11 @@ void FinishDxfImport(Vary& v, DxfStage& st) {
         e.EntType[s] = kLayerNameRecord;
         ++st.EntityCount;
     }
+}
 
-    // The staged drawing takes the place of the drawing in memory.
+// The staged drawing takes the place of the drawing in memory, as a new drawing with an empty
+// journal.
+void PutInPlace(Vary& v, DxfStage& st) {
     std::swap(v.ent, st.ent);
     v.EntityCount = st.EntityCount;
     for (int k = 0; k < kLayerSlots; ++k) {
@@ -435,7 +445,10 @@ void FinishDxfImport(Vary& v, DxfStage& st) {
     v.RedoPoint = 0;
     ForgetUndoHistory(v);
     v.SavedEntityCount = v.EntityCount;
+}
 
+// The drawing fitted to the window, the menus, the prompt and the Selection List following it.
+void ShowImportedDrawing(Vary& v) {
     Surface& pic = *v.surface;
     WorldWindow w = pic.GetWorldWindow();
     int pw = pic.PixelWidth(), ph = pic.PixelHeight();
@@ -451,6 +464,13 @@ void FinishDxfImport(Vary& v, DxfStage& st) {
     v.frm.Label3.Caption = kModeSetWorking;
     ListLayers(v);
     ShowWorkingLayer(v);
+}
+
+void FinishDxfImport(Vary& v, DxfStage& st) {
+    TakeSettingsFromTable(v, st);
+    AppendLayerNameRecords(st);
+    PutInPlace(v, st);
+    ShowImportedDrawing(v);
 }
 
 }  // namespace
@@ -471,7 +491,16 @@ bool ImportDxf(Vary& v, DxfRecordReader& records, const std::string& name) {
     st->Font = v.frm.settsFont.name;
     st->FontStyle = v.FontStyle;
     st->ArrowStyle = v.ArrowStyle;
-    ReadDxfRecords(*st, first, records);
+    {
+        // Multi-line texts are wrapped as the conversion pass measures texts; the drawing
+        // area's view and font are given back before the conversion begins.
+        TextMeasure measure(*v.surface, v.FontScale);
+        st->MeasureText = [&measure](const std::string& t, const std::string& font, float h) {
+            return measure.Width(t, font, h);
+        };
+        ReadDxfRecords(*st, first, records);
+        st->MeasureText = nullptr;
+    }
     if (records.Unreadable()) {
         v.dialogs->Message(std::string(kCannotRead) + name);
         return false;

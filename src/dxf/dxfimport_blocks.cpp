@@ -1,5 +1,6 @@
 // Open DXF, second pass: block insertions expanded into moved, scaled and turned copies of
 // their blocks, and DIMENSION records rebuilt as the program's linear dimensions.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <unordered_map>
@@ -143,6 +144,47 @@ void PlaceSlot(DxfStage& st, int s, const Placement& p) {
     }
 }
 
+// The linear part of a placement, or of placements one inside the other, in drawing units
+// (y downward): (x, y) -> (a x + b y, c x + d y).
+struct Linear {
+    double a = 1, b = 0, c = 0, d = 1;
+    DxfPoint Of(double x, double y) const {
+        return {static_cast<float>(a * x + b * y), static_cast<float>(c * x + d * y)};
+    }
+    Linear Then(const Linear& inner) const {
+        return {a * inner.a + b * inner.c, a * inner.b + b * inner.d, c * inner.a + d * inner.c,
+                c * inner.b + d * inner.d};
+    }
+    // A similarity: it keeps the shapes of circles and texts (turned, scaled alike in every
+    // direction, perhaps mirrored).
+    bool Similar() const {
+        const double eps = 1e-6 * (std::fabs(a) + std::fabs(b) + std::fabs(c) + std::fabs(d));
+        return (std::fabs(a - d) <= eps && std::fabs(b + c) <= eps) ||
+               (std::fabs(a + d) <= eps && std::fabs(b - c) <= eps);
+    }
+};
+
+Linear LinearOf(const Placement& p) {
+    // The turn counter-clockwise on screen, y downward, after the scales.
+    const double co = std::cos(p.theta), si = std::sin(p.theta);
+    return {co * p.sx, si * p.sy, -si * p.sx, co * p.sy};
+}
+
+// The axes of the ellipse centre + cos t u + sin t v (u and v conjugate half-diameters): its
+// major half-axis (mx, my) and the ratio of the minor half-axis to it. False when it has no
+// extent.
+bool EllipseAxes(double ux, double uy, double vx, double vy, double& mx, double& my, double& ratio) {
+    const double p = ux * ux + uy * uy, s = vx * vx + vy * vy, q = ux * vx + uy * vy;
+    const double mid = (p + s) / 2, spread = std::sqrt((p - s) * (p - s) / 4 + q * q);
+    const double most = mid + spread, least = std::max(0.0, mid - spread);
+    if (!(most > 0) || !std::isfinite(most)) return false;
+    const double phi = std::atan2(2 * q, p - s) / 2;
+    mx = std::cos(phi) * ux + std::sin(phi) * vx;
+    my = std::cos(phi) * uy + std::sin(phi) * vy;
+    ratio = std::sqrt(least / most);
+    return std::isfinite(mx) && std::isfinite(my);
+}
+
 struct Expander {
     DxfStage& st;
     const std::vector<std::vector<int>>& members;            // by block slot
@@ -151,15 +193,141 @@ struct Expander {
     long budget = kExpansionBudget;
     int counted = 0;  // copies of kinds 1 to 4 made for the current insertion
 
-    void Copy(int m) {
+    // A point of the block placed by every placement of the chain, the innermost first.
+    DxfPoint PlaceAll(double x, double y) const {
+        DxfPoint q{static_cast<float>(x), static_cast<float>(y)};
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it) q = Place(*it, q.x, q.y);
+        return q;
+    }
+
+    // Copies member m of the block into the drawing, placed by the chain, whose linear part is
+    // L. Where L is no similarity, a circle becomes the ellipse it is drawn as, an arc the
+    // elliptical arc (as a run of lines along it), and a text takes its height and direction
+    // from its placed baseline.
+    void Copy(int m, const Linear& L, bool similar) {
+        const auto kind = st.ent.EntType[m];
+        if (!similar && kind == kArc) return ArcAsLines(m);
         if (!st.Room()) {
             st.TableFull = true;
             return;
         }
-        auto& e = st.ent;
         const int s = st.EntityCount;
         st.CopySlot(m, s);
-        for (auto it = chain.rbegin(); it != chain.rend(); ++it) PlaceSlot(st, s, *it);
+        if (similar || kind == kLine || kind == kPoint) {
+            for (auto it = chain.rbegin(); it != chain.rend(); ++it) PlaceSlot(st, s, *it);
+        } else if (kind == kCircle || kind == kEllipse) {
+            if (!PlaceEllipse(s, L)) return;
+        } else if (kind == kText) {
+            if (!PlaceText(s, L)) return;
+        }
+        Keep(s, m);
+    }
+
+    bool PlaceEllipse(int s, const Linear& L) {
+        auto& e = st.ent;
+        double cx, cy, ux, uy, vx, vy;
+        if (e.EntType[s] == kCircle) {
+            cx = e.EntX1[s], cy = e.EntY1[s];
+            const double r = e.EntS3[s];
+            ux = L.a * r, uy = L.c * r, vx = L.b * r, vy = L.d * r;
+        } else {
+            cx = e.EntX2[s], cy = e.EntY2[s];
+            const double mx = e.EntX1[s] - cx, my = e.EntY1[s] - cy, k = e.EntX3[s];
+            // The minor half-axis square to the major one.
+            const DxfPoint u = L.Of(mx, my), v = L.Of(-my * k, mx * k);
+            ux = u.x, uy = u.y, vx = v.x, vy = v.y;
+        }
+        double mx, my, ratio;
+        if (!EllipseAxes(ux, uy, vx, vy, mx, my, ratio)) return false;
+        const DxfPoint c = PlaceAll(cx, cy);
+        e.EntType[s] = kEllipse;
+        e.EntX2[s] = c.x, e.EntY2[s] = c.y;
+        e.EntX1[s] = static_cast<float>(c.x + mx), e.EntY1[s] = static_cast<float>(c.y + my);
+        e.EntX3[s] = static_cast<float>(ratio);
+        e.EntS3[s] = 0, e.EntD1[s] = 0, e.EntD2[s] = 0;
+        return true;
+    }
+
+    // An arc of the block as the elliptical arc it is drawn as: lines along it in 2-degree
+    // steps of its angle, each point placed as the block's points are.
+    void ArcAsLines(int m) {
+        auto& e = st.ent;
+        const DxfPoint c{e.EntX1[m], e.EntY1[m]};
+        const float r = e.EntS3[m];
+        const double start = e.EntD1[m];
+        double sweep = e.EntD2[m] - start;
+        if (sweep <= 0) sweep += kTwoPi;
+        // The angles read carry the rounding of the degree's constant: a quarter turn is 45 steps.
+        const int n = std::max(1, static_cast<int>(std::ceil(sweep / (kTwoPi / 180) - 1e-3)));
+        const DxfPoint first = CirclePointAtAngle(c, r, start);
+        DxfPoint from = PlaceAll(first.x, first.y);
+        for (int k = 1; k <= n; ++k) {
+            if (!st.Room()) {
+                st.TableFull = true;
+                return;
+            }
+            const DxfPoint at = CirclePointAtAngle(c, r, k == n ? start + sweep : start + sweep * k / n);
+            const DxfPoint to = PlaceAll(at.x, at.y);
+            const int s = st.EntityCount;
+            st.CopySlot(m, s);
+            e.EntType[s] = kLine;
+            e.EntX1[s] = from.x, e.EntY1[s] = from.y, e.EntX2[s] = to.x, e.EntY2[s] = to.y;
+            e.EntX3[s] = e.EntY3[s] = e.EntX4[s] = e.EntY4[s] = 0;
+            e.EntS3[s] = 0, e.EntD1[s] = 0, e.EntD2[s] = 0;
+            Keep(s, m);
+            from = to;
+        }
+    }
+
+    // A text placed by a transform that is no similarity: its baseline is placed, and the
+    // text stands on it, as high as the placed distance of its top line from the baseline.
+    // A mirroring transform makes it read the other way, as PlaceSlot does.
+    bool PlaceText(int s, const Linear& L) {
+        auto& e = st.ent;
+        const double d = e.EntD1[s], h = e.EntX2[s], w = e.EntS3[s];
+        const DxfPoint u = TextDirection(d);
+        const DxfPoint lift = DxfTextLift(d, 1.3 * h);
+        const double b1x = e.EntX1[s] - lift.x, b1y = e.EntY1[s] - lift.y;  // the baseline's start
+        const double b4x = e.EntX4[s] - lift.x, b4y = e.EntY4[s] - lift.y;  // its justified point
+        const DxfPoint run = L.Of(u.x, u.y);
+        const double length = std::sqrt(static_cast<double>(run.x) * run.x + static_cast<double>(run.y) * run.y);
+        const double det = L.a * L.d - L.b * L.c;
+        if (!(length > 0) || !std::isfinite(length)) return false;
+        const bool mirrored = det < 0;
+        const double dx = mirrored ? -run.x : run.x, dy = mirrored ? -run.y : run.y;
+        double d2 = std::atan2(-dy, dx) * kDegPerRad;
+        if (d2 < 0) d2 += 360;
+        const double h2 = h * std::fabs(det) / length;
+        const double w2 = h > 0 ? w * h2 / h : 0;
+        float j = e.EntY2[s];
+        if (mirrored && j == 0) j = 1;
+        else if (mirrored && j == 1) j = 0;
+        const DxfPoint lift2 = DxfTextLift(d2, 1.3 * h2);
+        const DxfPoint u2 = TextDirection(d2);
+        const DxfPoint b4 = PlaceAll(b4x, b4y);
+        const double p4x = b4.x + lift2.x, p4y = b4.y + lift2.y;
+        double p1x, p1y;
+        if (j == 0 || j == 1 || j == 2) {
+            const double back = j == 0 ? 0 : j == 2 ? w2 / 2 : w2;
+            p1x = p4x - back * u2.x, p1y = p4y - back * u2.y;
+        } else {
+            // A text placed from its first point reads from where its start, or under a
+            // mirroring transform its end, was placed.
+            const DxfPoint b1 = mirrored ? PlaceAll(b1x + w * u.x, b1y + w * u.y) : PlaceAll(b1x, b1y);
+            p1x = b1.x + lift2.x, p1y = b1.y + lift2.y;
+        }
+        e.EntX1[s] = static_cast<float>(p1x), e.EntY1[s] = static_cast<float>(p1y);
+        e.EntX4[s] = static_cast<float>(p4x), e.EntY4[s] = static_cast<float>(p4y);
+        e.EntX2[s] = static_cast<float>(h2);
+        e.EntS3[s] = static_cast<float>(w2);
+        e.EntY2[s] = j;
+        e.EntD1[s] = d2;
+        return true;
+    }
+
+    // Slot s, the placed copy of member m, joins the drawing.
+    void Keep(int s, int m) {
+        auto& e = st.ent;
         if (!st.FiniteSlot(s)) return;  // placed out of the drawing's range of numbers
         e.EntState[s] = EntStateCode::On;
         e.EntGroup[s] = kNoName;
@@ -178,6 +346,9 @@ struct Expander {
     }
 
     void Block(int b, int depth) {
+        Linear L;
+        for (const Placement& p : chain) L = L.Then(LinearOf(p));
+        const bool similar = L.Similar();
         for (int k : members[b]) {
             if (--budget < 0 || !st.Room()) {
                 st.TableFull = true;
@@ -197,7 +368,7 @@ struct Expander {
                 chain.pop_back();
             } else if (kind == kLine || kind == kCircle || kind == kArc || kind == kEllipse || kind == kPoint ||
                        kind == kText) {
-                Copy(k);
+                Copy(k, L, similar);
             }
         }
         // What the block holds and the drawing cannot is missing wherever it is drawn.

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -160,6 +161,9 @@ struct DxfStage {
     std::vector<std::int16_t> BlockOf;
 
     float DxfUnitFactor = 1.0f;
+    // The width of a text in a font at a height, all in drawing units, as the drawing area
+    // measures it; the paragraphs of a multi-line text are wrapped with it (none: not wrapped).
+    std::function<double(const std::string& text, const std::string& font, float height)> MeasureText;
     bool Dimensions = false;      // the DXF dimension mode reads "Dimensions"
     std::string Font;             // the current font, given to every text read
     std::string FontStyle = "Regular";
@@ -184,8 +188,9 @@ struct DxfStage {
         std::vector<std::int64_t> inBlock;  // by block slot
     };
     std::vector<LeftOutKind> LeftOut;
-    // Counts a record of kind `name` left out of block slot `block` (0: the drawing).
-    void CountLeftOut(std::string_view name, std::int16_t block);
+    // Counts a record of kind `name` left out of block slot `block` (0: the drawing); the
+    // message names it with `why` after the kind (" in a tilted plane").
+    void CountLeftOut(std::string_view name, std::int16_t block, std::string_view why = {});
     // Adds the left-out records of block slot `block` to the drawing's, `times` over.
     void LeftOutDrawn(std::int16_t block, std::int64_t times = 1);
 
@@ -224,6 +229,14 @@ std::int32_t DxfColour(std::int32_t number);
 // heights, colours, underlines, braces) removed, its escapes read, stacked fractions
 // written with a slash. `out` is refilled (its strings are reused).
 void MTextParagraphs(std::string_view text, std::vector<std::string>& out);
+
+// The special character codes of a text: "%%c", "%%d", "%%p" (diameter, degree and plus-minus
+// signs, either letter case), "%%nnn" (the character of that code, 32 to 255, in Windows-1252)
+// and "%%%" (a percent sign) read as their characters; any other "%%" stays as it is.
+std::string DxfSpecialCharacters(std::string_view text);
+// The code the text holds at t[i] (a "%%" pair), appended to `out` as its character, with i
+// moved past it; false, with nothing done, when no code begins there.
+bool TakeDxfSpecialCharacter(std::string_view t, std::size_t& i, std::string& out);
 
 // A name or text of the file as UTF-8: kept when it already is UTF-8, else read as
 // Windows-1252.

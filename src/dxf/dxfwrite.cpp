@@ -54,6 +54,28 @@ void DxfOut::TakeDimensionStyle(float size, float arrowStyle) {
     if (dimStyleIndex_.emplace(key, static_cast<int>(dimStyles_.size())).second) dimStyles_.push_back(key);
 }
 
+void DxfOut::TakeFont(const std::string& font) {
+    std::string name = ToFileText(TextStyleName(font));
+    std::string key = name;
+    for (char& c : key)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (fontIndex_.emplace(std::move(key), static_cast<int>(fonts_.size())).second) fonts_.push_back(std::move(name));
+}
+
+std::string TextStyleName(const std::string& font) { return font.empty() ? "STANDARD" : font; }
+
+std::string DxfTextValue(const std::string& text) {
+    if (text.find("%%") == std::string::npos) return text;
+    std::string out;
+    out.reserve(text.size() + 8);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        // "%%%" is a percent sign; the next "%" is looked at again.
+        if (text[i] == '%' && i + 1 < text.size() && text[i + 1] == '%') out += "%%%";
+        else out += text[i];
+    }
+    return out;
+}
+
 int DxfOut::DimensionStyleOf(float size, float arrowStyle) const {
     auto it = dimStyleIndex_.find({size, arrowStyle});
     return it == dimStyleIndex_.end() ? 0 : it->second;
@@ -460,11 +482,11 @@ void WriteText(Vary& v, DxfOut& o, int s) {
     o.Pair32(" 20", static_cast<float>(-(y + dy)));
     o.Pair(" 30", "0.0");
     o.Pair32(" 40", h);
-    if (e.EntX3[s] == 1) o.PairText("  1", "%%U" + e.EntText[s]);
-    else o.PairText("  1", e.EntText[s]);
+    if (e.EntX3[s] == 1) o.PairText("  1", "%%U" + DxfTextValue(e.EntText[s]));
+    else o.PairText("  1", DxfTextValue(e.EntText[s]));
     o.Pair64(" 50", e.EntD1[s]);
     o.Pair(" 41", o.Aspect());
-    o.PairText("  7", e.EntFont[s]);
+    o.PairText("  7", TextStyleName(e.EntFont[s]));
     const float justify = e.EntY2[s];
     o.Pair(" 72", justify == 2 ? "     1" : justify == 1 ? "     2" : "     0");
     o.Pair32(" 11", static_cast<float>(u + dx));
@@ -620,6 +642,10 @@ std::string DxfExportText(Vary& v) {
     for (int s = 1; s < EndSlot(v); ++s)
         if (Selected(v, s) && v.ent.EntType[s] == kOrthoDim && o.dimensionBlocks)
             o.TakeDimensionStyle(v.ent.EntS2[s], v.ent.EntS1[s]);
+    // The fonts of the texts, dimensions and leaders, each a text style of the file.
+    for (int s = 1; s < EndSlot(v); ++s)
+        if (Selected(v, s) && v.ent.EntType[s] >= kText && v.ent.EntType[s] <= kAngularDim)
+            o.TakeFont(v.ent.EntFont[s]);
     o.Text().reserve(16384 + static_cast<std::size_t>(EndSlot(v)) * 200);
     WriteDxfHeaderTables(v, o, highest);
     WriteDxfBlocks(v, o);

@@ -114,10 +114,10 @@ void WriteDimText(DxfOut& o, const Vary& v, int slot, const DimHead& head, Pt st
     o.Pair32(" 20", static_cast<float>(-p.y));
     o.Pair(" 30", "0.0");
     o.Pair32(" 40", h);
-    o.PairText("  1", e.EntText[slot]);
+    o.PairText("  1", DxfTextValue(e.EntText[slot]));
     o.Pair64(" 50", angleDegrees);
     o.Pair(" 41", o.Aspect());
-    o.PairText("  7", e.EntFont[slot]);
+    o.PairText("  7", TextStyleName(e.EntFont[slot]));
     o.Pair(" 72", rightJustified ? "     2" : "     0");
     o.Pair32(" 11", static_cast<float>(q.x));
     o.Pair32(" 21", static_cast<float>(-q.y));

@@ -1,5 +1,7 @@
 // DXF export: the HEADER and TABLES sections.
 #include <array>
+#include <utility>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -192,6 +194,18 @@ constexpr LineType kLineTypes[] = {
      {"0.0", "-0.25"}},
 };
 
+// Two names of the file's tables are the same name whatever their letter case.
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
+        if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
+        if (x != y) return false;
+    }
+    return true;
+}
+
 void OpenTable(DxfOut& o, const char* name, const char* count) {
     o.Pair("  0", "TABLE");
     o.Pair("  2", name);
@@ -246,14 +260,11 @@ void WriteDimensionStyles(DxfOut& o) {
     o.Pair("  0", "ENDTAB");
 }
 
-}  // namespace
-
-// The HEADER and TABLES sections and the opening lines of BLOCKS. The extents are in DXF
-// units: left, top (the largest y), right, bottom (the smallest y).
-void WriteDxfHeaderTables(Vary& v, DxfOut& o, int highestLayer) {
+// The HEADER section: the fixed variables, with the extents (DXF units: left, top the largest
+// y, right, bottom the smallest y) and the settings where they stand.
+void WriteHeaderSection(Vary& v, DxfOut& o) {
     const float left = v.WorkX[11], top = v.WorkY[11], right = v.WorkX[12], bottom = v.WorkY[12];
     const float arrow = DxfX(v.ArrowSize);
-
     o.Pair("  0", "SECTION");
     o.Pair("  2", "HEADER");
     for (const HeaderVariable& h : kHeader) {
@@ -288,10 +299,11 @@ void WriteDxfHeaderTables(Vary& v, DxfOut& o, int highestLayer) {
         }
     }
     o.Pair("  0", "ENDSEC");
+}
 
-    o.Pair("  0", "SECTION");
-    o.Pair("  2", "TABLES");
-
+// The one viewport, its view at the top-left corner of the extents.
+void WriteViewportTable(const Vary& v, DxfOut& o) {
+    const float left = v.WorkX[11], top = v.WorkY[11];
     OpenTable(o, "VPORT", "     1");
     o.Pair("  0", "VPORT");
     o.Pair("  2", "*ACTIVE");
@@ -312,7 +324,9 @@ void WriteDxfHeaderTables(Vary& v, DxfOut& o, int highestLayer) {
     };
     for (const auto& pair : kVport) o.Pair(pair[0], pair[1]);
     o.Pair("  0", "ENDTAB");
+}
 
+void WriteLineTypeTable(DxfOut& o) {
     OpenTable(o, "LTYPE", "     5");
     for (const LineType& t : kLineTypes) {
         o.Pair("  0", "LTYPE");
@@ -326,7 +340,10 @@ void WriteDxfHeaderTables(Vary& v, DxfOut& o, int highestLayer) {
             if (d) o.Pair(" 49", d);
     }
     o.Pair("  0", "ENDTAB");
+}
 
+// Layers 0 to the highest one that a selected entity lies on.
+void WriteLayerTable(DxfOut& o, int highestLayer) {
     o.Pair("  0", "TABLE");
     o.Pair("  2", "LAYER");
     o.PairInt(" 70", highestLayer + 1);
@@ -339,9 +356,21 @@ void WriteDxfHeaderTables(Vary& v, DxfOut& o, int highestLayer) {
         o.Pair("  6", "CONTINUOUS");
     }
     o.Pair("  0", "ENDTAB");
+}
 
-    OpenTable(o, "STYLE", "     2");
-    for (const char* name : {"STANDARD", "ROMANC"}) {
+// The two standard styles, and one for each font the texts name (its TrueType file by the
+// font's name), so that a reader keeps the font of every text.
+void WriteStyleTable(DxfOut& o) {
+    std::vector<std::pair<std::string, std::string>> styles{{"STANDARD", "txt"}, {"ROMANC", "ROMANC"}};
+    for (const std::string& font : o.Fonts()) {
+        bool standard = false;
+        for (const auto& s : styles) standard = standard || SameName(s.first, font);
+        if (!standard) styles.emplace_back(font, font + ".ttf");
+    }
+    o.Pair("  0", "TABLE");
+    o.Pair("  2", "STYLE");
+    o.PairInt(" 70", static_cast<long long>(styles.size()));
+    for (const auto& [name, file] : styles) {
         o.Pair("  0", "STYLE");
         o.Pair("  2", name);
         o.Pair(" 70", "     0");
@@ -350,11 +379,24 @@ void WriteDxfHeaderTables(Vary& v, DxfOut& o, int highestLayer) {
         o.Pair(" 50", "0.0");
         o.Pair(" 71", "     0");
         o.Pair(" 42", "0.2");
-        o.Pair("  3", std::string_view(name) == "STANDARD" ? "txt" : "ROMANC");
+        o.Pair("  3", file);
         o.Pair("  4", "");
     }
     o.Pair("  0", "ENDTAB");
+}
 
+}  // namespace
+
+// The HEADER and TABLES sections and the opening lines of BLOCKS.
+void WriteDxfHeaderTables(Vary& v, DxfOut& o, int highestLayer) {
+    WriteHeaderSection(v, o);
+
+    o.Pair("  0", "SECTION");
+    o.Pair("  2", "TABLES");
+    WriteViewportTable(v, o);
+    WriteLineTypeTable(o);
+    WriteLayerTable(o, highestLayer);
+    WriteStyleTable(o);
     OpenTable(o, "VIEW", "     0");
     o.Pair("  0", "ENDTAB");
     OpenTable(o, "UCS", "     0");

@@ -66,6 +66,11 @@ public:
     const std::vector<DimensionStyle>& DimensionStyles() const { return dimStyles_; }
     int DimensionStyleOf(float size, float arrowStyle) const;
 
+    // The text styles the texts of this export name: one for each font, by the name the
+    // texts write (letter case aside, as the file's names go), in the order met.
+    void TakeFont(const std::string& font);
+    const std::vector<std::string>& Fonts() const { return fonts_; }
+
 private:
     const Vary& v_;
     std::string buf_;
@@ -74,7 +79,16 @@ private:
     std::string aspect_;
     std::vector<DimensionStyle> dimStyles_;
     std::map<DimensionStyle, int> dimStyleIndex_;
+    std::vector<std::string> fonts_;
+    std::map<std::string, int> fontIndex_;  // by the name in upper case
 };
+
+// The text style a text of the drawing names in the file: its font, "STANDARD" for none.
+std::string TextStyleName(const std::string& font);
+// A text of the drawing as the value of a TEXT: every "%" that would begin a special
+// character code ("%%" and what follows) written as the code of a percent sign, so that the
+// text reads back as it stands.
+std::string DxfTextValue(const std::string& text);
 
 // The name of dimension style i (from 0): "DS1", "DS2", ...
 std::string DimensionStyleName(int i);

@@ -312,7 +312,7 @@ TEST_F(DxfOthers, DimensionsOfOtherProgramsComeInWhole) {
         EXPECT_EQ(e.EntS2[u], 3.0f);
         // The radius and the diameter keep the graphics of their blocks, texts among them.
         EXPECT_GT(Text("R400"), 0);
-        EXPECT_GT(Text("%%c800"), 0);
+        EXPECT_GT(Text("\u00d8800"), 0) << "the diameter sign of its code %%c";
         for (int s : Live(kText)) EXPECT_NE(e.EntText[s], "??????");
         EXPECT_GE(Live(kLine, "0").size(), 8u);
     }

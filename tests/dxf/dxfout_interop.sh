@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Exports the sample drawings with Save DXF's writer, and opens the DXF files of the import
 # tests (written by another program) and saves each again, and has two other programs read
-# them: ezdxf must load each with no audit error and no repair beyond the one the files imply
-# (texts name their own font, which the STYLE table does not list), and LibreCAD must print
-# each sample to a PDF with drawing in it.
+# them: ezdxf must load each with no audit error and no repair (every text names a text style
+# the STYLE table defines), and LibreCAD must print each sample to a PDF with drawing in it.
 # Usage: dxfout_interop.sh <dxfout_samples program> <scratch folder>
 set -euo pipefail
 samples=$1
@@ -24,18 +23,20 @@ folder = sys.argv[1]
 expected = {
     "kinds.dxf": 19,
     "hatches.dxf": 5,
-    "dims_plain.dxf": 123,
-    "dims_blocks.dxf": 70,
+    "dims_plain.dxf": 124,
+    "dims_blocks.dxf": 71,
     "layers1000.dxf": 1000,
 }
-allowed_fixes = {102}
 failed = 0
 for name, count in expected.items():
     doc = ezdxf.readfile(os.path.join(folder, name))
     auditor = doc.audit()
     problems = [f"error {e.code}: {e.message}" for e in auditor.errors]
-    problems += [f"repair {f.code}: {f.message}" for f in auditor.fixes if f.code not in allowed_fixes]
+    problems += [f"repair {f.code}: {f.message}" for f in auditor.fixes]
     msp = doc.modelspace()
+    for text in msp.query("TEXT"):
+        if text.dxf.style not in doc.styles:
+            problems.append(f"text style {text.dxf.style} not defined")
     if len(msp) != count:
         problems.append(f"{len(msp)} entities in model space, {count} expected")
     for insert in msp.query("INSERT"):
@@ -49,7 +50,7 @@ for name, count in expected.items():
     if name == "layers1000.dxf" and len([l for l in doc.layers if l.dxf.name != "Defpoints"]) < 1000:
         problems.append(f"only {len(doc.layers)} layers")
     status = "ok" if not problems else "FAILED"
-    print(f"ezdxf {name}: {status} ({len(msp)} entities, {len(auditor.fixes)} expected repairs)")
+    print(f"ezdxf {name}: {status} ({len(msp)} entities)")
     for p in problems:
         print("   ", p)
     failed += bool(problems)
@@ -64,7 +65,7 @@ for name in names:
     doc = ezdxf.readfile(os.path.join(again, name))
     auditor = doc.audit()
     problems = [f"error {e.code}: {e.message}" for e in auditor.errors]
-    problems += [f"repair {f.code}: {f.message}" for f in auditor.fixes if f.code not in allowed_fixes]
+    problems += [f"repair {f.code}: {f.message}" for f in auditor.fixes]
     msp = doc.modelspace()
     if len(msp) == 0:
         problems.append("nothing in model space")

@@ -1,5 +1,5 @@
 // Writes the DXF files that the interoperability test hands to other programs: every entity
-// kind, hatches, every dimension kind in both dimension modes, texts with Windows-1252
+// kind, hatches, every dimension kind in both dimension modes beside a text, texts with Windows-1252
 // characters, and a thousand layers; and, given a folder of DXF files that other programs
 // wrote, each of them opened and saved again instead.
 // Usage: dxfout_samples <folder> [<folder of DXF files>]
@@ -166,6 +166,9 @@ void Dimensions(Drawing& d) {
         d.v.ent.EntStyle[s] = style;
         d.v.ent.EntText[s] = "90.000\u00b0";
     }
+    // A text in a font of its own, with the signs other programs write as codes.
+    const int t = d.Text("\u00d8 12 \u00b1 0.5 100% 50%%d", 0, 2000, 24, 0);
+    d.v.ent.EntFont[t] = "Courier New";
 }
 
 void Layers(Drawing& d) {

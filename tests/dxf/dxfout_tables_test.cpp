@@ -1,5 +1,7 @@
 // DXF export: the LAYER table and the header values that follow the drawing and the settings,
 // the extents of the selection, and the geometry of texts, ellipses and hatch chords.
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "core/numeric.h"
@@ -333,6 +335,50 @@ TEST_F(DxfOutTest, OriginThatIsNotExactLeavesATinyOffset) {
     const double x = lines[0].Num(" 10");
     EXPECT_NE(x, 0);
     EXPECT_LT(std::abs(x), 1e-6);
+}
+
+// Every text style a TEXT of the export names is defined in the STYLE table: one entry for
+// each font of the selected texts, dimensions and leaders (letter case aside), none for a
+// font only unselected entities use.
+TEST_F(DxfOutTest, StyleTableDefinesEveryFontTheTextsName) {
+    for (const char* mode : {"No Dimensions", "Dimensions"}) {
+        SCOPED_TRACE(mode);
+        v.frm.dxfloset.Caption = mode;
+        v.EntityCount = 1;
+        v.ent.EntFont[Text("Plan", 0, 0, 24, 0)] = "Arial";
+        v.ent.EntFont[Text("Note", 0, 100, 24, 0)] = "ARIAL";
+        Text("Garamond", 0, 200, 24, 0);
+        const int none = Text("No font", 0, 300, 24, 0);
+        v.ent.EntFont[none] = "";
+        const int dim = OrthoDim(0, 400, 240, 400, 240, 352, 0, 352, 96, 334, 24, 1);
+        v.ent.EntFont[dim] = "Courier New";
+        const int off = Text("Not selected", 0, 500, 24, 0);
+        v.ent.EntFont[off] = "Wingdings";
+        v.ent.EntState[off] = EntStateCode::On;
+        const std::string text = Export();
+        std::vector<std::string> styles;
+        for (const auto& e : Entities(Section(text, "TABLES")))
+            if (e.name == "STYLE") styles.push_back(e.Get("  2"));
+        EXPECT_EQ(styles, (std::vector<std::string>{"STANDARD", "ROMANC", "Arial", "Garamond", "Courier New"}));
+        const auto t = Section(text, "TABLES");
+        for (std::size_t i = 0; i + 3 < t.size(); ++i)
+            if (t[i] == "  2" && t[i + 1] == "STYLE") {
+                EXPECT_EQ(t[i + 3], "     5");
+            }
+        int texts = 0;
+        for (const std::string section : {"BLOCKS", "ENTITIES"})
+            for (const auto& e : Entities(Section(text, section))) {
+                if (e.name != "TEXT") continue;
+                ++texts;
+                const std::string style = e.Get("  7");
+                const bool defined = std::any_of(styles.begin(), styles.end(), [&](const std::string& s) {
+                    return std::equal(s.begin(), s.end(), style.begin(), style.end(),
+                                      [](char a, char b) { return std::toupper(a) == std::toupper(b); });
+                });
+                EXPECT_TRUE(defined) << style;
+            }
+        EXPECT_EQ(texts, 5);
+    }
 }
 
 }  // namespace

@@ -200,5 +200,35 @@ TEST(OpenDxfEndToEnd, AFileThatIsNoDxfLeavesTheDrawing) {
     EXPECT_EQ(win.dialogs.busyDepth, 0);
 }
 
+// A multi-line text with a reference width is wrapped as the window measures texts: in the
+// real font, every line fits the width, and the lines hold the paragraph's words in order.
+TEST(OpenDxfEndToEnd, MultiLineTextsWrapAtTheirWidthInTheWindowsFont) {
+    test::WindowDriver win;
+    win.dialogs.openAnswers.push_back(Fixture("wrapped.dxf"));
+    win.w->ClickMenu("fildxf1");
+    QApplication::processEvents();
+    const Vary& v = *win.v;
+    std::vector<int> lines;
+    for (int s = 1; s < v.EntityCount; ++s)
+        if (v.ent.EntType[s] == kText && v.ent.EntState[s] == EntStateCode::On &&
+            v.LayerName[v.ent.EntLayer[s]] == "WIDE20")
+            lines.push_back(s);
+    ASSERT_GE(lines.size(), 3u);
+    std::string joined;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const int s = lines[k];
+        joined += (k ? " " : "") + v.ent.EntText[s];
+        // The width the conversion measured, in drawing units: within the width of 20 inches.
+        EXPECT_GT(v.ent.EntS3[s], 0);
+        EXPECT_LE(v.ent.EntS3[s], 240 * 1.0001) << v.ent.EntText[s];
+        if (k > 0) {
+            EXPECT_GT(v.ent.EntY1[s], v.ent.EntY1[lines[k - 1]]) << "each line below the last";
+        }
+    }
+    EXPECT_EQ(joined,
+              "The quick brown fox jumps over the lazy dog while the five boxing wizards jump quickly "
+              "and a wizard's job is to vex chumps quickly in fog");
+}
+
 }  // namespace
 }  // namespace vantrel

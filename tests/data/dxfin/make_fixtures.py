@@ -176,6 +176,123 @@ def others(version, name):
     save(doc, name)
 
 
+def inches(doc):
+    doc.header["$INSUNITS"] = 1
+    doc.header["$MEASUREMENT"] = 0
+
+
+BELOW = (0, 0, -1)  # the extrusion of geometry seen from below (mirrored)
+
+
+def mirrored():
+    """Mirrored geometry as other programs store it, with the extrusion (0, 0, -1): the
+    coordinates of ARC, CIRCLE, TEXT, LWPOLYLINE, 2-D POLYLINE and INSERT in the mirrored
+    plane, an ELLIPSE's sweep about the extrusion; and entities in tilted planes."""
+    doc = ezdxf.new("R2000")
+    inches(doc)
+    blk = doc.blocks.new("MARK")
+    blk.add_line((0, 0), (2, 0))
+    blk.add_line((0, 0), (0, 1))
+    tilted = doc.blocks.new("TILTED")
+    tilted.add_circle((0, 0), 1, dxfattribs={"extrusion": (0, 1, 0)})
+    tilted.add_line((0, 0), (1, 1))
+    msp = doc.modelspace()
+    msp.add_arc((200, 0), 10, 30, 120, dxfattribs={"layer": "ARC", "extrusion": BELOW})
+    msp.add_circle((50, 5), 3, dxfattribs={"layer": "CIRCLE", "extrusion": BELOW})
+    msp.add_text("Left", dxfattribs={"layer": "TEXT", "height": 2, "insert": (10, 20), "extrusion": BELOW})
+    msp.add_text("Turned", dxfattribs={"layer": "TEXT", "height": 2, "insert": (10, 30), "rotation": 30,
+                                        "extrusion": BELOW})
+    msp.add_text("Centre", dxfattribs={"layer": "TEXT", "height": 2, "extrusion": BELOW}).set_placement(
+        (10, 40), align=ezdxf.enums.TextEntityAlignment.CENTER)
+    msp.add_lwpolyline([(0, 0, 0, 0, 1), (10, 0, 0, 0, 0), (10, 5, 0, 0, 0)], format="xyseb",
+                       dxfattribs={"layer": "LWPOLY", "extrusion": BELOW})
+    msp.add_polyline2d([(0, 0, 0, 0, 1), (10, 0, 0, 0, 0), (10, 5, 0, 0, 0)], format="xyseb",
+                       dxfattribs={"layer": "POLY", "extrusion": BELOW})
+    msp.add_blockref("MARK", (100, 50), dxfattribs={"layer": "INSERT", "rotation": 30, "extrusion": BELOW})
+    msp.add_ellipse((0, -50), major_axis=(4, 0), ratio=0.5, start_param=0, end_param=math.pi / 2,
+                    dxfattribs={"layer": "ELLIPSE", "extrusion": BELOW})
+    # Tilted out of the drawing's plane: left out, and counted.
+    msp.add_arc((0, 0), 1, 0, 90, dxfattribs={"layer": "TILT", "extrusion": (1, 0, 0)})
+    msp.add_circle((0, 0), 1, dxfattribs={"layer": "TILT", "extrusion": (0, 0.6, 0.8)})
+    msp.add_text("Up", dxfattribs={"layer": "TILT", "extrusion": (0, 1, 0)})
+    msp.add_blockref("TILTED", (0, 0))
+    msp.add_blockref("TILTED", (5, 0))
+    save(doc, "mirrored.dxf")
+
+
+def uneven():
+    """A block of a circle, an arc, a line and texts inserted at uneven scales, turned, and
+    inside a block inserted at an even scale; and at even scales for comparison."""
+    doc = ezdxf.new("R12")
+    shapes = doc.blocks.new("SHAPES")
+    shapes.add_circle((0, 0), 5)
+    shapes.add_arc((0, 0), 10, 0, 90)
+    shapes.add_line((1, 1), (3, 2))
+    shapes.add_text("Label", dxfattribs={"height": 1, "insert": (0, -4)})
+    shapes.add_text("Up", dxfattribs={"height": 1, "insert": (-4, 0), "rotation": 90})
+    outer = doc.blocks.new("OUTER")
+    outer.add_blockref("SHAPES", (0, 0), dxfattribs={"xscale": 2, "yscale": 0.5})
+    msp = doc.modelspace()
+    msp.add_blockref("SHAPES", (100, 0), dxfattribs={"xscale": 2, "yscale": 0.5, "layer": "PLAIN"})
+    msp.add_blockref("SHAPES", (200, 0), dxfattribs={"xscale": 2, "yscale": 0.5, "rotation": 90,
+                                                       "layer": "TURNED"})
+    msp.add_blockref("OUTER", (300, 0), dxfattribs={"xscale": 3, "yscale": 3, "layer": "NESTED"})
+    msp.add_blockref("SHAPES", (400, 0), dxfattribs={"xscale": -2, "yscale": 0.5, "layer": "MIRROR"})
+    msp.add_blockref("SHAPES", (500, 0), dxfattribs={"xscale": 2, "yscale": 2, "layer": "EVEN"})
+    save(doc, "uneven.dxf")
+
+
+def special():
+    """Special character codes in texts, multi-line texts and dimension texts."""
+    doc = ezdxf.new("R2000", setup=True)
+    inches(doc)
+    msp = doc.modelspace()
+    for k, text in enumerate(["%%c2400", "45%%d", "%%p0.5", "%%065%%066", "100%%%", "%%C %%D %%P",
+                              "50%", "%%x stays", "%%U%%c underlined"]):
+        msp.add_text(text, dxfattribs={"height": 1, "insert": (0, -2 * k), "layer": "TEXT"})
+    msp.add_mtext("%%c12\P%%d and %%p", dxfattribs={"insert": (20, 0), "char_height": 1, "layer": "MTEXT"})
+    msp.add_circle((40, 0), 1200)
+    msp.add_diameter_dim(center=(40, 0), radius=1200, angle=45, dxfattribs={"layer": "DIM"}).render()
+    save(doc, "special.dxf")
+
+
+LOREM = ("The quick brown fox jumps over the lazy dog while the five boxing wizards jump quickly "
+         "and a wizard's job is to vex chumps quickly in fog")
+
+
+def wrapped():
+    """Multi-line texts with a reference width (wrapped at it) and without one."""
+    doc = ezdxf.new("R2000")
+    inches(doc)
+    msp = doc.modelspace()
+    msp.add_mtext(LOREM, dxfattribs={"insert": (0, 0), "char_height": 1, "width": 20, "layer": "WIDE20"})
+    msp.add_mtext("Short\P" + LOREM, dxfattribs={"insert": (0, -50), "char_height": 2, "width": 60,
+                                                  "attachment_point": 7, "layer": "BOTTOM"})
+    msp.add_mtext(LOREM, dxfattribs={"insert": (0, -100), "char_height": 1, "layer": "NOWIDTH"})
+    msp.add_mtext("Unbreakable_long_word_without_blanks", dxfattribs={"insert": (0, -150), "char_height": 1,
+                                                                      "width": 5, "layer": "ONEWORD"})
+    save(doc, "wrapped.dxf")
+
+
+def attributes(version, name):
+    """A title block: an insertion whose attributes are visible, centred, turned, or
+    invisible (flag 1)."""
+    doc = ezdxf.new(version)
+    if version != "R12":
+        inches(doc)
+    blk = doc.blocks.new("TITLE")
+    blk.add_line((0, 0), (20, 0))
+    blk.add_attdef("NAME", (1, 1), dxfattribs={"height": 1})
+    msp = doc.modelspace()
+    ref = msp.add_blockref("TITLE", (100, 50), dxfattribs={"xscale": 2, "yscale": 2})
+    ref.add_attrib("NAME", "Ground floor", (102, 52), dxfattribs={"height": 2, "layer": "ATTR"})
+    ref.add_attrib("SCALE", "1:50", dxfattribs={"height": 1.5, "rotation": 90, "layer": "ATTR"}).set_placement(
+        (130, 60), align=ezdxf.enums.TextEntityAlignment.CENTER)
+    ref.add_attrib("DIAM", "%%c20", (102, 56), dxfattribs={"height": 1, "layer": "ATTR"})
+    ref.add_attrib("SECRET", "hidden", (102, 58), dxfattribs={"height": 1, "flags": 1, "layer": "ATTR"})
+    save(doc, name)
+
+
 if __name__ == "__main__":
     basic()
     polylines()
@@ -185,3 +302,9 @@ if __name__ == "__main__":
     others_r12()
     others("R2000", "others_r2000.dxf")
     others("R2010", "others_r2010.dxf")
+    mirrored()
+    uneven()
+    special()
+    wrapped()
+    attributes("R12", "attribs_r12.dxf")
+    attributes("R2018", "attribs_r2018.dxf")

@@ -1,0 +1,292 @@
+// Open DXF, the lowest level: a DXF file's (code, value) pairs, read record by record a piece of
+// the file at a time, and its numbers.
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <system_error>
+
+#include "dxf/dxfread.h"
+
+namespace vantrel {
+
+// ---- Pairs and numbers ----
+
+std::string_view TrimDxf(std::string_view s) {
+    std::size_t b = 0, e = s.size();
+    while (b < e && (s[b] == ' ' || s[b] == '\t' || s[b] == '\r')) ++b;
+    while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t' || s[e - 1] == '\r')) --e;
+    return s.substr(b, e - b);
+}
+
+namespace {
+
+// The number text with "," read as "." and without a leading "+", in a small buffer.
+bool NumberText(std::string_view s, char (&buf)[64], std::size_t& n) {
+    s = TrimDxf(s);
+    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    if (s.empty() || s.size() >= sizeof buf) return false;
+    for (std::size_t i = 0; i < s.size(); ++i) buf[i] = s[i] == ',' ? '.' : s[i];
+    n = s.size();
+    return true;
+}
+
+template <class T>
+bool WholeReal(const char* b, const char* e, T& out) {
+    T x{};
+    auto r = std::from_chars(b, e, x, std::chars_format::general);
+    if (r.ec != std::errc() || r.ptr != e || !std::isfinite(x)) return false;
+    out = x;
+    return true;
+}
+
+template <class T>
+bool ParseReal(std::string_view s, T& out) {
+    // A number written with "." (nearly all of them) is read where it stands.
+    std::string_view t = TrimDxf(s);
+    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+    if (!t.empty() && t.size() < 64 && std::memchr(t.data(), ',', t.size()) == nullptr)
+        return WholeReal(t.data(), t.data() + t.size(), out);
+    char buf[64];
+    std::size_t n = 0;
+    if (!NumberText(s, buf, n)) return false;
+    return WholeReal(buf, buf + n, out);
+}
+
+}  // namespace
+
+DxfRecordReader::DxfRecordReader(std::string_view text, DxfReadLimits limits)
+    : data_(text.data()), size_(text.size()), limits_(limits) {}
+
+DxfRecordReader::DxfRecordReader(std::FILE* f, std::size_t piece, DxfReadLimits limits)
+    : file_(f), buf_(std::max<std::size_t>(piece, 1)), data_(buf_.data()), whole_(false), limits_(limits) {}
+
+// Reads more of the file after the text held. What lies before the record being gathered
+// (or, between records, before the next line) is let go first, and the piece grows only
+// when the record being gathered fills half of it. Returns how far the text held moved back.
+std::size_t DxfRecordReader::Refill() {
+    const std::size_t keep = rec_.empty() ? pos_ : rec_.front().at;
+    if (keep > 0) {
+        std::memmove(buf_.data(), buf_.data() + keep, size_ - keep);
+        size_ -= keep;
+        pos_ -= keep;
+        for (Raw& q : rec_) q.at -= keep;
+    }
+    if (2 * (buf_.size() - size_) < buf_.size()) buf_.resize(buf_.size() * 2);
+    data_ = buf_.data();
+    const std::size_t n = std::fread(buf_.data() + size_, 1, buf_.size() - size_, file_);
+    size_ += n;
+    if (n == 0) {
+        whole_ = true;
+        readError_ = std::ferror(file_) != 0;
+    }
+    return keep;
+}
+
+// Some text is left after pos_.
+bool DxfRecordReader::Have() {
+    while (pos_ >= size_ && !whole_) Refill();
+    return pos_ < size_;
+}
+
+// The next line from pos_, without its line end (LF, CR LF); pos_ moves past it. False for a
+// line longer than the bound, of which no more than the bound and a byte is looked at.
+bool DxfRecordReader::TakeLine(std::size_t& at, std::size_t& size) {
+    // The line end may come one byte after the bound: the line's own CR.
+    const std::size_t most = limits_.line + 1;
+    std::size_t from = pos_;
+    for (;;) {
+        const std::size_t stop = std::min(size_, pos_ + most + 1);
+        const void* nl = std::memchr(data_ + from, '\n', stop - from);
+        if (nl) {
+            const std::size_t end = static_cast<std::size_t>(static_cast<const char*>(nl) - data_);
+            at = pos_, size = end - pos_;
+            pos_ = end + 1;
+            break;
+        }
+        if (stop < size_ || size_ - pos_ > most) return false;
+        if (whole_) {
+            at = pos_, size = size_ - pos_;
+            pos_ = size_;
+            break;
+        }
+        from = size_;
+        from -= Refill();
+    }
+    if (size > 0 && data_[at + size - 1] == '\r') --size;
+    return size <= limits_.line;
+}
+
+// Nothing but blanks and line ends, no more of them than a line may hold, is left after pos_
+// (what is looked at is let go: the reading stops here either way).
+bool DxfRecordReader::RestIsBlank() {
+    std::size_t seen = 0;
+    for (;;) {
+        for (std::size_t i = pos_; i < size_; ++i, ++seen) {
+            const char c = data_[i];
+            if (seen >= limits_.line || (c != ' ' && c != '\t' && c != '\r' && c != '\n')) return false;
+        }
+        if (whole_) return true;
+        size_ = pos_;
+        Refill();
+    }
+}
+
+bool DxfRecordReader::IsEof(const Raw& q) const {
+    return q.code == 0 && TrimDxf(std::string_view(data_ + q.at, q.size)) == "EOF";
+}
+
+// The pair as nearly every file writes it, taken in one go: a code of digits (blanks around
+// them) and a value line, both short and both whole in the text held. False, with nothing
+// taken, for any other pair, which the reading below takes line by line with the same outcome.
+bool DxfRecordReader::ShortPair(Raw& q) {
+    constexpr std::size_t kShort = 64;
+    if (limits_.line < kShort) return false;
+    const char* const p = data_ + pos_;
+    const std::size_t left = size_ - pos_;
+    const std::size_t n = std::min(left, kShort);
+    std::size_t i = 0;
+    while (i < n && (p[i] == ' ' || p[i] == '\t')) ++i;
+    const std::size_t digits = i;
+    std::int32_t code = 0;
+    while (i < n && i - digits < 5 && p[i] >= '0' && p[i] <= '9') code = code * 10 + (p[i++] - '0');
+    if (i == digits || code > 1071) return false;
+    while (i < n && (p[i] == ' ' || p[i] == '\t' || p[i] == '\r')) ++i;
+    if (i >= n || p[i] != '\n') return false;
+    const std::size_t at = pos_ + i + 1;
+    const char* const value = p + i + 1;
+    const std::size_t room = std::min(left - (i + 1), kShort + 1);
+    std::size_t k = 0;
+    while (k < room && value[k] != '\n') ++k;
+    if (k == room) return false;
+    pos_ = at + k + 1;
+    line_ += 2;
+    q = {code, at, k > 0 && value[k - 1] == '\r' ? k - 1 : k};
+    return true;
+}
+
+DxfRecordReader::Got DxfRecordReader::ReadPair(Raw& q) {
+    if (!started_) {
+        started_ = true;
+        // A byte-order mark before the first code.
+        while (size_ < 3 && !whole_) Refill();
+        if (std::string_view(data_, std::min<std::size_t>(size_, 3)) == "\xEF\xBB\xBF") pos_ = 3;
+    }
+    if (!Have()) return Got::End;
+    if (ShortPair(q)) return Got::Pair;
+    std::size_t at, size;
+    ++line_;
+    if (!TakeLine(at, size)) {
+        damagedLine_ = line_;
+        return Got::Damaged;
+    }
+    const std::string_view t = TrimDxf(std::string_view(data_ + at, size));
+    std::int32_t code = 0;
+    if (t.empty()) {
+        if (RestIsBlank()) return Got::End;
+    } else {
+        auto r = std::from_chars(t.data(), t.data() + t.size(), code);
+        if (r.ec == std::errc() && r.ptr == t.data() + t.size() && code >= -5 && code <= 1071) {
+            if (!Have()) {
+                // The code is the last line of the file: its value is missing.
+                damagedLine_ = line_ + 1;
+                return Got::Damaged;
+            }
+            ++line_;
+            if (!TakeLine(at, size)) {
+                damagedLine_ = line_;
+                return Got::Damaged;
+            }
+            q = {code, at, size};
+            return Got::Pair;
+        }
+    }
+    // A code line that is no whole number in the range of group codes.
+    damagedLine_ = line_;
+    return Got::Damaged;
+}
+
+// Gives the record gathered.
+bool DxfRecordReader::Give(std::span<const DxfPair>& record) {
+    out_.clear();
+    for (const Raw& q : rec_) out_.push_back({q.code, std::string_view(data_ + q.at, q.size)});
+    record = out_;
+    return true;
+}
+
+bool DxfRecordReader::Next(std::span<const DxfPair>& record) {
+    if (done_) return false;
+    if (eofNext_) {
+        done_ = true;
+        return Give(record);
+    }
+    // Between calls rec_ holds the code-0 pair that began the next record, if one was read.
+    for (;;) {
+        Raw q;
+        switch (ReadPair(q)) {
+            case Got::Pair:
+                if (q.code == 0 && !rec_.empty()) {
+                    // A new record begins: the one gathered is whole.
+                    Give(record);
+                    rec_.assign(1, q);
+                    eofNext_ = IsEof(q);  // whatever follows the end is not read
+                    return true;
+                }
+                rec_.push_back(q);
+                if (rec_.size() > limits_.recordPairs || pos_ - rec_.front().at > limits_.recordBytes) {
+                    // A record larger than any the program reads: damage, as a long line is.
+                    done_ = true;
+                    damaged_ = true;
+                    damagedLine_ = line_;
+                    rec_.clear();
+                    return false;
+                }
+                if (IsEof(q)) {
+                    done_ = true;
+                    return Give(record);
+                }
+                break;
+            case Got::End:
+                done_ = true;
+                endedWithoutEof_ = true;
+                return !rec_.empty() && Give(record);
+            case Got::Damaged:
+                // The record in which the file is damaged is left out whole.
+                done_ = true;
+                damaged_ = true;
+                rec_.clear();
+                return false;
+        }
+    }
+}
+
+bool DxfRecordReader::Unreadable() {
+    done_ = true;
+    return readError_;
+}
+
+DxfPairs ReadDxfPairs(std::string_view text) {
+    DxfPairs out;
+    DxfRecordReader reader(text);
+    std::span<const DxfPair> record;
+    while (reader.Next(record)) out.pairs.insert(out.pairs.end(), record.begin(), record.end());
+    out.damaged = reader.Damaged();
+    out.damagedLine = reader.DamagedLine();
+    return out;
+}
+
+bool ParseDxfFloat(std::string_view s, float& out) { return ParseReal(s, out); }
+bool ParseDxfDouble(std::string_view s, double& out) { return ParseReal(s, out); }
+
+bool ParseDxfInt(std::string_view s, std::int32_t& out) {
+    s = TrimDxf(s);
+    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    std::int32_t x = 0;
+    auto r = std::from_chars(s.data(), s.data() + s.size(), x);
+    if (s.empty() || r.ec != std::errc() || r.ptr != s.data() + s.size()) return false;
+    out = x;
+    return true;
+}
+
+}  // namespace vantrel

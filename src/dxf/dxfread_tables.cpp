@@ -1,0 +1,123 @@
+// Open DXF: the header's variables (the unit, the sizes of dimensions), the LAYER and DIMSTYLE
+// tables, and the headers of block definitions.
+#include <cmath>
+
+#include "dxf/dxfread_internal.h"
+#include "files/texts.h"
+
+namespace vantrel::dxfin {
+
+using namespace filetext;
+
+// A header variable at pair i of a record; returns the pair after it.
+std::size_t DxfReader::ReadHeaderVariable(Pairs p, std::size_t i) {
+    std::string_view name = TrimDxf(p[i].value);
+    bool measurement = name == "$MEASUREMENT", insunits = name == "$INSUNITS";
+    if ((measurement || insunits) && i + 1 < p.size() && p[i + 1].code == 70) {
+        std::string_view v = TrimDxf(p[i + 1].value);
+        if (insunits) {
+            if (v == "2") st.DxfUnitFactor = 12.0f;
+            else if (v == "6") st.DxfUnitFactor = 39.3700787f;
+            else if (v == "5") st.DxfUnitFactor = 0.393700787f;
+            else if (v == "4") st.DxfUnitFactor = 0.0393700787f;
+        } else {
+            if (v == "0") st.DxfUnitFactor = 1.0f;
+            else if (v == "1") st.DxfUnitFactor = 0.393700787f;
+        }
+        return i + 2;
+    }
+    // The sizes of dimensions that name no style of the DIMSTYLE table.
+    float* size = name == "$DIMASZ"     ? &st.HeaderDimensionStyle.arrowSize
+                  : name == "$DIMTXT"   ? &st.HeaderDimensionStyle.textHeight
+                  : name == "$DIMSCALE" ? &st.HeaderDimensionStyle.scale
+                                        : nullptr;
+    if (size && i + 1 < p.size() && p[i + 1].code == 40) {
+        float x;
+        if (ParseDxfFloat(p[i + 1].value, x) && x >= 0) *size = x;
+        return i + 2;
+    }
+    return i + 1;
+}
+
+// A DIMSTYLE table record: the sizes the dimensions of that style are drawn at.
+void DxfReader::ReadDimensionStyle(Pairs body) {
+    std::string name;
+    DxfDimensionStyle style;
+    bool named = false;
+    for (const DxfPair& q : body) {
+        float x;
+        switch (q.code) {
+            case 2:
+                if (!named) name = DxfText(q.value), named = true;
+                break;
+            case 41:
+                if (ParseDxfFloat(q.value, x) && x >= 0) style.arrowSize = x;
+                break;
+            case 140:
+                if (ParseDxfFloat(q.value, x) && x >= 0) style.textHeight = x;
+                break;
+            case 40:
+                if (ParseDxfFloat(q.value, x) && x >= 0) style.scale = x;
+                break;
+            default: break;
+        }
+    }
+    if (named && st.DimensionStyles.size() < 1000) st.DimensionStyles.emplace(std::move(name), style);
+}
+
+void DxfReader::ReadLayerRecord(Pairs body) {
+    const DxfPair* name = nullptr;
+    for (const DxfPair& q : body)
+        if (q.code == 2) {
+            name = &q;
+            break;
+        }
+    if (!name) return;
+    ++layerRecords;
+    if (st.LayerCount >= kLayerSlots || st.EntityCount + st.LayerCount + 1 > kEntitySlots) {
+        st.TableFull = true;
+        return;
+    }
+    std::int16_t n = st.LayerCount;
+    std::string text = DxfText(name->value);
+    st.LayerState[n] = layerRecords == 1 ? "Wk :" : "On :";
+    st.LayerName[n] = text;
+    st.LayerUsed[n] = kUsedNo;
+    st.LayerIndex.emplace(std::move(text), n);
+    st.LayerCount = static_cast<std::int16_t>(n + 1);
+}
+
+void DxfReader::ReadBlockHeader(Pairs body) {
+    std::string name;
+    bool named = false;
+    float bx = 0, by = 0;
+    for (const DxfPair& q : body) {
+        if (q.code == 2 && !named) {
+            name = DxfText(q.value);
+            named = true;
+        } else if (q.code == 10) {
+            ParseDxfFloat(q.value, bx);
+        } else if (q.code == 20) {
+            ParseDxfFloat(q.value, by);
+        }
+    }
+    block = name;
+    blockSlot = 0;
+    inBlockDefinition = true;
+    if (st.DxfBlockCount >= kDxfBlockSlots) {
+        st.TableFull = true;
+        return;
+    }
+    std::int16_t b = st.DxfBlockCount;
+    st.DxfBlockName[b] = name;
+    float x = bx * 12.0f * F(), y = by * -12.0f * F();
+    st.DxfBlockBaseX[b] = std::isfinite(x) ? x : 0.0f;
+    st.DxfBlockBaseY[b] = std::isfinite(y) ? y : 0.0f;
+    st.DxfBlockCount = static_cast<std::int16_t>(b + 1);
+    blockSlot = b;
+    // Under "No Dimensions" a dimension's block is drawn as it stands, from its first
+    // entity on (whatever its kind), since no DIMENSION will draw it.
+    DimensionBlockRule();
+}
+
+}  // namespace vantrel::dxfin

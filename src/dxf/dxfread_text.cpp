@@ -1,0 +1,314 @@
+// Open DXF: the texts of the file (as UTF-8, with their special character codes read), and
+// multi-line texts: their formatting codes, their paragraphs wrapped at their width, and the
+// texts they become.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "core/cp1252.h"
+#include "core/numeric.h"
+#include "dxf/dxfread_internal.h"
+#include "files/texts.h"
+
+namespace vantrel {
+
+namespace dxfin {
+
+bool ValidUtf8(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size()) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        int more = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
+        if (more < 0) return false;
+        for (int k = 1; k <= more; ++k)
+            if (i + k >= s.size() || (static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+        i += static_cast<std::size_t>(more) + 1;
+    }
+    return true;
+}
+
+}  // namespace dxfin
+
+
+std::string DxfText(std::string_view raw) {
+    // Valid UTF-8 (plain ASCII among it) stays as it is; the files of later releases are
+    // written in it.
+    if (dxfin::ValidUtf8(raw)) return std::string(raw);
+    return Cp1252ToUtf8(std::string(raw));
+}
+
+bool TakeDxfSpecialCharacter(std::string_view t, std::size_t& i, std::string& out) {
+    if (i + 2 >= t.size() || t[i] != '%' || t[i + 1] != '%') return false;
+    const char k = t[i + 2];
+    const char* sign = nullptr;
+    switch (k) {
+        case 'c': case 'C': sign = "\xC3\x98"; break;  // the diameter sign, as the other readers show it
+        case 'd': case 'D': sign = "\xC2\xB0"; break;  // degree
+        case 'p': case 'P': sign = "\xC2\xB1"; break;  // plus-minus
+        case '%': sign = "%"; break;
+        default: break;
+    }
+    if (sign) {
+        out += sign;
+        i += 3;
+        return true;
+    }
+    if (i + 4 >= t.size()) return false;
+    int code = 0;
+    for (std::size_t d = i + 2; d < i + 5; ++d) {
+        if (t[d] < '0' || t[d] > '9') return false;
+        code = code * 10 + (t[d] - '0');
+    }
+    if (code < 32 || code > 255) return false;
+    if (code < 128) out += static_cast<char>(code);
+    else out += Cp1252ToUtf8(std::string(1, static_cast<char>(code)));
+    i += 5;
+    return true;
+}
+
+std::string DxfSpecialCharacters(std::string_view t) {
+    if (t.find("%%") == std::string_view::npos) return std::string(t);
+    std::string out;
+    out.reserve(t.size());
+    for (std::size_t i = 0; i < t.size();)
+        if (!TakeDxfSpecialCharacter(t, i, out)) out += t[i++];
+    return out;
+}
+
+// ---- Multi-line texts ----
+
+namespace {
+
+void AppendUtf8(std::string& out, std::uint32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        if (c >= 0xD800 && c < 0xE000) c = '?';
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x110000) {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += '?';
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// \U+XXXX at t[i] (just past the "U"): the Unicode character appended to `cur`; returns where
+// reading goes on. Without hexadecimal digits the "U" stands for itself.
+std::size_t TakeUnicode(std::string_view t, std::size_t i, std::string& cur) {
+    const std::size_t n = t.size();
+    std::uint32_t code = 0;
+    std::size_t d = i + 1;
+    if (i < n && t[i] == '+') {
+        while (d < n && d < i + 9) {
+            char h = t[d];
+            int v = h >= '0' && h <= '9' ? h - '0' : h >= 'a' && h <= 'f' ? h - 'a' + 10
+                  : h >= 'A' && h <= 'F' ? h - 'A' + 10 : -1;
+            if (v < 0) break;
+            code = code * 16 + static_cast<std::uint32_t>(v);
+            ++d;
+        }
+    }
+    if (d > i + 1) {
+        AppendUtf8(cur, code);
+        return d;
+    }
+    cur += 'U';
+    return i;
+}
+
+// A stacked fraction from t[i] up to ";": its parts joined by a slash. Returns where reading
+// goes on.
+std::size_t TakeStacked(std::string_view t, std::size_t i, std::string& cur) {
+    const std::size_t n = t.size();
+    while (i < n && t[i] != ';') {
+        char f = t[i++];
+        if (f == '^' || f == '#') f = '/';
+        if (f == '\\' && i < n) f = t[i++];
+        cur += f;
+    }
+    return i < n ? i + 1 : i;
+}
+
+// The formatting code of letter k, read from t[i] on (just past the letter): what it writes
+// appended to `cur`, i moved past it. True when it begins a new paragraph.
+bool TakeMTextCode(std::string_view t, std::size_t& i, char k, std::string& cur) {
+    const std::size_t n = t.size();
+    switch (k) {
+        case 'P': case 'X': case 'N': return true;  // paragraph, column
+        case '~': cur += ' '; break;
+        case '\\': case '{': case '}': cur += k; break;
+        case 'L': case 'l': case 'O': case 'o': case 'K': case 'k': break;  // lines on, off
+        case 'U': i = TakeUnicode(t, i, cur); break;
+        case 'M':
+            // \M+nXXXX: a double-byte character of a code page the program does not read.
+            if (i < n && t[i] == '+') {
+                i = std::min(n, i + 6);
+                cur += '?';
+            } else {
+                cur += 'M';
+            }
+            break;
+        case 'S': i = TakeStacked(t, i, cur); break;
+        case 'A': case 'C': case 'c': case 'F': case 'f': case 'H': case 'h': case 'Q': case 'q':
+        case 'T': case 't': case 'W': case 'w': case 'p':
+            // A setting with its value, up to ";".
+            while (i < n && t[i] != ';') ++i;
+            if (i < n) ++i;
+            break;
+        default: cur += k; break;
+    }
+    return false;
+}
+
+}  // namespace
+
+void MTextParagraphs(std::string_view t, std::vector<std::string>& out) {
+    std::size_t used = 0;
+    auto next = [&]() -> std::string& {
+        if (used == out.size()) out.emplace_back();
+        std::string& p = out[used++];
+        p.clear();
+        return p;
+    };
+    std::string* cur = &next();
+    const std::size_t n = t.size();
+    std::size_t i = 0;
+    while (i < n) {
+        const char c = t[i];
+        if (c == '{' || c == '}') {
+            ++i;
+        } else if (c == '%' && TakeDxfSpecialCharacter(t, i, *cur)) {
+            // A special character code, as in a one-line text.
+        } else if (c == '^' && i + 1 < n && (t[i + 1] == 'J' || t[i + 1] == 'I' || t[i + 1] == 'M')) {
+            // Control characters written with a caret: a line feed, a tab, a return.
+            if (t[i + 1] == 'J') cur = &next();
+            else if (t[i + 1] == 'I') *cur += ' ';
+            i += 2;
+        } else if (c != '\\' || i + 1 >= n) {
+            *cur += c;
+            ++i;
+        } else {
+            const char k = t[i + 1];
+            i += 2;
+            if (TakeMTextCode(t, i, k, *cur)) cur = &next();
+        }
+    }
+    out.resize(used);
+}
+
+namespace dxfin {
+
+using namespace filetext;
+
+void DxfReader::Wrap(std::vector<std::string>& lines, double width, float height) {
+    if (!st.MeasureText) return;
+    wrapped.clear();
+    std::string piece;
+    for (const std::string& p : lines) {
+        std::size_t start = 0;  // the line being filled: p[start, end)
+        std::size_t end = p.find(' ');
+        if (end == std::string::npos) {
+            wrapped.push_back(p);
+            continue;
+        }
+        double used = st.MeasureText(p.substr(0, end), st.Font, height);
+        while (end != std::string::npos) {
+            const std::size_t next = p.find(' ', end + 1);
+            const std::size_t to = next == std::string::npos ? p.size() : next;
+            // The next word with its blank: kept on the line when it fits, else it begins
+            // the next line.
+            piece.assign(p, end, to - end);
+            const double more = st.MeasureText(piece, st.Font, height);
+            if (used + more > width) {
+                wrapped.push_back(p.substr(start, end - start));
+                start = end + 1;
+                used = st.MeasureText(piece.substr(1), st.Font, height);
+            } else {
+                used += more;
+            }
+            end = next;
+        }
+        wrapped.push_back(p.substr(start));
+    }
+    lines.swap(wrapped);
+}
+
+void DxfReader::ReadMText(Pairs body) {
+    double ix = 0, iy = 0, h = 0, angle = 0, spacing = 1, dirx = 0, diry = 0, width = 0;
+    bool direction = false;
+    std::int32_t attach = 1;
+    Attrs a;
+    mtext.clear();
+    std::string_view last;
+    for (const DxfPair& q : body) {
+        float f;
+        double d;
+        std::int32_t n;
+        switch (q.code) {
+            case 10: if (Unit(q.value, f)) ix = f; break;
+            case 20: if (Unit(q.value, f)) iy = f; break;
+            case 40: if (Unit(q.value, f)) h = f; break;
+            case 50: if (ParseDxfDouble(q.value, d)) angle = d; break;
+            case 11: if (ParseDxfDouble(q.value, d)) dirx = d, direction = true; break;
+            case 21: if (ParseDxfDouble(q.value, d)) diry = d, direction = true; break;
+            case 44: if (ParseDxfDouble(q.value, d) && d > 0 && d <= 4) spacing = d; break;
+            case 41: if (Unit(q.value, f) && f > 0) width = f; break;
+            case 71: if (ParseDxfInt(q.value, n) && n >= 1 && n <= 9) attach = n; break;
+            case 3: mtext += q.value; break;   // the leading pieces of a long text
+            case 1: last = q.value; break;     // its last piece
+            default: TakeAttrs(q, a); break;
+        }
+    }
+    mtext += last;
+    if (direction && (dirx != 0 || diry != 0)) angle = std::atan2(diry, dirx) * kDegPerRad;
+    if (!(h > 0)) h = 4.0;  // 48 drawing units, as a TEXT without a height
+    MTextParagraphs(DxfText(mtext), paragraphs);
+    if (width > 0) Wrap(paragraphs, width * 12.0, static_cast<float>(h * 12.0));
+    const std::size_t n = paragraphs.size();
+    // Baselines: the first one a text height below the top; lines 5/3 heights apart.
+    const double pitch = h * 5.0 / 3.0 * spacing;
+    const double block = h + (n > 0 ? static_cast<double>(n - 1) : 0.0) * pitch;
+    const int row = (attach - 1) / 3;  // 0 top, 1 middle, 2 bottom
+    const double first = row == 0 ? h : row == 1 ? h - block / 2 : h - block;
+    const double r = angle / kDegPerRad;
+    const double downx = std::sin(r), downy = -std::cos(r);  // y upward, as the file
+    const int column = (attach - 1) % 3;                     // 0 left, 1 centre, 2 right
+    const float justify = column == 0 ? 0.0f : column == 1 ? 2.0f : 1.0f;
+    for (std::size_t k = 0; k < n; ++k) {
+        if (paragraphs[k].empty()) continue;
+        int s;
+        if (!Start(s)) return;
+        auto& e = st.ent;
+        const double off = first + static_cast<double>(k) * pitch;
+        const float x = static_cast<float>((ix + off * downx) * 12.0);
+        const float y = static_cast<float>((iy + off * downy) * -12.0);
+        if (!std::isfinite(x) || !std::isfinite(y)) continue;
+        e.EntX1[s] = e.EntX4[s] = x;
+        e.EntY1[s] = e.EntY4[s] = y;
+        e.EntX2[s] = static_cast<float>(h * 12.0);
+        e.EntY2[s] = justify;
+        e.EntX3[s] = 0;
+        e.EntD1[s] = angle;
+        e.EntFont[s] = st.Font;
+        e.EntText[s] = paragraphs[k];
+        e.EntLayer[s] = a.layer, e.EntStyle[s] = a.style, e.EntColor[s] = a.colour;
+        DimensionBlockRule();
+        Complete(s, kText);
+    }
+}
+
+}  // namespace dxfin
+
+}  // namespace vantrel
