@@ -76,6 +76,16 @@ std::optional<double> DirectionTo(PointF a, PointF b);
 // one turn, then below 0 plus one turn.
 double WrapAngle(double a);
 
+// A stored angle (radians) as one turn, [0, kTwoPi]: an angle within a turn of that range
+// moves as WrapAngle moves it, and any other finite angle (only a damaged file holds one,
+// 1e20 say) loses its whole turns, which leaves the direction it names. Drawing, measuring
+// and writing an arc take its angles so, and never walk a turn at a time. An infinite angle,
+// or one that is no number, gives no number.
+double OneTurn(double a);
+// A stored angle as the program takes it: as it is within a few turns of [0, kTwoPi], so that
+// the angles of ordinary drawings stay exactly as they were; else OneTurn(a).
+inline double BoundedAngle(double a) { return std::fabs(a) <= 4 * kTwoPi ? a : OneTurn(a); }
+
 // The point at angle a and distance r from the centre c; exact on the four axis angles.
 PointF PointAtAngle(PointF c, float r, double a);
 

@@ -74,7 +74,7 @@ void DxfStage::Reset() {
     DxfBlockCount = 1;
     DxfUnitFactor = 1.0f;
     LastColour = 1;
-    TableFull = NestingCut = false;
+    TableFull = NestingCut = TextCut = false;
     DimensionInfo.clear();
     DimensionStyles.clear();
     HeaderDimensionStyle = DxfDimensionStyle();

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/binio.h"
 #include "dxf/dxfread.h"
 #include "files/texts.h"
 
@@ -122,6 +123,7 @@ struct DxfReader {
     std::vector<std::string> paragraphs;  // kept from one record to the next
     std::string mtext;
     void ReadMText(Pairs body);
+    void MTextPiece(std::string_view piece);
     void ReadInsert(Pairs body);
     void ReadEllipse(Pairs body);
     void EllipticalArc(int s, double sweep);
