@@ -82,9 +82,11 @@ double WrapAngle(double a);
 // and writing an arc take its angles so, and never walk a turn at a time. An infinite angle,
 // or one that is no number, gives no number.
 double OneTurn(double a);
-// A stored angle as the program takes it: as it is within a few turns of [0, kTwoPi], so that
-// the angles of ordinary drawings stay exactly as they were; else OneTurn(a).
-inline double BoundedAngle(double a) { return std::fabs(a) <= 4 * kTwoPi ? a : OneTurn(a); }
+// A stored angle as the program keeps it: as it is within a million radians (the program's
+// own arcs keep within two turns, and every drawing, measure and edit takes such an angle in
+// one step), so that what a file holds stays exactly as it was; else OneTurn(a), whose
+// whole turns could no longer be told apart.
+inline double BoundedAngle(double a) { return std::fabs(a) <= 1e6 ? a : OneTurn(a); }
 
 // The point at angle a and distance r from the centre c; exact on the four axis angles.
 PointF PointAtAngle(PointF c, float r, double a);

@@ -58,6 +58,7 @@ struct DxfReader {
     int layerRecords = 0;
     bool ended = false;           // the EOF record was read
     bool inEntities = false;      // within the ENTITIES section
+    bool sectionOpen = false;     // a SECTION was read and its ENDSEC not yet
     bool inBlockDefinition = false;
 
     float F() const { return st.DxfUnitFactor; }

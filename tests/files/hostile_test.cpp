@@ -193,9 +193,8 @@ TEST_F(HostileFiles, MultiLineTextsAreCutAtWhatATextHoldsAndTheUserIsTold) {
     }
 }
 
-// A DXF file that yields nothing the drawing can hold (section ends, and nothing else) is
-// refused with a message, and the drawing in the window stays, name and all; one line in it
-// opens as before.
+// A DXF file that yields nothing the drawing can hold (section ends, and nothing else, or an
+// empty section) is refused with a message, and the drawing in the window stays, name and all.
 TEST_F(HostileFiles, ADxfFileOfNothingIsRefusedAndTheDrawingKept) {
     AddLine(0, 0, 100, 100);
     AddLine(0, 100, 100, 0);
@@ -213,8 +212,13 @@ TEST_F(HostileFiles, ADxfFileOfNothingIsRefusedAndTheDrawingKept) {
         EXPECT_EQ(v.ent.EntX2[2], 100);
         EXPECT_EQ(v.DrawingName, "mine.vx9");
     }
-    OpenDxfThroughMenu(Write("one.dxf", ends + "0\nLINE\n8\n0\n10\n1\n20\n2\n11\n3\n21\n4\n0\nEOF\n"));
-    EXPECT_TRUE(p.dialogs.messages.empty());
+    // A section of one line, then the ends: the line opens, reading stops at the first end
+    // that ends no section (a line after the ends is never read), and the user is told.
+    const std::string line = "0\nLINE\n8\n0\n10\n1\n20\n2\n11\n3\n21\n4\n";
+    OpenDxfThroughMenu(Write("one.dxf", "0\nSECTION\n2\nENTITIES\n" + line + "0\nENDSEC\n" + ends + line + "0\nEOF\n"));
+    EXPECT_EQ(p.dialogs.messages,
+              std::vector<std::string>{
+                  "The DXF file ends a section that never began. The drawing holds what came before it."});
     EXPECT_EQ(v.DrawingName, "one.vx9");
     int lines = 0;
     for (int s = 1; s < v.EntityCount; ++s) lines += v.ent.EntType[s] == kLine && v.ent.EntState[s] == EntStateCode::On;
