@@ -5,6 +5,7 @@
 #include "app/engine.h"
 #include "app/prompt.h"
 #include "app/repaint.h"
+#include "app/texts.h"
 #include "assoc/assoc.h"
 #include "assoc/library.h"
 #include "core/shared_texts.h"
@@ -189,7 +190,7 @@ void PlaceAssociateClick(Vary& v) {
     if (v.EntityCount + CopyCount(v) > kEntityReserveLimit) {
         v.dialogs->Message(kMsgTooBig, MsgButtons::OkCancel);
         ShowPrompt(v);
-        SetFocus(v, "pic1");
+        SetFocus(v, control::kPic1);
         return;
     }
     {
@@ -205,7 +206,7 @@ void PlaceAssociateClick(Vary& v) {
     RedrawAll(v);
     v.CurStep = 0;
     ShowPrompt(v);
-    SetFocus(v, "pic1");
+    SetFocus(v, control::kPic1);
 }
 
 }  // namespace vantrel

@@ -1,9 +1,11 @@
 // The layer table, the Layers menu, the layer box and the layer modes of the Selection List.
 #include <string>
 
+#include "app/engine.h"
 #include "app/prompt.h"
 #include "app/commands.h"
 #include "app/repaint.h"
+#include "app/texts.h"
 #include "files/files.h"
 #include "files/files_internal.h"
 #include "files/texts.h"
@@ -60,7 +62,7 @@ void HideOrDisplayAll(Vary& v, bool hide) {
     ListLayers(v);
     ShowWorkingLayer(v);
     RedrawAll(v);
-    v.Focus = "pic1";
+    SetFocus(v, control::kPic1);
 }
 
 void StartNamingInBox(Vary& v) {
@@ -97,7 +99,7 @@ void RestoreInputFocus(Vary& v) {
         v.Focus = "entry";
         v.frm.entry.SelStart = static_cast<int>(v.frm.entry.Text.size());
     } else {
-        v.Focus = "pic1";
+        SetFocus(v, control::kPic1);
     }
     if (leavingBox) Combo3LostFocus(v);
 }
@@ -141,7 +143,7 @@ void DisplayAllLayersClick(Vary& v) { HideOrDisplayAll(v, false); }
 
 // ---- The layer box ----
 
-void Combo3Click(Vary& v) { v.Focus = "pic1"; }
+void Combo3Click(Vary& v) { SetFocus(v, control::kPic1); }
 
 void Combo3LostFocus(Vary& v) { ShowWorkingLayer(v); }
 

@@ -8,6 +8,7 @@
 #include "app/engine.h"
 #include "app/prompt.h"
 #include "app/repaint.h"
+#include "app/texts.h"
 #include "core/drawmod.h"
 #include "core/shared_texts.h"
 #include "core/undo.h"
@@ -668,7 +669,7 @@ void AppendHatchPieces(Vary& v) {
         v.BoundaryCount = 0;
         v.CurFunction = v.ReturnFunction;
         RedrawAll(v);
-        SetFocus(v, "pic1");
+        SetFocus(v, control::kPic1);
         return;
     }
     const float ox = v.BoundaryX1[0], oy = v.BoundaryY1[0];
