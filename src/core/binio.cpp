@@ -146,10 +146,24 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) 
     return data;
 }
 
-std::string TemporaryPathFor(const std::string& path) {
+std::string FolderOf(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+std::string FolderWithSlashOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string FileTitleOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string TemporaryPathFor(const std::string& path) {
+    const std::string folder = FolderWithSlashOf(path);
+    std::string name = FileTitleOf(path);
     // A name longer than a folder takes is cut, never inside a UTF-8 character.
     constexpr std::size_t kMostName = 255;
     const std::size_t most = kMostName - 1 - std::strlen(kTemporarySuffix);

@@ -12,8 +12,10 @@
 #include <string_view>
 #include <system_error>
 
+#include "app/engine.h"
 #include "app/events.h"
 #include "app/prompt.h"
+#include "app/texts.h"
 #include "app/zoom.h"
 #include "core/undo.h"
 #include "files/files.h"
@@ -579,7 +581,7 @@ void OpenDxfClick(Vary& v) {
     if (DrawingChanged(v) || v.LayerNamesChanged) {
         MsgResult answer = v.dialogs->Message(std::string(kSaveChangesTo) + v.DrawingName, MsgButtons::YesNo);
         if (answer == MsgResult::Yes && !SaveDrawingAs(v)) {
-            v.Focus = "pic1";
+            SetFocus(v, control::kPic1);
             return;
         }
     }
@@ -590,18 +592,18 @@ void OpenDxfClick(Vary& v) {
     r.name = v.LastDxfName;
     auto chosen = ShowFileDialog(v, r, false, kOptionsOpenExisting);
     if (!chosen) {
-        v.Focus = "pic1";
+        SetFocus(v, control::kPic1);
         return;
     }
     v.DxfPath = *chosen;
     v.DxfFolder = FolderOf(*chosen);
-    v.LastDxfName = TitleOf(*chosen);
+    v.LastDxfName = FileTitleOf(*chosen);
     v.dialogs->SetBusy(true);
     bool opened = OpenDxf(v, *chosen);
     v.dialogs->SetBusy(false);
     if (opened) v.DrawingName = DropLastChars(v.LastDxfName, 4) + kDrawingExtension;
     ShowPrompt(v);
-    v.Focus = "pic1";
+    SetFocus(v, control::kPic1);
 }
 
 void DxfDimensionModeClick(Vary& v) {

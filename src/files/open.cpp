@@ -9,8 +9,10 @@
 #include <system_error>
 #include <string>
 
+#include "app/engine.h"
 #include "app/prompt.h"
 #include "app/repaint.h"
+#include "app/texts.h"
 #include "core/binio.h"
 #include "core/geometry.h"
 #include "core/numeric.h"
@@ -218,7 +220,7 @@ bool OpenVx9(Vary& v, DrawingRecordStream& in, const std::string& path, Profile 
         if (p == Profile::Startup) ShowPrompt(v);
         RedrawAll(v);
         v.CurStep = 0;
-        v.Focus = "pic1";
+        SetFocus(v, control::kPic1);
     }
     ReportPartialRead(v, read, path);
     return true;
@@ -265,7 +267,7 @@ bool OpenOld(Vary& v, DrawingRecordStream& in, const std::string& path) {
     FinishOpen(v, steps);
     RedrawAll(v);
     v.CurStep = 0;
-    v.Focus = "pic1";
+    SetFocus(v, control::kPic1);
     ReportPartialRead(v, read, path);
     return true;
 }

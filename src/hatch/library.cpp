@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/engine.h"
+#include "app/texts.h"
 #include "core/binio.h"
 #include "core/geometry.h"
 #include "core/shared_texts.h"
@@ -229,7 +230,7 @@ void ListHatchNames(Vary& v) {
     if (v.HatchLibCount != 0) v.CurStep = 0;
     if (!ListHatchNamesIn(v, filetext::kModeSelectHatch)) {
         v.dialogs->Message(hatchtext::kNoneLoaded, MsgButtons::Ok);
-        SetFocus(v, "pic1");
+        SetFocus(v, control::kPic1);
     }
 }
 
