@@ -1,6 +1,10 @@
 // Hostile drawings: the repaint of a small file of huge arcs, the open of a large sparse
-// file, what memory repeated Undo and Redo of a large group take besides the journal, and
-// the open of files of 1 GB made to freeze the program (DXF, .vxh, .vxa).
+// file, what memory repeated Undo and Redo of a large group take besides the journal, the
+// open of files of 1 GB made to freeze the program (DXF, .vxh, .vxa), and small and large
+// files made to freeze the window, opened in the real window (arcs of huge angles, a huge
+// multi-line text, 1 GB of section ends or of lines, a settings file of 1 GB at start-up).
+// Run one case alone with --benchmark_filter (the files of 1 GB are made in the temporary
+// folder and removed after).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
