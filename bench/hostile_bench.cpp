@@ -338,6 +338,17 @@ BENCHMARK(BM_OpenHostileFileOf1GB)
 // the whole process during the act (set back just before it), "kept" the entities of the
 // drawing after it, "messages" what the user was told.
 // Target for every file: under 2 s, and under 200 MB for the program.
+// Before: the arcs locked the window for good (its surface turned the sweep a turn at a
+// time); 1 GB of section ends was read to its end (3.2 s) and then put an empty drawing in
+// place of the user's without a word; the 80,000 lines kept from 1 GB of LINE records took
+// 0.5 to 0.8 s, 0.44 s of it their first repaint, each line across the whole fitted view.
+// Now (Release, offscreen, 8 cores at a load of 16 to 19; peak of the whole process):
+//   DXF, ARC ending at 1e20, 1e39, 1e308 degrees   0.011 to 0.012 s   58 MB
+//   .vx9, arc ending at 1e20 radians               0.139 s            58 MB
+//   DXF, MTEXT of 255 x 65,536 characters          0.18 to 0.92 s     78 MB   the text cut at 65,535, and said so
+//   DXF, 1 GB of 0 ENDSEC                          0.009 s            49 MB   refused, the drawing kept
+//   DXF, 1 GB of one LINE record repeated          0.11 to 0.14 s     62 MB   80,000 lines kept
+//   vxset.db of 1 GB at start-up                   0.26 to 0.44 s     49 MB   defaults, and said so
 
 QApplication& App() {
     static int argc = 1;
