@@ -10,6 +10,7 @@
 
 #include "app/repaint.h"
 #include "files/drawfile.h"
+#include "hatch/hatch.h"
 #include "support/drawing.h"
 
 namespace vantrel::test {
@@ -150,6 +151,33 @@ TEST_F(HostileFiles, DrawingFileArcsOfAnyAngleOpenWithinOneTurn) {
         EXPECT_NEAR(v.ent.EntD1[1], d1, 1e-9);
         EXPECT_NEAR(v.ent.EntD2[1], d2, 1e-9);
         ExpectSameCalls(Repaint(), expected);
+    }
+}
+
+// A hatch library row whose arc angles run to 1e20 and -1e308 radians keeps them as the
+// directions they name, within one turn; angles within a million radians stay as stored.
+TEST(HostileHatchFiles, ArcAnglesOfAnyNumberAreKeptWithinOneTurn) {
+    const double turn = 2 * kExactPi;
+    const double cases[][2] = {{1e20, -1e308}, {0.25, 7.5e15}, {-3.0, 40.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c[0]) + " " + std::to_string(c[1]));
+        ByteWriter w;
+        for (float x : {0.f, 0.f, 10.f, 0.f, 0.f, 0.f, 0.f, 0.f, 20.f, 20.f, 5.f}) w.F32(x);
+        w.F64(c[0]), w.F64(c[1]), w.I32(0xFF), w.I16(0), w.I16(kArc), w.Text("ARCS");
+        ByteStream in(w.Bytes());
+        std::vector<HatchElement> rows;
+        ASSERT_EQ(ReadHatchRecords(in, 10, rows), HatchRead::Whole);
+        ASSERT_EQ(rows.size(), 1u);
+        for (int k = 0; k < 2; ++k) {
+            const double got = k == 0 ? rows[0].Angle1 : rows[0].Angle2;
+            if (std::fabs(c[k]) <= 1e6) {
+                EXPECT_EQ(got, c[k]);
+                continue;
+            }
+            double want = std::fmod(c[k], turn);
+            if (want < 0) want += turn;
+            EXPECT_NEAR(got, want, 1e-9);
+        }
     }
 }
 
