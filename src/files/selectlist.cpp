@@ -1,8 +1,10 @@
 // The Selection List: a click on a line acts by the list's mode, the caption of Label3.
 #include <string>
 
+#include "app/engine.h"
 #include "app/prompt.h"
 #include "app/commands.h"
+#include "app/texts.h"
 #include "assoc/assoc.h"
 #include "files/files.h"
 #include "files/files_internal.h"
@@ -29,7 +31,7 @@ void SelectAssociate(Vary& v, const std::string& name) {
     v.ReturnFunction = v.CurFunction;
     v.surface->RestoreCopy();
     ShowPrompt(v);
-    v.Focus = "pic1";
+    SetFocus(v, control::kPic1);
 }
 
 void SelectHatch(Vary& v, const std::string& name) {
@@ -41,7 +43,7 @@ void SelectHatch(Vary& v, const std::string& name) {
     v.surface->RestoreCopy();
     ShowPrompt(v);
     v.frm.entry.Text = kPressF1;  // after the prompt, so that it stays
-    v.Focus = "pic1";
+    SetFocus(v, control::kPic1);
 }
 
 void RemoveAssociate(Vary& v, const std::string& name) {

@@ -7,6 +7,7 @@
 #include "app/prompt.h"
 #include "app/repaint.h"
 #include "app/textentry.h"
+#include "app/texts.h"
 #include "core/cp1252.h"
 #include "core/enterdat.h"
 #include "core/undo.h"
@@ -95,7 +96,7 @@ void InsertTextPreview(Vary& v) {
         DrawCurrentText(v);
         AdvanceTextLine(v);
     }
-    SetFocus(v, "pic1");
+    SetFocus(v, control::kPic1);
 }
 
 namespace {
@@ -105,7 +106,7 @@ void EndInsertText(Vary& v) {
     v.CurStep = 0;
     v.CurFunction = v.ReturnFunction;
     RedrawAll(v);
-    SetFocus(v, "pic1");
+    SetFocus(v, control::kPic1);
 }
 
 }  // namespace
