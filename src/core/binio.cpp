@@ -23,9 +23,23 @@ void ByteWriter::I16(std::int16_t x) { Raw(&x, 2); }
 void ByteWriter::I32(std::int32_t x) { Raw(&x, 4); }
 void ByteWriter::F32(float x) { Raw(&x, 4); }
 void ByteWriter::F64(double x) { Raw(&x, 8); }
+bool CutToStoredText(std::string& utf8) {
+    if (utf8.size() <= kMostTextChars) return false;  // no more characters than bytes
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        if ((static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80) continue;  // within a character
+        if (chars == kMostTextChars) {
+            utf8.resize(i);
+            return true;
+        }
+        ++chars;
+    }
+    return false;
+}
+
 void ByteWriter::Text(const std::string& utf8) {
     std::string bytes = Utf8ToCp1252(utf8);
-    if (bytes.size() > 65535) bytes.resize(65535);
+    if (bytes.size() > kMostTextChars) bytes.resize(kMostTextChars);
     std::uint16_t len = static_cast<std::uint16_t>(bytes.size());
     Raw(&len, 2);
     Raw(bytes.data(), bytes.size());

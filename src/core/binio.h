@@ -9,6 +9,12 @@
 
 namespace vantrel {
 
+// The most characters a stored text holds: the files give its length in 16 bits, one byte a
+// character.
+constexpr std::size_t kMostTextChars = 65535;
+// Cuts a UTF-8 text after kMostTextChars characters; true when it was cut.
+bool CutToStoredText(std::string& utf8);
+
 class ByteWriter {
 public:
     void I16(std::int16_t x);

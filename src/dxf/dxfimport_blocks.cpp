@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dxf/dxfimport.h"
+#include "core/geometry.h"
 #include "core/kinds.h"
 #include "core/numeric.h"
 #include "files/texts.h"
@@ -209,6 +210,11 @@ struct Expander {
         } else if (kind == kText) {
             if (!PlaceText(s, L)) return;
         }
+        if (kind == kArc) {
+            // The placed angles within one turn, whatever the block's angles were.
+            st.ent.EntD1[s] = BoundedAngle(st.ent.EntD1[s]);
+            st.ent.EntD2[s] = BoundedAngle(st.ent.EntD2[s]);
+        }
         Keep(s, m);
     }
 
@@ -243,9 +249,11 @@ struct Expander {
         auto& e = st.ent;
         const DxfPoint c{e.EntX1[m], e.EntY1[m]};
         const float r = e.EntS3[m];
-        const double start = e.EntD1[m];
-        double sweep = e.EntD2[m] - start;
+        // The arc's angles within one turn: its lines follow one turn at most.
+        const double start = BoundedAngle(e.EntD1[m]);
+        double sweep = BoundedAngle(e.EntD2[m]) - start;
         if (sweep <= 0) sweep += kTwoPi;
+        if (!std::isfinite(sweep)) return;
         // The angles read carry the rounding of the degree's constant: a quarter turn is 45 steps.
         const int n = std::max(1, static_cast<int>(std::ceil(sweep / (kTwoPi / 180) - 1e-3)));
         const DxfPoint first = CirclePointAtAngle(c, r, start);

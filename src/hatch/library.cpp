@@ -5,6 +5,7 @@
 #include "app/engine.h"
 #include "app/texts.h"
 #include "core/binio.h"
+#include "core/geometry.h"
 #include "core/shared_texts.h"
 #include "files/texts.h"
 #include "hatch/hatch.h"
@@ -90,6 +91,9 @@ HatchRead ReadHatchRecords(ByteStream& file, std::size_t room, std::vector<Hatch
             rows.clear();
             return HatchRead::Damaged;
         }
+        // The angles of an arc are kept within one turn, whatever number the file holds.
+        e.Angle1 = BoundedAngle(e.Angle1);
+        e.Angle2 = BoundedAngle(e.Angle2);
         // One record more than the library can take: the rest of the file is not read.
         if (rows.size() >= room) {
             rows.clear();
