@@ -69,6 +69,7 @@ inline constexpr const char* kRegular = "Regular";
 namespace control {
 inline constexpr const char* kPic1 = "pic1";
 inline constexpr const char* kEntry = "entry";
+inline constexpr const char* kList1 = "List1";
 inline constexpr const char* kAngle = "angle";
 inline constexpr const char* kTextrot = "textrot";
 inline constexpr const char* kAssrot = "assrot";

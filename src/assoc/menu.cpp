@@ -41,7 +41,7 @@ void ListingCommand(Vary& v, const char* mode, const char* refusal) {
     v.frm.Label3.Caption = mode;
     FillAssociateList(v);
     v.CurAssociate = kNoNameText;
-    SetFocus(v, "List1");
+    SetFocus(v, control::kList1);
 }
 
 enum class ScaleAnswer { Kept, Set, Refused };

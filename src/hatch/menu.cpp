@@ -22,7 +22,7 @@ void ListMenu(Vary& v, const char* mode, const char* refusal) {
     if (v.HatchLibCount != 0) {
         v.CurStep = 0;
         if (ListHatchNamesIn(v, mode)) {
-            SetFocus(v, "List1");
+            SetFocus(v, control::kList1);
             return;
         }
     }
@@ -60,7 +60,7 @@ void HatchSaveMenuClick(Vary& v) {
     }
     v.CurStep = 0;
     // A library whose rows are all removed has nothing to save and lists nothing.
-    if (ListHatchNamesIn(v, filetext::kModeSaveHatch)) SetFocus(v, "List1");
+    if (ListHatchNamesIn(v, filetext::kModeSaveHatch)) SetFocus(v, control::kList1);
 }
 
 // "#.000": 1 reads 1.000 and 0.5 reads .500.

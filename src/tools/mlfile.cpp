@@ -54,7 +54,7 @@ void ListMenuClick(Vary& v, const ListMenu& menu) {
         return;
     }
     ListInMode(v, menu.mode);
-    SetFocus(v, toolfocus::kList1);
+    SetFocus(v, control::kList1);
 }
 
 void CreateMenuClick(Vary& v) {

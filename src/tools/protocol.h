@@ -11,11 +11,6 @@
 
 namespace vantrel {
 
-// Controls that take the keyboard focus after a tool or a library command.
-namespace toolfocus {
-inline constexpr const char* kList1 = "List1";
-}  // namespace toolfocus
-
 // Fixed texts of the tools and the multiple-line library.
 namespace tooltext {
 inline constexpr const char* kNone = kNoNameText;
