@@ -14,6 +14,7 @@
 #include <string>
 
 #include "app/events.h"
+#include "wiring/events.h"
 #include "app/repaint.h"
 #include "app/undoredo.h"
 #include "core/binio.h"

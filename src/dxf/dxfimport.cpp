@@ -12,9 +12,9 @@
 #include <string_view>
 #include <system_error>
 
-#include "app/events.h"
 #include "app/prompt.h"
 #include "app/zoom.h"
+#include "app/events.h"
 #include "core/undo.h"
 #include "files/files.h"
 #include "files/files_internal.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "dxf/dxfread_internal.h"
+#include "files/state.h"
 #include "files/texts.h"
 
 namespace vantrel::dxfin {

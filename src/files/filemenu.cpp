@@ -2,7 +2,6 @@
 // and the routing of the File and Layers menu items.
 #include <string>
 
-#include "app/events.h"
 #include "app/commands.h"
 #include "app/prompt.h"
 #include "app/repaint.h"
@@ -46,6 +45,11 @@ std::optional<std::string> ShowFileDialog(Vary& v, const FileDialogRequest& r, b
     v.cdlOne.FileName = *chosen;
     v.cdlOne.FileTitle = TitleOf(*chosen);
     return chosen;
+}
+
+bool DrawingChanged(const Vary& v) {
+    return v.SavedEntityCount < v.EntityCount || v.SavedUndoCount < v.UndoCount ||
+           v.LayerNamesChanged;
 }
 
 namespace {

@@ -7,6 +7,8 @@
 namespace vantrel {
 
 void OpenStartupDrawing(Vary& v);  // path in frm.calc
+// True when the drawing changed since it was last saved or opened.
+bool DrawingChanged(const Vary& v);
 // The File menu's items.
 void OpenDrawingClick(Vary& v);     // Open Drawing
 void OpenOldDrawingClick(Vary& v);  // Open Old  Drawing (.vxd)

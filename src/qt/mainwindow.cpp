@@ -23,6 +23,7 @@
 
 #include "app/engine.h"
 #include "app/events.h"
+#include "wiring/events.h"
 #include "wiring/menus.h"
 #include "core/view.h"
 #include "files/files.h"

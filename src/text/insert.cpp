@@ -6,7 +6,7 @@
 #include "app/engine.h"
 #include "app/prompt.h"
 #include "app/repaint.h"
-#include "app/textentry.h"
+#include "text/textentry.h"
 #include "core/cp1252.h"
 #include "core/enterdat.h"
 #include "core/undo.h"

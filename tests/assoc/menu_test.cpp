@@ -1,6 +1,7 @@
 // The Associates menu and the Selection List's associate modes, driven by menu clicks and
 // list clicks with the fake dialogs.
 #include "app/events.h"
+#include "wiring/events.h"
 #include "support/drawing.h"
 
 #include <algorithm>

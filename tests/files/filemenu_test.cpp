@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "app/events.h"
+#include "wiring/events.h"
 #include "files/texts.h"
 #include "support/drawing.h"
 

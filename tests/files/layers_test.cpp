@@ -1,5 +1,6 @@
 // The layer table, the Layers menu, the layer box and the Selection List.
 #include "app/events.h"
+#include "wiring/events.h"
 #include "files/texts.h"
 #include "support/drawing.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/events.h"
+#include "wiring/events.h"
 #include "core/binio.h"
 #include "files/drawfile.h"
 #include "files/texts.h"

@@ -12,6 +12,7 @@
 #include "app/engine.h"
 #include "wiring/entrybox.h"
 #include "app/events.h"
+#include "wiring/events.h"
 #include "app/repaint.h"
 #include "core/view.h"
 #include "files/files.h"
