@@ -11,6 +11,7 @@
 #include "core/drawmod.h"
 #include "core/shared_texts.h"
 #include "core/undo.h"
+#include "files/files.h"
 #include "files/texts.h"
 #include "hatch/hatch.h"
 #include "hatch/texts.h"

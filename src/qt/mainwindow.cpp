@@ -27,6 +27,7 @@
 #include "wiring/menus.h"
 #include "core/view.h"
 #include "files/files.h"
+#include "wiring/selectlist.h"
 #include "qt/filter_dialog.h"
 #include "qt/qtdialogs.h"
 #include "qt/qtprinter.h"

@@ -6,6 +6,7 @@
 #include "app/engine.h"
 #include "app/prompt.h"
 #include "app/repaint.h"
+#include "files/files.h"
 #include "text/textentry.h"
 #include "core/cp1252.h"
 #include "core/enterdat.h"

@@ -14,6 +14,7 @@
 #include "core/messages.h"
 #include "core/numeric.h"
 #include "core/undo.h"
+#include "files/files.h"
 #include "text/text.h"
 #include "tools/protocol.h"
 

@@ -12,6 +12,7 @@
 #include "assoc/assoc_data.h"
 #include "core/binio.h"
 #include "files/files.h"
+#include "wiring/selectlist.h"
 
 namespace vantrel::test {
 namespace {

@@ -3,6 +3,7 @@
 
 #include "app/events.h"
 #include "wiring/events.h"
+#include "wiring/selectlist.h"
 #include "files/texts.h"
 #include "support/drawing.h"
 

@@ -4,6 +4,7 @@
 
 #include "app/events.h"
 #include "wiring/events.h"
+#include "wiring/selectlist.h"
 #include "core/binio.h"
 #include "files/drawfile.h"
 #include "files/texts.h"

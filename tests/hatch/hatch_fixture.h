@@ -16,6 +16,7 @@
 #include "app/repaint.h"
 #include "core/view.h"
 #include "files/files.h"
+#include "wiring/selectlist.h"
 #include "hatch/hatch.h"
 #include "support/drawing.h"
 
