@@ -13,6 +13,9 @@
 #include <memory>
 #include <string>
 
+#include <QApplication>
+#include <sys/resource.h>
+
 #include "app/events.h"
 #include "wiring/events.h"
 #include "app/repaint.h"
@@ -22,9 +25,12 @@
 #include "core/undo.h"
 #include "core/view.h"
 #include "files/files.h"
+#include "files/drawfile.h"
 #include "files/files_internal.h"
 #include "support/fake_dialogs.h"
 #include "support/fake_surface.h"
+#include "qt/mainwindow.h"
+#include "qt/qtsurface.h"
 
 namespace vantrel {
 namespace {
@@ -312,6 +318,162 @@ void BM_OpenHostileFileOf1GB(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenHostileFileOf1GB)
     ->DenseRange(kDxfNoLineEnd, kVxaZeros)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// ---- Small and large files made to freeze the window, in the window ----
+//
+// The real main window over its own drawing surface (QtSurface, Qt's offscreen platform when
+// no display is named), with the dialogs answered unseen. Each run makes its file in the
+// temporary folder, and the time is that of the user's act until the window has handled every
+// event it led to (the repaint among them): Open DXF of an arc whose end angle is 1e20, 1e39
+// or 1e308 degrees (130 bytes); Open Drawing of a drawing file holding one such arc (a few
+// hundred bytes); Open DXF of one MTEXT of 255 pieces of 65,536 characters (16.7 MB); Open
+// DXF of 1 GB of "0 ENDSEC" pairs, and of 1 GB of one LINE record repeated; the start of the
+// program with a settings file (vxset.db) of 1 GB. "peak_mb" is the peak resident memory of
+// the whole process during the act (set back just before it), "kept" the entities of the
+// drawing after it, "messages" what the user was told.
+// Target for every file: under 2 s, and under 200 MB for the program.
+
+QApplication& App() {
+    static int argc = 1;
+    static char name[] = "vantrel_bench";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+struct Window {
+    std::string folder;
+    test::FakeDialogs dialogs;
+    qt::QtSurface surface{1200, 800};
+    std::unique_ptr<Vary> v;
+    std::unique_ptr<qt::MainWindow> w;
+    explicit Window(const std::string& programFolder) : folder(programFolder) {
+        App();
+        surface.SetWorldWindow(WorldWindow{0, 0, 18000, 12000});
+        v = std::make_unique<Vary>(surface, dialogs);
+        v->ProgramFolder = folder;
+        w = std::make_unique<qt::MainWindow>(*v, surface);
+    }
+    void Show() {
+        w->Start("");
+        w->resize(1600, 1000);
+        w->show();
+        QApplication::processEvents();
+    }
+};
+
+enum WindowFile { kArcDxf1e20, kArcDxf1e39, kArcDxf1e308, kArcVx9, kMText, kDxfEndsOf1GB, kDxfLinesOf1GB, kSettingsOf1GB };
+
+std::string FolderFor(const char* what) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("vantrel-bench-window-" + std::string(what) + "-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    return dir.string();
+}
+
+std::string ArcDxf(const std::string& end) {
+    return "0\nSECTION\n2\nENTITIES\n0\nARC\n8\n0\n10\n0\n20\n0\n40\n10\n50\n0\n51\n" + end + "\n0\nENDSEC\n0\nEOF\n";
+}
+
+void BM_HostileFileInTheWindow(benchmark::State& state) {
+    const auto kind = static_cast<WindowFile>(state.range(0));
+    const std::string dir = FolderFor("files"), program = dir + "/program";
+    std::filesystem::create_directories(program);
+    std::string path = dir + "/hostile.dxf", menu = "fildxf1", label;
+    switch (kind) {
+        case kArcDxf1e20:
+        case kArcDxf1e39:
+        case kArcDxf1e308: {
+            const char* end = kind == kArcDxf1e20 ? "1e20" : kind == kArcDxf1e39 ? "1e39" : "1e308";
+            std::ofstream(path, std::ios::binary) << ArcDxf(end);
+            label = std::string("DXF: one ARC ending at ") + end + " degrees";
+            break;
+        }
+        case kArcVx9: {
+            path = dir + "/hostile.vx9";
+            menu = "fil4";
+            ByteWriter w;
+            WriteDrawingRecord(w, [] {
+                DrawingRecord h;
+                h.X1 = h.Y1 = 48, h.X2 = 1, h.X3 = 0.125f, h.Y4 = 2, h.Color = 0xFFFF00, h.Layer = 1;
+                h.Type = kHeaderRecord, h.Text = "us", h.Font = "Garamond", h.Tag = "Regular";
+                return h;
+            }());
+            DrawingRecord arc;
+            arc.X1 = arc.Y1 = 100, arc.X2 = 150, arc.Y2 = 100, arc.X3 = 150, arc.Y3 = 100, arc.S3 = 50;
+            arc.D1 = 0, arc.D2 = 1e20, arc.Color = 0xFF, arc.Type = kArc;
+            WriteDrawingRecord(w, arc);
+            std::ofstream(path, std::ios::binary)
+                .write(reinterpret_cast<const char*>(w.Bytes().data()), static_cast<std::streamsize>(w.Bytes().size()));
+            label = ".vx9: one arc ending at 1e20 radians";
+            break;
+        }
+        case kMText: {
+            std::ofstream out(path, std::ios::binary);
+            out << "0\nSECTION\n2\nENTITIES\n0\nMTEXT\n8\n0\n10\n0\n20\n0\n40\n1\n";
+            const std::string chunk(65536, 'x');
+            for (int k = 0; k < 255; ++k) out << "3\n" << chunk << "\n";
+            out << "1\nend\n0\nENDSEC\n0\nEOF\n";
+            label = "DXF: one MTEXT of 255 pieces of 65,536 characters";
+            break;
+        }
+        case kDxfEndsOf1GB:
+            WriteRepeated(path, "", DxfGroup(0, "ENDSEC"), "");
+            label = "DXF: 1 GB of 0 ENDSEC";
+            break;
+        case kDxfLinesOf1GB:
+            MakeHostileFile(kDxfRepeatedLine, path);
+            label = "DXF: 1 GB of one LINE record repeated";
+            break;
+        case kSettingsOf1GB: {
+            std::string record;
+            {
+                ByteWriter w;
+                w.Text("numdig");
+                w.Text("2");
+                record.assign(w.Bytes().begin(), w.Bytes().end());
+            }
+            WriteRepeated(program + "/vxset.db", "", record, "");
+            label = "vxset.db of 1 GB at start-up";
+            break;
+        }
+    }
+    state.SetLabel(label);
+    for (auto _ : state) {
+        std::unique_ptr<Window> win;
+        if (kind != kSettingsOf1GB) {
+            win = std::make_unique<Window>(program);
+            win->Show();
+        }
+        if (win) win->dialogs.messages.clear();  // those of the start
+        const bool reset = ResetPeak();
+        const auto start = std::chrono::steady_clock::now();
+        if (kind == kSettingsOf1GB) {
+            win = std::make_unique<Window>(program);
+            win->Show();
+        } else {
+            win->dialogs.openAnswers.push_back(path);
+            win->w->ClickMenu(menu);
+            QApplication::processEvents();
+        }
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const long peak = PeakKb();
+        state.SetIterationTime(seconds);
+        state.counters["seconds"] = seconds;
+        state.counters["peak_mb"] = reset ? static_cast<double>(peak) / 1024 : -1;
+        state.counters["kept"] = static_cast<double>(win->v->EntityCount - 1);
+        state.counters["messages"] = static_cast<double>(win->dialogs.messages.size());
+        for (const std::string& m : win->dialogs.messages) std::fprintf(stderr, "  told: %.160s\n", m.c_str());
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_HostileFileInTheWindow)
+    ->DenseRange(kArcDxf1e20, kSettingsOf1GB)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -1,8 +1,11 @@
 // Fuzzes Open DXF: the pair reader (from memory, and from a file read in small pieces), the
 // records, the conversion, the insertions and the dimensions on a staged drawing for every
-// input, and the whole open on one program state for one input in 32. A refused file leaves
-// the drawing as it was; an opened one leaves a drawing within the tables, with no temporary
-// kinds and only finite numbers.
+// input, and the whole open on one program state for one input in 32, chosen by a hash of the
+// whole input so that files of every kind (a DXF file starts with a digit or a blank) reach
+// it, with the repaint of what it opened. A refused file leaves the drawing as it was; an
+// opened one leaves a drawing within the tables, with no temporary kinds and only finite
+// numbers; its repaint walks every arc and text (a drawing that never ends drawing hangs the
+// target, and the fuzzer reports it).
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -114,9 +117,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // The whole open, now and then (it swaps a full entity table each time).
-    if (size == 0 || data[0] % 64 >= 2) return 0;
+    std::uint32_t hash = 2166136261u;
+    for (std::size_t i = 0; i < size; ++i) hash = (hash ^ data[i]) * 16777619u;
+    if (size == 0 || (hash >> 7) % 32 != 0) return 0;
     v->frm.dxfloset.Caption = dimensions ? "Dimensions" : "No Dimensions";
     const std::uint64_t before = Fingerprint(*v);
+    // An open that takes the drawing ends with its repaint (the fitted view), on a surface
+    // that walks each arc by its angles and each text by its characters.
     const bool opened = OpenDxfData(*v, text.data(), text.size(), "fuzz.dxf");
     if (!opened && Fingerprint(*v) != before) std::abort();
     if (v->EntityCount < 1 || v->EntityCount > kEntitySlots) std::abort();

@@ -5,6 +5,7 @@
 
 #include "app/engine.h"
 #include "app/prompt.h"
+#include "app/texts.h"
 #include "core/drawmod.h"
 #include "core/geometry.h"
 #include "core/numeric.h"
@@ -62,7 +63,7 @@ void MatchClick(Vary& v, MatchTarget target) {
     v.CurStep = 0;
     ShowPrompt(v);
     v.surface->RestoreCopy();
-    SetFocus(v, "pic1");
+    SetFocus(v, control::kPic1);
 }
 
 }  // namespace

@@ -179,59 +179,58 @@ void CancelCommand(Vary& v, CancelOrigin origin) {
     }
 }
 
-void PicMouseDown(Vary& v, MouseButton button, int /*shift*/, float x, float y) {
-    v.MouseX = x;
-    v.MouseY = y;
-    if (!KeepsEntryOnMouseDown(v)) v.frm.entry.Set("");
-    v.frmfilter.Visible = false;
+namespace {
 
-    if (button == MouseButton::Right) {
-        if (IsCurrent(v, FunctionId::Leader) || IsCurrent(v, FunctionId::TextEdit)) {
-            if (v.CurStep <= 0) FocusEntryAtEnd(v);
-        } else if (IsCurrent(v, FunctionId::PlaceText)) {
-            if (v.CurStep == 1) FocusEntryAtEnd(v);
-        } else {
-            // The Edits menu hangs from the top right corner of the drawing area.
-            auto it = v.Layout.find(control::kPic1);
-            if (it != v.Layout.end()) {
-                v.MouseX = static_cast<float>(it->second.left + it->second.width);
-                v.MouseY = static_cast<float>(it->second.top);
-            }
-            v.PopupEditsMenu = true;
+// A right click in the drawing area: the entry box of a command typing a text takes the
+// keyboard, any other command gets the Edits menu.
+void RightClickInDrawing(Vary& v) {
+    if (IsCurrent(v, FunctionId::Leader) || IsCurrent(v, FunctionId::TextEdit)) {
+        if (v.CurStep <= 0) FocusEntryAtEnd(v);
+    } else if (IsCurrent(v, FunctionId::PlaceText)) {
+        if (v.CurStep == 1) FocusEntryAtEnd(v);
+    } else {
+        // The Edits menu hangs from the top right corner of the drawing area.
+        auto it = v.Layout.find(control::kPic1);
+        if (it != v.Layout.end()) {
+            v.MouseX = static_cast<float>(it->second.left + it->second.width);
+            v.MouseY = static_cast<float>(it->second.top);
         }
-        return;
+        v.PopupEditsMenu = true;
     }
+}
 
-    const CommandRecord* row = FindCommand(v.CurFunction);
-    if (WindowPath(v, row)) {
-        if (v.WindowClicks < std::numeric_limits<std::int32_t>::max()) ++v.WindowClicks;
-        if (v.WindowClicks == 1) {
-            v.WindowX1 = x;
-            v.WindowY1 = y;
-        } else if (v.WindowClicks == 2) {
-            v.WindowX2 = x;
-            v.WindowY2 = y;
-            RunWindowClick(v);
-        }
-        return;
+// A click of a window selection: its first corner, then its second, which runs it.
+void WindowSelectionClick(Vary& v, float x, float y) {
+    if (v.WindowClicks < std::numeric_limits<std::int32_t>::max()) ++v.WindowClicks;
+    if (v.WindowClicks == 1) {
+        v.WindowX1 = x;
+        v.WindowY1 = y;
+    } else if (v.WindowClicks == 2) {
+        v.WindowX2 = x;
+        v.WindowY2 = y;
+        RunWindowClick(v);
     }
+}
 
-    if (PathOf(row) == MousePath::Blank) {
-        if (button == MouseButton::Left && v.BlankStep < std::numeric_limits<std::int16_t>::max())
-            ++v.BlankStep;
-        if (v.BlankStep == 1) {
-            v.BlankX = x;
-            v.BlankY = y;
-        } else if (v.BlankStep == 2) {
-            v.BlankNextX = x;
-            v.BlankNextY = y;
-        }
-        v.ClickX = x;
-        v.ClickY = y;
-        if (row->click) row->click(v);
-        return;
+// A click of a command on the blank path, which counts its own steps.
+void BlankPathClick(Vary& v, const CommandRecord* row, MouseButton button, float x, float y) {
+    if (button == MouseButton::Left && v.BlankStep < std::numeric_limits<std::int16_t>::max())
+        ++v.BlankStep;
+    if (v.BlankStep == 1) {
+        v.BlankX = x;
+        v.BlankY = y;
+    } else if (v.BlankStep == 2) {
+        v.BlankNextX = x;
+        v.BlankNextY = y;
     }
+    v.ClickX = x;
+    v.ClickY = y;
+    if (row->click) row->click(v);
+}
 
+// The next step of the current command: its first click is the anchor, later ones the
+// current point.
+void StepClick(Vary& v, MouseButton button, float x, float y) {
     if (button == MouseButton::Left && v.CurStep < std::numeric_limits<std::int16_t>::max())
         ++v.CurStep;
     if (v.CurStep == 1) {
@@ -243,7 +242,31 @@ void PicMouseDown(Vary& v, MouseButton button, int /*shift*/, float x, float y) 
     }
     v.ClickX = x;
     v.ClickY = y;
+}
 
+}  // namespace
+
+void PicMouseDown(Vary& v, MouseButton button, int /*shift*/, float x, float y) {
+    v.MouseX = x;
+    v.MouseY = y;
+    if (!KeepsEntryOnMouseDown(v)) v.frm.entry.Set("");
+    v.frmfilter.Visible = false;
+
+    if (button == MouseButton::Right) {
+        RightClickInDrawing(v);
+        return;
+    }
+    const CommandRecord* row = FindCommand(v.CurFunction);
+    if (WindowPath(v, row)) {
+        WindowSelectionClick(v, x, y);
+        return;
+    }
+    if (PathOf(row) == MousePath::Blank) {
+        BlankPathClick(v, row, button, x, y);
+        return;
+    }
+
+    StepClick(v, button, x, y);
     if (PathOf(row) == MousePath::Pick) {
         if (row->click) row->click(v);
         return;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/engine.h"
+#include "app/texts.h"
 #include "app/typed.h"
 #include "core/numeric.h"
 
@@ -125,7 +126,7 @@ void FormatDistance(Vary& v) {
         v.frm.entry.Set(std::string(typedtext::kDistanceIs) + text);
         CopyMeasureToClipboard(v);
         v.CurStep = 0;
-        SetFocus(v, "pic1");
+        SetFocus(v, control::kPic1);
     }
 }
 

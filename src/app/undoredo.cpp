@@ -8,22 +8,10 @@
 #include "app/repaint.h"
 #include "app/texts.h"
 #include "core/messages.h"
+#include "core/selection.h"
 #include "core/undo.h"
 
 namespace vantrel {
-
-namespace {
-
-int LastSlot(const Vary& v) { return std::min(v.EntityCount, kEntitySlots) - 1; }
-
-void DeselectAll(Vary& v) {
-    auto& st = v.ent.EntState;
-    const int last = LastSlot(v);
-    for (int s = 1; s <= last; ++s)
-        if (st[s] == EntStateCode::Sel) st[s] = EntStateCode::On;
-}
-
-}  // namespace
 
 void UndoClick(Vary& v) {
     if (JournalFull(v)) {
@@ -31,7 +19,7 @@ void UndoClick(Vary& v) {
         return;
     }
     CatchUpUndoHistory(v);
-    DeselectAll(v);
+    DropSelection(v);
     RedrawAll(v);
     SetFocus(v, control::kPic1);
     if (!UndoLastStep(v)) return;
@@ -45,7 +33,7 @@ void RedoClick(Vary& v) {
         return;
     }
     CatchUpUndoHistory(v);  // work done since the last Undo ends what can be redone
-    DeselectAll(v);
+    DropSelection(v);
     RedrawAll(v);
     SetFocus(v, control::kPic1);
     if (!RedoLastStep(v)) return;

@@ -5,6 +5,7 @@
 #include "app/engine.h"
 #include "app/prompt.h"
 #include "app/repaint.h"
+#include "app/texts.h"
 #include "assoc/assoc.h"
 #include "assoc/library.h"
 #include "core/shared_texts.h"
@@ -95,7 +96,7 @@ void CreateAssociateMenuClick(Vary& v) {
     v.CurFunction = FunctionId::CreateAssociate;
     v.CurAssociate = kNoNameText;
     ShowPrompt(v);
-    SetFocus(v, "pic1");
+    SetFocus(v, control::kPic1);
 }
 
 void CreateAssociateClick(Vary& v) {
@@ -117,7 +118,7 @@ void CreateAssociateClick(Vary& v) {
     v.frm.Label3.Caption = filetext::kModeSelectAssociate;
     FillAssociateList(v);
     v.CurAssociate = kNoNameText;
-    SetFocus(v, "pic1");
+    SetFocus(v, control::kPic1);
 }
 
 }  // namespace vantrel

@@ -6,6 +6,7 @@
 
 #include "assoc/texts.h"
 #include "core/binio.h"
+#include "core/geometry.h"
 #include "core/shared_texts.h"
 #include "files/texts.h"
 
@@ -124,7 +125,10 @@ VxaLoad LoadAssociate(Vary& v, ByteStream& in, const std::string& name) {
         e.EntX4[s] = r.x4; e.EntY4[s] = r.y4;
         e.EntX5[s] = r.x5; e.EntY5[s] = r.y5;
         e.EntS1[s] = r.s1; e.EntS2[s] = r.s2; e.EntS3[s] = r.s3;
-        e.EntD1[s] = r.d1; e.EntD2[s] = r.d2; e.EntD3[s] = r.d3;
+        // An arc's angles are kept within one turn: a damaged file may hold any number there.
+        e.EntD1[s] = r.type == kArc ? BoundedAngle(r.d1) : r.d1;
+        e.EntD2[s] = r.type == kArc ? BoundedAngle(r.d2) : r.d2;
+        e.EntD3[s] = r.d3;
         e.EntColor[s] = r.color;
         e.EntLayer[s] = r.layer;
         e.EntStyle[s] = r.style;

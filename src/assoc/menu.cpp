@@ -4,9 +4,11 @@
 #include "app/commands.h"
 #include "app/engine.h"
 #include "app/prompt.h"
+#include "app/texts.h"
 #include "assoc/assoc.h"
 #include "assoc/library.h"
 #include "assoc/texts.h"
+#include "core/binio.h"
 #include "core/numeric.h"
 #include "core/shared_texts.h"
 #include "files/texts.h"
@@ -23,16 +25,6 @@ constexpr const char* kOutOfRange = "Value is out of allowable range!";
 constexpr const char* kOpenTitle = "Open Associate";
 constexpr const char* kScaleTitle = "Associate Scale";
 
-std::string FileTitle(const std::string& path) {
-    auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::string FolderOf(const std::string& path) {
-    auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash);
-}
-
 void ListingCommand(Vary& v, const char* mode, const char* refusal) {
     bool members = false;
     for (int s = 1; s < v.EntityCount && !members; ++s) {
@@ -42,7 +34,7 @@ void ListingCommand(Vary& v, const char* mode, const char* refusal) {
     }
     if (!members) {
         v.dialogs->Message(refusal, MsgButtons::Ok);
-        SetFocus(v, "pic1");
+        SetFocus(v, control::kPic1);
         return;
     }
     v.CurStep = 0;
@@ -105,10 +97,10 @@ void OpenAssociateMenuClick(Vary& v) {
     r.folder = v.AssociateFolder;
     auto path = v.dialogs->OpenFile(r);
     if (!path) {
-        SetFocus(v, "pic1");
+        SetFocus(v, control::kPic1);
         return;
     }
-    const std::string title = FileTitle(*path);
+    const std::string title = FileTitleOf(*path);
     v.AssociateFolder = FolderOf(*path);
     if (v.EntityCount != 1 && AssociateNameTaken(v, title)) {
         v.dialogs->Message(kAlreadyLoaded, MsgButtons::Ok);
@@ -120,7 +112,7 @@ void OpenAssociateMenuClick(Vary& v) {
     if (!opened.message.empty()) v.dialogs->Message(opened.message, MsgButtons::Ok);
     if (!opened.loaded) {
         // The command before stays current: placing nothing is never started.
-        SetFocus(v, "pic1");
+        SetFocus(v, control::kPic1);
         return;
     }
     ListAssociateNames(v);
@@ -130,7 +122,7 @@ void OpenAssociateMenuClick(Vary& v) {
     v.surface->RestoreCopy();
     ShowPrompt(v);
     v.CurAssociate = title;
-    SetFocus(v, "pic1");
+    SetFocus(v, control::kPic1);
 }
 
 void DragToggleClick(Vary& v) {
@@ -153,7 +145,7 @@ void SaveAssociateListClick(Vary& v, const std::string& name) {
     r.confirmOverwrite = true;
     auto path = v.dialogs->SaveFile(r);
     if (!path) {
-        SetFocus(v, "pic1");
+        SetFocus(v, control::kPic1);
         return;
     }
     v.AssociateFolder = FolderOf(*path);
@@ -161,7 +153,7 @@ void SaveAssociateListClick(Vary& v, const std::string& name) {
     std::string error = SaveAssociateFile(v, *path);
     v.dialogs->SetBusy(false);
     if (!error.empty()) v.dialogs->Message(error, MsgButtons::Ok);
-    SetFocus(v, "pic1");
+    SetFocus(v, control::kPic1);
 }
 
 }  // namespace vantrel

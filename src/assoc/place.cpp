@@ -5,6 +5,7 @@
 #include "app/engine.h"
 #include "app/prompt.h"
 #include "app/repaint.h"
+#include "app/texts.h"
 #include "assoc/assoc.h"
 #include "assoc/library.h"
 #include "core/shared_texts.h"
@@ -37,116 +38,129 @@ int CopyCount(const Vary& v) {
     return count;
 }
 
+// Point (xs, ys) of member m, placed, into slot n.
+void PlacePoint(const Vary& v, Column<float, kEntitySlots>& xs, Column<float, kEntitySlots>& ys, int m, int n) {
+    PointF p = TransformMemberPoint(v, xs[m], ys[m]);
+    xs[n] = p.x;
+    ys[n] = p.y;
+}
+
+// An arc through its placed start, middle and end points, which a mirroring placement
+// swaps so that it still runs counter-clockwise.
+void PlaceArc(Vary& v, int m, int n) {
+    EntityTable& e = v.ent;
+    const float sx = v.AssocScaleX, sy = v.AssocScaleY;
+    bool mirror = (sx < 0 && sy > 0) || (sx > 0 && sy < 0);
+    PointF a = TransformMemberPoint(v, e.EntX2[m], e.EntY2[m]);
+    PointF mid = TransformMemberPoint(v, e.EntX4[m], e.EntY4[m]);
+    PointF b = TransformMemberPoint(v, e.EntX3[m], e.EntY3[m]);
+    PointF start = mirror ? b : a, end = mirror ? a : b;
+    PlacedArc arc = ArcThroughPoints(start, mid, end);
+    e.EntX1[n] = arc.centre.x; e.EntY1[n] = arc.centre.y;
+    e.EntS3[n] = arc.radius;
+    e.EntD1[n] = arc.start;
+    e.EntD2[n] = arc.end;
+    e.EntX2[n] = start.x; e.EntY2[n] = start.y;
+    e.EntX3[n] = end.x; e.EntY3[n] = end.y;
+    e.EntX4[n] = mid.x; e.EntY4[n] = mid.y;
+}
+
+// A text turned and scaled, measured anew for its insertion point.
+void PlaceText(Vary& v, int m, int n) {
+    EntityTable& e = v.ent;
+    PlacePoint(v, e.EntX1, e.EntY1, m, n);
+    e.EntD1[n] = TurnedTextAngle(v, e.EntD1[m]);
+    e.EntX2[n] = v.AssocScaleX * e.EntX2[m];
+    e.EntY2[n] = e.EntY2[m];
+    e.EntX3[n] = e.EntX3[m];
+    e.EntText[n] = e.EntText[m];
+    FontAndStyle(v, m, n);
+    e.EntStyle[n] = 0;
+    float w = TextWidthAsDrawn(v, e.EntText[m], e.EntX2[n], e.EntFont[m]);
+    float o = e.EntY2[m] == 0 ? 0.0f : e.EntY2[m] == 1 ? w : w / 2;
+    PointF ins = PointOnCircleAt({e.EntX1[n], e.EntY1[n]}, o, e.EntD1[n] * kRadiansPerDegree);
+    e.EntX4[n] = ins.x;
+    e.EntY4[n] = ins.y;
+}
+
+// A linear or radial dimension or a leader (member kinds 17 to 19).
+void PlaceDimension(Vary& v, int m, int n, int kind) {
+    EntityTable& e = v.ent;
+    const float sx = v.AssocScaleX;
+    PlacePoint(v, e.EntX1, e.EntY1, m, n);
+    PlacePoint(v, e.EntX2, e.EntY2, m, n);
+    PlacePoint(v, e.EntX3, e.EntY3, m, n);
+    if (kind != 19) PlacePoint(v, e.EntX4, e.EntY4, m, n);
+    else e.EntX4[n] = e.EntX4[m];  // a leader's side
+    PlacePoint(v, e.EntX5, e.EntY5, m, n);
+    e.EntD1[n] = TurnedTextAngle(v, e.EntD1[m]);
+    e.EntS1[n] = e.EntS1[m];
+    e.EntS2[n] = sx * e.EntS2[m];
+    e.EntD2[n] = kind == 18 ? e.EntD2[m] : sx * e.EntD2[m];
+    e.EntText[n] = e.EntText[m];
+    FontAndStyle(v, m, n);
+    e.EntStyle[n] = 0;
+}
+
+void PlaceAngular(Vary& v, int m, int n) {
+    EntityTable& e = v.ent;
+    const float sx = v.AssocScaleX;
+    PlacePoint(v, e.EntX1, e.EntY1, m, n);
+    PlacePoint(v, e.EntX2, e.EntY2, m, n);
+    PlacePoint(v, e.EntX3, e.EntY3, m, n);
+    PlacePoint(v, e.EntX5, e.EntY5, m, n);
+    e.EntS3[n] = sx * e.EntS3[m];
+    e.EntD1[n] = TurnedRadians(v, e.EntD1[m]);
+    e.EntD2[n] = TurnedRadians(v, e.EntD2[m]);
+    e.EntD3[n] = TurnedTextAngle(v, e.EntD3[m]);
+    e.EntS1[n] = sx * e.EntS1[m];
+    e.EntS2[n] = sx * e.EntS2[m];
+    e.EntText[n] = e.EntText[m];
+    FontAndStyle(v, m, n);
+    e.EntStyle[n] = e.EntStyle[m];
+    PointF p4 = PointOnCircleAt({e.EntX1[n], e.EntY1[n]}, e.EntS3[n], TurnedRadians(v, e.EntD1[m]));
+    e.EntX4[n] = p4.x;
+    e.EntY4[n] = p4.y;
+}
+
+// Appends a placed copy of member m (kinds 11 to 20: the kinds 1 to 10 as members of a
+// definition) on the working layer.
 void PlaceMember(Vary& v, UndoSection& undo, int m) {
     EntityTable& e = v.ent;
     const int kind = e.EntType[m];
     if (kind >= 16 && !PlacesTexts(v)) return;
     const int n = v.EntityCount;
-    const float sx = v.AssocScaleX;
-    auto T = [&](Column<float, kEntitySlots>& xs, Column<float, kEntitySlots>& ys) {
-        PointF p = TransformMemberPoint(v, xs[m], ys[m]);
-        xs[n] = p.x;
-        ys[n] = p.y;
-    };
     switch (kind) {
     case 11:
-        T(e.EntX1, e.EntY1);
-        T(e.EntX2, e.EntY2);
-        e.EntText[n] = e.EntText[m];
-        e.EntTag[n] = e.EntTag[m];
-        e.EntStyle[n] = e.EntStyle[m];
-        break;
     case 12:
-        T(e.EntX1, e.EntY1);
-        e.EntS3[n] = std::fabs(sx * e.EntS3[m]);
+    case 13:
+        if (kind == 13) {
+            PlaceArc(v, m, n);
+        } else {
+            PlacePoint(v, e.EntX1, e.EntY1, m, n);
+            if (kind == 11) PlacePoint(v, e.EntX2, e.EntY2, m, n);
+            else e.EntS3[n] = std::fabs(v.AssocScaleX * e.EntS3[m]);
+        }
         e.EntText[n] = e.EntText[m];
         e.EntTag[n] = e.EntTag[m];
         e.EntStyle[n] = e.EntStyle[m];
         break;
-    case 13: {
-        const float sy = v.AssocScaleY;
-        bool mirror = (sx < 0 && sy > 0) || (sx > 0 && sy < 0);
-        PointF a = TransformMemberPoint(v, e.EntX2[m], e.EntY2[m]);
-        PointF mid = TransformMemberPoint(v, e.EntX4[m], e.EntY4[m]);
-        PointF b = TransformMemberPoint(v, e.EntX3[m], e.EntY3[m]);
-        PointF start = mirror ? b : a, end = mirror ? a : b;
-        PlacedArc arc = ArcThroughPoints(start, mid, end);
-        e.EntX1[n] = arc.centre.x; e.EntY1[n] = arc.centre.y;
-        e.EntS3[n] = arc.radius;
-        e.EntD1[n] = arc.start;
-        e.EntD2[n] = arc.end;
-        e.EntX2[n] = start.x; e.EntY2[n] = start.y;
-        e.EntX3[n] = end.x; e.EntY3[n] = end.y;
-        e.EntX4[n] = mid.x; e.EntY4[n] = mid.y;
-        e.EntText[n] = e.EntText[m];
-        e.EntTag[n] = e.EntTag[m];
-        e.EntStyle[n] = e.EntStyle[m];
-        break;
-    }
     case 14:
-        T(e.EntX1, e.EntY1);
-        T(e.EntX2, e.EntY2);
+        PlacePoint(v, e.EntX1, e.EntY1, m, n);
+        PlacePoint(v, e.EntX2, e.EntY2, m, n);
         e.EntX3[n] = e.EntX3[m];
         e.EntStyle[n] = e.EntStyle[m];
         break;
     case 15:
-        T(e.EntX1, e.EntY1);
+        PlacePoint(v, e.EntX1, e.EntY1, m, n);
         e.EntStyle[n] = e.EntStyle[m];
         break;
-    case 16: {
-        T(e.EntX1, e.EntY1);
-        e.EntD1[n] = TurnedTextAngle(v, e.EntD1[m]);
-        e.EntX2[n] = sx * e.EntX2[m];
-        e.EntY2[n] = e.EntY2[m];
-        e.EntX3[n] = e.EntX3[m];
-        e.EntText[n] = e.EntText[m];
-        FontAndStyle(v, m, n);
-        e.EntStyle[n] = 0;
-        float w = TextWidthAsDrawn(v, e.EntText[m], e.EntX2[n], e.EntFont[m]);
-        float o = e.EntY2[m] == 0 ? 0.0f : e.EntY2[m] == 1 ? w : w / 2;
-        PointF ins = PointOnCircleAt({e.EntX1[n], e.EntY1[n]}, o, e.EntD1[n] * kRadiansPerDegree);
-        e.EntX4[n] = ins.x;
-        e.EntY4[n] = ins.y;
-        break;
-    }
+    case 16: PlaceText(v, m, n); break;
     case 17:
     case 18:
-    case 19:
-        T(e.EntX1, e.EntY1);
-        T(e.EntX2, e.EntY2);
-        T(e.EntX3, e.EntY3);
-        if (kind != 19) T(e.EntX4, e.EntY4);
-        else e.EntX4[n] = e.EntX4[m];
-        T(e.EntX5, e.EntY5);
-        e.EntD1[n] = TurnedTextAngle(v, e.EntD1[m]);
-        e.EntS1[n] = e.EntS1[m];
-        e.EntS2[n] = sx * e.EntS2[m];
-        e.EntD2[n] = kind == 18 ? e.EntD2[m] : sx * e.EntD2[m];
-        e.EntText[n] = e.EntText[m];
-        FontAndStyle(v, m, n);
-        e.EntStyle[n] = 0;
-        break;
-    case 20: {
-        T(e.EntX1, e.EntY1);
-        T(e.EntX2, e.EntY2);
-        T(e.EntX3, e.EntY3);
-        T(e.EntX5, e.EntY5);
-        e.EntS3[n] = sx * e.EntS3[m];
-        e.EntD1[n] = TurnedRadians(v, e.EntD1[m]);
-        e.EntD2[n] = TurnedRadians(v, e.EntD2[m]);
-        e.EntD3[n] = TurnedTextAngle(v, e.EntD3[m]);
-        e.EntS1[n] = sx * e.EntS1[m];
-        e.EntS2[n] = sx * e.EntS2[m];
-        e.EntText[n] = e.EntText[m];
-        FontAndStyle(v, m, n);
-        e.EntStyle[n] = e.EntStyle[m];
-        PointF p4 = PointOnCircleAt({e.EntX1[n], e.EntY1[n]}, e.EntS3[n], TurnedRadians(v, e.EntD1[m]));
-        e.EntX4[n] = p4.x;
-        e.EntY4[n] = p4.y;
-        break;
-    }
-    default:
-        return;
+    case 19: PlaceDimension(v, m, n, kind); break;
+    case 20: PlaceAngular(v, m, n); break;
+    default: return;
     }
     e.EntColor[n] = e.EntColor[m];
     e.EntLayer[n] = v.WorkingLayer;
@@ -189,7 +203,7 @@ void PlaceAssociateClick(Vary& v) {
     if (v.EntityCount + CopyCount(v) > kEntityReserveLimit) {
         v.dialogs->Message(kMsgTooBig, MsgButtons::OkCancel);
         ShowPrompt(v);
-        SetFocus(v, "pic1");
+        SetFocus(v, control::kPic1);
         return;
     }
     {
@@ -205,7 +219,7 @@ void PlaceAssociateClick(Vary& v) {
     RedrawAll(v);
     v.CurStep = 0;
     ShowPrompt(v);
-    SetFocus(v, "pic1");
+    SetFocus(v, control::kPic1);
 }
 
 }  // namespace vantrel

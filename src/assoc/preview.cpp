@@ -10,6 +10,7 @@
 #include "assoc/assoc.h"
 #include "core/dimdraw.h"
 #include "core/drawmod.h"
+#include "core/kinds.h"
 #include "core/redraw.h"
 #include "core/shared_texts.h"
 #include "edit/geometry.h"
@@ -30,6 +31,40 @@ void DrawMemberText(Vary& v, int s, PointF at, float height, double angle, bool 
     const std::string* font = CurrentFont(v) ? &v.frm.settsFont.name : nullptr;
     RedrawEntityText(v, s, at.x, at.y, v.AssocScaleX * height, TurnedTextAngle(v, angle), shift,
                      font);
+}
+
+// A text, dimension or leader member (kinds 16 to 20) at its placed points, its sizes times
+// the placing scale, its angles turned.
+void DrawMemberAnnotation(Vary& v, int s) {
+    const EntityTable& e = v.ent;
+    const float k = v.AssocScaleX;
+    auto P = [&](int i) {
+        const PointF q = kinds::SlotPoint(e, s, i);
+        return TransformMemberPoint(v, q.x, q.y);
+    };
+    const int kind = e.EntType[s];
+    SetTextUnderline(v, kind == 16 && e.EntX3[s] == 1);
+    if (kind == 16) {
+        DrawMemberText(v, s, P(1), e.EntX2[s], e.EntD1[s], false);
+    } else if (kind == 17) {
+        DrawOrthoDimLines(v, s, P(1), P(2), P(3), P(4), k);
+        DrawMemberText(v, s, P(5), e.EntS2[s], e.EntD1[s], false);
+    } else if (kind == 18) {
+        const float dx = e.EntX4[s] - e.EntX1[s], dy = e.EntY4[s] - e.EntY1[s];
+        DrawRadialDimLines(v, s, P(1), P(2), P(3), k * std::sqrt(dx * dx + dy * dy), k);
+        DrawMemberText(v, s, P(5), e.EntS2[s], e.EntD1[s], false);
+    } else if (kind == 19) {
+        DrawLeaderLines(v, s, P(1), P(2), P(3), k);
+        DrawMemberText(v, s, P(5), e.EntS2[s], e.EntD1[s], e.EntX4[s] == 1);
+    } else {
+        const PointF c = P(1);
+        DrawAngularDimLines(v, s, c, P(2), P(3), k);
+        const float r = k * e.EntS3[s];
+        const double a = TurnedRadians(v, e.EntD1[s]);
+        const PointF q = PointOnCircleAt(c, r, a);
+        DrawArc(v, c.x, c.y, q.x, q.y, r, a, TurnedRadians(v, e.EntD2[s]));
+        DrawMemberText(v, s, P(5), e.EntS2[s], e.EntD3[s], false);
+    }
 }
 
 void DrawMember(Vary& v, int s) {
@@ -76,43 +111,9 @@ void DrawMember(Vary& v, int s) {
     case 17:
     case 18:
     case 19:
-    case 20: {
-        if (!PlacesTexts(v)) break;  // the placing passes them over too
-        const float k = v.AssocScaleX;
-        auto P = [&](int i) {
-            switch (i) {
-            case 1: return Placed(v, e.EntX1, e.EntY1, s);
-            case 2: return Placed(v, e.EntX2, e.EntY2, s);
-            case 3: return Placed(v, e.EntX3, e.EntY3, s);
-            case 4: return Placed(v, e.EntX4, e.EntY4, s);
-            default: return Placed(v, e.EntX5, e.EntY5, s);
-            }
-        };
-        const int kind = e.EntType[s];
-        SetTextUnderline(v, kind == 16 && e.EntX3[s] == 1);
-        if (kind == 16) {
-            DrawMemberText(v, s, P(1), e.EntX2[s], e.EntD1[s], false);
-        } else if (kind == 17) {
-            DrawOrthoDimLines(v, s, P(1), P(2), P(3), P(4), k);
-            DrawMemberText(v, s, P(5), e.EntS2[s], e.EntD1[s], false);
-        } else if (kind == 18) {
-            const float dx = e.EntX4[s] - e.EntX1[s], dy = e.EntY4[s] - e.EntY1[s];
-            DrawRadialDimLines(v, s, P(1), P(2), P(3), k * std::sqrt(dx * dx + dy * dy), k);
-            DrawMemberText(v, s, P(5), e.EntS2[s], e.EntD1[s], false);
-        } else if (kind == 19) {
-            DrawLeaderLines(v, s, P(1), P(2), P(3), k);
-            DrawMemberText(v, s, P(5), e.EntS2[s], e.EntD1[s], e.EntX4[s] == 1);
-        } else {
-            const PointF c = P(1);
-            DrawAngularDimLines(v, s, c, P(2), P(3), k);
-            const float r = k * e.EntS3[s];
-            const double a = TurnedRadians(v, e.EntD1[s]);
-            const PointF q = PointOnCircleAt(c, r, a);
-            DrawArc(v, c.x, c.y, q.x, q.y, r, a, TurnedRadians(v, e.EntD2[s]));
-            DrawMemberText(v, s, P(5), e.EntS2[s], e.EntD3[s], false);
-        }
+    case 20:
+        if (PlacesTexts(v)) DrawMemberAnnotation(v, s);  // the placing passes them over too
         break;
-    }
     default:
         break;
     }

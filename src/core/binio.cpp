@@ -23,9 +23,23 @@ void ByteWriter::I16(std::int16_t x) { Raw(&x, 2); }
 void ByteWriter::I32(std::int32_t x) { Raw(&x, 4); }
 void ByteWriter::F32(float x) { Raw(&x, 4); }
 void ByteWriter::F64(double x) { Raw(&x, 8); }
+bool CutToStoredText(std::string& utf8) {
+    if (utf8.size() <= kMostTextChars) return false;  // no more characters than bytes
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        if ((static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80) continue;  // within a character
+        if (chars == kMostTextChars) {
+            utf8.resize(i);
+            return true;
+        }
+        ++chars;
+    }
+    return false;
+}
+
 void ByteWriter::Text(const std::string& utf8) {
     std::string bytes = Utf8ToCp1252(utf8);
-    if (bytes.size() > 65535) bytes.resize(65535);
+    if (bytes.size() > kMostTextChars) bytes.resize(kMostTextChars);
     std::uint16_t len = static_cast<std::uint16_t>(bytes.size());
     Raw(&len, 2);
     Raw(bytes.data(), bytes.size());
@@ -132,10 +146,24 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) 
     return data;
 }
 
-std::string TemporaryPathFor(const std::string& path) {
+std::string FolderOf(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+std::string FolderWithSlashOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string FileTitleOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string TemporaryPathFor(const std::string& path) {
+    const std::string folder = FolderWithSlashOf(path);
+    std::string name = FileTitleOf(path);
     // A name longer than a folder takes is cut, never inside a UTF-8 character.
     constexpr std::size_t kMostName = 255;
     const std::size_t most = kMostName - 1 - std::strlen(kTemporarySuffix);

@@ -9,6 +9,12 @@
 
 namespace vantrel {
 
+// The most characters a stored text holds: the files give its length in 16 bits, one byte a
+// character.
+constexpr std::size_t kMostTextChars = 65535;
+// Cuts a UTF-8 text after kMostTextChars characters; true when it was cut.
+bool CutToStoredText(std::string& utf8);
+
 class ByteWriter {
 public:
     void I16(std::int16_t x);
@@ -94,6 +100,13 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path);
 // The temporary file a save of `path` writes first: hidden, beside it, named after it and
 // marked as the program's ("plan.dxf" gives ".plan.dxf.vantrel-save"), so that it is never
 // a file of the user's, and the same for every save of that file.
+// The parts of a path about its last slash: the folder without that slash ("" when there is
+// none), the folder with it (ready for a name to be appended), and the file's name (the whole
+// path when there is no slash).
+std::string FolderOf(const std::string& path);
+std::string FolderWithSlashOf(const std::string& path);
+std::string FileTitleOf(const std::string& path);
+
 inline constexpr const char* kTemporarySuffix = ".vantrel-save";
 std::string TemporaryPathFor(const std::string& path);
 

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/geometry.h"
 #include "core/numeric.h"
 
 namespace vantrel {
@@ -243,6 +244,10 @@ void DrawCircle(Vary& v, float cx, float cy, float r) {
 
 void DrawArc(Vary& v, float cx, float cy, float sx, float sy, float r, double startAngle,
              double endAngle) {
+    // Angles more than a few turns out (only a damaged file holds them) lose their whole
+    // turns first, so that the arc is drawn as the same arc within one turn.
+    startAngle = BoundedAngle(startAngle);
+    endAngle = BoundedAngle(endAngle);
     if (!Finite(cx, cy, r) || !Finite(sx, sy, endAngle - startAngle)) return;
     const double h = ViewHeight(v);
     if (r < h) {

@@ -3,6 +3,7 @@
 #include "core/geometry.h"
 
 #include <cmath>
+#include <limits>
 
 namespace vantrel {
 
@@ -17,6 +18,15 @@ double WrapAngle(double a) {
     if (a > kTwoPi) a -= kTwoPi;
     if (a < 0) a += kTwoPi;
     return a;
+}
+
+double OneTurn(double a) {
+    if (!std::isfinite(a)) return std::numeric_limits<double>::quiet_NaN();
+    if (a >= -kTwoPi && a <= 2 * kTwoPi) return WrapAngle(a);
+    constexpr double kTurn = 2 * kExactPi;
+    double r = std::fmod(a, kTurn);  // exact, whatever the size of a
+    if (r < 0) r += kTurn;
+    return r > kTwoPi ? 0.0 : r;  // within the rounding of the program's turn: the start
 }
 
 PointF PointAtAngle(PointF c, float r, double a) {

@@ -76,6 +76,18 @@ std::optional<double> DirectionTo(PointF a, PointF b);
 // one turn, then below 0 plus one turn.
 double WrapAngle(double a);
 
+// A stored angle (radians) as one turn, [0, kTwoPi]: an angle within a turn of that range
+// moves as WrapAngle moves it, and any other finite angle (only a damaged file holds one,
+// 1e20 say) loses its whole turns, which leaves the direction it names. Drawing, measuring
+// and writing an arc take its angles so, and never walk a turn at a time. An infinite angle,
+// or one that is no number, gives no number.
+double OneTurn(double a);
+// A stored angle as the program keeps it: as it is within a million radians (the program's
+// own arcs keep within two turns, and every drawing, measure and edit takes such an angle in
+// one step), so that what a file holds stays exactly as it was; else OneTurn(a), whose
+// whole turns could no longer be told apart.
+inline double BoundedAngle(double a) { return std::fabs(a) <= 1e6 ? a : OneTurn(a); }
+
 // The point at angle a and distance r from the centre c; exact on the four axis angles.
 PointF PointAtAngle(PointF c, float r, double a);
 

@@ -303,15 +303,6 @@ float Length(PointF a, PointF b) {
     return static_cast<float>(std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy));
 }
 
-// The point at angle a and distance r (64-bit) from c, exact on the four axis angles.
-PointF AtAngle(PointF c, double r, double a) {
-    if (a == kHalfPi) return {c.x, static_cast<float>(c.y - r)};
-    if (a == kPi) return {static_cast<float>(c.x - r), c.y};
-    if (a == kThreeHalfPi) return {c.x, static_cast<float>(c.y + r)};
-    if (a == 0.0) return {static_cast<float>(c.x + r), c.y};
-    return {static_cast<float>(c.x + r * std::cos(a)), static_cast<float>(c.y - r * std::sin(a))};
-}
-
 // A text angle in degrees turned by rho radians, stored with two decimals.
 double TurnTextAngle(double degrees, double rho) {
     return TwoDecimalTextAngle(WrapAngle(degrees * kRadPerDeg + rho));
@@ -338,7 +329,7 @@ PointF RotatePoint(PointF p, PointF centre, double angle) {
     const double r = std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy);
     const auto a = DirectionTo(centre, p);
     if (!a) return p;  // closer than a float can tell apart: it stays
-    return AtAngle(centre, r, WrapAngle(*a + angle));
+    return detail::AtAngle(centre, r, WrapAngle(*a + angle));
 }
 
 PointF ScalePoint(PointF p, PointF centre, float sx, float sy) {

@@ -83,11 +83,28 @@ struct Box {
 // 64-bit: a line's ends; the corners of a circle's square; an arc's ends and middle point;
 // the ends of an ellipse's two axes; a point; a linear dimension's measured points, its
 // dimension line's first end and its text position; a radial dimension's centre and text; a
-// leader's tip and shoulder end; an angular dimension's text, vertex and leg points. A text's
-// extents depend on its drawn width: it is left to the caller, and so are kinds without
-// extents. Gives false for those.
+// leader's tip and shoulder end; an angular dimension's text, vertex and leg points.
+//
+// The commands that measure extents count some kinds differently, each by its own rule:
+enum class ExtentRule : std::uint8_t {
+    // Zoom Extents: the points above, a circle's square added in 32 bits. A text's extents
+    // depend on its drawn width and view: it is left to the caller.
+    Zoom,
+    // The $EXTMIN and $EXTMAX of Save DXF: the points above; a text by the four corners of
+    // its box, `textWidth` long and its height high, each corner rounded to 32 bits.
+    SaveDxf,
+    // The view Open Drawing fits: the points above, but an angular dimension by its text,
+    // its arc's start and its second leg point; a text by its start, the end of its baseline
+    // (`textWidth` long) and the top of its start.
+    Open,
+    // The selection's extents that Print fits the page to: an arc by its ends and wherever it
+    // crosses an axis through its centre; every point of a linear dimension; a radial
+    // dimension's and a leader's second point too; a text as Open gives it.
+    Print,
+};
+// Gives false for the kinds without extents (and, by the Zoom rule, for a text).
 template <class Take>
-bool ExtentPoints(const Columns& c, Take take);
+bool ExtentPoints(const Columns& c, Take take, ExtentRule rule = ExtentRule::Zoom, double textWidth = 0);
 
 // The box of ExtentPoints for the columns of one slot (a text by its start point only).
 Box Extents(const Columns& c);
@@ -217,56 +234,137 @@ PointF MirrorPoint(PointF p, PointF s, PointF e);
 
 // ---------------------------------------------------------------- inline definitions
 
+namespace detail {
+
+// The point at distance r (64-bit) from c in direction a, rounded to 32 bits; exact on the
+// four axis angles.
+inline PointF AtAngle(PointF c, double r, double a) {
+    if (a == kHalfPi) return {c.x, static_cast<float>(c.y - r)};
+    if (a == kPi) return {static_cast<float>(c.x - r), c.y};
+    if (a == kThreeHalfPi) return {c.x, static_cast<float>(c.y + r)};
+    if (a == 0.0) return {static_cast<float>(c.x + r), c.y};
+    return {static_cast<float>(c.x + r * std::cos(a)), static_cast<float>(c.y - r * std::sin(a))};
+}
+
+// Whether angle t (radians) lies on the arc running counter-clockwise from a0 over sweep w.
+inline bool OnSweep(double t, double a0, double w) {
+    double d = std::fmod(t - a0, kTwoPi);
+    if (d < 0) d += kTwoPi;
+    return d <= w;
+}
+
+// An arc's points on the axes through its centre, those its sweep passes.
 template <class Take>
-bool ExtentPoints(const Columns& c, Take take) {
+void ArcAxisPoints(const Columns& c, Take take) {
+    const double x = c.x[0], y = c.y[0], r = c.s3, a0 = c.d1;
+    double w = c.d2 - a0;
+    if (w < 0) w += kTwoPi;
+    if (!std::isfinite(w)) return;
+    if (OnSweep(0, a0, w)) take(x + r, y);
+    if (OnSweep(kHalfPi, a0, w)) take(x, y - r);
+    if (OnSweep(kPi, a0, w)) take(x - r, y);
+    if (OnSweep(kThreeHalfPi, a0, w)) take(x, y + r);
+}
+
+// A text's start, the end of its baseline and the top of its start.
+template <class Take>
+void TextCorners(const Columns& c, double width, Take take) {
+    const double x = c.x[0], y = c.y[0], h = c.x[1];
+    const double a = c.d1 * kRadPerDeg;
+    take(x, y);
+    take(x + width * std::cos(a), y - width * std::sin(a));
+    take(x + h * std::sin(a), y + h * std::cos(a));
+}
+
+// The four corners of a text's box, each rounded to 32 bits.
+template <class Take>
+void TextBoxCorners(const Columns& c, double width, Take take) {
+    const double a = c.d1 * kRadPerDeg;
+    double up = a - kHalfPi;
+    if (up < 0) up += kTwoPi;
+    const PointF start = c.P(1);
+    const PointF end = AtAngle(start, width, a);
+    const PointF top = AtAngle(start, c.x[1], up);
+    const PointF endTop = AtAngle(end, c.x[1], up);
+    take(start.x, start.y);
+    take(end.x, end.y);
+    take(top.x, top.y);
+    take(endTop.x, endTop.y);
+}
+
+}  // namespace detail
+
+template <class Take>
+bool ExtentPoints(const Columns& c, Take take, ExtentRule rule, double textWidth) {
+    const auto point = [&](int n) { take(c.x[n - 1], c.y[n - 1]); };
+    const bool print = rule == ExtentRule::Print;
     switch (c.kind) {
         case kLine:
-            take(c.x[0], c.y[0]);
-            take(c.x[1], c.y[1]);
+            point(1);
+            point(2);
             return true;
-        case kCircle: {
-            const float r = c.s3;
-            take(c.x[0] + r, c.y[0] + r);
-            take(c.x[0] - r, c.y[0] - r);
+        case kCircle:
+            if (rule == ExtentRule::Zoom) {
+                const float r = c.s3;
+                take(c.x[0] + r, c.y[0] + r);
+                take(c.x[0] - r, c.y[0] - r);
+            } else {
+                const double x = c.x[0], y = c.y[0], r = c.s3;
+                take(x + r, y + r);
+                take(x - r, y - r);
+            }
             return true;
-        }
         case kArc:
-            take(c.x[1], c.y[1]);
-            take(c.x[2], c.y[2]);
-            take(c.x[3], c.y[3]);
+            point(2);
+            point(3);
+            if (print) detail::ArcAxisPoints(c, take);
+            else point(4);
             return true;
         case kEllipse: {
-            const double cx = c.x[1], cy = c.y[1];
-            const double dx = c.x[0] - cx, dy = c.y[0] - cy;
+            // Both ends of the first axis (centre point 2) and of the second, k times as long.
+            const double x1 = c.x[0], y1 = c.y[0], x2 = c.x[1], y2 = c.y[1];
             const double k = c.x[2];  // the axis ratio
-            take(c.x[0], c.y[0]);
-            take(2 * cx - c.x[0], 2 * cy - c.y[0]);
-            take(cx + k * -dy, cy + k * dx);
-            take(cx - k * -dy, cy - k * dx);
+            take(x1, y1);
+            take(2 * x2 - x1, 2 * y2 - y1);
+            take(x2 + k * (y2 - y1), y2 + k * (x1 - x2));
+            take(x2 - k * (y2 - y1), y2 - k * (x1 - x2));
             return true;
         }
         case kPoint:
-            take(c.x[0], c.y[0]);
+            point(1);
+            return true;
+        case kText:
+            if (rule == ExtentRule::Zoom) return false;
+            if (rule == ExtentRule::SaveDxf) detail::TextBoxCorners(c, textWidth, take);
+            else detail::TextCorners(c, textWidth, take);
             return true;
         case kOrthoDim:
-            take(c.x[0], c.y[0]);
-            take(c.x[1], c.y[1]);
-            take(c.x[2], c.y[2]);
-            take(c.x[4], c.y[4]);
+            point(1);
+            point(2);
+            point(3);
+            if (print) point(4);
+            point(5);
             return true;
         case kRadialDim:
-            take(c.x[0], c.y[0]);
-            take(c.x[4], c.y[4]);
+            point(1);
+            if (print) point(2);
+            point(5);
             return true;
         case kLeader:
-            take(c.x[0], c.y[0]);
-            take(c.x[2], c.y[2]);
+            point(1);
+            if (print) point(2);
+            point(3);
             return true;
         case kAngularDim:
-            take(c.x[4], c.y[4]);
-            take(c.x[0], c.y[0]);
-            take(c.x[1], c.y[1]);
-            take(c.x[2], c.y[2]);
+            point(5);
+            if (rule == ExtentRule::Open) {
+                point(4);
+                point(3);
+            } else {
+                point(1);
+                point(2);
+                point(3);
+            }
             return true;
         default:
             return false;

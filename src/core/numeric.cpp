@@ -234,4 +234,17 @@ std::optional<double> ParseNumber(const std::string& text) {
     return r;
 }
 
+std::string ThreeDecimalDegrees(double degrees, int decimalMode) {
+    std::string text = FormatPattern(degrees, "0.000", decimalMode);
+    if (text.size() > 1 && text[0] == '0' && !(text[1] >= '0' && text[1] <= '9')) text.erase(0, 1);
+    return text;
+}
+
+std::string DegreesMinutesSecondsText(std::int64_t seconds) {
+    const std::int64_t d = seconds / 3600;
+    const std::int64_t m = (seconds % 3600) / 60;
+    const std::int64_t s = seconds % 60;
+    return std::to_string(d) + kDegreeSign + " " + std::to_string(m) + "' " + std::to_string(s) + "\"";
+}
+
 }  // namespace vantrel

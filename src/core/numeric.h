@@ -43,6 +43,12 @@ inline char DecimalSeparator(int decimalMode) { return decimalMode == 2 ? ',' : 
 // halves away from zero, with the locale's separator. "-" leads negative values that do not
 // round to zero.
 std::string FormatPattern(double x, const std::string& pattern, int decimalMode);
+// An angle in degrees as the program shows it, "#.000": three decimals, and no digit before
+// the separator below one degree (".250").
+std::string ThreeDecimalDegrees(double degrees, int decimalMode);
+// An angle given in whole seconds of arc as degrees, minutes and seconds: 45° 30' 29".
+inline constexpr const char* kDegreeSign = "\xC2\xB0";  // UTF-8
+std::string DegreesMinutesSecondsText(std::int64_t seconds);
 // Fixed number of decimals, at least one integer digit ("0.00" for decimals = 2).
 std::string FormatFixed(double x, int decimals, int decimalMode);
 

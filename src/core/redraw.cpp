@@ -192,6 +192,74 @@ private:
     std::int32_t unclipped_;
 };
 
+// The surface's ink and dash style, set only when they change.
+class Pen {
+public:
+    explicit Pen(Surface& s) : s_(s), ink_(s.Ink()), dash_(s.Dash()) {}
+    void Ink(Colour c) {
+        if (c != ink_) {
+            s_.SetInk(c);
+            ink_ = c;
+        }
+    }
+    void Dash(int d) {
+        if (d < 0 || d > 4) return;  // not a dash style: the one in force stays
+        const auto ds = static_cast<DashStyle>(d);
+        if (ds != dash_) {
+            s_.SetDash(ds);
+            dash_ = ds;
+        }
+    }
+
+private:
+    Surface& s_;
+    Colour ink_;
+    DashStyle dash_;
+};
+
+// One stored entity of kinds 1 to 10 in the pen already set; `unclipped` lines and circles
+// straight onto the surface; a dimension or leader whose text is being edited without it.
+void DrawStored(Vary& v, Surface& s, int slot, int kind, bool unclipped, bool edited) {
+    const auto& e = v.ent;
+    switch (kind) {
+        case kLine:
+            if (unclipped)
+                s.Line(e.EntX1[slot], e.EntY1[slot], e.EntX2[slot], e.EntY2[slot]);
+            else
+                DrawLine(v, e.EntX1[slot], e.EntY1[slot], e.EntX2[slot], e.EntY2[slot]);
+            break;
+        case kCircle:
+            if (unclipped)
+                s.Circle(e.EntX1[slot], e.EntY1[slot], e.EntS3[slot]);
+            else
+                DrawCircle(v, e.EntX1[slot], e.EntY1[slot], e.EntS3[slot]);
+            break;
+        case kArc:
+            DrawArc(v, e.EntX1[slot], e.EntY1[slot], e.EntX2[slot], e.EntY2[slot],
+                    e.EntS3[slot], e.EntD1[slot], e.EntD2[slot]);
+            break;
+        case kEllipse:
+            v.WorkX[12] = e.EntX1[slot];
+            v.WorkY[12] = e.EntY1[slot];
+            v.WorkX[13] = e.EntX2[slot];
+            v.WorkY[13] = e.EntY2[slot];
+            v.WorkX[16] = e.EntX3[slot];
+            RedrawEllipse(v);
+            break;
+        case kPoint:
+            v.WorkX[11] = e.EntX1[slot];
+            v.WorkY[11] = e.EntY1[slot];
+            RedrawPoint(v);
+            break;
+        case kText: RedrawText(v, slot); break;
+        case kOrthoDim: RedrawOrthoDim(v, slot, !edited); break;
+        case kRadialDim: RedrawRadialDim(v, slot, !edited); break;
+        case kLeader: RedrawLeader(v, slot, !edited); break;
+        case kAngularDim: RedrawAngularDim(v, slot, !edited); break;
+        default: break;
+    }
+}
+
 }  // namespace
 
 int DrawEntities(Vary& v, Surface& s, const DrawView& view) {
@@ -202,28 +270,10 @@ int DrawEntities(Vary& v, Surface& s, const DrawView& view) {
     s.SetBackground(bitmap ? kWhite : kBlack);
     s.Clear();
     if (bitmap) s.SetInk(kBlack);
-
-    Colour ink = s.Ink();
-    DashStyle dash = s.Dash();
-    auto setInk = [&](Colour c) {
-        if (c != ink) {
-            s.SetInk(c);
-            ink = c;
-        }
-    };
-    auto setDash = [&](int d) {
-        if (d < 0 || d > 4) return;  // not a dash style: the one in force stays
-        const auto ds = static_cast<DashStyle>(d);
-        if (ds != dash) {
-            s.SetDash(ds);
-            dash = ds;
-        }
-    };
+    Pen pen(s);
 
     v.PenFont = s.Font();
     v.PenFontValid = true;
-    const bool hideSelection = view.hideSelection;
-    const bool unclipped = view.unclipped;
     const auto& e = v.ent;
     const int last = std::min(v.EntityCount, kEntitySlots) - 1;
     int selectedCount = 0;
@@ -232,7 +282,7 @@ int DrawEntities(Vary& v, Surface& s, const DrawView& view) {
         const bool selected = state == EntStateCode::Sel;
         if (selected) {
             ++selectedCount;
-            if (hideSelection) continue;
+            if (view.hideSelection) continue;
         } else if (state != EntStateCode::On) {
             continue;
         }
@@ -244,52 +294,15 @@ int DrawEntities(Vary& v, Surface& s, const DrawView& view) {
 
         const bool plain = kind <= kPoint;
         if (bitmap) {
-            setDash(plain ? e.EntStyle[slot] : 0);
+            pen.Dash(plain ? e.EntStyle[slot] : 0);
         } else if (selected) {
-            setInk(kWhite);
-            if (kind != kText) setDash(static_cast<int>(DashStyle::Dot));
+            pen.Ink(kWhite);
+            if (kind != kText) pen.Dash(static_cast<int>(DashStyle::Dot));
         } else {
-            setInk(e.EntColor[slot]);
-            setDash(kind <= kText ? e.EntStyle[slot] : 0);
+            pen.Ink(e.EntColor[slot]);
+            pen.Dash(kind <= kText ? e.EntStyle[slot] : 0);
         }
-
-        switch (kind) {
-            case kLine:
-                if (unclipped)
-                    s.Line(e.EntX1[slot], e.EntY1[slot], e.EntX2[slot], e.EntY2[slot]);
-                else
-                    DrawLine(v, e.EntX1[slot], e.EntY1[slot], e.EntX2[slot], e.EntY2[slot]);
-                break;
-            case kCircle:
-                if (unclipped)
-                    s.Circle(e.EntX1[slot], e.EntY1[slot], e.EntS3[slot]);
-                else
-                    DrawCircle(v, e.EntX1[slot], e.EntY1[slot], e.EntS3[slot]);
-                break;
-            case kArc:
-                DrawArc(v, e.EntX1[slot], e.EntY1[slot], e.EntX2[slot], e.EntY2[slot],
-                        e.EntS3[slot], e.EntD1[slot], e.EntD2[slot]);
-                break;
-            case kEllipse:
-                v.WorkX[12] = e.EntX1[slot];
-                v.WorkY[12] = e.EntY1[slot];
-                v.WorkX[13] = e.EntX2[slot];
-                v.WorkY[13] = e.EntY2[slot];
-                v.WorkX[16] = e.EntX3[slot];
-                RedrawEllipse(v);
-                break;
-            case kPoint:
-                v.WorkX[11] = e.EntX1[slot];
-                v.WorkY[11] = e.EntY1[slot];
-                RedrawPoint(v);
-                break;
-            case kText: RedrawText(v, slot); break;
-            case kOrthoDim: RedrawOrthoDim(v, slot, !edited); break;
-            case kRadialDim: RedrawRadialDim(v, slot, !edited); break;
-            case kLeader: RedrawLeader(v, slot, !edited); break;
-            case kAngularDim: RedrawAngularDim(v, slot, !edited); break;
-            default: break;
-        }
+        DrawStored(v, s, slot, kind, view.unclipped, edited);
     }
     v.PenFontValid = false;
     return selectedCount;

@@ -15,11 +15,6 @@ namespace {
 // As many links in a row as the system itself follows before it gives up.
 constexpr int kMostLinks = 40;
 
-std::string FolderOf(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
 std::string Failure(const std::string& path, int error) { return "Cannot write " + path + ": " + std::strerror(error); }
 
 // The text of the link at `path`; nothing when it cannot be read.
@@ -60,7 +55,7 @@ std::optional<std::string> SaveTargetOf(const std::string& path) {
         if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return at;
         const auto text = LinkText(at, static_cast<std::size_t>(st.st_size));
         if (!text || text->empty()) return at;
-        at = (*text)[0] == '/' ? *text : FolderOf(at) + *text;
+        at = (*text)[0] == '/' ? *text : FolderWithSlashOf(at) + *text;
     }
     return std::nullopt;
 }

@@ -94,13 +94,10 @@ std::optional<AngleValue> AngularValueText(const Vary& v, double startAngle, dou
     out.bisector = startAngle + out.sweep / 2;
     if (out.bisector > kTwoPi) out.bisector -= kTwoPi;
     const double degrees = out.sweep * kDegPerRad;
-    std::string three = FormatPattern(degrees, "0.000", v.DecimalMode);
     const long long thousandths = static_cast<long long>(std::llround(degrees * 1000.0));
     if (thousandths == 0) return std::nullopt;
-    // No digit before the separator below one degree: ".250".
-    if (three.size() > 1 && three[0] == '0' && (three[1] == '.' || three[1] == ',')) three.erase(0, 1);
     if (v.AngleDisplay != 1) {
-        out.text = three + dimtext::kDegreeSign;
+        out.text = ThreeDecimalDegrees(degrees, v.DecimalMode) + kDegreeSign;
         return out;
     }
     // Degrees, minutes and seconds of the three-decimal value, worked in thousandths of a
@@ -108,8 +105,7 @@ std::optional<AngleValue> AngularValueText(const Vary& v, double startAngle, dou
     const long long whole = thousandths / 1000, rest = thousandths % 1000;
     const long long minutes = rest * 60 / 1000;
     const long long seconds = ((rest * 60) % 1000 * 60 + 500) / 1000;
-    out.text = std::to_string(whole) + dimtext::kDegreeSign + " " + std::to_string(minutes) + "' " +
-               std::to_string(seconds) + "\"";
+    out.text = DegreesMinutesSecondsText(whole * 3600 + minutes * 60 + seconds);
     return out;
 }
 

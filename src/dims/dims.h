@@ -15,7 +15,6 @@ inline constexpr const char* kNoDimensionTextToMove = "No dimension text to move
 inline constexpr const char* kArrowSizePromptStart = "Current Arrow Size is ";
 inline constexpr const char* kArrowSizePromptEnd = "Enter a new Arrow Size.";
 inline constexpr const char* kArrowSizeTitle = "Arrow Size";
-inline constexpr const char* kDegreeSign = "\xC2\xB0";  // the degree sign, UTF-8
 }  // namespace dimtext
 
 // Ortho Dimension (button DO): two snapped measured points, an offset point, then chained

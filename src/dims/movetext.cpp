@@ -6,7 +6,9 @@
 #include "app/engine.h"
 #include "app/prompt.h"
 #include "app/repaint.h"
+#include "app/texts.h"
 #include "core/drawmod.h"
+#include "core/kinds.h"
 #include "core/redraw.h"
 #include "core/undo.h"
 #include "dims/common.h"
@@ -31,7 +33,7 @@ bool Chosen(const Vary& v) {
 void Choose(Vary& v) {
     ShowPrompt(v);
     v.PickedEntity = -1;
-    const auto it = v.Layout.find("pic1");
+    const auto it = v.Layout.find(control::kPic1);
     v.PickDistance = it != v.Layout.end() && it->second.width > 0
                          ? static_cast<float>(it->second.width)
                          : std::numeric_limits<float>::max();
@@ -58,7 +60,7 @@ void EndCommand(Vary& v) {
     v.CurFunction = v.ReturnFunction;
     RedrawAll(v);
     ShowPrompt(v);
-    SetFocus(v, "pic1");
+    SetFocus(v, control::kPic1);
 }
 
 // Step 2: the copy with the new text point replaces the dimension.
@@ -71,21 +73,12 @@ void Replace(Vary& v) {
     }
     auto& e = v.ent;
     const int c = v.EntityCount;
-    e.EntX1[c] = e.EntX1[d]; e.EntY1[c] = e.EntY1[d];
-    e.EntX2[c] = e.EntX2[d]; e.EntY2[c] = e.EntY2[d];
-    e.EntX3[c] = e.EntX3[d]; e.EntY3[c] = e.EntY3[d];
-    e.EntX4[c] = e.EntX4[d]; e.EntY4[c] = e.EntY4[d];
+    kinds::CopyColumns(e, d, c);
     e.EntX5[c] = n.x;
     e.EntY5[c] = n.y;
-    e.EntS1[c] = e.EntS1[d];
-    e.EntS2[c] = e.EntS2[d];
-    e.EntD1[c] = e.EntD1[d];
     e.EntD2[c] = v.ArrowSize;
-    e.EntText[c] = e.EntText[d];
-    e.EntFont[c] = e.EntFont[d];
     e.EntLayer[c] = e.EntLayer[d];
     e.EntColor[c] = e.EntColor[d];
-    e.EntTag[c] = e.EntTag[d];
     e.EntState[c] = EntStateCode::On;
     e.EntStyle[c] = 0;
     e.EntType[c] = kOrthoDim;
@@ -107,13 +100,13 @@ void MoveDimTextMenuClick(Vary& v) {
         return;
     }
     if (v.CurStep > 0) {
-        SetFocus(v, "pic1");
+        SetFocus(v, control::kPic1);
         return;
     }
     v.CurStep = 0;
     SetCurrent(v, FunctionId::MoveDimensionText);
     ShowPrompt(v);
-    SetFocus(v, "pic1");
+    SetFocus(v, control::kPic1);
 }
 
 void MoveDimTextClick(Vary& v) {

@@ -4,6 +4,7 @@
 #include "app/engine.h"
 #include "app/format.h"
 #include "app/prompt.h"
+#include "app/texts.h"
 #include "core/dimdraw.h"
 #include "core/enterdat.h"
 #include "core/redraw.h"
@@ -30,7 +31,7 @@ void PickCircle(Vary& v) {
     if (!round) {
         v.CurStep = 0;
         ShowPrompt(v);
-        SetFocus(v, "pic1");
+        SetFocus(v, control::kPic1);
         return;
     }
     v.WorkDistance = v.ent.EntS3[picked];

@@ -5,6 +5,7 @@
 #include "app/commands.h"
 #include "app/engine.h"
 #include "app/format.h"
+#include "app/texts.h"
 #include "core/shared_texts.h"
 #include "dims/dims.h"
 
@@ -22,7 +23,7 @@ void ReturnFocus(Vary& v) {
         (IsCurrent(v, FunctionId::Leader) && v.CurStep == 0))
         FocusEntryAtEnd(v);
     else
-        SetFocus(v, "pic1");
+        SetFocus(v, control::kPic1);
 }
 
 struct StyleItem {
@@ -171,7 +172,7 @@ void AskSize(Vary& v, const std::string& promptStart, const std::string& promptE
         if (typing && !(IsCurrent(v, FunctionId::TextEdit) && v.frm.entry.Text.empty()))
             FocusEntryAtEnd(v);
         else
-            SetFocus(v, "pic1");
+            SetFocus(v, control::kPic1);
         return;
     }
     const auto value = ParseSizeEntry(*answer, v.UnitCode, v.DecimalMode);

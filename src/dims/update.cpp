@@ -5,6 +5,7 @@
 
 #include "app/engine.h"
 #include "app/repaint.h"
+#include "app/texts.h"
 #include "core/dimdraw.h"
 #include "core/numeric.h"
 #include "core/undo.h"
@@ -198,14 +199,14 @@ void UpdateDimensions(Vary& v) {
         v.dialogs->Message(dimtext::kNoDimensionsSelected, MsgButtons::Ok);
         DropSelection(v);
         RedrawAll(v);
-        SetFocus(v, "pic1");
+        SetFocus(v, control::kPic1);
         return;
     }
     // Every copy and both records of each must fit before anything is changed.
     if (!dims::Room(v, count, 2 * count)) {
         DropSelection(v);
         RedrawAll(v);
-        SetFocus(v, "pic1");
+        SetFocus(v, control::kPic1);
         return;
     }
 
@@ -230,7 +231,7 @@ void UpdateDimensions(Vary& v) {
         }
     }
     RedrawAll(v);
-    SetFocus(v, "pic1");
+    SetFocus(v, control::kPic1);
 }
 
 }  // namespace vantrel

@@ -12,7 +12,9 @@
 #include <string_view>
 #include <system_error>
 
+#include "app/engine.h"
 #include "app/prompt.h"
+#include "app/texts.h"
 #include "app/zoom.h"
 #include "app/events.h"
 #include "core/undo.h"
@@ -43,6 +45,11 @@ constexpr const char* kDxfCutShort =
 constexpr const char* kDxfTooDeep =
     "The DXF file's blocks are placed inside each other more than 16 levels deep. The deeper levels were left out.";
 constexpr const char* kDxfLeftOut = "The drawing cannot hold these entities of the DXF file, which were left out: ";
+constexpr const char* kDxfStrayEnd =
+    "The DXF file ends a section that never began. The drawing holds what came before it.";
+constexpr const char* kDxfNothing = "The DXF file holds nothing a drawing can take: ";
+constexpr const char* kDxfTextCut =
+    "The DXF file holds texts longer than a drawing can take. They were cut at 65,535 characters.";
 
 float Dist(DxfPoint a, DxfPoint b) {
     float dx = b.x - a.x, dy = b.y - a.y;
@@ -50,6 +57,14 @@ float Dist(DxfPoint a, DxfPoint b) {
 }
 
 bool Finite(DxfPoint p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+// A staged drawing with no entity to show and no layer of the file's own.
+bool HoldsNothing(const DxfStage& st) {
+    if (st.LayerCount > 0) return false;
+    for (int s = 1; s < st.EntityCount; ++s)
+        if (st.ent.EntState[s] == EntStateCode::On) return false;
+    return true;
+}
 
 }  // namespace
 
@@ -512,14 +527,22 @@ bool ImportDxf(Vary& v, DxfRecordReader& records, const std::string& name) {
     }
     ConvertDxfEntities(*st, *v.surface, v.FontScale);
     ExpandDxfBlocks(*st);
-    const bool full = st->TableFull, deep = st->NestingCut;
+    const bool full = st->TableFull, deep = st->NestingCut, cut = st->TextCut, stray = st->StrayEnd;
     const std::string leftOut = DxfLeftOutList(*st);
+    if (HoldsNothing(*st)) {
+        // Not a drawing to put in place of the one in the window: the window keeps its own.
+        v.dialogs->Message(std::string(kDxfNothing) + name);
+        if (!leftOut.empty()) v.dialogs->Message(kDxfLeftOut + leftOut + ".");
+        return false;
+    }
     FinishDxfImport(v, *st);
     if (records.Damaged())
         v.dialogs->Message(std::string(kDxfDamagedAt) + std::to_string(records.DamagedLine()) + kDxfDamagedRest);
     if (records.EndedWithoutEof()) v.dialogs->Message(kDxfCutShort);
+    if (stray) v.dialogs->Message(kDxfStrayEnd);
     if (full) v.dialogs->Message(kDxfTooBig);
     if (deep) v.dialogs->Message(kDxfTooDeep);
+    if (cut) v.dialogs->Message(kDxfTextCut);
     if (!leftOut.empty()) v.dialogs->Message(kDxfLeftOut + leftOut + ".");
     return true;
 }
@@ -558,7 +581,7 @@ void OpenDxfClick(Vary& v) {
     if (DrawingChanged(v) || v.LayerNamesChanged) {
         MsgResult answer = v.dialogs->Message(std::string(kSaveChangesTo) + v.DrawingName, MsgButtons::YesNo);
         if (answer == MsgResult::Yes && !SaveDrawingAs(v)) {
-            v.Focus = "pic1";
+            SetFocus(v, control::kPic1);
             return;
         }
     }
@@ -569,18 +592,18 @@ void OpenDxfClick(Vary& v) {
     r.name = v.LastDxfName;
     auto chosen = ShowFileDialog(v, r, false, kOptionsOpenExisting);
     if (!chosen) {
-        v.Focus = "pic1";
+        SetFocus(v, control::kPic1);
         return;
     }
     v.DxfPath = *chosen;
     v.DxfFolder = FolderOf(*chosen);
-    v.LastDxfName = TitleOf(*chosen);
+    v.LastDxfName = FileTitleOf(*chosen);
     v.dialogs->SetBusy(true);
     bool opened = OpenDxf(v, *chosen);
     v.dialogs->SetBusy(false);
     if (opened) v.DrawingName = DropLastChars(v.LastDxfName, 4) + kDrawingExtension;
     ShowPrompt(v);
-    v.Focus = "pic1";
+    SetFocus(v, control::kPic1);
 }
 
 void DxfDimensionModeClick(Vary& v) {

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "dxf/dxfimport.h"
-#include "files/texts.h"
+#include "core/geometry.h"
+#include "core/kinds.h"
 #include "core/numeric.h"
+#include "files/texts.h"
 
 namespace vantrel {
 
@@ -70,28 +72,26 @@ double ScaledDegrees(double d, float sx, float sy) {
 // texts as well as points.
 void PlaceSlot(DxfStage& st, int s, const Placement& p) {
     auto& e = st.ent;
-    auto point = [&](float& x, float& y) {
-        DxfPoint q = Place(p, x, y);
-        x = q.x, y = q.y;
-    };
+    const int kind = e.EntType[s];
+    if (kind < kLine || kind > kText) return;  // the kinds a block's members are read as
     const float size = std::fabs(p.sx);
     const bool turned = p.sx < 0 || p.sy < 0;
     const bool mirrored = (p.sx < 0) != (p.sy < 0);
-    switch (e.EntType[s]) {
-        case kLine:
-            point(e.EntX1[s], e.EntY1[s]);
-            point(e.EntX2[s], e.EntY2[s]);
-            break;
-        case kPoint: point(e.EntX1[s], e.EntY1[s]); break;
-        case kCircle:
-            point(e.EntX1[s], e.EntY1[s]);
-            e.EntS3[s] = size * e.EntS3[s];
-            break;
+    // The corner a text's top line ends at, before the text is moved.
+    PointF textEnd;
+    if (kind == kText) {
+        const DxfPoint run = TextDirection(e.EntD1[s]);
+        textEnd = {e.EntX1[s] + e.EntS3[s] * run.x, e.EntY1[s] + e.EntS3[s] * run.y};
+    }
+    const kinds::PointList points = kinds::GeometryPoints(kind);
+    for (int i = 0; i < points.count; ++i) {
+        const PointF q = kinds::SlotPoint(e, s, points.n[i]);
+        const DxfPoint placed = Place(p, q.x, q.y);
+        kinds::SetSlotPoint(e, s, points.n[i], {placed.x, placed.y});
+    }
+    switch (kind) {
+        case kCircle: e.EntS3[s] = size * e.EntS3[s]; break;
         case kArc: {
-            point(e.EntX1[s], e.EntY1[s]);
-            point(e.EntX2[s], e.EntY2[s]);
-            point(e.EntX3[s], e.EntY3[s]);
-            point(e.EntX4[s], e.EntY4[s]);
             e.EntS3[s] = size * e.EntS3[s];
             double a1 = e.EntD1[s], a2 = e.EntD2[s];
             if (turned) {
@@ -109,27 +109,17 @@ void PlaceSlot(DxfStage& st, int s, const Placement& p) {
             e.EntD1[s] = a1, e.EntD2[s] = a2;
             break;
         }
-        case kEllipse:
-            point(e.EntX1[s], e.EntY1[s]);
-            point(e.EntX2[s], e.EntY2[s]);
-            break;
         case kText: {
             double d = e.EntD1[s];
-            const float w = e.EntS3[s];
-            // The corner the text's top line ends at.
-            const DxfPoint run = TextDirection(d);
-            float endX = e.EntX1[s] + w * run.x, endY = e.EntY1[s] + w * run.y;
-            point(e.EntX1[s], e.EntY1[s]);
-            point(e.EntX4[s], e.EntY4[s]);
             e.EntX2[s] = size * e.EntX2[s];
-            e.EntS3[s] = size * w;
+            e.EntS3[s] = size * e.EntS3[s];
             if (turned) d = ScaledDegrees(d, p.sx, p.sy);
             if (mirrored) {
                 // A text cannot be drawn mirrored: it keeps its box and its top side as
                 // mirrored, and reads the other way along its line, from the corner that
                 // its end came to; its justification turns from left to right and back.
-                point(endX, endY);
-                e.EntX1[s] = endX, e.EntY1[s] = endY;
+                const DxfPoint end = Place(p, textEnd.x, textEnd.y);
+                e.EntX1[s] = end.x, e.EntY1[s] = end.y;
                 d = d >= 180 ? d - 180 : d + 180;
                 const float j = e.EntY2[s];
                 if (j == 0) e.EntY2[s] = 1;
@@ -140,7 +130,7 @@ void PlaceSlot(DxfStage& st, int s, const Placement& p) {
             e.EntD1[s] = d;
             break;
         }
-        default: break;
+        default: break;  // lines, ellipses and points are their points
     }
 }
 
@@ -220,6 +210,11 @@ struct Expander {
         } else if (kind == kText) {
             if (!PlaceText(s, L)) return;
         }
+        if (kind == kArc) {
+            // The placed angles within one turn, whatever the block's angles were.
+            st.ent.EntD1[s] = BoundedAngle(st.ent.EntD1[s]);
+            st.ent.EntD2[s] = BoundedAngle(st.ent.EntD2[s]);
+        }
         Keep(s, m);
     }
 
@@ -254,9 +249,11 @@ struct Expander {
         auto& e = st.ent;
         const DxfPoint c{e.EntX1[m], e.EntY1[m]};
         const float r = e.EntS3[m];
-        const double start = e.EntD1[m];
-        double sweep = e.EntD2[m] - start;
+        // The arc's angles within one turn: its lines follow one turn at most.
+        const double start = BoundedAngle(e.EntD1[m]);
+        double sweep = BoundedAngle(e.EntD2[m]) - start;
         if (sweep <= 0) sweep += kTwoPi;
+        if (!std::isfinite(sweep)) return;
         // The angles read carry the rounding of the degree's constant: a quarter turn is 45 steps.
         const int n = std::max(1, static_cast<int>(std::ceil(sweep / (kTwoPi / 180) - 1e-3)));
         const DxfPoint first = CirclePointAtAngle(c, r, start);

@@ -74,7 +74,7 @@ void DxfStage::Reset() {
     DxfBlockCount = 1;
     DxfUnitFactor = 1.0f;
     LastColour = 1;
-    TableFull = NestingCut = false;
+    TableFull = NestingCut = TextCut = StrayEnd = false;
     DimensionInfo.clear();
     DimensionStyles.clear();
     HeaderDimensionStyle = DxfDimensionStyle();
@@ -278,6 +278,7 @@ void DxfReader::Record(Pairs r) {
             return;
         }
         if (kw == "SECTION") {
+            sectionOpen = true;
             inEntities = false;
             if (!body.empty() && body[0].code == 2 && TrimDxf(body[0].value) == "ENTITIES") {
                 section = 2;
@@ -287,6 +288,13 @@ void DxfReader::Record(Pairs r) {
                 inBlockDefinition = false;
             }
         } else if (kw == "ENDSEC") {
+            // A file ends each section it began, and nothing else: an end of a section
+            // that never began is where the file stops making sense, and reading stops.
+            if (!sectionOpen) {
+                st.StrayEnd = true;
+                return;
+            }
+            sectionOpen = false;
             inEntities = false;
             inBlockDefinition = false;
         } else if (section == 1 && kw == "DIMSTYLE") {
@@ -355,8 +363,9 @@ void DxfReader::Finish() {
 void ReadDxfRecords(DxfStage& st, const std::vector<DxfPair>& pairs) {
     dxfin::DxfReader r(st);
     std::size_t i = 0;
-    // Once a table is full nothing more can be kept: reading stops there.
-    while (i < pairs.size() && !st.TableFull) {
+    // Once a table is full nothing more can be kept: reading stops there, and at an end of
+    // a section that never began.
+    while (i < pairs.size() && !st.TableFull && !st.StrayEnd) {
         // A record runs to the next code 0 (the pairs before the first code 0 are one too).
         std::size_t end = i + 1;
         while (end < pairs.size() && pairs[end].code != 0) ++end;
@@ -370,8 +379,9 @@ void ReadDxfRecords(DxfStage& st, std::span<const DxfPair> first, DxfRecordReade
     dxfin::DxfReader r(st);
     r.Record(first);
     std::span<const DxfPair> record;
-    // Once a table is full nothing more can be kept: the rest of the file is not read.
-    while (!st.TableFull && rest.Next(record)) r.Record(record);
+    // Once a table is full nothing more can be kept, and after an end of a section that never
+    // began nothing more makes sense: the rest of the file is not read.
+    while (!st.TableFull && !st.StrayEnd && rest.Next(record)) r.Record(record);
     r.Finish();
 }
 

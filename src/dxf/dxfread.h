@@ -198,6 +198,10 @@ struct DxfStage {
     bool TableFull = false;
     // Insertions nested deeper than kDxfMaxNesting left out.
     bool NestingCut = false;
+    // A text longer than a stored text holds, cut at kMostTextChars characters.
+    bool TextCut = false;
+    // Reading stopped at an ENDSEC that ended no section.
+    bool StrayEnd = false;
 
     // One more record may be kept: room stays for the layer-name records of the finish.
     bool Room() const { return EntityCount + LayerCount < kEntitySlots; }

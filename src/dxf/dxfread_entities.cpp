@@ -32,6 +32,8 @@ void DxfReader::ReadLine(Pairs body) {
 }
 
 double DxfReader::ArcAngle(double deg) {
+    // An angle of many turns (1e20 degrees) loses its whole turns first: the arc is the same.
+    if (!(std::fabs(deg) <= 720)) deg = std::fmod(deg, 360.0);
     double a = deg * kRadPerDeg;
     if (a < 0) a += kTwoPi;
     if (a > kTwoPi) a -= kTwoPi;
@@ -104,6 +106,7 @@ void DxfReader::ReadText(Pairs body, bool attribute) {
                     t.erase(0, 3);
                 }
                 e.EntText[s] = DxfSpecialCharacters(t);
+                if (CutToStoredText(e.EntText[s])) st.TextCut = true;
                 break;
             }
             case 70:

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/binio.h"
 #include "dxf/dxfread.h"
 #include "files/texts.h"
 
@@ -57,6 +58,7 @@ struct DxfReader {
     int layerRecords = 0;
     bool ended = false;           // the EOF record was read
     bool inEntities = false;      // within the ENTITIES section
+    bool sectionOpen = false;     // a SECTION was read and its ENDSEC not yet
     bool inBlockDefinition = false;
 
     float F() const { return st.DxfUnitFactor; }
@@ -122,6 +124,7 @@ struct DxfReader {
     std::vector<std::string> paragraphs;  // kept from one record to the next
     std::string mtext;
     void ReadMText(Pairs body);
+    void MTextPiece(std::string_view piece);
     void ReadInsert(Pairs body);
     void ReadEllipse(Pairs body);
     void EllipticalArc(int s, double sweep);

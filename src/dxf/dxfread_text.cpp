@@ -245,6 +245,18 @@ void DxfReader::Wrap(std::vector<std::string>& lines, double width, float height
     lines.swap(wrapped);
 }
 
+// A piece of a multi-line text's value. The value is kept up to a bound that leaves room for
+// the codes among its characters around the most characters a stored text holds; the rest is
+// cut, and so the text, whatever the file holds, is read, wrapped and drawn as a short one.
+void DxfReader::MTextPiece(std::string_view piece) {
+    constexpr std::size_t kMostMTextBytes = 4 * kMostTextChars;
+    if (mtext.size() + piece.size() > kMostMTextBytes) {
+        st.TextCut = true;
+        piece = piece.substr(0, kMostMTextBytes - std::min(mtext.size(), kMostMTextBytes));
+    }
+    mtext += piece;
+}
+
 void DxfReader::ReadMText(Pairs body) {
     double ix = 0, iy = 0, h = 0, angle = 0, spacing = 1, dirx = 0, diry = 0, width = 0;
     bool direction = false;
@@ -266,12 +278,12 @@ void DxfReader::ReadMText(Pairs body) {
             case 44: if (ParseDxfDouble(q.value, d) && d > 0 && d <= 4) spacing = d; break;
             case 41: if (Unit(q.value, f) && f > 0) width = f; break;
             case 71: if (ParseDxfInt(q.value, n) && n >= 1 && n <= 9) attach = n; break;
-            case 3: mtext += q.value; break;   // the leading pieces of a long text
-            case 1: last = q.value; break;     // its last piece
+            case 3: MTextPiece(q.value); break;  // the leading pieces of a long text
+            case 1: last = q.value; break;       // its last piece
             default: TakeAttrs(q, a); break;
         }
     }
-    mtext += last;
+    MTextPiece(last);
     if (direction && (dirx != 0 || diry != 0)) angle = std::atan2(diry, dirx) * kDegPerRad;
     if (!(h > 0)) h = 4.0;  // 48 drawing units, as a TEXT without a height
     MTextParagraphs(DxfText(mtext), paragraphs);
@@ -303,6 +315,7 @@ void DxfReader::ReadMText(Pairs body) {
         e.EntD1[s] = angle;
         e.EntFont[s] = st.Font;
         e.EntText[s] = paragraphs[k];
+        if (CutToStoredText(e.EntText[s])) st.TextCut = true;
         e.EntLayer[s] = a.layer, e.EntStyle[s] = a.style, e.EntColor[s] = a.colour;
         DimensionBlockRule();
         Complete(s, kText);

@@ -6,9 +6,12 @@
 #include <cmath>
 #include <string>
 
+#include "app/engine.h"
 #include "app/repaint.h"
+#include "app/texts.h"
 #include "core/binio.h"
 #include "core/cp1252.h"
+#include "core/kinds.h"
 #include "core/numeric.h"
 #include "dxf/dxfwrite_internal.h"
 #include "files/files_internal.h"
@@ -221,95 +224,11 @@ struct Extents {
     }
 };
 
-// (x, y) moved by len in direction t (counter-clockwise on screen, y downward), exact along
-// the four axis directions.
-void MoveBy(double x, double y, double len, double t, double& rx, double& ry) {
-    if (t == 0) {
-        rx = x + len;
-        ry = y;
-    } else if (t == kHalfPi) {
-        rx = x;
-        ry = y - len;
-    } else if (t == kPi) {
-        rx = x - len;
-        ry = y;
-    } else if (t == kThreeHalfPi) {
-        rx = x;
-        ry = y + len;
-    } else {
-        rx = x + len * std::cos(t);
-        ry = y - len * std::sin(t);
-    }
-    rx = static_cast<float>(rx);
-    ry = static_cast<float>(ry);
-}
-
 void TakeEntity(Vary& v, Extents& ext, int s) {
     const auto& e = v.ent;
-    const double x1 = e.EntX1[s], y1 = e.EntY1[s], x2 = e.EntX2[s], y2 = e.EntY2[s];
-    switch (e.EntType[s]) {
-        case kLine:
-            ext.Take(x1, y1);
-            ext.Take(x2, y2);
-            break;
-        case kCircle: {
-            const double r = e.EntS3[s];
-            ext.Take(x1 + r, y1 + r);
-            ext.Take(x1 - r, y1 - r);
-            break;
-        }
-        case kArc:
-            ext.Take(x2, y2);
-            ext.Take(e.EntX3[s], e.EntY3[s]);
-            ext.Take(e.EntX4[s], e.EntY4[s]);
-            break;
-        case kEllipse: {
-            const double k = e.EntX3[s];
-            ext.Take(x1, y1);
-            ext.Take(2 * x2 - x1, 2 * y2 - y1);
-            ext.Take(x2 + k * (y2 - y1), y2 + k * (x1 - x2));
-            ext.Take(x2 - k * (y2 - y1), y2 - k * (x1 - x2));
-            break;
-        }
-        case kPoint: ext.Take(x1, y1); break;
-        case kText: {
-            const double h = e.EntX2[s];
-            const double a = e.EntD1[s] * kRadPerDeg;
-            const double w = MeasureDxfWidth(v, e.EntText[s], e.EntFont[s], e.EntX2[s]);
-            double d = a - kHalfPi;
-            if (d < 0) d += kTwoPi;
-            double bx, by, cx, cy, dx, dy;
-            MoveBy(x1, y1, w, a, bx, by);
-            MoveBy(x1, y1, h, d, cx, cy);
-            MoveBy(bx, by, h, d, dx, dy);
-            ext.Take(x1, y1);
-            ext.Take(bx, by);
-            ext.Take(cx, cy);
-            ext.Take(dx, dy);
-            break;
-        }
-        case kOrthoDim:
-            ext.Take(x1, y1);
-            ext.Take(x2, y2);
-            ext.Take(e.EntX3[s], e.EntY3[s]);
-            ext.Take(e.EntX5[s], e.EntY5[s]);
-            break;
-        case kRadialDim:
-            ext.Take(x1, y1);
-            ext.Take(e.EntX5[s], e.EntY5[s]);
-            break;
-        case kLeader:
-            ext.Take(x1, y1);
-            ext.Take(e.EntX3[s], e.EntY3[s]);
-            break;
-        case kAngularDim:
-            ext.Take(e.EntX5[s], e.EntY5[s]);
-            ext.Take(x1, y1);
-            ext.Take(x2, y2);
-            ext.Take(e.EntX3[s], e.EntY3[s]);
-            break;
-        default: break;
-    }
+    const double width = e.EntType[s] == kText ? MeasureDxfWidth(v, e.EntText[s], e.EntFont[s], e.EntX2[s]) : 0;
+    kinds::ExtentPoints(kinds::Read(e, s), [&](double x, double y) { ext.Take(x, y); },
+                        kinds::ExtentRule::SaveDxf, width);
 }
 
 // ---- BLOCKS ----
@@ -673,7 +592,7 @@ void SaveDxfClick(Vary& v) {
     for (int s = 1; s < EndSlot(v) && !any; ++s) any = Selected(v, s);
     if (!any) {
         v.dialogs->Message(filetext::kNothingSelectedDxf);
-        v.Focus = "pic1";
+        SetFocus(v, control::kPic1);
         return;
     }
     FileDialogRequest r;
@@ -696,7 +615,7 @@ void SaveDxfClick(Vary& v) {
     for (int s = 1; s < EndSlot(v); ++s)
         if (Selected(v, s)) v.ent.EntState[s] = EntStateCode::On;
     RedrawAll(v);
-    v.Focus = "pic1";
+    SetFocus(v, control::kPic1);
 }
 
 }  // namespace vantrel

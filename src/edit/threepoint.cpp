@@ -14,24 +14,6 @@ namespace vantrel {
 namespace {
 
 constexpr const char* kAngleIs = "Angle = ";
-constexpr const char* kDegreeSign = "\xC2\xB0";  // the degree sign
-
-// "#.000": three decimals, and no digit before the separator below 1.
-std::string ThreeDecimals(double degrees, int decimalMode) {
-    std::string text = FormatPattern(degrees, "0.000", decimalMode);
-    if (text.size() > 1 && text[0] == '0' && !(text[1] >= '0' && text[1] <= '9')) text.erase(0, 1);
-    return text;
-}
-
-// Counted in whole seconds, so the seconds never read 60 and the minutes never 60.
-std::string DegreesMinutesSeconds(float a) {
-    const std::int64_t total = RoundHalfEven(static_cast<double>(a) * 3600.0);
-    const std::int64_t d = total / 3600;
-    const std::int64_t m = (total % 3600) / 60;
-    const std::int64_t s = total % 60;
-    return std::to_string(d) + kDegreeSign + " " + std::to_string(m) + "' " + std::to_string(s) + "\"";
-}
-
 void MeasureAngleResult(Vary& v, double d) {
     v.CurStep = 0;
     ShowPrompt(v);
@@ -44,11 +26,13 @@ void MeasureAngleResult(Vary& v, double d) {
 }  // namespace
 
 std::string AngleText(double degrees, int angleDisplay, int decimalMode) {
-    const std::string three = ThreeDecimals(degrees, decimalMode);
+    const std::string three = ThreeDecimalDegrees(degrees, decimalMode);
     if (angleDisplay == 0) return three + kDegreeSign;
     if (angleDisplay != 1) return three;
-    const auto read = ParseNumber(three);
-    return DegreesMinutesSeconds(static_cast<float>(read.value_or(0.0)));
+    // Counted in whole seconds of the value shown, so the seconds never read 60 and the
+    // minutes never 60.
+    const float shown = static_cast<float>(ParseNumber(three).value_or(0.0));
+    return DegreesMinutesSecondsText(RoundHalfEven(static_cast<double>(shown) * 3600.0));
 }
 
 bool ThreePointCopiesAwaited(const Vary& v) {

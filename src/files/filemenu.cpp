@@ -2,9 +2,12 @@
 // and the routing of the File and Layers menu items.
 #include <string>
 
+#include "app/engine.h"
 #include "app/commands.h"
 #include "app/prompt.h"
 #include "app/repaint.h"
+#include "app/texts.h"
+#include "core/binio.h"
 #include "core/undo.h"
 #include "files/files.h"
 #include "files/files_internal.h"
@@ -14,16 +17,6 @@
 namespace vantrel {
 
 using namespace filetext;
-
-std::string FolderOf(const std::string& path) {
-    auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash);
-}
-
-std::string TitleOf(const std::string& path) {
-    auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 std::string DropLastChars(const std::string& s, int n) {
     std::size_t end = s.size();
@@ -43,7 +36,7 @@ std::optional<std::string> ShowFileDialog(Vary& v, const FileDialogRequest& r, b
     auto chosen = save ? v.dialogs->SaveFile(r) : v.dialogs->OpenFile(r);
     if (!chosen || chosen->empty()) return std::nullopt;
     v.cdlOne.FileName = *chosen;
-    v.cdlOne.FileTitle = TitleOf(*chosen);
+    v.cdlOne.FileTitle = FileTitleOf(*chosen);
     return chosen;
 }
 
@@ -88,7 +81,7 @@ std::string AsDrawingName(const std::string& title) { return DropLastChars(title
 void OpenDrawingClick(Vary& v) {
     Question q = AskToSaveChanges(v);
     if (q == Question::Stop) {
-        v.Focus = "pic1";
+        SetFocus(v, control::kPic1);
         return;
     }
     FileDialogRequest r;
@@ -98,7 +91,7 @@ void OpenDrawingClick(Vary& v) {
     r.filter = kFilterVx9;
     auto chosen = ShowFileDialog(v, r, false, q == Question::Asked ? kOptionsOpen : kOptionsOpenExisting);
     if (!chosen) {
-        v.Focus = "pic1";
+        SetFocus(v, control::kPic1);
         return;
     }
     const std::string title = v.cdlOne.FileTitle;
@@ -119,13 +112,13 @@ void OpenDrawingClick(Vary& v) {
         v.LayerNamesChanged = false;
     }
     ShowPrompt(v);
-    v.Focus = "pic1";
+    SetFocus(v, control::kPic1);
 }
 
 void OpenOldDrawingClick(Vary& v) {
     Question q = AskToSaveChanges(v);
     if (q == Question::Stop) {
-        v.Focus = "pic1";
+        SetFocus(v, control::kPic1);
         return;
     }
     FileDialogRequest r;
@@ -135,7 +128,7 @@ void OpenOldDrawingClick(Vary& v) {
     r.filter = kFilterVxd;
     auto chosen = ShowFileDialog(v, r, false, q == Question::Asked ? kOptionsOpen : kOptionsOpenExisting);
     if (!chosen) {
-        v.Focus = "pic1";
+        SetFocus(v, control::kPic1);
         return;
     }
     v.dialogs->SetBusy(true);
@@ -147,7 +140,7 @@ void OpenOldDrawingClick(Vary& v) {
         v.LayerNamesChanged = false;
     }
     ShowPrompt(v);
-    v.Focus = "pic1";
+    SetFocus(v, control::kPic1);
 }
 
 void CloseClick(Vary& v) {
@@ -156,7 +149,7 @@ void CloseClick(Vary& v) {
         return;
     }
     if (AskToSaveChanges(v) == Question::Stop) {
-        v.Focus = "pic1";
+        SetFocus(v, control::kPic1);
         return;
     }
     v.surface->Clear();
@@ -176,7 +169,7 @@ void CloseClick(Vary& v) {
         v.ent.EntTag[s].clear();
         v.ent.EntGroup[s].clear();
     }
-    v.Focus = "pic1";
+    SetFocus(v, control::kPic1);
 }
 
 namespace {
@@ -215,7 +208,7 @@ void SaveDrawingClick(Vary& v) {
         RestoreInputFocus(v);
     } else {
         RedrawAll(v);
-        v.Focus = "pic1";
+        SetFocus(v, control::kPic1);
     }
 }
 
@@ -226,7 +219,7 @@ void SaveSelectedClick(Vary& v) {
     }
     if (!SomethingSelected(v)) {
         v.dialogs->Message(kNothingSelected);
-        v.Focus = "pic1";
+        SetFocus(v, control::kPic1);
         return;
     }
     FileDialogRequest r;
@@ -238,7 +231,7 @@ void SaveSelectedClick(Vary& v) {
     if (ShowFileDialog(v, r, true, kOptionsSave)) SaveDrawing(v);
     DropSelection(v);
     RedrawAll(v);
-    v.Focus = "pic1";
+    SetFocus(v, control::kPic1);
 }
 
 void SaveBitmapClick(Vary& v) {

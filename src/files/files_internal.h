@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/binio.h"
 #include "core/vary.h"
 #include "platform/dialogs.h"
 
@@ -15,10 +16,6 @@ namespace vantrel {
 // returned; Cancel returns nothing and leaves the chosen names as they were.
 std::optional<std::string> ShowFileDialog(Vary& v, const FileDialogRequest& r, bool save, int flags);
 
-// The folder of a full path, without its closing separator ("" when there is none).
-std::string FolderOf(const std::string& path);
-// The file name of a full path, without its folder.
-std::string TitleOf(const std::string& path);
 // A UTF-8 text less its last n characters (not bytes); empty when it has n or fewer.
 std::string DropLastChars(const std::string& s, int n);
 

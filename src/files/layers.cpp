@@ -1,9 +1,11 @@
 // The layer table, the Layers menu, the layer box and the layer modes of the Selection List.
 #include <string>
 
+#include "app/engine.h"
 #include "app/prompt.h"
 #include "app/commands.h"
 #include "app/repaint.h"
+#include "app/texts.h"
 #include "files/files.h"
 #include "files/files_internal.h"
 #include "files/texts.h"
@@ -60,7 +62,7 @@ void HideOrDisplayAll(Vary& v, bool hide) {
     ListLayers(v);
     ShowWorkingLayer(v);
     RedrawAll(v);
-    v.Focus = "pic1";
+    SetFocus(v, control::kPic1);
 }
 
 void StartNamingInBox(Vary& v) {
@@ -101,7 +103,7 @@ void RestoreInputFocus(Vary& v) {
         v.Focus = "entry";
         v.frm.entry.SelStart = static_cast<int>(v.frm.entry.Text.size());
     } else {
-        v.Focus = "pic1";
+        SetFocus(v, control::kPic1);
     }
     if (leavingBox) Combo3LostFocus(v);
 }
@@ -145,7 +147,7 @@ void DisplayAllLayersClick(Vary& v) { HideOrDisplayAll(v, false); }
 
 // ---- The layer box ----
 
-void Combo3Click(Vary& v) { v.Focus = "pic1"; }
+void Combo3Click(Vary& v) { SetFocus(v, control::kPic1); }
 
 void Combo3LostFocus(Vary& v) { ShowWorkingLayer(v); }
 
@@ -209,106 +211,128 @@ void Combo3KeyPress(Vary& v, int key) {
 
 // ---- Layer modes of the Selection List ----
 
-bool LayerListClick(Vary& v, const std::string& mode, int i) {
-    if (mode == kModeSetWorking) {
-        if (!InUse(v, i)) return true;
-        int former = v.WorkingLayer;
-        if (InUse(v, former)) v.LayerState[former] = kStateOn;
-        bool shown = v.LayerState[i] == kStateOn;
-        v.LayerState[i] = kStateWorking;
-        RewriteLineState(v, former, kStateOn);
-        RewriteLineState(v, i, kStateWorking);
-        v.WorkingLayer = static_cast<std::int16_t>(i);
-        ShowWorkingLayer(v);
-        if (!shown) {
-            SetEntityStates(v, [i](std::int16_t l) { return l == i; },
-                            {EntStateCode::On, EntStateCode::Sel, EntStateCode::Off, EntStateCode::Empty},
-                            EntStateCode::On);
-            RedrawAll(v);
-        }
-        RestoreInputFocus(v);
-    } else if (mode == kModeHideDisplay) {
-        if (!InUse(v, i)) return true;
-        if (i == v.WorkingLayer) {
-            RestoreInputFocus(v);
-            return true;
-        }
-        auto onLayer = [i](std::int16_t l) { return l == i; };
-        const std::initializer_list<EntStateCode> notOut = {EntStateCode::On, EntStateCode::Sel,
-                                                            EntStateCode::Off, EntStateCode::Empty};
-        if (v.LayerState[i] == kStateOn) {
-            v.LayerState[i] = kStateOff;
-            SetEntityStates(v, onLayer, notOut, EntStateCode::Off);
-        } else {
-            v.LayerState[i] = kStateOn;
-            SetEntityStates(v, onLayer, notOut, EntStateCode::On);
-        }
-        ListLayers(v);
-        ShowWorkingLayer(v);
+namespace {
+
+// Set Working Layer: the layer becomes the working layer, shown again if it was hidden.
+void SetWorkingLayer(Vary& v, int i) {
+    int former = v.WorkingLayer;
+    if (InUse(v, former)) v.LayerState[former] = kStateOn;
+    bool shown = v.LayerState[i] == kStateOn;
+    v.LayerState[i] = kStateWorking;
+    RewriteLineState(v, former, kStateOn);
+    RewriteLineState(v, i, kStateWorking);
+    v.WorkingLayer = static_cast<std::int16_t>(i);
+    ShowWorkingLayer(v);
+    if (!shown) {
+        SetEntityStates(v, [i](std::int16_t l) { return l == i; },
+                        {EntStateCode::On, EntStateCode::Sel, EntStateCode::Off, EntStateCode::Empty},
+                        EntStateCode::On);
         RedrawAll(v);
-        RestoreInputFocus(v);
-    } else if (mode == kModeName) {
-        if (!InUse(v, i)) return true;
-        v.NamingLayer = static_cast<std::int16_t>(i);
-        StartNamingInBox(v);
-    } else if (mode == kModeUnname) {
-        if (!InUse(v, i)) return true;
-        v.LayerName[i] = std::to_string(i);
-        const float key = static_cast<float>(i + 2);
-        for (int s = 1; s < v.EntityCount; ++s)
-            if (v.ent.EntType[s] == kLayerNameRecord && v.ent.EntX1[s] == key) {
-                v.ent.EntState[s] = EntStateCode::Out;
-                v.LayerNamesChanged = true;
-            }
-        ListLayers(v);
-        ShowWorkingLayer(v);
-        RestoreInputFocus(v);
-    } else if (mode == kModeLoad) {
-        if (!InUse(v, i)) return true;
-        v.PickedEntity = i;
-        v.frm.Label3.Caption = kModeSetWorking;
-        FileDialogRequest r;
-        r.title = kTitleLoadLayer;
-        r.filter = kFilterVx9;
-        r.folder = v.DrawingFolder;
-        r.name = "";
-        auto chosen = ShowFileDialog(v, r, false, kOptionsOpen);
-        if (!chosen) {
-            RestoreInputFocus(v);
-            return true;
-        }
-        v.dialogs->SetBusy(true);
-        OpenDrawing(v);
-        v.dialogs->SetBusy(false);
-        RedrawAll(v);
-        ShowPrompt(v);
-        RestoreInputFocus(v);
-    } else if (mode == kModeSave) {
-        if (!InUse(v, i)) return true;
-        bool any = false;
-        for (int s = 1; s < v.EntityCount && !any; ++s) any = v.ent.EntLayer[s] == i;
-        if (!any) return true;
-        v.PickedEntity = i;
-        v.frm.Label3.Caption = kModeSetWorking;
-        FileDialogRequest r;
-        r.title = kTitleSaveLayer;
-        r.filter = kFilterVx9;
-        r.folder = v.DrawingFolder;
-        r.name = v.LayerName[i] + kDrawingExtension;
-        r.confirmOverwrite = true;
-        auto chosen = ShowFileDialog(v, r, true, kOptionsSave);
-        if (!chosen) {
-            RestoreInputFocus(v);
-            return true;
-        }
-        v.DrawingFolder = FolderOf(*chosen);
-        v.dialogs->SetBusy(true);
-        SaveDrawing(v);
-        v.dialogs->SetBusy(false);
-        RestoreInputFocus(v);
-    } else {
-        return false;
     }
+    RestoreInputFocus(v);
+}
+
+// Hide/Display: a layer other than the working one changes between shown and hidden.
+void ShowOrHideLayer(Vary& v, int i) {
+    if (i == v.WorkingLayer) {
+        RestoreInputFocus(v);
+        return;
+    }
+    auto onLayer = [i](std::int16_t l) { return l == i; };
+    const std::initializer_list<EntStateCode> notOut = {EntStateCode::On, EntStateCode::Sel,
+                                                        EntStateCode::Off, EntStateCode::Empty};
+    if (v.LayerState[i] == kStateOn) {
+        v.LayerState[i] = kStateOff;
+        SetEntityStates(v, onLayer, notOut, EntStateCode::Off);
+    } else {
+        v.LayerState[i] = kStateOn;
+        SetEntityStates(v, onLayer, notOut, EntStateCode::On);
+    }
+    ListLayers(v);
+    ShowWorkingLayer(v);
+    RedrawAll(v);
+    RestoreInputFocus(v);
+}
+
+// Name: the entry box takes the layer's new name.
+void NameLayer(Vary& v, int i) {
+    v.NamingLayer = static_cast<std::int16_t>(i);
+    StartNamingInBox(v);
+}
+
+// Unname: the layer goes back to its number, and its name records out of the drawing.
+void UnnameLayer(Vary& v, int i) {
+    v.LayerName[i] = std::to_string(i);
+    const float key = static_cast<float>(i + 2);
+    for (int s = 1; s < v.EntityCount; ++s)
+        if (v.ent.EntType[s] == kLayerNameRecord && v.ent.EntX1[s] == key) {
+            v.ent.EntState[s] = EntStateCode::Out;
+            v.LayerNamesChanged = true;
+        }
+    ListLayers(v);
+    ShowWorkingLayer(v);
+    RestoreInputFocus(v);
+}
+
+// Load: a drawing file chosen is read onto the layer.
+void LoadIntoLayer(Vary& v, int i) {
+    v.PickedEntity = i;
+    v.frm.Label3.Caption = kModeSetWorking;
+    FileDialogRequest r;
+    r.title = kTitleLoadLayer;
+    r.filter = kFilterVx9;
+    r.folder = v.DrawingFolder;
+    r.name = "";
+    auto chosen = ShowFileDialog(v, r, false, kOptionsOpen);
+    if (!chosen) {
+        RestoreInputFocus(v);
+        return;
+    }
+    v.dialogs->SetBusy(true);
+    OpenDrawing(v);
+    v.dialogs->SetBusy(false);
+    RedrawAll(v);
+    ShowPrompt(v);
+    RestoreInputFocus(v);
+}
+
+// Save: the layer's entities, where it has any, into a drawing file chosen.
+void SaveLayer(Vary& v, int i) {
+    bool any = false;
+    for (int s = 1; s < v.EntityCount && !any; ++s) any = v.ent.EntLayer[s] == i;
+    if (!any) return;
+    v.PickedEntity = i;
+    v.frm.Label3.Caption = kModeSetWorking;
+    FileDialogRequest r;
+    r.title = kTitleSaveLayer;
+    r.filter = kFilterVx9;
+    r.folder = v.DrawingFolder;
+    r.name = v.LayerName[i] + kDrawingExtension;
+    r.confirmOverwrite = true;
+    auto chosen = ShowFileDialog(v, r, true, kOptionsSave);
+    if (!chosen) {
+        RestoreInputFocus(v);
+        return;
+    }
+    v.DrawingFolder = FolderOf(*chosen);
+    v.dialogs->SetBusy(true);
+    SaveDrawing(v);
+    v.dialogs->SetBusy(false);
+    RestoreInputFocus(v);
+}
+
+}  // namespace
+
+bool LayerListClick(Vary& v, const std::string& mode, int i) {
+    void (*const step)(Vary&, int) = mode == kModeSetWorking    ? SetWorkingLayer
+                                     : mode == kModeHideDisplay ? ShowOrHideLayer
+                                     : mode == kModeName        ? NameLayer
+                                     : mode == kModeUnname      ? UnnameLayer
+                                     : mode == kModeLoad        ? LoadIntoLayer
+                                     : mode == kModeSave        ? SaveLayer
+                                                                : nullptr;
+    if (!step) return false;
+    if (InUse(v, i)) step(v, i);
     return true;
 }
 

@@ -9,9 +9,12 @@
 #include <system_error>
 #include <string>
 
+#include "app/engine.h"
 #include "app/prompt.h"
 #include "app/repaint.h"
+#include "app/texts.h"
 #include "core/binio.h"
+#include "core/geometry.h"
 #include "core/numeric.h"
 #include "core/undo.h"
 #include "files/drawfile.h"
@@ -67,8 +70,9 @@ void CopyRecord(Vary& v, const DrawingRecord& r, int s) {
     e.EntS1[s] = r.S1;
     e.EntS2[s] = r.S2;
     e.EntS3[s] = r.S3;
-    e.EntD1[s] = r.D1;
-    e.EntD2[s] = r.D2;
+    // An arc's angles are kept within one turn: a damaged file may hold any number there.
+    e.EntD1[s] = r.Type == kArc ? BoundedAngle(r.D1) : r.D1;
+    e.EntD2[s] = r.Type == kArc ? BoundedAngle(r.D2) : r.D2;
     e.EntD3[s] = r.D3;
     e.EntColor[s] = r.Color == 0xE0E0E0 ? 0xFFFFFF : r.Color;
     e.EntLayer[s] = ClampLayer(r.Layer);
@@ -216,7 +220,7 @@ bool OpenVx9(Vary& v, DrawingRecordStream& in, const std::string& path, Profile 
         if (p == Profile::Startup) ShowPrompt(v);
         RedrawAll(v);
         v.CurStep = 0;
-        v.Focus = "pic1";
+        SetFocus(v, control::kPic1);
     }
     ReportPartialRead(v, read, path);
     return true;
@@ -263,7 +267,7 @@ bool OpenOld(Vary& v, DrawingRecordStream& in, const std::string& path) {
     FinishOpen(v, steps);
     RedrawAll(v);
     v.CurStep = 0;
-    v.Focus = "pic1";
+    SetFocus(v, control::kPic1);
     ReportPartialRead(v, read, path);
     return true;
 }

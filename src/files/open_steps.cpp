@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/kinds.h"
 #include "core/numeric.h"
 #include "files/files.h"
 #include "files/texts.h"
@@ -72,36 +73,9 @@ double TextWidthUnits(Vary& v, int s, const WorldWindow& kept, float fontScale) 
 }
 
 void AddExtents(Vary& v, Extents& ext, int s, const WorldWindow& kept, float fontScale) {
-    const auto& e = v.ent;
-    const double X1 = e.EntX1[s], Y1 = e.EntY1[s], X2 = e.EntX2[s], Y2 = e.EntY2[s];
-    const double X3 = e.EntX3[s], Y3 = e.EntY3[s], X4 = e.EntX4[s], Y4 = e.EntY4[s];
-    const double X5 = e.EntX5[s], Y5 = e.EntY5[s], S3 = e.EntS3[s];
-    switch (e.EntType[s]) {
-        case kLine: ext.Add(X1, Y1); ext.Add(X2, Y2); break;
-        case kCircle: ext.Add(X1 + S3, Y1 + S3); ext.Add(X1 - S3, Y1 - S3); break;
-        case kArc: ext.Add(X2, Y2); ext.Add(X3, Y3); ext.Add(X4, Y4); break;
-        case kEllipse:
-            // Both ends of the first axis (centre X2/Y2) and of the second, X3 times as long.
-            ext.Add(X1, Y1);
-            ext.Add(2 * X2 - X1, 2 * Y2 - Y1);
-            ext.Add(X2 + X3 * (Y2 - Y1), Y2 + X3 * (X1 - X2));
-            ext.Add(X2 - X3 * (Y2 - Y1), Y2 - X3 * (X1 - X2));
-            break;
-        case kPoint: ext.Add(X1, Y1); break;
-        case kText: {
-            double a = e.EntD1[s] * kRadPerDeg;
-            double w = TextWidthUnits(v, s, kept, fontScale);
-            ext.Add(X1, Y1);
-            ext.Add(X1 + w * std::cos(a), Y1 - w * std::sin(a));
-            ext.Add(X1 + X2 * std::sin(a), Y1 + X2 * std::cos(a));
-            break;
-        }
-        case kOrthoDim: ext.Add(X1, Y1); ext.Add(X2, Y2); ext.Add(X3, Y3); ext.Add(X5, Y5); break;
-        case kRadialDim: ext.Add(X1, Y1); ext.Add(X5, Y5); break;
-        case kLeader: ext.Add(X1, Y1); ext.Add(X3, Y3); break;
-        case kAngularDim: ext.Add(X5, Y5); ext.Add(X4, Y4); ext.Add(X3, Y3); break;
-        default: break;
-    }
+    const double width = v.ent.EntType[s] == kText ? TextWidthUnits(v, s, kept, fontScale) : 0;
+    kinds::ExtentPoints(kinds::Read(v.ent, s), [&](double x, double y) { ext.Add(x, y); },
+                        kinds::ExtentRule::Open, width);
 }
 
 bool IsHatchMarker(const std::string& t) { return t == kBeginHatch || t == kHatch || t == kEndHatch; }

@@ -55,7 +55,7 @@ std::vector<std::uint8_t> EncodeDrawing(Vary& v, SaveMode mode, int lastSlot) {
 
 std::string BackupFileName(const std::string& drawingName) {
     // Only the name counts: a drawing name never takes the backup out of the program's folder.
-    std::string name = TitleOf(drawingName);
+    std::string name = FileTitleOf(drawingName);
     return DropLastChars(name, 4) + kBackupEnding;
 }
 

@@ -6,6 +6,7 @@
 #include "app/engine.h"
 #include "app/prompt.h"
 #include "app/repaint.h"
+#include "app/texts.h"
 #include "core/shared_texts.h"
 #include "hatch/hatch.h"
 #include "hatch/texts.h"
@@ -24,7 +25,7 @@ void HatchCreateMenuClick(Vary& v) {
     v.CurHatch = kNoHatch;
     v.surface->RestoreCopy();
     ShowPrompt(v);
-    SetFocus(v, "pic1");
+    SetFocus(v, control::kPic1);
 }
 
 void CreateHatchClick(Vary& v) {
@@ -46,7 +47,7 @@ void CreateHatchClick(Vary& v) {
         v.dialogs->Message(hatchtext::kNoCell, MsgButtons::Ok);
         v.CurStep = 2;
         ShowPrompt(v);
-        SetFocus(v, "pic1");
+        SetFocus(v, control::kPic1);
         return;
     }
     auto& e = v.ent;
@@ -96,7 +97,7 @@ void CreateHatchClick(Vary& v) {
     RedrawAll(v);
     ShowPrompt(v);
     ListAfterCreate(v);
-    SetFocus(v, "pic1");
+    SetFocus(v, control::kPic1);
 }
 
 }  // namespace vantrel

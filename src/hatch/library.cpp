@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "app/engine.h"
+#include "app/texts.h"
 #include "core/binio.h"
+#include "core/geometry.h"
 #include "core/shared_texts.h"
 #include "files/texts.h"
 #include "hatch/hatch.h"
@@ -89,6 +91,9 @@ HatchRead ReadHatchRecords(ByteStream& file, std::size_t room, std::vector<Hatch
             rows.clear();
             return HatchRead::Damaged;
         }
+        // The angles of an arc are kept within one turn, whatever number the file holds.
+        e.Angle1 = BoundedAngle(e.Angle1);
+        e.Angle2 = BoundedAngle(e.Angle2);
         // One record more than the library can take: the rest of the file is not read.
         if (rows.size() >= room) {
             rows.clear();
@@ -225,7 +230,7 @@ void ListHatchNames(Vary& v) {
     if (v.HatchLibCount != 0) v.CurStep = 0;
     if (!ListHatchNamesIn(v, filetext::kModeSelectHatch)) {
         v.dialogs->Message(hatchtext::kNoneLoaded, MsgButtons::Ok);
-        SetFocus(v, "pic1");
+        SetFocus(v, control::kPic1);
     }
 }
 

@@ -6,6 +6,8 @@
 #include "app/engine.h"
 #include "app/prompt.h"
 #include "app/repaint.h"
+#include "app/texts.h"
+#include "core/binio.h"
 #include "core/numeric.h"
 #include "core/shared_texts.h"
 #include "files/texts.h"
@@ -16,16 +18,6 @@ namespace vantrel {
 
 namespace {
 
-std::string FileTitle(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::string FolderOf(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash);
-}
-
 void ListMenu(Vary& v, const char* mode, const char* refusal) {
     if (v.HatchLibCount != 0) {
         v.CurStep = 0;
@@ -35,7 +27,7 @@ void ListMenu(Vary& v, const char* mode, const char* refusal) {
         }
     }
     v.dialogs->Message(refusal, MsgButtons::Ok);
-    SetFocus(v, "pic1");
+    SetFocus(v, control::kPic1);
 }
 
 bool IsHatchTag(const std::string& tag) {
@@ -51,7 +43,7 @@ void ScaleFocus(Vary& v) {
         v.frm.entry.SelStart = static_cast<int>(v.frm.entry.Text.size());
         SetFocus(v, "entry");
     } else {
-        SetFocus(v, "pic1");
+        SetFocus(v, control::kPic1);
     }
 }
 
@@ -63,7 +55,7 @@ void HatchRemoveMenuClick(Vary& v) { ListMenu(v, filetext::kModeRemoveHatch, hat
 void HatchSaveMenuClick(Vary& v) {
     if (v.HatchLibCount == 0) {
         v.dialogs->Message(hatchtext::kNoneToSave, MsgButtons::Ok);
-        SetFocus(v, "pic1");
+        SetFocus(v, control::kPic1);
         return;
     }
     v.CurStep = 0;
@@ -115,15 +107,15 @@ void HatchOpenMenuClick(Vary& v) {
     r.filter = hatchtext::kFilter;
     r.folder = v.HatchFolder;
     const auto path = v.dialogs->OpenFile(r);
-    const std::string title = path ? FileTitle(*path) : std::string();
+    const std::string title = path ? FileTitleOf(*path) : std::string();
     if (!path || title.size() < 4) {
-        SetFocus(v, "pic1");
+        SetFocus(v, control::kPic1);
         return;
     }
     const std::string name = title.substr(0, title.size() - 4);
     if (HatchNameTaken(v, name)) {
         v.dialogs->Message(hatchtext::kAlreadyLoaded, MsgButtons::Ok);
-        SetFocus(v, "pic1");
+        SetFocus(v, control::kPic1);
         return;
     }
     v.HatchFolder = FolderOf(*path);
@@ -132,7 +124,7 @@ void HatchOpenMenuClick(Vary& v) {
     v.dialogs->SetBusy(false);
     // A file that gave no pattern starts nothing: the library keeps what it had.
     if (!read) {
-        SetFocus(v, "pic1");
+        SetFocus(v, control::kPic1);
         return;
     }
     v.CurHatch = name;
@@ -143,7 +135,7 @@ void HatchOpenMenuClick(Vary& v) {
     v.surface->RestoreCopy();
     ShowPrompt(v);
     v.frm.entry.Set(hatchtext::kPressF1);
-    SetFocus(v, "pic1");
+    SetFocus(v, control::kPic1);
 }
 
 void HatchExplodeMenuClick(Vary& v) {
@@ -151,7 +143,7 @@ void HatchExplodeMenuClick(Vary& v) {
     for (int s = 1; s < v.EntityCount && !selected; ++s) selected = v.ent.EntState[s] == EntStateCode::Sel;
     if (!selected) {
         v.dialogs->Message(kMsgNothingSelected, MsgButtons::Ok);
-        SetFocus(v, "pic1");
+        SetFocus(v, control::kPic1);
         return;
     }
     if (v.dialogs->Message(hatchtext::kCannotUndo, MsgButtons::OkCancel) == MsgResult::Ok) {
@@ -162,7 +154,7 @@ void HatchExplodeMenuClick(Vary& v) {
         if (v.ent.EntState[s] == EntStateCode::Sel) v.ent.EntState[s] = EntStateCode::On;
     v.CurStep = 0;
     RedrawAll(v);
-    SetFocus(v, "pic1");
+    SetFocus(v, control::kPic1);
 }
 
 void RemoveHatchListed(Vary& v, const std::string& name) {
@@ -190,7 +182,7 @@ void SaveHatchListed(Vary& v, const std::string& name) {
         SaveHatchFile(v, *path);
         v.dialogs->SetBusy(false);
     }
-    SetFocus(v, "pic1");
+    SetFocus(v, control::kPic1);
 }
 
 }  // namespace vantrel

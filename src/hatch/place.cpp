@@ -8,6 +8,7 @@
 #include "app/engine.h"
 #include "app/prompt.h"
 #include "app/repaint.h"
+#include "app/texts.h"
 #include "core/drawmod.h"
 #include "core/shared_texts.h"
 #include "core/undo.h"
@@ -334,22 +335,11 @@ float Meet(float s, float a1, float b1, float a2, float b2) {
     return b2 > b1 ? b1 + step : b1 - step;
 }
 
-}  // namespace
-
-bool ChooseHatchCells(Vary& v) {
-    v.CellCount = -1;
-    int k = -1;
-    for (int r = 0; r < v.HatchLibCount && k < 0; ++r)
-        if (v.HatchLibName[r] == v.CurHatch) k = r;
-    if (k < 0) return false;
-    const float w = v.HatchScale * v.HatchLibCellWidth[k];
-    const float h = v.HatchScale * v.HatchLibCellHeight[k];
-    v.HatchCellWidth = w;
-    v.HatchCellHeight = h;
-    if (!(w > 0) || !(h > 0) || !std::isfinite(w) || !std::isfinite(h)) {
-        v.dialogs->Message(hatchtext::kNoCell, MsgButtons::Ok);
-        return false;
-    }
+// The grid of cells about the boundary, from its first point by whole cells of w by h
+// outwards to the boundary's extents, into BoundaryMin/Max; and the largest first points
+// of its segments, into BoundaryLimit. False, with the message, for a grid the tables
+// cannot hold or one so fine that a step of one cell does not move the running sums.
+bool LayCellGrid(Vary& v, float w, float h) {
     const int last = v.BoundaryCount;
     const float x0 = v.BoundaryX1[0], y0 = v.BoundaryY1[0];
     float minX = x0, minY = y0, maxX = x0, maxY = y0;
@@ -369,8 +359,6 @@ bool ChooseHatchCells(Vary& v) {
     v.BoundaryMinY = y0 - static_cast<float>(nt * h);
     v.BoundaryMaxY = y0 + static_cast<float>(nb * h);
 
-    // A grid the tables cannot hold, or one so fine that a step of one cell does not move
-    // the running sums, is refused before anything is made.
     const double columns = (nl + nr + 1), rows = (nt + nb + 1);
     const bool tooFine = v.BoundaryMinX + w == v.BoundaryMinX || v.BoundaryMaxX - w == v.BoundaryMaxX ||
                          v.BoundaryMinY + h == v.BoundaryMinY || v.BoundaryMaxY - h == v.BoundaryMaxY;
@@ -378,69 +366,64 @@ bool ChooseHatchCells(Vary& v) {
         v.dialogs->Message(kMsgTooBig, MsgButtons::OkCancel);
         return false;
     }
+    return true;
+}
 
-    // Vertical pass: runs of the lines x = s, grouped by line.
-    std::vector<int> vFirst{0};
-    v.ScanSegCount = 0;
-    auto addV = [&](float x, float a, float b) {
-        if (v.ScanSegCount >= kHatchTableRows) {
+// One pass of scan lines over the grid, a cell apart: the vertical pass (lines x = s, their
+// runs inside the boundary along y, into ScanSeg) or the horizontal one (lines y = s, runs
+// along x, into ScanSeg2). Gives where each line's runs begin, and one past the last line's.
+// A run past the table's end sets HatchTableFull.
+std::vector<int> ScanPass(Vary& v, bool vertical) {
+    std::vector<int> first{0};
+    std::int32_t& count = vertical ? v.ScanSegCount : v.ScanSeg2Count;
+    count = 0;
+    auto add = [&](float at, float a, float b) {
+        if (count >= kHatchTableRows) {
             v.HatchTableFull = true;
             return;
         }
-        v.ScanSegAX[v.ScanSegCount] = x;
-        v.ScanSegAY[v.ScanSegCount] = a;
-        v.ScanSegBY[v.ScanSegCount] = b;
-        v.ScanSegCount += 1;
+        if (vertical) {
+            v.ScanSegAX[count] = at;
+            v.ScanSegAY[count] = a;
+            v.ScanSegBY[count] = b;
+        } else {
+            v.ScanSeg2AY[count] = at;
+            v.ScanSeg2AX[count] = a;
+            v.ScanSeg2BX[count] = b;
+        }
+        count += 1;
     };
-    for (float s = v.BoundaryMinX; s < v.BoundaryMaxX; s = s + w) {
+    const float from = vertical ? v.BoundaryMinX : v.BoundaryMinY;
+    const float to = vertical ? v.BoundaryMaxX : v.BoundaryMaxY;
+    const float step = vertical ? v.HatchCellWidth : v.HatchCellHeight;
+    const int last = v.BoundaryCount;
+    for (float s = from; s < to; s = s + step) {
         v.CrossCount = 0;
         for (int g = 0; g <= last; ++g) {
-            const float X1 = v.BoundaryX1[g], Y1 = v.BoundaryY1[g], X2 = v.BoundaryX2[g], Y2 = v.BoundaryY2[g];
-            if (X1 == X2) {
-                if (Y1 != Y2 && s == X1) addV(X1, std::min(Y1, Y2), std::max(Y1, Y2));
+            // Across the scan lines (a) and along them (b).
+            const float a1 = vertical ? v.BoundaryX1[g] : v.BoundaryY1[g], b1 = vertical ? v.BoundaryY1[g] : v.BoundaryX1[g];
+            const float a2 = vertical ? v.BoundaryX2[g] : v.BoundaryY2[g], b2 = vertical ? v.BoundaryY2[g] : v.BoundaryX2[g];
+            if (a1 == a2) {
+                if (b1 != b2 && s == a1) add(a1, std::min(b1, b2), std::max(b1, b2));
                 continue;
             }
-            const bool meets = X1 < X2 ? (X1 <= s && s < X2) : (X2 < s && s <= X1);
-            if (meets) AddCrossing(v, s, Meet(s, X1, Y1, X2, Y2));
+            const bool meets = a1 < a2 ? (a1 <= s && s < a2) : (a2 < s && s <= a1);
+            if (!meets) continue;
+            const float m = Meet(s, a1, b1, a2, b2);
+            if (vertical) AddCrossing(v, s, m);
+            else AddCrossing(v, m, s);
         }
-        PairCrossings(v, true, [&](float a, float b) { addV(s, a, b); });
-        vFirst.push_back(v.ScanSegCount);
+        PairCrossings(v, vertical, [&](float a, float b) { add(s, a, b); });
+        first.push_back(count);
     }
-    // Horizontal pass: runs of the lines y = s.
-    std::vector<int> hFirst{0};
-    v.ScanSeg2Count = 0;
-    auto addH = [&](float y, float a, float b) {
-        if (v.ScanSeg2Count >= kHatchTableRows) {
-            v.HatchTableFull = true;
-            return;
-        }
-        v.ScanSeg2AY[v.ScanSeg2Count] = y;
-        v.ScanSeg2AX[v.ScanSeg2Count] = a;
-        v.ScanSeg2BX[v.ScanSeg2Count] = b;
-        v.ScanSeg2Count += 1;
-    };
-    for (float s = v.BoundaryMinY; s < v.BoundaryMaxY; s = s + h) {
-        v.CrossCount = 0;
-        for (int g = 0; g <= last; ++g) {
-            const float X1 = v.BoundaryX1[g], Y1 = v.BoundaryY1[g], X2 = v.BoundaryX2[g], Y2 = v.BoundaryY2[g];
-            if (Y1 == Y2) {
-                if (X1 != X2 && s == Y1) addH(Y1, std::min(X1, X2), std::max(X1, X2));
-                continue;
-            }
-            const bool meets = Y1 < Y2 ? (Y1 <= s && s < Y2) : (Y2 < s && s <= Y1);
-            if (meets) AddCrossing(v, Meet(s, Y1, X1, Y2, X2), s);
-        }
-        PairCrossings(v, false, [&](float a, float b) { addH(s, a, b); });
-        hFirst.push_back(v.ScanSeg2Count);
-    }
-    v.CrossCount = 0;
-    if (v.HatchTableFull) {
-        v.dialogs->Message(kMsgTooBig, MsgButtons::OkCancel);
-        return false;
-    }
+    return first;
+}
 
-    // The cell walk: line c of a pass lies exactly on the edge that the walk's running
-    // sums give the c-th column (row), so each side looks only at the runs of its line.
+// The cell walk: the cells a run of either pass meets, into CellOrigin. Line c of a pass
+// lies exactly on the edge that the walk's running sums give the c-th column (row), so each
+// side looks only at the runs of its line. False, with the message, past the table's end.
+bool WalkCells(Vary& v, const std::vector<int>& vFirst, const std::vector<int>& hFirst) {
+    const float w = v.HatchCellWidth, h = v.HatchCellHeight;
     const int vLines = static_cast<int>(vFirst.size()) - 1, hLines = static_cast<int>(hFirst.size()) - 1;
     auto vSide = [&](int line, float T, float B) {
         if (line >= vLines) return false;
@@ -478,9 +461,37 @@ bool ChooseHatchCells(Vary& v) {
         T = T + h;
         B = B + h;
     }
+    v.CellCount = count - 1;
+    return true;
+}
+
+}  // namespace
+
+bool ChooseHatchCells(Vary& v) {
+    v.CellCount = -1;
+    int k = -1;
+    for (int r = 0; r < v.HatchLibCount && k < 0; ++r)
+        if (v.HatchLibName[r] == v.CurHatch) k = r;
+    if (k < 0) return false;
+    const float w = v.HatchScale * v.HatchLibCellWidth[k];
+    const float h = v.HatchScale * v.HatchLibCellHeight[k];
+    v.HatchCellWidth = w;
+    v.HatchCellHeight = h;
+    if (!(w > 0) || !(h > 0) || !std::isfinite(w) || !std::isfinite(h)) {
+        v.dialogs->Message(hatchtext::kNoCell, MsgButtons::Ok);
+        return false;
+    }
+    if (!LayCellGrid(v, w, h)) return false;
+    const std::vector<int> vFirst = ScanPass(v, true);
+    const std::vector<int> hFirst = ScanPass(v, false);
+    v.CrossCount = 0;
+    if (v.HatchTableFull) {
+        v.dialogs->Message(kMsgTooBig, MsgButtons::OkCancel);
+        return false;
+    }
+    if (!WalkCells(v, vFirst, hFirst)) return false;
     v.ScanSegCount -= 1;
     v.ScanSeg2Count -= 1;
-    v.CellCount = count - 1;
     return true;
 }
 
@@ -669,7 +680,7 @@ void AppendHatchPieces(Vary& v) {
         v.BoundaryCount = 0;
         v.CurFunction = v.ReturnFunction;
         RedrawAll(v);
-        SetFocus(v, "pic1");
+        SetFocus(v, control::kPic1);
         return;
     }
     const float ox = v.BoundaryX1[0], oy = v.BoundaryY1[0];

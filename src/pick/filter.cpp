@@ -8,8 +8,10 @@
 #include "app/engine.h"
 #include "app/prompt.h"
 #include "app/repaint.h"
+#include "app/texts.h"
 #include "core/shared_texts.h"
 #include "core/kinds.h"
+#include "core/selection.h"
 #include "core/undo.h"
 #include "files/files.h"
 #include "pick/names.h"
@@ -24,7 +26,6 @@ constexpr const char* kLayerPrefix = "Layer:";
 constexpr const char* kLayerUsedYes = kLayerUsedText;
 constexpr const char* kMsgCannotUndo = "Cannot be undone!";
 constexpr const char* kEditPrompt = "Right click drawing area to display edit functions:";
-constexpr const char* kPic1 = "pic1";
 constexpr const char* kList1 = "List1";
 constexpr const char* kFilterList = "frmfilter.List1";  // the layer list, as the main window names it
 constexpr int kEscape = 27;
@@ -64,13 +65,8 @@ void ResetFilter(Vary& v) {
 void Hide(Vary& v) {
     v.frmfilter.Visible = false;
     v.frmfilter.FocusControl.clear();
-    SetFocus(v, kPic1);
+    SetFocus(v, control::kPic1);
     Changed(v);
-}
-
-void DeselectAll(Vary& v) {
-    for (int i = 1; i < v.EntityCount; ++i)
-        if (v.ent.EntState[i] == EntStateCode::Sel) v.ent.EntState[i] = EntStateCode::On;
 }
 
 int SelectedNow(const Vary& v) {
@@ -162,20 +158,20 @@ void OpenFilterSettings(Vary& v) {
 void EditsChangeClick(Vary& v) {
     if (v.SelectedCount == 0) {
         v.dialogs->Message(kMsgNothingSelected, MsgButtons::OkCancel);
-        SetFocus(v, kPic1);
+        SetFocus(v, control::kPic1);
         return;
     }
     if (v.FreeEntitySlots < 0) {
         v.dialogs->Message(kMsgTooBig, MsgButtons::OkCancel);
-        DeselectAll(v);
+        DropSelection(v);
         RedrawAll(v);
-        SetFocus(v, kPic1);
+        SetFocus(v, control::kPic1);
         return;
     }
     if (v.UndoRoom < 0 && v.dialogs->Message(kMsgCannotUndo, MsgButtons::OkCancel) != MsgResult::Ok) {
-        DeselectAll(v);
+        DropSelection(v);
         RedrawAll(v);
-        SetFocus(v, kPic1);
+        SetFocus(v, control::kPic1);
         return;
     }
     v.CurStep = 0;
@@ -200,7 +196,7 @@ void FilterListKeyDown(Vary& v, int keyCode) {
     if (keyCode != kEscape) return;
     v.PickedEntity = -1;
     if (IsCurrent(v, FunctionId::Intersection) || IsCurrent(v, FunctionId::TextEdit)) {
-        DeselectAll(v);
+        DropSelection(v);
         RedrawAll(v);
     }
     v.frm.entry.Set(kEditPrompt);
@@ -272,7 +268,7 @@ void FilterAcceptClick(Vary& v) {
 void FilterCancelClick(Vary& v) {
     if (v.frmfilter.Caption == kChangePropertiesCaption) {
         v.EditActive = 0;
-        DeselectAll(v);
+        DropSelection(v);
         v.CurFunction = v.ReturnFunction;
         v.CurStep = 0;
         ShowPrompt(v);

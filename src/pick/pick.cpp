@@ -106,24 +106,37 @@ void SelectWholeHatches(Vary& v) {
     }
 }
 
-void PickObject(Vary& v) {
-    const WorldWindow world = v.surface->GetWorldWindow();
-    v.PickedEntity = -1;
-    const float outerTwips = static_cast<float>(v.surface->PixelWidth()) * TwipsPerPixel(v);
-    v.PickDistance = world.width / (outerTwips / kTwipsPerInch);
+namespace {
 
-    const bool textEdit = IsCurrent(v, FunctionId::TextEdit);
-    const bool tangent = IsCurrent(v, FunctionId::TangentLine);
-    const Pt c{v.ClickX, v.ClickY};
-    const float unitsPerPixelX = world.width / static_cast<float>(v.surface->PixelWidth());
-    const float pixelsPerUnitY = static_cast<float>(v.surface->PixelHeight()) / world.height;
-    const float fontScale = TwipsPerPixel(v) / kTwipsPerPixelAt96Dpi;
-    const float pixelsPerPoint = kTwipsPerPoint / TwipsPerPixel(v);
-    const FontSpec savedFont = v.surface->Font();
+// One pick's measures: the click, the tolerance as it shrinks to the nearest entity found so
+// far, and the view's scales at which a text is measured.
+struct Picker {
+    Vary& v;
+    Pt c;
+    float unitsPerPixelX = 0, pixelsPerUnitY = 0, fontScale = 0, pixelsPerPoint = 0;
+    FontSpec savedFont;
     bool fontChanged = false;
+    float slack = 0;
+    // Arcs count within their sweep and a hundredth of it beyond; an arc of no sweep is a
+    // whole turn.
+    kinds::NearestRule rule;
 
-    float slack = kinds::RoughSlack(c, v.PickDistance);
-    auto take = [&](float d, int slot, const Pt* k, bool strict) {
+    Picker(Vary& vary, const WorldWindow& world) : v(vary), c{vary.ClickX, vary.ClickY} {
+        unitsPerPixelX = world.width / static_cast<float>(v.surface->PixelWidth());
+        pixelsPerUnitY = static_cast<float>(v.surface->PixelHeight()) / world.height;
+        fontScale = TwipsPerPixel(v) / kTwipsPerPixelAt96Dpi;
+        pixelsPerPoint = kTwipsPerPoint / TwipsPerPixel(v);
+        savedFont = v.surface->Font();
+        slack = kinds::RoughSlack(c, v.PickDistance);
+        rule.wrapZeroSweep = true;
+    }
+    ~Picker() {
+        if (fontChanged) v.surface->SetFont(savedFont);
+    }
+
+    // Slot at distance d becomes the picked entity when it is nearer than the tolerance
+    // (`strict`) or as near; k, where given, becomes the current point.
+    void Take(float d, int slot, const Pt* k, bool strict) {
         if (strict ? !(d < v.PickDistance) : !(d <= v.PickDistance)) return;
         v.PickDistance = d;
         slack = kinds::RoughSlack(c, d);
@@ -132,47 +145,56 @@ void PickObject(Vary& v) {
             v.CurX = k->x;
             v.CurY = k->y;
         }
-    };
-    auto measureSegment = [&](int slot, Pt a, Pt b, bool withPoint) {
+    }
+    void TakeSegment(int slot, Pt a, Pt b) {
         float d;
         Pt k;
-        if (SegmentMeasure(c, a, b, d, k)) take(d, slot, withPoint ? &k : nullptr, false);
-    };
+        if (SegmentMeasure(c, a, b, d, k)) Take(d, slot, nullptr, false);
+    }
+    float TextFontSize(int i) const { return v.ent.EntX2[i] * pixelsPerUnitY * fontScale; }
+    // No glyph is wider than kMaxEmsPerByte of the font's size: the longest a text's
+    // baseline can be.
+    float LongestBaseline(int i, float fontSize) const {
+        return static_cast<float>(v.ent.EntText[i].size()) * kMaxEmsPerByte * std::fabs(fontSize) *
+               pixelsPerPoint * std::fabs(unitsPerPixelX);
+    }
 
-    // Arcs count within their sweep and a hundredth of it beyond; an arc of no sweep is a
-    // whole turn.
-    kinds::NearestRule rule;
-    rule.wrapZeroSweep = true;
-    const kinds::KindSet pickable = textEdit ? kinds::Of(kText, kOrthoDim, kRadialDim, kLeader)
-                                    : tangent ? kinds::Of(kCircle, kArc)
-                                              : kinds::kDrawnKinds;
-    const int last = std::min<int>(v.EntityCount, kEntitySlots);
-    for (int i = 1; i < last; ++i) {
-        if (!kinds::Shown(v.ent.EntState[i])) continue;
-        const int kind = v.ent.EntType[i];
-        if (!kinds::Has(pickable, kind)) continue;
-        if (kinds::RoughlyBeyond(v.ent, i, kind, c, slack)) continue;
-        // A text's baseline may reach as far as its longest possible width from its start.
-        float fontSize = 0;
+    // Whether slot i (of a pickable kind) lies surely beyond the tolerance, by its quick
+    // bounds; a text by the longest baseline it may have, so that a far text needs no font.
+    bool SurelyOut(int i, int kind) const {
+        if (kinds::RoughlyBeyond(v.ent, i, kind, c, slack)) return true;
         if (kind == kText) {
-            fontSize = v.ent.EntX2[i] * pixelsPerUnitY * fontScale;
-            // No glyph is wider than kMaxEmsPerByte of the font's size, so a far text needs
-            // no font.
-            const float longest = static_cast<float>(v.ent.EntText[i].size()) * kMaxEmsPerByte *
-                                  std::fabs(fontSize) * pixelsPerPoint * std::fabs(unitsPerPixelX);
             const float gap = std::max(std::fabs(v.ent.EntX1[i] - c.x), std::fabs(v.ent.EntY1[i] - c.y));
-            if (gap * 0.9999f > slack + longest * 1.0003f) continue;
-        } else if (kind > kPoint && kinds::SurelyBeyond(kinds::Reach(v.ent, i), c, v.PickDistance)) {
-            continue;
+            return gap * 0.9999f > slack + LongestBaseline(i, TextFontSize(i)) * 1.0003f;
         }
+        return kind > kPoint && kinds::SurelyBeyond(kinds::Reach(v.ent, i), c, v.PickDistance);
+    }
 
+    // A text by its start and, where it could reach the click, its baseline as drawn.
+    void MeasureText(int i) {
+        const Pt p1 = P1(v, i);
+        Take(Dist(p1, c), i, nullptr, false);
+        const float fontSize = TextFontSize(i);
+        if (Dist(p1, c) - LongestBaseline(i, fontSize) > v.PickDistance) return;
+        FontSpec f = savedFont;
+        f.name = v.ent.EntFont[i];
+        f.size = fontSize;
+        v.surface->SetFont(f);
+        fontChanged = true;
+        float w = static_cast<float>(v.surface->TextWidthPixels(v.ent.EntText[i])) * unitsPerPixelX;
+        double beta = v.ent.EntD1[i] * kRadPerDeg;
+        Pt e{static_cast<float>(p1.x + w * std::cos(beta)), static_cast<float>(p1.y - w * std::sin(beta))};
+        TakeSegment(i, p1, e);
+    }
+
+    void Measure(int i, int kind) {
         switch (kind) {
             case kLine:
             case kCircle:
             case kArc: {
                 Pt k;
                 if (!kinds::NearestPoint(v.ent, i, c, rule, k)) break;
-                take(Dist(k, c), i, &k, false);
+                Take(Dist(k, c), i, &k, false);
                 break;
             }
             case kEllipse: {
@@ -181,65 +203,42 @@ void PickObject(Vary& v) {
                 for (int deg = 0; deg < 360; deg += 10) {
                     float theta = static_cast<float>(deg * kRadPerDeg);
                     Pt k = e.At(theta);
-                    take(Dist(k, c), i, &k, true);
+                    Take(Dist(k, c), i, &k, true);
                 }
                 break;
             }
-            case kPoint:
-                take(Dist(P1(v, i), c), i, nullptr, false);
-                break;
-            case kText: {
-                Pt p1 = P1(v, i);
-                take(Dist(p1, c), i, nullptr, false);
-                // The baseline is measured only where it could reach the click.
-                const float longest = static_cast<float>(v.ent.EntText[i].size()) * kMaxEmsPerByte *
-                                      std::fabs(fontSize) * pixelsPerPoint * std::fabs(unitsPerPixelX);
-                if (Dist(p1, c) - longest > v.PickDistance) break;
-                FontSpec f = savedFont;
-                f.name = v.ent.EntFont[i];
-                f.size = fontSize;
-                v.surface->SetFont(f);
-                fontChanged = true;
-                float w = static_cast<float>(v.surface->TextWidthPixels(v.ent.EntText[i])) *
-                          unitsPerPixelX;
-                double beta = v.ent.EntD1[i] * kRadPerDeg;
-                Pt e{static_cast<float>(p1.x + w * std::cos(beta)),
-                     static_cast<float>(p1.y - w * std::sin(beta))};
-                measureSegment(i, p1, e, false);
-                break;
-            }
+            case kPoint: Take(Dist(P1(v, i), c), i, nullptr, false); break;
+            case kText: MeasureText(i); break;
             case kOrthoDim:
-                take(Dist(P5(v, i), c), i, nullptr, false);
-                measureSegment(i, P3(v, i), P4(v, i), false);
+                Take(Dist(P5(v, i), c), i, nullptr, false);
+                TakeSegment(i, P3(v, i), P4(v, i));
                 break;
             case kRadialDim:
-                take(Dist(P5(v, i), c), i, nullptr, false);
-                measureSegment(i, P1(v, i), P2(v, i), false);
+                Take(Dist(P5(v, i), c), i, nullptr, false);
+                TakeSegment(i, P1(v, i), P2(v, i));
                 break;
             case kLeader:
-                take(Dist(P2(v, i), c), i, nullptr, false);
-                measureSegment(i, P1(v, i), P2(v, i), false);
+                Take(Dist(P2(v, i), c), i, nullptr, false);
+                TakeSegment(i, P1(v, i), P2(v, i));
                 break;
             case kAngularDim: {
-                take(Dist(P5(v, i), c), i, nullptr, false);
+                Take(Dist(P5(v, i), c), i, nullptr, false);
                 auto angle = geom::AngleAbout(P1(v, i), c);
-                if (!angle || !geom::WithinSweep(*angle, v.ent.EntD1[i], v.ent.EntD2[i], 0.01, false))
-                    break;
+                if (!angle || !geom::WithinSweep(*angle, v.ent.EntD1[i], v.ent.EntD2[i], 0.01, false)) break;
                 Pt k = geom::NearestOnCircle(c, P1(v, i), v.ent.EntS3[i]);
-                take(Dist(k, c), i, nullptr, false);
+                Take(Dist(k, c), i, nullptr, false);
                 break;
             }
-            default:
-                break;
+            default: break;
         }
     }
-    if (fontChanged) v.surface->SetFont(savedFont);
+};
 
-    if (IsCurrent(v, FunctionId::RadialDimension) || v.PickedEntity == -1) return;
-
+// The picked entity changes between selected and not; a line, circle or arc keeps the
+// picked point in its point 5, and a member of a hatch takes its whole run along.
+void TogglePicked(Vary& v, bool tangent) {
     const int p = v.PickedEntity;
-    const EntStateCode s =
-        v.ent.EntState[p] == EntStateCode::Sel ? EntStateCode::On : EntStateCode::Sel;
+    const EntStateCode s = v.ent.EntState[p] == EntStateCode::Sel ? EntStateCode::On : EntStateCode::Sel;
     const int kind = v.ent.EntType[p];
     if (kind == kLine || kind == kCircle || kind == kArc) {
         v.ent.EntX5[p] = v.CurX;
@@ -249,6 +248,34 @@ void PickObject(Vary& v) {
     v.ent.EntState[p] = s;
     if (!tangent) v.CurStep = 0;
     RedrawAll(v);
+}
+
+}  // namespace
+
+void PickObject(Vary& v) {
+    const WorldWindow world = v.surface->GetWorldWindow();
+    v.PickedEntity = -1;
+    const float outerTwips = static_cast<float>(v.surface->PixelWidth()) * TwipsPerPixel(v);
+    v.PickDistance = world.width / (outerTwips / kTwipsPerInch);
+
+    const bool textEdit = IsCurrent(v, FunctionId::TextEdit);
+    const bool tangent = IsCurrent(v, FunctionId::TangentLine);
+    const kinds::KindSet pickable = textEdit ? kinds::Of(kText, kOrthoDim, kRadialDim, kLeader)
+                                    : tangent ? kinds::Of(kCircle, kArc)
+                                              : kinds::kDrawnKinds;
+    {
+        Picker picker(v, world);
+        const int last = std::min<int>(v.EntityCount, kEntitySlots);
+        for (int i = 1; i < last; ++i) {
+            if (!kinds::Shown(v.ent.EntState[i])) continue;
+            const int kind = v.ent.EntType[i];
+            if (!kinds::Has(pickable, kind) || picker.SurelyOut(i, kind)) continue;
+            picker.Measure(i, kind);
+        }
+    }  // the surface's font back as it was
+
+    if (IsCurrent(v, FunctionId::RadialDimension) || v.PickedEntity == -1) return;
+    TogglePicked(v, tangent);
 }
 
 }  // namespace vantrel

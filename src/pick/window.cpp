@@ -5,6 +5,7 @@
 #include "app/engine.h"
 #include "app/commands.h"
 #include "app/repaint.h"
+#include "app/texts.h"
 #include "app/zoom.h"
 #include "core/dimdraw.h"
 #include "core/kinds.h"
@@ -109,7 +110,7 @@ void SelectInWindow(Vary& v, const Rect& r) {
     }
     SelectWholeHatches(v);
     RedrawAll(v);
-    SetFocus(v, "pic1");
+    SetFocus(v, control::kPic1);
 }
 
 }  // namespace

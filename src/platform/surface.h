@@ -2,7 +2,9 @@
 // The drawing area as the program sees it. The Qt layer implements it on a QImage;
 // tests use a recording fake. Coordinates are drawing units in the world window
 // unless the surface has been switched to pixel scale.
+#include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <string>
 
 namespace vantrel {
@@ -26,6 +28,19 @@ struct FontSpec {
 struct WorldWindow {
     float left = 0, top = 0, width = 1, height = 1;
 };
+
+// An arc's angles (radians) as a surface draws them: the start within one turn, and the sweep
+// counter-clockwise from it, more than none and at most a turn. Angles of any size (a damaged
+// file holds 1e20) lose their whole turns at once, never a turn at a time. False for an
+// angle that is no number or infinite: such an arc is not drawn.
+inline bool ArcSweep(double startAngle, double endAngle, double& start, double& sweep) {
+    constexpr double kTurn = 2 * std::numbers::pi;
+    start = std::fmod(startAngle, kTurn);
+    sweep = std::fmod(endAngle - startAngle, kTurn);
+    if (!std::isfinite(start) || !std::isfinite(sweep)) return false;
+    if (sweep <= 0) sweep += kTurn;
+    return true;
+}
 
 class Surface {
 public:

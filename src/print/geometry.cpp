@@ -8,6 +8,7 @@
 
 #include "app/repaint.h"
 #include "core/dimdraw.h"
+#include "core/geometry.h"
 #include "core/numeric.h"
 #include "core/view.h"
 #include "platform/printer.h"
@@ -255,6 +256,8 @@ PagePoint PagePointOnCircle(PagePoint c, double r, double a) {
 namespace {
 
 void ArcChords(Vary& v, PageStrokes& out, int slot, PagePoint centre, double r, double a0, double a1) {
+    a0 = BoundedAngle(a0);
+    a1 = BoundedAngle(a1);
     double w = a1 - a0;
     if (w < 0) w += kTwoPi;
     if (!std::isfinite(w) || !std::isfinite(r)) return;

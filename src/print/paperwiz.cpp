@@ -1,5 +1,7 @@
 // The Paper Wizard: a double sheet border for a paper size, a border width and a scale.
+#include "app/engine.h"
 #include "app/repaint.h"
+#include "app/texts.h"
 #include "app/zoom.h"
 #include "core/enterdat.h"
 #include "core/numeric.h"
@@ -113,7 +115,7 @@ void DrawPaperBorder(Vary& v) {
             ++v.EntityCount;
         }
         ZoomExtents(v);
-        v.frm.FocusControl = "pic1";
+        SetFocus(v, control::kPic1);
     }
     RedrawAll(v);
     v.CurColor = remembered;

@@ -38,13 +38,6 @@ void TickWeight(Vary& v, int which) {
     v.frm.prtwt4.Checked = which == 4;
 }
 
-// Whether angle t (radians) lies on the arc running counter-clockwise from a0 over sweep w.
-bool OnSweep(double t, double a0, double w) {
-    double d = std::fmod(t - a0, kTwoPi);
-    if (d < 0) d += kTwoPi;
-    return d <= w;
-}
-
 bool PrinterUsable(const Vary& v) {
     return v.printer && v.printer->Available() && std::isfinite(v.PageWidth) &&
            std::isfinite(v.PageHeight) && v.PageWidth > 720 && v.PageHeight > 720;
@@ -69,78 +62,8 @@ bool SelectionExtents(const Vary& v, PrintExtents& e) {
     const auto& t = v.ent;
     for (int i = 1; i < v.EntityCount; ++i) {
         if (!IsSelected(v, i)) continue;
-        const double x1 = t.EntX1[i], y1 = t.EntY1[i], x2 = t.EntX2[i], y2 = t.EntY2[i];
-        const double x3 = t.EntX3[i], y3 = t.EntY3[i];
-        switch (t.EntType[i]) {
-        case kLine:
-            take(x1, y1);
-            take(x2, y2);
-            break;
-        case kCircle: {
-            const double r = t.EntS3[i];
-            take(x1 + r, y1 + r);
-            take(x1 - r, y1 - r);
-            break;
-        }
-        case kArc: {
-            // Its two ends, and wherever the arc crosses an axis through its centre.
-            take(x2, y2);
-            take(x3, y3);
-            const double r = t.EntS3[i], a0 = t.EntD1[i];
-            double w = t.EntD2[i] - a0;
-            if (w < 0) w += kTwoPi;
-            if (!std::isfinite(w)) break;
-            if (OnSweep(0, a0, w)) take(x1 + r, y1);
-            if (OnSweep(kHalfPi, a0, w)) take(x1, y1 - r);
-            if (OnSweep(kPi, a0, w)) take(x1 - r, y1);
-            if (OnSweep(kThreeHalfPi, a0, w)) take(x1, y1 + r);
-            break;
-        }
-        case kEllipse: {
-            const double k = t.EntX3[i];
-            take(x1, y1);
-            take(2 * x2 - x1, 2 * y2 - y1);
-            take(x2 + k * (y2 - y1), y2 + k * (x1 - x2));
-            take(x2 - k * (y2 - y1), y2 - k * (x1 - x2));
-            break;
-        }
-        case kPoint:
-            take(x1, y1);
-            break;
-        case kText: {
-            const double w = std::fabs(t.EntS3[i]), h = t.EntX2[i];
-            const double a = t.EntD1[i] * kRadPerDeg;
-            take(x1, y1);
-            take(x1 + w * std::cos(a), y1 - w * std::sin(a));
-            take(x1 + h * std::sin(a), y1 + h * std::cos(a));
-            break;
-        }
-        case kOrthoDim:
-            take(x1, y1);
-            take(x2, y2);
-            take(x3, y3);
-            take(t.EntX4[i], t.EntY4[i]);
-            take(t.EntX5[i], t.EntY5[i]);
-            break;
-        case kRadialDim:
-            take(x1, y1);
-            take(x2, y2);
-            take(t.EntX5[i], t.EntY5[i]);
-            break;
-        case kLeader:
-            take(x1, y1);
-            take(x2, y2);
-            take(x3, y3);
-            break;
-        case kAngularDim:
-            take(t.EntX5[i], t.EntY5[i]);
-            take(x1, y1);
-            take(x2, y2);
-            take(x3, y3);
-            break;
-        default:
-            break;
-        }
+        // A text by its stored width.
+        kinds::ExtentPoints(kinds::Read(t, i), take, kinds::ExtentRule::Print, std::fabs(t.EntS3[i]));
     }
     return any;
 }

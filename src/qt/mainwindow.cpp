@@ -442,6 +442,22 @@ void MainWindow::Sync() {
 
 void MainWindow::SyncOnce() {
     syncing_ = true;
+    SyncWindow();
+    SyncBoxesLabelsButtons();
+    SyncCombo();
+    SyncList();
+    SyncMenus();
+    SyncFocus();
+    syncing_ = false;
+
+    if (filter_) filter_->Refresh();
+    if (settup_) settup_->Refresh();
+    if (help_) help_->Refresh();
+    pic_->update();
+    RunRequests();
+}
+
+void MainWindow::SyncWindow() {
     const MainForm& f = v_.frm;
     setWindowTitle(QString::fromStdString(f.Caption));
     SetSheet(central_, QString("QWidget#central { background: %1; }").arg(Css(f.BackColor)));
@@ -451,7 +467,10 @@ void MainWindow::SyncOnce() {
         pal.setColor(QPalette::Window, QColor(Css(f.BackColor)));
         central_->setPalette(pal);
     }
+}
 
+void MainWindow::SyncBoxesLabelsButtons() {
+    const MainForm& f = v_.frm;
     auto syncBox = [this](const char* name, const TextBox& b) {
         auto* w = static_cast<QLineEdit*>(Control(name));
         const QString t = QString::fromStdString(b.Text);
@@ -482,7 +501,10 @@ void MainWindow::SyncOnce() {
         w->setEnabled(s.Enabled);
         SetSheet(w, QString("background: %1; color: black;").arg(Css(s.BackColor)));
     }
+}
 
+void MainWindow::SyncCombo() {
+    const MainForm& f = v_.frm;
     auto* combo = static_cast<QComboBox*>(Control("Combo3"));
     QStringList items;
     for (const auto& s : f.Combo3.Items) items << QString::fromStdString(s);
@@ -496,7 +518,10 @@ void MainWindow::SyncOnce() {
                              .arg(Css(f.Combo3.BackColor), Css(f.Combo3.ForeColor)));
     const QString comboText = QString::fromStdString(f.Combo3.Text);
     if (combo->currentText() != comboText) combo->setEditText(comboText);
+}
 
+void MainWindow::SyncList() {
+    const MainForm& f = v_.frm;
     auto* list = static_cast<QListWidget*>(Control("List1"));
     QStringList lines;
     for (const auto& s : f.List1.Items) lines << QString::fromStdString(s);
@@ -510,7 +535,9 @@ void MainWindow::SyncOnce() {
                             .arg(Css(f.List1.BackColor), Css(f.List1.ForeColor)));
     if (f.List1.ListIndex >= 0 && f.List1.ListIndex < list->count())
         list->setCurrentRow(f.List1.ListIndex);
+}
 
+void MainWindow::SyncMenus() {
     for (int i = 0; i < kMenuBarSize; ++i) {
         const MenuEntry& e = kMenuBar[i];
         if (!e.item) continue;
@@ -526,15 +553,9 @@ void MainWindow::SyncOnce() {
         a->setEnabled(m.Enabled);
         a->setVisible(m.Visible);
     }
+}
 
-    SyncFocus();
-    syncing_ = false;
-
-    if (filter_) filter_->Refresh();
-    if (settup_) settup_->Refresh();
-    if (help_) help_->Refresh();
-    pic_->update();
-
+void MainWindow::RunRequests() {
     if (v_.PopupEditsMenu) {
         v_.PopupEditsMenu = false;
         const double dpi = Dpi();
@@ -547,7 +568,7 @@ void MainWindow::SyncOnce() {
         ending_ = true;
         if (filter_) filter_->hide();
         if (settup_) settup_->hide();
-    if (help_) help_->hide();
+        if (help_) help_->hide();
         close();
         QCoreApplication::exit(0);
     }

@@ -58,6 +58,15 @@ private:
     void ApplyLayout();
     void RunResize();  // the program's Resize event, then the layout and the widgets
     void SyncOnce();
+    // The steps of SyncOnce: the window's caption and colour, the text boxes, labels and
+    // buttons, the layer box, the selection list, the menu items, and what the program asked
+    // of the window (the edits popup, the end).
+    void SyncWindow();
+    void SyncBoxesLabelsButtons();
+    void SyncCombo();
+    void SyncList();
+    void SyncMenus();
+    void RunRequests();
     void SyncFocus();
     double Dpi() const;
 

@@ -196,12 +196,11 @@ void QtSurface::Circle(double cx, double cy, double r) {
 void QtSurface::Arc(double cx, double cy, double r, double startAngle, double endAngle) {
     DrawPendingLines();
     const double rx = pixelScale_ ? r : r * ScaleX(), ry = pixelScale_ ? r : r * ScaleY();
-    double span = endAngle - startAngle;
-    const double turn = 2 * kExactPi;
-    while (span <= 0) span += turn;
-    while (span > turn) span -= turn;
+    // Qt takes sixteenths of a degree.
+    double start, span;
+    if (!ArcSweep(startAngle, endAngle, start, span) || !std::isfinite(rx) || !std::isfinite(ry)) return;
     const QRectF box(Px(cx) - rx, Py(cy) - ry, 2 * rx, 2 * ry);
-    Painter().drawArc(box, static_cast<int>(std::lround(startAngle * kDegreesPerRadian * 16)),
+    Painter().drawArc(box, static_cast<int>(std::lround(start * kDegreesPerRadian * 16)),
                       static_cast<int>(std::lround(span * kDegreesPerRadian * 16)));
     Changed();
 }

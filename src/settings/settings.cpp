@@ -14,8 +14,10 @@
 #include <optional>
 #include <system_error>
 
+#include "app/engine.h"
 #include "app/events.h"
 #include "app/pen.h"
+#include "app/texts.h"
 #include "core/binio.h"
 #include "core/cp1252.h"
 #include "core/numeric.h"
@@ -539,7 +541,7 @@ void SettupLabel4Click(Vary& v) {
 void SettupText1KeyDown(Vary& v, int keyCode) {
     if (keyCode != 27) return;
     v.settup.Visible = false;
-    v.frm.FocusControl = "pic1";
+    SetFocus(v, control::kPic1);
 }
 
 void SettupUnload(Vary& v) {

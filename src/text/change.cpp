@@ -5,6 +5,7 @@
 #include "app/engine.h"
 #include "app/repaint.h"
 #include "app/texts.h"
+#include "core/kinds.h"
 #include "core/numeric.h"
 #include "core/undo.h"
 #include "text/text.h"
@@ -43,24 +44,10 @@ double LineWidth(Vary& v, const std::string& line, const std::string& font, doub
 // dimension in slot i that a changed copy keeps.
 void CopyDimension(Vary& v, int i, int n) {
     auto& e = v.ent;
-    e.EntX1[n] = e.EntX1[i], e.EntY1[n] = e.EntY1[i];
-    e.EntX2[n] = e.EntX2[i], e.EntY2[n] = e.EntY2[i];
-    e.EntX3[n] = e.EntX3[i], e.EntY3[n] = e.EntY3[i];
-    e.EntX4[n] = e.EntX4[i], e.EntY4[n] = e.EntY4[i];
-    e.EntX5[n] = e.EntX5[i], e.EntY5[n] = e.EntY5[i];
-    e.EntS1[n] = e.EntS1[i], e.EntS2[n] = e.EntS2[i];
-    e.EntD1[n] = e.EntD1[i], e.EntD2[n] = e.EntD2[i];
-    const bool angular = e.EntType[i] == kAngularDim;
-    if (angular) {
-        e.EntS3[n] = e.EntS3[i];
-        e.EntD3[n] = e.EntD3[i];
-    }
-    e.EntText[n] = e.EntText[i];
-    e.EntFont[n] = e.EntFont[i];
-    e.EntTag[n] = e.EntTag[i];
+    kinds::CopyColumns(e, i, n);
     e.EntLayer[n] = e.EntLayer[i];
     e.EntColor[n] = e.EntColor[i];
-    e.EntStyle[n] = angular ? e.EntStyle[i] : std::int16_t{0};
+    if (e.EntType[i] != kAngularDim) e.EntStyle[n] = 0;  // an angular one keeps its arrow style
     e.EntType[n] = e.EntType[i];
     e.EntState[n] = EntStateCode::On;
 }

@@ -6,6 +6,7 @@
 #include "app/engine.h"
 #include "app/prompt.h"
 #include "app/repaint.h"
+#include "app/texts.h"
 #include "files/files.h"
 #include "text/textentry.h"
 #include "core/cp1252.h"
@@ -96,7 +97,7 @@ void InsertTextPreview(Vary& v) {
         DrawCurrentText(v);
         AdvanceTextLine(v);
     }
-    SetFocus(v, "pic1");
+    SetFocus(v, control::kPic1);
 }
 
 namespace {
@@ -106,7 +107,7 @@ void EndInsertText(Vary& v) {
     v.CurStep = 0;
     v.CurFunction = v.ReturnFunction;
     RedrawAll(v);
-    SetFocus(v, "pic1");
+    SetFocus(v, control::kPic1);
 }
 
 }  // namespace

@@ -9,8 +9,10 @@
 #include "app/engine.h"
 #include "app/prompt.h"
 #include "app/repaint.h"
+#include "app/texts.h"
 #include "core/drawmod.h"
 #include "core/enterdat.h"
+#include "core/kinds.h"
 #include "core/messages.h"
 #include "core/numeric.h"
 #include "core/undo.h"
@@ -118,7 +120,7 @@ void LeaderEnter(Vary& v) {
     v.frm.entry.Set("");
     v.CurStep = 1;
     ShowPrompt(v);
-    SetFocus(v, "pic1");
+    SetFocus(v, control::kPic1);
 }
 
 // Width of Text1 at the stored height of text `p`, the way the repaint sizes stored texts.
@@ -152,41 +154,20 @@ void TextEditEnter(Vary& v) {
     const std::int16_t kind = e.EntType[p];
     const bool dimension = kind == kOrthoDim || kind == kRadialDim || kind == kLeader;
     const bool angular = kind == kAngularDim;
-    if (dimension || angular) {
-        e.EntX1[n] = e.EntX1[p];
-        e.EntY1[n] = e.EntY1[p];
-    } else {
+    // The copy keeps the picked entity's columns but for the new text, a text's start and
+    // its width.
+    kinds::CopyColumns(e, p, n);
+    if (!dimension && !angular) {
         e.EntX1[n] = v.WorkX[1];
         e.EntY1[n] = v.WorkY[1];
-    }
-    e.EntX2[n] = e.EntX2[p];
-    e.EntY2[n] = e.EntY2[p];
-    e.EntX3[n] = e.EntX3[p];
-    e.EntX4[n] = e.EntX4[p];
-    e.EntY4[n] = e.EntY4[p];
-    e.EntD1[n] = e.EntD1[p];
-    if (dimension || angular) {
-        e.EntY3[n] = e.EntY3[p];
-        e.EntX5[n] = e.EntX5[p];
-        e.EntY5[n] = e.EntY5[p];
-        e.EntS1[n] = e.EntS1[p];
-        e.EntS2[n] = e.EntS2[p];
-        e.EntD2[n] = e.EntD2[p];
-    }
-    if (angular) {
-        e.EntD3[n] = e.EntD3[p];
-        e.EntS3[n] = e.EntS3[p];
-    } else if (!dimension) {
         v.TextLineWidth = StoredTextWidth(v, p);
         e.EntS3[n] = static_cast<float>(v.TextLineWidth);
     }
     e.EntText[n] = v.frm.Text1.Text;
-    e.EntFont[n] = e.EntFont[p];
     e.EntLayer[n] = e.EntLayer[p];
     e.EntColor[n] = e.EntColor[p];
-    e.EntTag[n] = e.EntTag[p];
     e.EntState[n] = EntStateCode::On;
-    e.EntStyle[n] = angular ? e.EntStyle[p] : std::int16_t{0};
+    if (!angular) e.EntStyle[n] = 0;
     e.EntType[n] = dimension ? kind : angular ? std::int16_t{kAngularDim} : std::int16_t{kText};
 
     UndoSection undo(v);
@@ -202,7 +183,7 @@ void TextEditEnter(Vary& v) {
     v.CurStep = 0;
     v.PickedEntity = -1;
     ShowPrompt(v);
-    SetFocus(v, "pic1");
+    SetFocus(v, control::kPic1);
 }
 
 void TextEntryChange(Vary& v) {

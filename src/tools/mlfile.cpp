@@ -6,6 +6,7 @@
 #include "app/engine.h"
 #include "app/commands.h"
 #include "app/prompt.h"
+#include "app/texts.h"
 #include "core/binio.h"
 #include "tools/protocol.h"
 #include "tools/tools.h"
@@ -13,16 +14,6 @@
 namespace vantrel {
 
 namespace {
-
-std::string FileTitle(const std::string& path) {
-    auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::string FolderOf(const std::string& path) {
-    auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash);
-}
 
 void ListInMode(Vary& v, const char* mode) {
     v.frm.Label3.Caption = mode;
@@ -59,7 +50,7 @@ void ListMenuClick(Vary& v, const ListMenu& menu) {
     }
     if (v.MultiLineCount == 0 || count == 0) {
         v.dialogs->Message(menu.refusal, MsgButtons::Ok);
-        SetFocus(v, toolfocus::kPic1);
+        SetFocus(v, control::kPic1);
         return;
     }
     ListInMode(v, menu.mode);
@@ -83,7 +74,7 @@ void CreateMenuClick(Vary& v) {
     v.CurFunction = FunctionId::CreateMultipleLines;
     v.surface->RestoreCopy();
     ShowPrompt(v);
-    SetFocus(v, toolfocus::kPic1);
+    SetFocus(v, control::kPic1);
 }
 
 void StartMultiLines(Vary& v) {
@@ -93,7 +84,7 @@ void StartMultiLines(Vary& v) {
     v.ReturnFunction = FunctionId::MultipleLines;
     v.surface->RestoreCopy();
     ShowPrompt(v);
-    SetFocus(v, toolfocus::kPic1);
+    SetFocus(v, control::kPic1);
 }
 
 void OpenMenuClick(Vary& v) {
@@ -103,10 +94,10 @@ void OpenMenuClick(Vary& v) {
     r.folder = v.MultiLineFolder;
     auto path = v.dialogs->OpenFile(r);
     if (!path) {
-        SetFocus(v, toolfocus::kPic1);
+        SetFocus(v, control::kPic1);
         return;
     }
-    std::string title = FileTitle(*path);
+    std::string title = FileTitleOf(*path);
     if (MultiLineNameTaken(v, title)) {
         v.dialogs->Message(tooltext::kAlreadyLoaded, MsgButtons::Ok);
         return;
@@ -159,7 +150,7 @@ bool ToolsListClick(Vary& v, const std::string& mode) {
             SaveMultiLineFile(v, *path);
             v.dialogs->SetBusy(false);
         }
-        SetFocus(v, toolfocus::kPic1);
+        SetFocus(v, control::kPic1);
     }
     return true;
 }

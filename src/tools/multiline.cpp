@@ -6,6 +6,7 @@
 #include "app/engine.h"
 #include "app/prompt.h"
 #include "app/repaint.h"
+#include "app/texts.h"
 #include "core/drawmod.h"
 #include "core/enterdat.h"
 #include "core/numeric.h"
@@ -208,7 +209,7 @@ void CreateMultiLineClick(Vary& v) {
     if (v.MultiLineCount + lines > kMultiLineRows) {
         v.dialogs->Message(tooltext::kTooBig, MsgButtons::Ok);
         EndCreate(v);
-        SetFocus(v, toolfocus::kPic1);
+        SetFocus(v, control::kPic1);
         return;
     }
     bool first = true;
@@ -239,7 +240,7 @@ void CreateMultiLineClick(Vary& v) {
     }
     EndCreate(v);
     ListMultiLineNames(v);
-    SetFocus(v, toolfocus::kPic1);
+    SetFocus(v, control::kPic1);
 }
 
 }  // namespace vantrel

@@ -13,7 +13,6 @@ namespace vantrel {
 
 // Controls that take the keyboard focus after a tool or a library command.
 namespace toolfocus {
-inline constexpr const char* kPic1 = "pic1";
 inline constexpr const char* kList1 = "List1";
 }  // namespace toolfocus
 

@@ -6,6 +6,7 @@
 #include "app/engine.h"
 #include "app/prompt.h"
 #include "app/repaint.h"
+#include "app/texts.h"
 #include "core/enterdat.h"
 #include "pick/pick.h"
 #include "tools/protocol.h"
@@ -87,7 +88,7 @@ void FinishTangent(Vary& v, bool made) {
     RedrawAll(v);
     v.CurStep = 0;
     if (!made) v.frm.entry.Set(tooltext::kRequiredObjects);
-    SetFocus(v, toolfocus::kPic1);
+    SetFocus(v, control::kPic1);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "app/engine.h"
 #include "app/prompt.h"
 #include "app/repaint.h"
+#include "app/texts.h"
 #include "text/textentry.h"
 #include "wiring/textentry.h"
 #include "app/typed.h"
@@ -93,7 +94,7 @@ void EnterTypedLength(Vary& v) {
         PlaceBlankNext(v, v.WorkDistance, v.OrthoSector);
         v.BlankStep = static_cast<std::int16_t>(v.BlankStep + 1);
         BlankLineClick(v);
-        SetFocus(v, "pic1");
+        SetFocus(v, control::kPic1);
         return;
     }
     if (IsCurrent(v, FunctionId::ConcentricCopy)) {
@@ -103,20 +104,20 @@ void EnterTypedLength(Vary& v) {
     if (IsCurrent(v, FunctionId::Fillet)) {
         v.FilletRadius = static_cast<float>(v.WorkDistance);
         ShowPrompt(v);
-        SetFocus(v, "pic1");
+        SetFocus(v, control::kPic1);
         return;
     }
     // A function that takes no typed point keeps its step: the value is dropped, as is a
     // length below 0.012 in an empty drawing.
     if (!TakesTypedPoint(v) || (v.EntityCount == 1 && v.WorkDistance < 0.012)) {
         ShowPrompt(v);
-        SetFocus(v, "pic1");
+        SetFocus(v, control::kPic1);
         return;
     }
     PlaceTypedPoint(v);
     v.CurStep = static_cast<std::int16_t>(v.CurStep + 1);
     DispatchClick(v);
-    SetFocus(v, "pic1");
+    SetFocus(v, control::kPic1);
 }
 
 void EnterFurtherCopies(Vary& v) {
@@ -140,7 +141,7 @@ void EnterPolygonSides(Vary& v) {
     else v.dialogs->Message(typedtext::kPolygonRange, MsgButtons::Ok);
     ClearBox(v);
     ShowPrompt(v);
-    SetFocus(v, "pic1");
+    SetFocus(v, control::kPic1);
 }
 
 void EnterTotalAngle(Vary& v) {
@@ -183,7 +184,7 @@ void EnterRadialCopies(Vary& v) {
         v.EditActive = 0;
         RedrawAll(v);
         ShowPrompt(v);
-        SetFocus(v, "pic1");
+        SetFocus(v, control::kPic1);
         return;
     }
     n = std::clamp<std::int64_t>(n, 2, 64);
@@ -294,7 +295,7 @@ void EntryEnter(Vary& v) {
             if (empty) {
                 ClearBox(v);
                 ShowPrompt(v);
-                SetFocus(v, "pic1");
+                SetFocus(v, control::kPic1);
                 return;
             }
             EnterTypedLength(v);
@@ -303,7 +304,7 @@ void EntryEnter(Vary& v) {
 }
 
 void EntryClick(Vary& v) {
-    if (!IsCurrent(v, FunctionId::TextEdit) || v.frm.entry.Text.empty()) SetFocus(v, "pic1");
+    if (!IsCurrent(v, FunctionId::TextEdit) || v.frm.entry.Text.empty()) SetFocus(v, control::kPic1);
 }
 
 void EntryGotFocus(Vary& v) {

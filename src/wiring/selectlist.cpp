@@ -3,8 +3,10 @@
 
 #include <string>
 
+#include "app/engine.h"
 #include "app/prompt.h"
 #include "app/commands.h"
+#include "app/texts.h"
 #include "assoc/assoc.h"
 #include "files/files.h"
 #include "files/files_internal.h"
@@ -31,7 +33,7 @@ void SelectAssociate(Vary& v, const std::string& name) {
     v.ReturnFunction = v.CurFunction;
     v.surface->RestoreCopy();
     ShowPrompt(v);
-    v.Focus = "pic1";
+    SetFocus(v, control::kPic1);
 }
 
 void SelectHatch(Vary& v, const std::string& name) {
@@ -43,7 +45,7 @@ void SelectHatch(Vary& v, const std::string& name) {
     v.surface->RestoreCopy();
     ShowPrompt(v);
     v.frm.entry.Text = kPressF1;  // after the prompt, so that it stays
-    v.Focus = "pic1";
+    SetFocus(v, control::kPic1);
 }
 
 void RemoveAssociate(Vary& v, const std::string& name) {

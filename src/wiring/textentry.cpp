@@ -8,6 +8,7 @@
 #include "app/commands.h"
 #include "app/engine.h"
 #include "app/prompt.h"
+#include "app/texts.h"
 #include "hatch/hatch.h"
 
 namespace vantrel {
@@ -33,7 +34,7 @@ void NameEnter(Vary& v) {
     v.frm.entry.Set("");
     v.CurStep = 1;
     ShowPrompt(v);
-    SetFocus(v, "pic1");
+    SetFocus(v, control::kPic1);
 }
 
 bool IsTextEntryFunction(const HeldFunction& function) {

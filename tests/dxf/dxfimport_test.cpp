@@ -510,8 +510,17 @@ TEST_F(DxfImport, FinishTakesSettingsListsLayersAndCountsAsUnchanged) {
 
 TEST_F(DxfImport, AFileWithoutLayersGivesTheDrawingOne) {
     SomeDrawing();
-    ASSERT_TRUE(OpenEntities({{0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, "AC1009"}, {0, "ENDSEC"}, {0, "EOF"}}));
-    EXPECT_EQ(v.EntityCount, 2) << "only the layer-name record";
+    // A file of a header alone holds nothing the drawing can take: it is refused, and the
+    // drawing stays.
+    const int before = v.EntityCount;
+    p.dialogs.messages.clear();
+    EXPECT_FALSE(OpenEntities({{0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, "AC1009"}, {0, "ENDSEC"}, {0, "EOF"}}));
+    EXPECT_EQ(v.EntityCount, before);
+    ASSERT_EQ(p.dialogs.messages.size(), 1u);
+    EXPECT_EQ(p.dialogs.messages[0], "The DXF file holds nothing a drawing can take: test.dxf");
+    // A point on no layer of the file's own: the drawing has layer 0 for it.
+    ASSERT_TRUE(OpenEntities({{0, "POINT"}, {10, "1"}, {20, "1"}}));
+    EXPECT_EQ(v.EntityCount, 3) << "the point and the layer-name record";
     EXPECT_EQ(v.LayerCount, 1);
     EXPECT_EQ(v.LayerName[0], "0");
     EXPECT_EQ(v.LayerName[1], "") << "the old drawing's layer names are gone";
@@ -708,13 +717,14 @@ TEST_F(DxfImport, ALineLongerThanAnyValueIsDamageAtItsLine) {
     EXPECT_EQ(p.dialogs.messages,
               std::vector<std::string>{"The DXF file is damaged at line 12. The drawing holds what came before it."});
 
-    // A text of the longest value is whole.
+    // A text of the longest value is read, and kept as the 65,535 characters a text holds.
     p.dialogs.messages.clear();
     write(line + Dxf({{0, "TEXT"}, {1, std::string(64 * 1024, 'x')}, {0, "EOF"}}));
     ASSERT_TRUE(OpenDxf(v, path.string()));
     ASSERT_EQ(Live(kText).size(), 1u);
-    EXPECT_EQ(v.ent.EntText[Live(kText)[0]].size(), 64u * 1024);
-    EXPECT_TRUE(p.dialogs.messages.empty());
+    EXPECT_EQ(v.ent.EntText[Live(kText)[0]].size(), 64u * 1024 - 1);
+    EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{"The DXF file holds texts longer than a drawing can take. "
+                                                           "They were cut at 65,535 characters."});
 
     SomeDrawing();
     const int count = v.EntityCount;
