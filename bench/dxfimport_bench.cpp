@@ -144,6 +144,9 @@ std::string BigDxf() {
 
 double Seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
 
+#ifdef VANTREL_HAVE_DXFLIB
+// BM_OpenDxf is built only with dxflib, its baseline.
+
 // A line "Name:   1234 kB" of /proc/self/status, in megabytes; 0 when it cannot be read.
 double StatusMB(const char* name) {
     std::ifstream in("/proc/self/status");
@@ -195,7 +198,6 @@ void BM_OpenDxf(benchmark::State& state) {
             importTime += Seconds(t0, Clock::now());
         }));
         entities = v->EntityCount;
-#ifdef VANTREL_HAVE_DXFLIB
         dxflibPeak = std::max(dxflibPeak, PeakRise([&] {
             auto t0 = Clock::now();
             const std::clock_t cpu = std::clock();
@@ -205,19 +207,17 @@ void BM_OpenDxf(benchmark::State& state) {
             dxflibCpu += std::clock() - cpu;
             dxflibTime += Seconds(t0, Clock::now());
         }));
-#endif
     }
     if (entities != 1 + kEntities + 16) state.SkipWithError("the file did not open whole");
     state.counters["MB"] = static_cast<double>(text.size()) / 1e6;
     state.counters["peak_MB"] = importPeak;
-#ifdef VANTREL_HAVE_DXFLIB
     state.counters["x_dxflib"] = dxflibTime > 0 ? importTime / dxflibTime : 0;
     state.counters["x_dxflib_cpu"] = dxflibCpu > 0 ? static_cast<double>(importCpu) / dxflibCpu : 0;
     state.counters["dxflib_peak_MB"] = dxflibPeak;
-#endif
     std::remove(path.c_str());
 }
 BENCHMARK(BM_OpenDxf)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+#endif  // VANTREL_HAVE_DXFLIB
 
 // The window's own dialogs, the Open DXF dialog among them; message boxes answer OK unseen.
 class QuietDialogs : public qt::QtDialogs {

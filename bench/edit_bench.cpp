@@ -1,8 +1,9 @@
 // Copy, Move and Stretch of 10,000, 20,000 and 39,000 selected entities in a drawing of
 // 39,000, each run as the click that carries it out (the copies, the journal and the closing
-// repaint), and the Undo of each. The cost must grow linearly with the selection: compare
-// `per_entity` across the sizes, and against `plain_copy_ns`, a plain copy of every column of
-// the same slots measured in the same run.
+// repaint), and the Undo of each, which must bring back every original and take away every
+// copy in each iteration (checked after each one). The cost must grow linearly with the
+// selection: compare `per_entity` across the sizes, and against `plain_copy_ns`, a plain copy
+// of every column of the same slots measured in the same run.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -48,6 +49,18 @@ struct EditBench : bench::EditProgram {
         }
     }
     void Carry() { Click(400, 300); }
+
+    // After an Undo of the edit: every entity of the drawing is shown again and every slot the
+    // edit wrote is out of the drawing, of which there is at least one.
+    bool Undone() const {
+        const Vary& w = *v;
+        if (w.EntityCount <= kDrawing + 1) return false;
+        for (int s = 1; s <= kDrawing; ++s)
+            if (w.ent.EntState[s] != EntStateCode::On) return false;
+        for (int s = kDrawing + 1; s < w.EntityCount; ++s)
+            if (w.ent.EntState[s] != EntStateCode::Out) return false;
+        return true;
+    }
 };
 
 EditBench& Shared() {
@@ -75,8 +88,18 @@ void RunEdit(benchmark::State& state, const char* item, bool undo) {
         b.Prepare(item, n);
         if (undo) b.Carry();
         state.ResumeTiming();
-        if (undo) UndoClick(*b.v);
-        else b.Carry();
+        if (!undo) {
+            b.Carry();
+            continue;
+        }
+        UndoClick(*b.v);
+        state.PauseTiming();
+        const bool undone = b.Undone();
+        state.ResumeTiming();
+        if (!undone) {
+            state.SkipWithError("the Undo did not bring the drawing back");
+            break;
+        }
     }
     if (b.v->EntityCount != kDrawing + 1 + n) state.SkipWithError("the edit did not run whole");
     state.counters["per_entity"] =

@@ -12,6 +12,7 @@
 
 #include "core/entity.h"
 #include "app/repaint.h"
+#include "core/undo.h"
 #include "core/vary.h"
 #include "core/view.h"
 #include "support/fake_dialogs.h"
@@ -50,14 +51,15 @@ struct EditProgram {
         v->frm.Command8.Caption = "Ortho/Off";
     }
 
-    // An empty journal and Object Select waiting for its first click, the drawing repainted.
+    // An empty journal with no step to undo or redo (as after Close), and Object Select
+    // waiting for its first click, the drawing repainted.
     void StartOver() {
         Vary& w = *v;
         w.UndoCount = 1;
         w.NextUndoGroup = 0;
         w.UndoPoint = 0;
         w.RedoPoint = 0;
-        w.RedoGroups.clear();
+        ForgetUndoHistory(w);
         w.CurFunction = w.ReturnFunction = w.LastReturnFunction = "Object Select";
         w.CurStep = 0;
         w.EditActive = 0;

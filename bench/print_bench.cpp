@@ -225,26 +225,6 @@ void BM_PrintToPdf(benchmark::State& state) {
     state.counters["plain_pdf_MB"] = FileMB(plain);
 }
 BENCHMARK(BM_PrintToPdf)->Unit(benchmark::kMillisecond)->Iterations(4);
-void BM_TmpPrintOnly(benchmark::State& state) {
-    bench::OffscreenApp();
-    QTemporaryDir dir;
-    qt::QtPrinter pdf(false);
-    pdf.SetOutputFile(dir.filePath("print.pdf").toStdString());
-    Program p(pdf);
-    for (auto _ : state) { p.Reselect(); PrintSelection(*p.v); }
-}
-BENCHMARK(BM_TmpPrintOnly)->Unit(benchmark::kMillisecond)->Iterations(4);
-void BM_TmpPlainOnly(benchmark::State& state) {
-    bench::OffscreenApp();
-    QTemporaryDir dir;
-    qt::QtPrinter pdf(false);
-    pdf.SetOutputFile(dir.filePath("print.pdf").toStdString());
-    Program p(pdf);
-    PrintSelection(*p.v);
-    for (auto _ : state) { DrawPlain(dir.filePath("plain.pdf").toStdString(), *p.v, pdf); }
-}
-BENCHMARK(BM_TmpPlainOnly)->Unit(benchmark::kMillisecond)->Iterations(4);
-
 
 }  // namespace
 }  // namespace vantrel

@@ -1,8 +1,22 @@
 #!/usr/bin/env bash
-# Installs what Vantrel needs to build and test on Debian 12 (run as root).
+# Installs with apt-get what is missing on Debian 12 (run as root), for one of two sets:
+#   bash scripts/setup.sh program   what building and running the program needs
+#                                   (scripts/run.sh installs this set)
+#   bash scripts/setup.sh tests     the above and what the tests, the DXF interop checks and
+#                                   the benchmarks use (scripts/test.sh installs this set)
 set -euo pipefail
-pkgs=(build-essential cmake locales qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
-      python3-ezdxf librecad libdxflib-dev poppler-utils)
+set_name=${1:-}
+program=(build-essential cmake qt6-base-dev libgl-dev)
+tests=(libgtest-dev libgmock-dev locales poppler-utils xvfb xauth
+       python3-ezdxf librecad libbenchmark-dev libdxflib-dev)
+case "$set_name" in
+  program) pkgs=("${program[@]}") ;;
+  tests) pkgs=("${program[@]}" "${tests[@]}") ;;
+  *)
+    echo "usage: bash scripts/setup.sh program|tests" >&2
+    exit 2
+    ;;
+esac
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
@@ -11,9 +25,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   apt-get update -qq
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
 fi
-# A comma-decimal locale, so the tests can check that numbers read and print the same
-# whatever the user's locale.
-if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
-  dpkg -s locales >/dev/null 2>&1 || { apt-get update -qq; DEBIAN_FRONTEND=noninteractive apt-get install -y -qq locales; }
+# The tests check that numbers read and print the same under a comma-decimal locale.
+if [ "$set_name" = tests ] && ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
   localedef -i de_DE -c -f UTF-8 de_DE.UTF-8 || true
 fi

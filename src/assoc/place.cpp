@@ -8,6 +8,7 @@
 #include "app/texts.h"
 #include "assoc/assoc.h"
 #include "assoc/library.h"
+#include "core/geometry.h"
 #include "core/shared_texts.h"
 #include "core/undo.h"
 #include "edit/geometry.h"
@@ -177,14 +178,9 @@ PointF TransformMemberPoint(const Vary& v, float x, float y) {
     const float rx = v.CurX, ry = v.CurY;
     const float sxp = static_cast<float>(v.AssocScaleX * x + rx);
     const float syp = static_cast<float>(v.AssocScaleY * y + ry);
-    if (sxp == rx && syp == ry) return {rx, ry};
     const float dx = sxp - rx, dyu = ry - syp;
     const float r = static_cast<float>(std::sqrt(double(dx) * dx + double(dyu) * dyu));
-    double a = DirectionAngle<float>(rx, ry, sxp, syp).value_or(0.0);
-    a += v.AssociateRotation;
-    if (a > kTwoPi) a -= kTwoPi;
-    if (a < 0) a += kTwoPi;
-    return PointOnCircleAt({rx, ry}, r, a);
+    return TurnAbout({sxp, syp}, {rx, ry}, v.AssociateRotation, r);
 }
 
 PlacedArc ArcThroughPoints(PointF first, PointF mid, PointF last) {

@@ -1,5 +1,7 @@
 #include "core/entity.h"
 
+#include <ostream>
+
 namespace vantrel {
 
 const char* StateText(EntStateCode s) {
@@ -11,6 +13,13 @@ const char* StateText(EntStateCode s) {
         case EntStateCode::Empty: break;
     }
     return "";
+}
+
+void PrintTo(EntStateCode s, std::ostream* os) {
+    const char* word = StateText(s);
+    if (*word) *os << word;
+    else if (s == EntStateCode::Empty) *os << "empty";
+    else *os << "state " << static_cast<int>(s);
 }
 
 EntStateCode StateFromText(const std::string& s) {

@@ -2,6 +2,7 @@
 // The entity table: the drawing in memory, held as parallel columns.
 #include <array>
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ enum EntKind : std::int16_t {
 enum class EntStateCode : std::uint8_t { Empty = 0, On, Sel, Off, Out };
 const char* StateText(EntStateCode s);          // "", "on", "sel", "off", "out"
 EntStateCode StateFromText(const std::string& s);  // unknown text -> Empty
+// Writes a state as its word ("on", "sel", "off", "out"; "empty", or the code of a state that
+// has no word), as a failing check of GoogleTest shows it.
+void PrintTo(EntStateCode s, std::ostream* os);
 
 // Columns of EntityRecord, in the program's order: kEntitySlots slots each, reading as zero
 // (or the empty text) until written.

@@ -62,6 +62,15 @@ inline PointF PointOnCircleAt(PointF c, float r, double a) {
     return {float(cx + rr * std::cos(b)), float(cy + rr * std::sin(b))};
 }
 
+// Point p turned about c by `angle` radians, counter-clockwise on screen, at distance r from
+// c (the caller's own measure of |p - c|): its direction from c plus the turn, wrapped into
+// one turn, and the point of the circle there. The centre itself stays.
+double WrapAngle(double a);
+inline PointF TurnAbout(PointF p, PointF c, double angle, float r) {
+    if (p.x == c.x && p.y == c.y) return c;
+    return PointOnCircleAt(c, r, WrapAngle(DirectionAngle(c, p).value_or(0.0) + angle));
+}
+
 // ---- Angles and points of the edits and the entity kinds ----
 
 // |b - a| as a 32-bit float, the sum of squares taken in double.

@@ -97,7 +97,10 @@ double RoundDecimalsAwayFromZero(double x, int decimals) {
     if (!std::isfinite(x)) return x;
     int intDigits = 0;
     std::string d = RoundedDigits(x, decimals, intDigits);
-    std::string s = (x < 0 ? "-" : "") + d.substr(0, intDigits) + "." + d.substr(intDigits);
+    std::string s = x < 0 ? "-" : "";
+    s.append(d, 0, static_cast<std::size_t>(intDigits));
+    s += '.';
+    s.append(d, static_cast<std::size_t>(intDigits));
     double r = 0;
     std::from_chars(s.data() + (s[0] == '-' ? 1 : 0), s.data() + s.size(), r);
     if (s[0] == '-') r = -r;
@@ -128,7 +131,10 @@ std::string FormatPattern(double x, const std::string& pattern, int decimalMode)
 
 std::string FormatFixed(double x, int decimals, int decimalMode) {
     std::string pattern = "0";
-    if (decimals > 0) pattern += "." + std::string(static_cast<size_t>(decimals), '0');
+    if (decimals > 0) {
+        pattern += '.';
+        pattern.append(static_cast<std::size_t>(decimals), '0');
+    }
     return FormatPattern(x, pattern, decimalMode);
 }
 

@@ -421,7 +421,17 @@ void AppendLayerNameRecords(DxfStage& st) {
     auto& e = st.ent;
     // A drawing always has a layer to draw on.
     if (st.LayerCount == 0) {
+        // GCC 12 at -O3 reports a false overlap (-Wrestrict) in the inlined copy of this
+        // assignment of a string literal (GCC bug 105651); the slot exists (the stage holds
+        // every layer slot) and a literal never overlaps a string's own buffer.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
         st.LayerName[0] = "0";
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
         st.LayerUsed[0] = kUsedNo;
         st.LayerState[0] = "Wk :";
         st.LayerCount = 1;

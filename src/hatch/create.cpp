@@ -7,6 +7,7 @@
 #include "app/prompt.h"
 #include "app/repaint.h"
 #include "app/texts.h"
+#include "core/geometry.h"
 #include "core/shared_texts.h"
 #include "hatch/hatch.h"
 #include "hatch/texts.h"
@@ -68,7 +69,9 @@ void CreateHatchClick(Vary& v) {
             h.X2 = e.EntX2[s] - cx;
             h.Y2 = e.EntY2[s] - cy;
             // A line of no length keeps the direction 0.
-            h.Angle1 = (h.X1 == h.X2 && h.Y1 == h.Y2) ? 0.0 : PointAngle(h.X1, h.Y1, h.X2, h.Y2);
+            h.Angle1 = (h.X1 == h.X2 && h.Y1 == h.Y2)
+                           ? 0.0
+                           : DirectionAngle<float>(h.X1, h.Y1, h.X2, h.Y2).value_or(0.0);
             break;
         case kCircle:
             h.Radius = e.EntS3[s];

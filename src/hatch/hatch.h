@@ -79,9 +79,6 @@ void ClipHatchArc(Vary& v, int k, int r);
 void KeepInsidePieces(Vary& v);
 void AppendHatchPieces(Vary& v);
 
-// PointAngle and PointOnCircle of the hatch frame.
-double PointAngle(float cx, float cy, float px, float py);
-void PointOnCircle(float cx, float cy, float d, double a, float& x, float& y);
 
 // The Hatch menu.
 void HatchPlaceMenuClick(Vary& v);

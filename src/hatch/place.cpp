@@ -10,6 +10,7 @@
 #include "app/repaint.h"
 #include "app/texts.h"
 #include "core/drawmod.h"
+#include "core/geometry.h"
 #include "core/shared_texts.h"
 #include "core/undo.h"
 #include "files/files.h"
@@ -127,7 +128,9 @@ void ArcPiece(Vary& v, int r, float cx, float cy, float radius, double a, double
     const double sweep = Sweep(a, b);
     double m = a + sweep / 2;
     if (m > kTwoPi) m -= kTwoPi;
-    PointOnCircle(cx, cy, radius, m, v.PieceMidX[i], v.PieceMidY[i]);
+    const PointF mid = PointOnCircleAt({cx, cy}, radius, m);
+    v.PieceMidX[i] = mid.x;
+    v.PieceMidY[i] = mid.y;
     Nudge(v, i);
     if (static_cast<float>(sweep) < 0.07f) v.PieceOn[i] = false;
 }
@@ -155,18 +158,18 @@ void CircleCrossings(Vary& v, float cx, float cy, float radius) {
             q[1][0] = fx - h * d.ux;
             q[1][1] = fy - h * d.uy;
         }
-        for (auto& p : q)
-            if (OnSide(d, p[0], p[1]) && !AddCrossing(v, p[0], p[1], PointAngle(cx, cy, p[0], p[1]))) return;
+        for (auto& p : q) {
+            const double angle = DirectionAngle<float>(cx, cy, p[0], p[1]).value_or(0.0);
+            if (OnSide(d, p[0], p[1]) && !AddCrossing(v, p[0], p[1], angle)) return;
+        }
     }
 }
 
 void RotatePoint(float ox, float oy, double by, float& x, float& y) {
     if (x == ox && y == oy) return;
-    const float r = Dist(x, y, ox, oy);
-    double a = PointAngle(ox, oy, x, y) + by;
-    if (a < 0) a += kTwoPi;
-    if (a > kTwoPi) a -= kTwoPi;
-    PointOnCircle(ox, oy, r, a, x, y);
+    const PointF q = TurnAbout({x, y}, {ox, oy}, by, Dist(x, y, ox, oy));
+    x = q.x;
+    y = q.y;
 }
 
 void ResetScratch(Vary& v) {
@@ -193,49 +196,6 @@ bool PatternExists(const Vary& v) {
 }
 
 }  // namespace
-
-double PointAngle(float cx, float cy, float px, float py) {
-    const float dx = px - cx, dyu = cy - py;
-    if (dx > 0 && dyu > 0) return std::atan(static_cast<double>(dyu) / dx);
-    if (dx == 0 && dyu > 0) return kHalfPi;
-    if (dx < 0 && dyu > 0) return kPi - std::atan(static_cast<double>(dyu) / -dx);
-    if (dx < 0 && dyu == 0) return kPi;
-    if (dx < 0 && dyu < 0) return std::atan(static_cast<double>(-dyu) / -dx) + kPi;
-    if (dx == 0 && dyu < 0) return kThreeHalfPi;
-    if (dx > 0 && dyu < 0) return kTwoPi - std::atan(static_cast<double>(-dyu) / dx);
-    return 0;  // to the right, or the centre itself
-}
-
-void PointOnCircle(float cx, float cy, float d, double a, float& x, float& y) {
-    if (a == 0) {
-        x = cx + d;
-        y = cy;
-    } else if (a == kHalfPi) {
-        x = cx;
-        y = cy - d;
-    } else if (a == kPi) {
-        x = cx - d;
-        y = cy;
-    } else if (a == kThreeHalfPi) {
-        x = cx;
-        y = cy + d;
-    } else if (a > kHalfPi && a < kPi) {
-        const double b = kPi - a;
-        x = static_cast<float>(cx - d * std::cos(b));
-        y = static_cast<float>(cy - d * std::sin(b));
-    } else if (a > kPi && a < kThreeHalfPi) {
-        const double b = a - kPi;
-        x = static_cast<float>(cx - d * std::cos(b));
-        y = static_cast<float>(cy + d * std::sin(b));
-    } else if (a > kThreeHalfPi) {
-        const double b = kTwoPi - a;
-        x = static_cast<float>(cx + d * std::cos(b));
-        y = static_cast<float>(cy + d * std::sin(b));
-    } else {
-        x = static_cast<float>(cx + d * std::cos(a));
-        y = static_cast<float>(cy - d * std::sin(a));
-    }
-}
 
 // ---- The boundary and the driver ----
 
@@ -720,10 +680,11 @@ void AppendHatchPieces(Vary& v) {
         case kCircle: e.EntS3[n] = v.PieceRadius[i]; break;
         case kArc: {
             const float rad = v.PieceRadius[i];
-            float mx = v.PieceMidX[i], my = v.PieceMidY[i], sx, sy, ex, ey;
+            float mx = v.PieceMidX[i], my = v.PieceMidY[i];
             back(mx, my);
-            PointOnCircle(cx, cy, rad, v.PieceAngle2[i], sx, sy);
-            PointOnCircle(cx, cy, rad, v.PieceAngle3[i], ex, ey);
+            const PointF start = PointOnCircleAt({cx, cy}, rad, v.PieceAngle2[i]);
+            const PointF end = PointOnCircleAt({cx, cy}, rad, v.PieceAngle3[i]);
+            float sx = start.x, sy = start.y, ex = end.x, ey = end.y;
             back(sx, sy);
             back(ex, ey);
             e.EntX4[n] = mx;

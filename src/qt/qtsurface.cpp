@@ -71,6 +71,7 @@ void QtSurface::EndBatch() const {
 }
 
 void QtSurface::DrawPendingLines() const {
+    lastLineValid_ = false;  // what comes next is drawn over what was drawn so far
     if (pendingLines_.empty()) return;
     painter_->drawLines(pendingLines_.data(), static_cast<int>(pendingLines_.size()));
     pendingLines_.clear();
@@ -92,6 +93,7 @@ QPainter& QtSurface::Painter() {
         DrawPendingLines();
         painter_->setPen(CurrentPen());
         penIsInk_ = true;
+        lastLineValid_ = false;
         painterTextColour_ = -1;
     }
     return *painter_;
@@ -181,8 +183,17 @@ QPen QtSurface::CurrentPen() const {
 void QtSurface::Line(double x1, double y1, double x2, double y2) {
     constexpr std::size_t kLinesPerCall = 4096;
     Painter();
-    pendingLines_.emplace_back(Px(x1), Py(y1), Px(x2), Py(y2));
+    const double a = Px(x1), b = Py(y1), c = Px(x2), d = Py(y2);
+    // A solid line asked for again, in the same pen with nothing drawn since, sets no pixel
+    // that it did not set the first time: it is drawn once (a file may hold the same line
+    // tens of thousands of times, each across the whole view).
+    if (lastLineValid_ && dash_ == DashStyle::Solid && a == lastLine_[0] && b == lastLine_[1] && c == lastLine_[2] &&
+        d == lastLine_[3])
+        return;
+    pendingLines_.emplace_back(a, b, c, d);
     if (pendingLines_.size() >= kLinesPerCall) DrawPendingLines();
+    lastLine_[0] = a, lastLine_[1] = b, lastLine_[2] = c, lastLine_[3] = d;
+    lastLineValid_ = true;
     Changed();
 }
 

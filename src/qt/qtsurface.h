@@ -103,6 +103,9 @@ private:
     // Lines in the painter's pen not yet handed to it, in the order they were asked for: a
     // run of lines costs one call (Qt draws each line of a call as it draws a line alone).
     mutable std::vector<QLineF> pendingLines_;
+    // The last line asked for, in pixels, while nothing else was drawn after it in its pen.
+    double lastLine_[4] = {0, 0, 0, 0};
+    mutable bool lastLineValid_ = false;
     WorldWindow world_;
     double scaleX_ = 1, scaleY_ = 1;
     bool pixelScale_ = false;

@@ -197,6 +197,7 @@ TEST(UndoRedo, AFullJournalTellsOnceBeforeTheFirstChangeItCannotRecord) {
         // Undo then refuses as before, and what was recorded stays in the journal.
         const int records = v.UndoCount;
         d.Undo();
+        ASSERT_FALSE(d.dialogs.messages.empty());
         EXPECT_EQ(d.dialogs.messages.back(), kMsgOutOfUndo);
         EXPECT_EQ(v.UndoCount, records);
         EXPECT_EQ(v.ent.EntState[drawn.back()], EntStateCode::On);

@@ -64,6 +64,7 @@ TEST_F(AssociatesMenuTest, OpenLoadsUnderTheFileTitleAndStartsPlacing) {
 
     v.AssociateFolder = "/elsewhere";
     Open(Data("pair.vxa"));
+    ASSERT_FALSE(p.dialogs.messages.empty());
     EXPECT_EQ(p.dialogs.messages.back(), "Associate is already loaded!");
     EXPECT_EQ(v.EntityCount, 5);
     EXPECT_EQ(v.AssociateFolder, std::string(VANTREL_TEST_DATA) + "/assoc");
@@ -92,6 +93,7 @@ TEST_F(AssociatesMenuTest, ListingCommandsRefuseAnEmptyLibrary) {
         {"ass3", "No Associate loaded!"}, {"ass9", "No Associate to save!"}, {"ass21", "No Associate to remove!"}};
     for (const auto& c : cases) {
         MenuClick(v, c.item);
+        ASSERT_FALSE(p.dialogs.messages.empty()) << c.item;
         EXPECT_EQ(p.dialogs.messages.back(), c.message);
     }
 }
@@ -122,6 +124,7 @@ TEST_F(AssociatesMenuTest, RemoveTakesTheNameOutAndKeepsTheSlots) {
     EXPECT_EQ(v.EntityCount, count);
     EXPECT_EQ(v.ent.EntAssociate[1], "??????");
     MenuClick(v, "ass3");
+    ASSERT_FALSE(p.dialogs.messages.empty());
     EXPECT_EQ(p.dialogs.messages.back(), "No Associate loaded!");
 }
 

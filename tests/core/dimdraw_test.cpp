@@ -267,6 +267,7 @@ TEST_F(Dims, TurnedRadialTextEndsAtItsPoint) {
     w.ent.EntD2[s] = 0;
     surface.Reset();
     DrawStoredRadialDim(w, s, {100, 100}, {300, 100}, {320, 100}, {324, 87.5f}, true);
+    ASSERT_EQ(surface.Of(SurfaceCall::Text).size(), 1u);
     EXPECT_EQ(surface.Of(SurfaceCall::Text)[0].a, 324);
 }
 

@@ -318,7 +318,7 @@ TEST_F(Drawing, EllipseStartsAtTheFirstAxisAndRunsUpTheScreen) {
     v.WorkY[12] = 100;
     v.WorkX[16] = 2;
     RedrawEllipse(v);
-    EXPECT_EQ(p.surface.lineCount, 36);
+    ASSERT_EQ(p.surface.lineCount, 36);
     EXPECT_NEAR(p.surface.Of(SurfaceCall::Line)[0].c, 200 * std::sin(kTwoPi / 36), 1e-3)
         << "axis along +y: the second axis points to +x";
 }

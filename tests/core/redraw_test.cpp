@@ -40,6 +40,7 @@ TEST_F(Repaint, EmptyDrawingClearsAndSetsTheCounters) {
     EXPECT_EQ(v.FreeEntitySlots, 79899);
     EXPECT_EQ(v.UndoRoom, 400000 - 17);
     // The closing steps: copy renewed, rubber-band pen left.
+    ASSERT_FALSE(p.surface.calls.empty());
     EXPECT_EQ(p.surface.calls.back().kind, SurfaceCall::SaveCopy);
     EXPECT_EQ(p.surface.Ink(), kWhite);
     EXPECT_EQ(p.surface.Dash(), DashStyle::Dot);
@@ -98,6 +99,8 @@ TEST_F(Repaint, PenFollowsKindStateAndMode) {
     EXPECT_EQ(p.surface.Background(), kWhite);
     for (const auto& c : Drawn()) EXPECT_EQ(c.ink, kBlack);
     const auto bl = Of(SurfaceCall::Line);
+    ASSERT_GE(bl.size(), 2u);
+    ASSERT_FALSE(Of(SurfaceCall::Text).empty());
     EXPECT_EQ(bl[0].dash, DashStyle::Dash);
     EXPECT_EQ(bl[1].dash, DashStyle::DashDot) << "a selected line keeps its own style";
     EXPECT_EQ(bl.back().dash, DashStyle::Solid);
@@ -196,6 +199,7 @@ TEST_F(Repaint, UnclippedLinesAndCirclesGoStraightToTheSurface) {
     p.surface.Reset();
     v.UnclippedDrawing = 0;
     RedrawAll(v);
+    ASSERT_FALSE(Of(SurfaceCall::Line).empty());
     EXPECT_GT(Of(SurfaceCall::Line)[0].a, -1000) << "cut to the visible pieces";
     EXPECT_EQ(p.surface.circleCount, 0);
     EXPECT_GT(p.surface.lineCount, 1);
@@ -335,7 +339,7 @@ TEST_F(Repaint, TextBeingEditedIsLeftOutButADimensionKeepsItsLines) {
     v.PickedEntity = dim;
     p.surface.Reset();
     RedrawAll(v);
-    EXPECT_EQ(p.surface.textCount, 1) << "the plain text is back, the dimension's text is not";
+    ASSERT_EQ(p.surface.textCount, 1) << "the plain text is back, the dimension's text is not";
     EXPECT_EQ(p.surface.Of(SurfaceCall::Text)[0].text, "edit me");
     EXPECT_GT(p.surface.lineCount, 2);
 }

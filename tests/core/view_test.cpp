@@ -100,6 +100,7 @@ TEST_F(Zoom, ZoomWindowArmsTheWindowCorners) {
     EXPECT_EQ(v.frm.Caption,
               "Vantrel 10.0    Drawing Name: plan.vx9    Current Function: Zoom Window(Place window "
               "around area.)");
+    ASSERT_FALSE(surface.calls.empty());
     EXPECT_EQ(surface.calls.back().kind, SurfaceCall::RestoreCopy);
     EXPECT_EQ(v.CurFunction, "Circle");
     EXPECT_EQ(v.CurStep, 1);

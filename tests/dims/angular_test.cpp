@@ -37,6 +37,7 @@ TEST_F(AngularDim, RightThenUpIsARightAngle) {
     SnappedClick(2, -198);
     EXPECT_EQ(Prompt(), "(Enter off-set point:)");
     Move(100, 0);
+    ASSERT_FALSE(TextsDrawn().empty());
     EXPECT_EQ(TextsDrawn().back(), "90.000\xC2\xB0");
     Click(100, 0);  // only the distance counts: the radius is 100
     ASSERT_EQ(Entities(), 4);

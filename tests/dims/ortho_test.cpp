@@ -28,6 +28,7 @@ TEST_F(OrthoDim, HorizontalDimensionThenAChainedOne) {
     Click(118, 3);  // snaps to (120, 0)
     EXPECT_EQ(Prompt(), "(Enter off-set point:)");
     Move(120, -48);
+    ASSERT_FALSE(TextsDrawn().empty());
     EXPECT_EQ(TextsDrawn().back(), "10\"") << "the live preview shows the length";
     Click(120, -48);
     ASSERT_EQ(Entities(), 3);

@@ -15,6 +15,7 @@ TEST_F(RadialDim, RadiusOfACircleWithItsShoulder) {
     Click(119, 5);
     EXPECT_EQ(Prompt(), "(Enter shoulder point:)");
     Move(200, -100);
+    ASSERT_FALSE(TextsDrawn().empty());
     EXPECT_EQ(TextsDrawn().back(), "10\" R");
     Click(200, -100);
     ASSERT_EQ(Entities(), 2);

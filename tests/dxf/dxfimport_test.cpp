@@ -543,14 +543,15 @@ TEST_F(DxfImport, DecimalCommaInDimensionTextsOnly) {
 TEST_F(DxfImport, BasicFixture) {
     ASSERT_TRUE(OpenDxf(v, Fixture("basic.dxf")));
     EXPECT_TRUE(p.dialogs.messages.empty());
-    EXPECT_EQ(Live(kLine).size(), 3u);
-    EXPECT_EQ(Live(kCircle).size(), 1u);
+    ASSERT_EQ(Live(kLine).size(), 3u);
+    ASSERT_EQ(Live(kCircle).size(), 1u);
     EXPECT_EQ(Live(kArc).size(), 2u);
     EXPECT_EQ(Live(kText).size(), 4u);
     // The layer table in file order, then the layers only entities name.
     std::vector<std::string> names(v.LayerName.begin(), v.LayerName.begin() + v.LayerCount);
     EXPECT_NE(std::find(names.begin(), names.end(), "WALLS"), names.end());
     EXPECT_NE(std::find(names.begin(), names.end(), "Walls"), names.end());
+    ASSERT_FALSE(names.empty());
     EXPECT_EQ(names.back(), "NEWLAYER");
     int first = Live(kLine)[0];
     EXPECT_EQ(v.LayerName[v.ent.EntLayer[first]], "WALLS");

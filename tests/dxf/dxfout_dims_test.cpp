@@ -85,6 +85,7 @@ TEST_F(DxfDimsTest, LinearDimensionLinesByArrowStyleAndRoom) {
         const Counts n = Count(ents);
         EXPECT_EQ(n.lines, c.lines) << c.style << " " << c.length;
         EXPECT_EQ(n.texts, 1) << "an empty text is written all the same";
+        ASSERT_FALSE(ents.empty());
         EXPECT_EQ(ents.back().Get("  1"), "");
         if (c.length == 0) {
             // Both ends coincide: the marks collapse onto them, in full number and order.
@@ -128,6 +129,7 @@ TEST_F(DxfDimsTest, AngularDimensionIsAnArcLinesAndAText) {
         EXPECT_EQ(n.arcs, 1);
         EXPECT_EQ(n.lines, c.lines) << c.style;
         EXPECT_EQ(n.texts, 1) << c.style;
+        ASSERT_FALSE(ents.empty()) << c.style;
         EXPECT_EQ(ents.front().name, "ARC");
         EXPECT_EQ(ents.back().name, "TEXT");
         EXPECT_EQ(ents.back().Get(" 40"), "3");  // the text height, not the arrow size
@@ -140,6 +142,7 @@ TEST_F(DxfDimsTest, AngularLegOnTheVertexGivesZeroLengthLines) {
     P(a, 2, 120, 120);  // the first leg point on the vertex
     const auto ents = Written();
     EXPECT_EQ(Count(ents).lines, 8);
+    ASSERT_GE(ents.size(), 6u);
     for (int k = 1; k <= 4; ++k) {
         EXPECT_EQ(ents[k].Get(" 10"), "10");
         EXPECT_EQ(ents[k].Get(" 20"), "-10");
@@ -180,6 +183,7 @@ TEST_F(DxfDimsTest, TextsEndingAtPoint5AreRightJustified) {
     // 4 characters of 0.6 x 24 pixels at one pixel a unit: 57.6 units, 4.8 inches.
     const int l = Leader(1);
     v.ent.EntX4[l] = 1;
+    ASSERT_FALSE(Written().empty());
     auto text = Written().back();
     EXPECT_EQ(text.Get(" 72"), "     2");
     EXPECT_EQ(text.Get(" 11"), "15.5");
@@ -190,10 +194,12 @@ TEST_F(DxfDimsTest, TextsEndingAtPoint5AreRightJustified) {
     v.EntityCount = 1;
     const int r = Radial(1, "R");  // one character of 0.6 x 48 pixels: 28.8 units
     v.ent.EntD2[r] = 1.0;
+    ASSERT_FALSE(Written().empty());
     text = Written().back();
     EXPECT_EQ(text.Get(" 72"), "     2");
     EXPECT_NEAR(text.Num(" 11") - text.Num(" 10"), 28.8 / 12, 1e-5);
     v.ent.EntD2[r] = 0.5;
+    ASSERT_FALSE(Written().empty());
     text = Written().back();
     EXPECT_EQ(text.Get(" 72"), "     0");
     EXPECT_EQ(text.Get(" 10"), text.Get(" 11"));
@@ -203,6 +209,7 @@ TEST_F(DxfDimsTest, TextsEndingAtPoint5AreRightJustified) {
     const int t = Leader(1);
     v.ent.EntX4[t] = 1;
     v.ent.EntD1[t] = 135;
+    ASSERT_FALSE(Written().empty());
     text = Written().back();
     const double w = 57.6 / 12;
     EXPECT_NEAR(text.Num(" 11") - text.Num(" 10"), w * std::cos(135 * kRadPerDeg), 1e-4);

@@ -198,6 +198,7 @@ TEST_F(DxfOutTest, LineBreaksInsideTextsStayInsideTheirValue) {
     EXPECT_EQ(ents[0].Get("  1"), "two lines");
     EXPECT_EQ(ents[0].Get("  8"), "Ground  floor");
     EXPECT_EQ(ents[1].name, "LINE");
+    ASSERT_FALSE(Lines(text).empty());
     EXPECT_EQ(Lines(text).back(), "EOF");
 }
 

@@ -111,7 +111,7 @@ TEST(ArcThroughThreePoints, AnObtuseAngleAtTheFirstPointStillGivesTheCircleThrou
     for (PointF p : {p1, p2, p3})
         EXPECT_NEAR(std::hypot(p.x - fit->centre.x, p.y - fit->centre.y), fit->radius, 1e-4);
     // The run from start to end passes the middle point P2 (angle about the centre).
-    const double m = *DirectionTo(fit->centre, p2);
+    const double m = DirectionTo(fit->centre, p2).value();
     const double sweep = WrapAngle(fit->end - fit->start), part = WrapAngle(m - fit->start);
     EXPECT_LT(part, sweep);
 }

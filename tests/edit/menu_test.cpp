@@ -153,6 +153,7 @@ TEST(EditsMenu, DeleteErasesTheSelectionAsOneUndoableStep) {
     // Nothing selected: the message, and the edit state is still reset.
     v.EditActive = 1;
     d.Menu("editsdelete");
+    ASSERT_FALSE(d.dialogs.messages.empty());
     EXPECT_EQ(d.dialogs.messages.back(), "Nothing selected!");
     EXPECT_EQ(v.EditActive, 0);
 }

@@ -235,7 +235,7 @@ TEST(Scale, ZeroAndUnreadableFactorsAreRefusedAndClicksWaitForTheFactors) {
         EXPECT_EQ(v.CurStep, 1);
         v.frm.entry.Set("");
     }
-    EXPECT_EQ(d.dialogs.messages.size(), 4u);
+    ASSERT_EQ(d.dialogs.messages.size(), 4u);
     EXPECT_EQ(d.dialogs.messages[0], "Invalid entry!");
     d.LeftClick(0, 0);  // on the base point: no cancel, no step
     d.LeftClick(50, 50);

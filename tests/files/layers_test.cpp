@@ -35,13 +35,16 @@ TEST_F(LayersTest, SetWorkingLayerMovesTheMarkAndShowsAHiddenLayer) {
     MenuClick(v, "ly7");
     Click(4);  // hide layer 4
     EXPECT_EQ(v.ent.EntState[s], EntStateCode::Off);
+    ASSERT_EQ(v.frm.List1.Items.size(), 16u);
     EXPECT_EQ(v.frm.List1.Items[4], "Yes:Off:4");
 
     MenuClick(v, "ly3");
     Click(1);  // the working layer itself: it stays working
+    ASSERT_EQ(v.frm.List1.Items.size(), 16u);
     EXPECT_EQ(v.frm.List1.Items[1], "No :Wk :1");
     Click(4);
     EXPECT_EQ(v.WorkingLayer, 4);
+    ASSERT_EQ(v.frm.List1.Items.size(), 16u);
     EXPECT_EQ(v.frm.List1.Items[1], "No :On :1");
     EXPECT_EQ(v.frm.List1.Items[4], "Yes:Wk :4");
     EXPECT_EQ(v.frm.Combo3.Text, "Yes:Wk :4");
@@ -88,6 +91,7 @@ TEST_F(LayersTest, NamingAppendsARecordAndUnnamingSetsEveryRecordAside) {
     EXPECT_EQ(v.Focus, "Combo3");
     EXPECT_EQ(v.frm.Combo3.Text, "");
     TypeIntoBox("Walls");
+    ASSERT_GT(v.frm.List1.Items.size(), 3u);
     EXPECT_EQ(v.frm.List1.Items[3], "No :On :Walls");
     EXPECT_EQ(v.frm.Combo3.Text, "Yes:Wk :1");  // the box gave up the focus
     EXPECT_EQ(v.frm.Label3.Caption, "Name Layer");
@@ -106,6 +110,7 @@ TEST_F(LayersTest, NamingAppendsARecordAndUnnamingSetsEveryRecordAside) {
     v.SavedEntityCount = v.EntityCount;
     MenuClick(v, "ly9a");
     Click(3);
+    ASSERT_GT(v.frm.List1.Items.size(), 3u);
     EXPECT_EQ(v.frm.List1.Items[3], "No :On :3");
     EXPECT_EQ(v.ent.EntState[2], EntStateCode::Out);
     EXPECT_EQ(v.ent.EntState[3], EntStateCode::Out);

@@ -615,6 +615,7 @@ TEST_F(FilesTest, NormalOpenRoundsTextAnglesNamesLayersAndKeepsOtherKinds) {
     EXPECT_EQ(v.ent.EntState[4], EntStateCode::On);
     EXPECT_EQ(v.LayerName[3], "Second");
     EXPECT_EQ(v.LayerCount, 16);
+    ASSERT_EQ(v.frm.List1.Items.size(), 16u);
     EXPECT_EQ(v.frm.List1.Items[3], "No :On :Second");
     EXPECT_EQ(v.frm.List1.Items[4], "No :On :4");  // a header record marks no layer used
     // No layer is marked working and the layer box stays empty.

@@ -374,7 +374,7 @@ TEST_F(SaveTest, LargeDrawingsAreWrittenUpToTheirSlotLimits) {
     v.EntityCount = count;
     SaveThroughMenu(In("big.vx9"));
     DrawingRecords whole = RecordsOf(In("big.vx9"));
-    EXPECT_EQ(whole.records.size(), 79991u);  // slots 0 .. 79,990
+    ASSERT_EQ(whole.records.size(), 79991u);  // slots 0 .. 79,990
     EXPECT_EQ(whole.records[0].Y4, count);    // the count is an upper bound
     EXPECT_EQ(RecordsOf(dir + "/program/bigbak.vx9").records.size(), 79901u);
 }

@@ -325,6 +325,7 @@ TEST_F(HatchFiles, ScaleTakesDigitsAndOneSeparator) {
     h.HatchScale = 0.5f;
     d.dialogs.inputAnswers.push_back(std::nullopt);
     d.Menu("ht10");
+    ASSERT_FALSE(d.dialogs.inputPrompts.empty());
     EXPECT_EQ(d.dialogs.inputPrompts.back(), "Current Hatch Scale is .500:\n\rEnter a new Hatch Scale.");
 }
 

@@ -96,7 +96,7 @@ TEST(HelpText, TopicsAreInOrderAndWellFormed) {
     // The Line Width topic is one paragraph without item names.
     const auto width = SplitCrLf(TopicFileText("Line Width Menu Items:"));
     EXPECT_EQ(width.size(), 3u);
-    for (const std::string& l : width) EXPECT_NE(l.back(), ':') << l;
+    for (const std::string& l : width) EXPECT_TRUE(!l.empty() && l.back() != ':') << l;
 }
 
 TEST(HelpText, TopicsNameTheirItems) {
@@ -275,13 +275,13 @@ TEST_F(HelpWindowTest, FirstOpeningShowsTheNotesAndTheTopicList) {
 TEST_F(HelpWindowTest, PickingTopicsAndTypedNames) {
     Open();
     Pick("Line Width Menu Items:");
-    EXPECT_EQ(v.frmvxh.Text1.Text, *HelpTopicText("Line Width Menu Items:"));
+    EXPECT_EQ(v.frmvxh.Text1.Text, HelpTopicText("Line Width Menu Items:"));
     EXPECT_EQ(SplitCrLf(v.frmvxh.Text1.Text).size(), 1u) << "one paragraph, one line";
     v.frmvxh.Text1.Text += "typed by the user";
     Pick("Line Width Menu Items:");  // the same topic again discards the edits
-    EXPECT_EQ(v.frmvxh.Text1.Text, *HelpTopicText("Line Width Menu Items:"));
+    EXPECT_EQ(v.frmvxh.Text1.Text, HelpTopicText("Line Width Menu Items:"));
     Pick("line width menu items:");  // no topic: the window keeps its text
-    EXPECT_EQ(v.frmvxh.Text1.Text, *HelpTopicText("Line Width Menu Items:"));
+    EXPECT_EQ(v.frmvxh.Text1.Text, HelpTopicText("Line Width Menu Items:"));
 }
 
 TEST_F(HelpWindowTest, EscHidesAndKeepsWhatTheCloseBoxForgets) {
@@ -293,7 +293,7 @@ TEST_F(HelpWindowTest, EscHidesAndKeepsWhatTheCloseBoxForgets) {
     EXPECT_FALSE(v.frmvxh.Visible);
     Open();
     EXPECT_EQ(v.frmvxh.Combo1.Text, "Edit Menu Items:");
-    EXPECT_EQ(v.frmvxh.Text1.Text, *HelpTopicText("Edit Menu Items:"));
+    EXPECT_EQ(v.frmvxh.Text1.Text, HelpTopicText("Edit Menu Items:"));
     HelpFormUnload(v);
     Open();
     EXPECT_EQ(v.frmvxh.Combo1.Text, kHelpTopicsPrompt);
@@ -341,12 +341,13 @@ TEST_F(HelpFileTest, WritesTheWholeHelpWithHeadings) {
     EXPECT_EQ(p.dialogs.messages[0],
               "The Vantrel Help file has been printed to " + (dir / kHelpFileName).string() + ".");
     EXPECT_FALSE(v.frmvxh.Visible);
-    EXPECT_EQ(v.frmvxh.Text1.Text, *HelpTopicText("Hatch Menu Items:"));
+    EXPECT_EQ(v.frmvxh.Text1.Text, HelpTopicText("Hatch Menu Items:"));
 
     const std::string file = File();
     ASSERT_TRUE(file.size() > 4 && file.compare(file.size() - 4, 4, "\r\n\r\n") == 0);
     const auto lines = SplitCrLf(file);
     const auto notes = HelpNotes();
+    ASSERT_GT(lines.size(), std::max<std::size_t>(notes.size(), 20));
     for (std::size_t i = 0; i < notes.size(); ++i) EXPECT_EQ(lines[i], notes[i]);
     EXPECT_EQ(lines[19], "");
     EXPECT_EQ(lines[20], "File menu items:");
@@ -439,7 +440,7 @@ TEST(HelpText, TheWindowGetsWholeParagraphs) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.topic ? c.topic : "notes");
-        const std::string text = c.topic ? *HelpTopicText(c.topic) : HelpNotesText();
+        const std::string text = c.topic ? HelpTopicText(c.topic).value() : HelpNotesText();
         const auto lines = SplitCrLf(text);
         auto from = lines.begin();
         for (const std::string& line : c.lines) {
@@ -464,12 +465,12 @@ TEST(HelpText, SaysWhatTheProgramDoes) {
         {"File Menu Items:", "Printing goes to the system's default printer; where there is none, the page is written to a PDF file"},
     };
     for (const Case& c : cases) {
-        const std::string text = *HelpTopicText(c.topic);
+        const std::string text = HelpTopicText(c.topic).value();
         EXPECT_NE(text.find(c.says), std::string::npos) << c.topic << ": " << c.says;
     }
     // Fractions are never taught in a form the entry box refuses.
     std::string all = HelpNotesText();
-    for (const HelpTopic& t : HelpTopics()) all += *HelpTopicText(t.Name);
+    for (const HelpTopic& t : HelpTopics()) all += HelpTopicText(t.Name).value();
     for (const char* refused : {" 1/2 or", "3'-4 1/2 or", "4 1/2 for", "After every save",
                                 "choose the printer", "program directory"})
         EXPECT_EQ(all.find(refused), std::string::npos) << refused;

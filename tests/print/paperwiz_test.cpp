@@ -33,6 +33,7 @@ TEST_F(PaperWizard, DrawsTheDoubleBorderAsOneRedUndoStep) {
         ASSERT_EQ(f.dialogs.inputPrompts.size(), 4u);
         EXPECT_EQ(f.dialogs.inputPrompts[0], "Enter paper width in inches.");
         EXPECT_EQ(f.dialogs.inputPrompts[3], "Enter the scale.");
+        ASSERT_FALSE(f.dialogs.messages.empty());
         EXPECT_EQ(f.dialogs.messages.back(),
                   std::string("Paper width: 11 inches\r\nPaper height: 8.5 inches\r\n"
                               "Border width: 0.5 inches\r\nScale ") + c.scale + ":1");
@@ -72,6 +73,8 @@ TEST_F(PaperWizard, MetricSizesAreMillimetres) {
     MenuClick(*v, "num4b");
     Answer(dialogs, {"254", "254", "0", "1"});  // ten inches square, no border
     MenuClick(*v, "papwiz");
+    ASSERT_FALSE(dialogs.inputPrompts.empty());
+    ASSERT_FALSE(dialogs.messages.empty());
     EXPECT_EQ(dialogs.inputPrompts[0], "Enter paper width in millimeters.");
     EXPECT_EQ(dialogs.messages.back().substr(0, 30), "Paper width: 254 millimeters\r\n");
     ASSERT_EQ(v->EntityCount, 9);

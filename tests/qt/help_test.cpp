@@ -42,7 +42,7 @@ TEST(HelpWindowEndToEnd, ATypedTopicNameAndEnterShowNothing) {
     // Picking the entry from the list does show it.
     help->Topics()->setCurrentIndex(3);
     emit help->Topics()->activated(3);
-    QString hatch = QString::fromStdString(*HelpTopicText("Hatch Menu Items:"));
+    QString hatch = QString::fromStdString(HelpTopicText("Hatch Menu Items:").value());
     hatch.replace("\r\n", "\n");
     EXPECT_EQ(Shown(help), hatch.toStdString());
 }
@@ -184,7 +184,7 @@ TEST(HelpWindowEndToEnd, OnlyAnEntryPickedFromTheListShowsATopic) {
     combo->view()->setCurrentIndex(combo->model()->index(hatch, 0));
     test::WindowDriver::Key(combo->view(), Qt::Key_Return, "\r");
     QApplication::processEvents();
-    QString text = QString::fromStdString(*HelpTopicText(name.toStdString()));
+    QString text = QString::fromStdString(HelpTopicText(name.toStdString()).value());
     text.replace("\r\n", "\n");
     EXPECT_EQ(Shown(help), text.toStdString());
 }

@@ -65,7 +65,7 @@ TEST(MeasureEndToEnd, HelpWindowFromTheHelpMenu) {
     // Picking a topic in the list shows it.
     topics->setCurrentIndex(8);
     emit topics->activated(8);
-    QString width = QString::fromStdString(*HelpTopicText("Line Width Menu Items:"));
+    QString width = QString::fromStdString(HelpTopicText("Line Width Menu Items:").value());
     width.replace("\r\n", "\n");
     EXPECT_EQ(help->Text()->toPlainText().toStdString(), width.toStdString());
 

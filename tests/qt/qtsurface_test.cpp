@@ -199,6 +199,66 @@ TEST_F(SurfaceTest, LinesGiveThePixelsOfEachLineDrawnWhenAskedFor) {
     EXPECT_EQ(s.Image(), saved) << "the copy holds the lines drawn before it was taken";
 }
 
+// The same line asked for again and again (a file may hold one line thousands of times):
+// the picture is that of every call drawn in turn, also where a circle, a point, a text, a
+// change of ink or dash, or the copy put back comes between two of them.
+TEST_F(SurfaceTest, ALineAskedForAgainGivesThePixelsOfEveryCall) {
+    s.SetPixelScale(true);
+    s.SetFont(FontSpec{"Sans", 10, false, false});
+    QImage want(200, 100, QImage::Format_RGB32);
+    want.fill(Qt::black);
+    QPainter ref(&want);
+    auto pen = [&](Colour ink, DashStyle dash) {
+        s.SetInk(ink);
+        s.SetDash(dash);
+        QPen q(QColor::fromRgb(qt::ToQRgb(ink)));
+        q.setStyle(dash == DashStyle::Solid ? Qt::SolidLine : Qt::DashLine);
+        ref.setPen(q);
+    };
+    auto line = [&] {
+        for (int k = 0; k < 3; ++k) {
+            s.Line(10, 10, 190, 90);
+            ref.drawLine(QPointF(10, 10), QPointF(190, 90));
+        }
+    };
+    pen(0xFFFFFF, DashStyle::Solid);
+    line();
+    s.Circle(100, 50, 8);  // over the line's middle, in white too
+    ref.drawEllipse(QPointF(100, 50), 8.0, 8.0);
+    pen(0x0000FF, DashStyle::Solid);
+    line();  // red over white
+    pen(0x00FF00, DashStyle::Dash);
+    line();  // dashed green over red
+    pen(0x0000FF, DashStyle::Solid);
+    line();
+    s.Point(55, 30);
+    ref.drawPoint(QPointF(55, 30));
+    s.Text("W", 90, 40, 0, 0x00FF00);
+    ref.setFont(QFont("Sans", 10));
+    ref.setPen(QColor::fromRgb(qt::ToQRgb(0x00FF00)));
+    ref.drawText(QPointF(90, 40 + QFontMetricsF(QFont("Sans", 10)).ascent()), "W");
+    pen(0x0000FF, DashStyle::Solid);
+    line();  // over the text
+    ref.end();
+    s.SetPixelScale(false);
+    EXPECT_EQ(s.Image(), want);
+    s.SaveCopy();
+    s.SetInk(kBlack);
+    s.SetPixelScale(true);
+    s.Line(10, 10, 190, 90);  // black over the line, then the copy back, then the line again
+    s.RestoreCopy();
+    s.SetInk(kBlack);
+    s.Line(10, 10, 190, 90);
+    s.SetPixelScale(false);
+    QImage black = want.copy();
+    {
+        QPainter p(&black);
+        p.setPen(QColor(Qt::black));
+        p.drawLine(QPointF(10, 10), QPointF(190, 90));
+    }
+    EXPECT_EQ(s.Image(), black);
+}
+
 TEST_F(SurfaceTest, EachPrimitiveUsesTheInkAndDashSetBeforeIt) {
     // Ink and dash changes within one batch of drawing, a text in its own colour between them.
     s.SetFont(FontSpec{"Sans", 10, false, false});

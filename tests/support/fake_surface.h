@@ -12,7 +12,7 @@ struct SurfaceCall {
     double a = 0, b = 0, c = 0, d = 0, e = 0;  // coordinates / radius / angles as the call had them
     Colour ink = 0;
     DashStyle dash = DashStyle::Solid;
-    std::string text;
+    std::string text{};
 };
 
 class FakeSurface : public Surface {

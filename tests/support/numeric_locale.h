@@ -30,7 +30,7 @@ protected:
             if (std::setlocale(LC_NUMERIC, name) && CommaIsTheSeparator()) return;
         }
         std::setlocale(LC_NUMERIC, saved_.c_str());
-        GTEST_SKIP() << "no comma-decimal locale is installed (scripts/setup.sh makes " << kCommaLocale
+        GTEST_SKIP() << "no comma-decimal locale is installed (bash scripts/setup.sh tests makes " << kCommaLocale
                      << ")";
     }
     void TearDown() override { std::setlocale(LC_NUMERIC, saved_.c_str()); }

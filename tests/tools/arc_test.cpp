@@ -99,7 +99,7 @@ TEST_F(ArcTest, ThreePointPreviewDrawsLineThenLiveArc) {
     Click(10, -10);
     p.surface.Reset();
     Move(20, 0);
-    EXPECT_EQ(p.surface.arcCount, 1);
+    ASSERT_EQ(p.surface.arcCount, 1);
     EXPECT_NEAR(p.surface.Of(SurfaceCall::Arc).back().c, 10, 1e-3);
 }
 

@@ -14,6 +14,7 @@ TEST_F(CircleTest, TwoPointCircleFromCentreAndRadiusPoint) {
     Click(0, 0);
     EXPECT_EQ(v.CurStep, 1);
     Move(10, 0);
+    ASSERT_FALSE(p.surface.Of(SurfaceCall::Circle).empty());
     EXPECT_EQ(p.surface.Of(SurfaceCall::Circle).back().c, 10);  // the rubber circle follows
     Click(30, 40);
     ASSERT_EQ(Entities(), 1);

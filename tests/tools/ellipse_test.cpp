@@ -138,6 +138,7 @@ TEST_F(EllipseTest, PreviewShowsTheAxesNotTheEllipse) {
     EXPECT_EQ(p.surface.circleCount + p.surface.arcCount, 0);
     auto lines = p.surface.Of(SurfaceCall::Line);
     // The mirror of the cursor through the centre.
+    ASSERT_EQ(lines.size(), 3u);
     EXPECT_NEAR(lines[2].c, 100, 1e-4);
     EXPECT_NEAR(lines[2].d, 40, 1e-4);
 }

@@ -29,10 +29,10 @@ TEST(AngleAboutCentre, EveryDirectionIncludingTheExactAxes) {
         EXPECT_NEAR(*a, k.angle, 1e-6) << k.x << "," << k.y;
     }
     // The axis cases are the program's constants bit for bit.
-    EXPECT_EQ(*AngleAboutCentre(c, {5, 0}), kHalfPi);
-    EXPECT_EQ(*AngleAboutCentre(c, {0, 7}), kPi);
-    EXPECT_EQ(*AngleAboutCentre(c, {5, 9}), kThreeHalfPi);
-    EXPECT_EQ(*AngleAboutCentre(c, {9, 7}), 0.0);
+    EXPECT_EQ(AngleAboutCentre(c, {5, 0}), kHalfPi);
+    EXPECT_EQ(AngleAboutCentre(c, {0, 7}), kPi);
+    EXPECT_EQ(AngleAboutCentre(c, {5, 9}), kThreeHalfPi);
+    EXPECT_EQ(AngleAboutCentre(c, {9, 7}), 0.0);
     EXPECT_FALSE(AngleAboutCentre(c, c));
 }
 
@@ -46,7 +46,7 @@ TEST(DirectionAngle, DifferencesInTheWidthAsked) {
     EXPECT_EQ(in32, std::atan(1.0 / 16777216.0));
     EXPECT_EQ(in64, std::atan(1.0 / (16777216.0 - double(0.1f))));
     EXPECT_NE(in32, in64);
-    EXPECT_EQ(*DirectionAngle(PointF{x1, y1}, PointF{x2, y2}), in32);
+    EXPECT_EQ(DirectionAngle(PointF{x1, y1}, PointF{x2, y2}), in32);
     // Undefined where the points coincide or a difference is not a number.
     EXPECT_FALSE(DirectionAngle<double>(3, 4, 3, 4));
     EXPECT_FALSE(DirectionAngle<float>(0, 0, std::nanf(""), 1));

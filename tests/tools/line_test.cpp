@@ -55,6 +55,7 @@ TEST_F(LineTest, CommitLeavesTheRubberBandPenAndTheNewLineInTheCopy) {
     EXPECT_EQ(lines.back().dash, DashStyle::DashDot);
     EXPECT_EQ(v.ent.EntStyle[1], 3);
     // The copy was renewed after the line was drawn.
+    ASSERT_FALSE(p.surface.calls.empty());
     EXPECT_EQ(p.surface.calls.back().kind, SurfaceCall::SaveCopy);
 }
 

@@ -142,6 +142,100 @@ TEST(CommandRecords, ATypedLengthPlacesAPointOnlyWhereTheFunctionTakesOne) {
     }
 }
 
+// Whether each function turns its points onto the ortho axis: a click from step 2 on, and the
+// cursor of a mouse move from step 1 on. The table is the function table's own columns; each
+// row is checked through the rule the engine applies, with Ortho on and off, at steps 1 to 4.
+TEST(CommandRecords, EachFunctionTurnsItsPointsOntoTheOrthoAxisAsItsRowSays) {
+    enum Rule { No, Yes, Always, YesExceptStep3, FromStep3 };
+    const struct {
+        std::string_view name;
+        Rule click, move;
+    } kRows[] = {
+        {"Tangent Line", No, Yes},
+        {"Intersection", No, No},
+        {"Insert Text", No, No},
+        {"Line", Yes, Yes},
+        {"Measure Distance", Yes, Yes},
+        {"2pt. Circle", Yes, Yes},
+        {"3pt. Circle", No, No},
+        {"2pt. Arc", Yes, Yes},
+        {"3pt. Arc", No, No},
+        {"Ellipse", Yes, Yes},
+        {"Curve", No, No},
+        {"Point", No, Yes},
+        {"Ortho Angle Match", No, No},
+        {"Text Rotation Match", No, No},
+        {"Associate Rotation Match", No, No},
+        {"Polygon", Yes, Yes},
+        {"Multiple Lines", Yes, Yes},
+        {"Create Multiple Lines", No, Yes},
+        {"Ortho Dimension", Always, Always},
+        {"Place Text", No, No},
+        {"Radial Dimension", No, No},
+        {"Leader", No, No},
+        {"Angular Dimension", No, No},
+        {"Text Edit", No, Yes},
+        {"Create Hatch", No, Yes},
+        {"Place Hatch", Yes, Yes},
+        {"Place Associate", No, No},
+        {"Create Associate", No, Yes},
+        {"Copy", Yes, Yes},
+        {"Move", Yes, Yes},
+        {"Break", No, Yes},
+        {"Trim", No, Yes},
+        {"Stretch", YesExceptStep3, FromStep3},
+        {"Mirror Copy", Yes, Yes},
+        {"Radial Copy", No, Yes},
+        {"Rotate", No, Yes},
+        {"Scale", No, Yes},
+        {"Fillet", No, Yes},
+        {"Measure Area", No, No},
+        {"Move Dimension Text", No, No},
+        {"3pt. Rotate", No, Yes},
+        {"3pt. Radial Copy", No, Yes},
+        {"Measure Angle", No, Yes},
+        {"Concentric Copy", Yes, Yes},
+        {"Change", Yes, Yes},
+        {"Object Select", No, Yes},
+        {"Window Select", No, No},
+        {"Window Select Filtered", No, No},
+        {"Blank Line", No, No},
+    };
+    static_assert(std::size(kRows) == kFunctionCount);
+    const auto turned = [](Rule rule, bool orthoOn, int step) {
+        switch (rule) {
+            case No: return false;
+            case Yes: return orthoOn;
+            case Always: return true;
+            case YesExceptStep3: return orthoOn && step != 3;
+            case FromStep3: return orthoOn && step >= 3;
+        }
+        return false;
+    };
+    test::Program p;
+    Vary& v = *p.v;
+    Names seen;
+    for (const auto& row : kRows) {
+        const CommandRecord* r = FindCommand(row.name);
+        ASSERT_NE(r, nullptr) << row.name;
+        seen.emplace(row.name);
+        for (const bool orthoOn : {true, false}) {
+            v.frm.Command8.Caption = orthoOn ? "Ortho/On" : "Ortho/Off";
+            for (int step = 1; step <= 4; ++step) {
+                SCOPED_TRACE(std::string(row.name) + (orthoOn ? ", Ortho on" : ", Ortho off") +
+                             ", step " + std::to_string(step));
+                if (step >= 2) {
+                    EXPECT_EQ(OrthoApplies(v, r->orthoOnClick, step), turned(row.click, orthoOn, step))
+                        << "click";
+                }
+                EXPECT_EQ(OrthoApplies(v, r->orthoOnMove, step), turned(row.move, orthoOn, step))
+                    << "move";
+            }
+        }
+    }
+    EXPECT_EQ(seen.size(), static_cast<std::size_t>(kFunctionCount));
+}
+
 // The menu items that run something, each through the procedure its row carries.
 TEST(MenuItems, EveryActingItemCarriesAProcedureAndTheOthersNone) {
     const Names acting{

@@ -144,6 +144,7 @@ TEST_F(StartupTest, ExitAfterAChangeAsksAndCancelKeepsRunning) {
     DrawLine();
     p.dialogs.messageAnswers.push_back(MsgResult::Cancel);
     ExitClick(v);
+    ASSERT_FALSE(p.dialogs.messages.empty());
     EXPECT_EQ(p.dialogs.messages.back(), "Save Changes to untitled.vx9");
     EXPECT_FALSE(v.EndProgram);
     EXPECT_EQ(v.CurStep, 0);
