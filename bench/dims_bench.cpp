@@ -8,6 +8,7 @@
 #include <random>
 
 #include "app/events.h"
+#include "wiring/events.h"
 #include "app/repaint.h"
 #include "core/numeric.h"
 #include "core/view.h"

@@ -21,6 +21,7 @@
 #include <sys/resource.h>
 
 #include "app/events.h"
+#include "wiring/events.h"
 #include "app/repaint.h"
 #include "app/undoredo.h"
 #include "core/binio.h"

@@ -11,6 +11,7 @@
 #include "app/engine.h"
 #include "wiring/entrybox.h"
 #include "app/events.h"
+#include "wiring/events.h"
 #include "app/repaint.h"
 #include "fixture.h"
 

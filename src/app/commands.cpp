@@ -1,13 +1,15 @@
 // What the services read of the command records: a record by function, and the entry box's
 // rule at the current step. The records themselves are the command wiring's
-// (wiring/commands.cpp).
+// (wiring/commands.cpp), installed as a hook (app/handlers.h).
 #include "app/commands.h"
 
 #include <optional>
 
+#include "app/handlers.h"
+
 namespace vantrel {
 
-const CommandRecord& Command(FunctionId id) { return kCommands[static_cast<std::size_t>(id)]; }
+const CommandRecord& Command(FunctionId id) { return (*Hooks().commands)[static_cast<std::size_t>(id)]; }
 
 const CommandRecord* FindCommand(const HeldFunction& function) {
     const std::optional<FunctionId> id = function.Id();

@@ -85,11 +85,10 @@ struct CommandRecord {
     std::string (*composePrompt)(const Vary&) = nullptr;
 };
 
-// The records, in the order of FunctionId. Defined with the command wiring
-// (wiring/commands.cpp), above the feature modules whose procedures they name; the services
-// read them only through the lookups below.
-extern const std::array<CommandRecord, kFunctionCount> kCommands;
-
+// The records, in the order of FunctionId, are the command wiring's (kCommands,
+// wiring/commands.h), above the feature modules whose procedures they name; the services
+// read them only through the lookups below, which reach them by the hook the wiring installs
+// (app/handlers.h).
 const CommandRecord& Command(FunctionId id);
 // The record of a held function; nullptr for no function.
 const CommandRecord* FindCommand(const HeldFunction& function);

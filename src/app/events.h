@@ -1,7 +1,7 @@
 #pragma once
 // The main window's event handlers that the window calls with plain values: keys of the
-// drawing area, the function, snap, Ortho and Blank buttons, the status boxes and labels,
-// the menus, start-up, layout and shut-down. Mouse events are in app/engine.h.
+// drawing area and the status boxes and labels. Mouse events are in app/engine.h; the
+// buttons, the menus, start-up, layout and shut-down in wiring/events.h.
 #include <string>
 
 #include "core/vary.h"
@@ -26,10 +26,6 @@ void PicKeyPress(Vary& v, int ch);
 void PicKeyUp(Vary& v, int keyCode, int shift);
 void FormKeyPress(Vary& v, int ch);
 
-// A click on a button of the main window, by control name (funkli ... funksl, Command1 ...
-// Command9, Command22, Command42, Command43, Command44). False when no button has the name.
-bool ButtonClick(Vary& v, const std::string& control);
-
 // The status boxes angle, textrot, assrot, hatrot, snapper and the pen box setts.
 void StatusBoxClick(Vary& v, const std::string& box);
 // A typed character: returns the character the box takes (possibly replaced), or 0 when it
@@ -49,23 +45,5 @@ std::string StatusBoxText(const Vary& v, const std::string& box);
 void DetectDecimalSeparator(Vary& v);
 void NumberTextToLocale(Vary& v);  // Text1, in place
 void NumberTextToPoint(Vary& v);   // calc, in place
-
-// A menu item of the main window or of the Edits popup, by control name: runs the procedure
-// its row in the menu table carries; false when the item has none.
-bool MenuClick(Vary& v, const std::string& control);
-
-// Ties the Change events of the entry box and the pen box to their handlers (start-up does it).
-void BindMainFormEvents(Vary& v);
-// Start-up: the load event. `twipsPerPixel` is the screen's horizontal twips per pixel;
-// `commandLine` the whole argument text.
-void FormLoad(Vary& v, const std::string& commandLine, double twipsPerPixel);
-// Layout for the window's outer size W x H and the screen width, all in twips.
-void FormResize(Vary& v, int width, int height, int screenWidth);
-// File > Exit. Sets EndProgram when the program is to end.
-void ExitClick(Vary& v);
-// Closing the main window; returns true when the window is to stay open (cancel flag).
-bool FormUnload(Vary& v);
-// True when the drawing changed since it was last saved or opened.
-bool DrawingChanged(const Vary& v);
 
 }  // namespace vantrel

@@ -1,10 +1,31 @@
 #pragma once
-// The procedures of the feature modules that the services run on a click or a mouse move:
-// the armed snaps and the window selection. The wiring binds them (wiring/handlers.cpp), so
-// that no service names a feature module.
+// What the services run that lives above them: the command records, the armed snaps and the
+// window selection of a click or a mouse move, and the drawing of the text being typed. The
+// wiring installs them at start-up (InstallHooks, wiring/hooks.h), before the first event,
+// so that no service names a feature module, at compile time or at link time.
+#include <array>
+
+#include "app/functions.h"
 #include "core/vary.h"
 
 namespace vantrel {
+
+struct CommandRecord;
+
+struct ServiceHooks {
+    // The command records in the order of FunctionId (kCommands, wiring/commands.h).
+    const std::array<CommandRecord, kFunctionCount>* commands = nullptr;
+    void (*snapToPoint)(Vary&) = nullptr;
+    void (*armedClickSnap)(Vary&) = nullptr;
+    void (*armedBlankSnap)(Vary&) = nullptr;
+    void (*windowClick)(Vary&) = nullptr;
+    void (*windowPreview)(Vary&) = nullptr;
+    void (*drawCurrentText)(Vary&) = nullptr;
+    void (*drawPickedText)(Vary&, int) = nullptr;
+};
+
+// The hooks of this program, set once by InstallHooks.
+ServiceHooks& Hooks();
 
 // Snap to Point on the point clicked.
 void RunSnapToPoint(Vary& v);
@@ -17,5 +38,9 @@ void RunArmedBlankSnap(Vary& v);
 // The second corner of a selection (or zoom) window clicked, and the window dragged.
 void RunWindowClick(Vary& v);
 void RunWindowPreview(Vary& v);
+// The text being placed (DrawCurrentText) and the text being edited (DrawPickedText), both
+// in text/textentry.h.
+void RunDrawCurrentText(Vary& v);
+void RunDrawPickedText(Vary& v, int slot);
 
 }  // namespace vantrel

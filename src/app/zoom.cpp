@@ -6,7 +6,7 @@
 #include "app/commands.h"
 #include "app/engine.h"
 #include "app/repaint.h"
-#include "app/textentry.h"
+#include "app/handlers.h"
 #include "app/texts.h"
 #include "core/dimdraw.h"
 #include "core/messages.h"
@@ -48,8 +48,8 @@ void FocusAfterZoom(Vary& v) {
 }
 
 void ShowTextInProgress(Vary& v) {
-    if (IsCurrent(v, FunctionId::PlaceText)) DrawCurrentText(v);
-    else if (IsCurrent(v, FunctionId::TextEdit)) DrawPickedText(v, v.PickedEntity);
+    if (IsCurrent(v, FunctionId::PlaceText)) RunDrawCurrentText(v);
+    else if (IsCurrent(v, FunctionId::TextEdit)) RunDrawPickedText(v, v.PickedEntity);
 }
 
 void AfterZoom(Vary& v) {

@@ -13,10 +13,10 @@
 #include <system_error>
 
 #include "app/engine.h"
-#include "app/events.h"
 #include "app/prompt.h"
 #include "app/texts.h"
 #include "app/zoom.h"
+#include "app/events.h"
 #include "core/undo.h"
 #include "files/files.h"
 #include "files/files_internal.h"

@@ -14,6 +14,7 @@
 #include "edit/texts.h"
 #include "edit/trim.h"
 #include "edit/trimgeom.h"
+#include "files/files.h"
 #include "tools/protocol.h"
 
 namespace vantrel {

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "core/vary.h"
-#include "tools/geometry.h"  // PointF
+#include "core/geometry.h"  // PointF
 
 namespace vantrel {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "core/vary.h"
-#include "tools/geometry.h"  // PointF
+#include "core/geometry.h"  // PointF
 
 namespace vantrel {
 

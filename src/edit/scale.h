@@ -3,7 +3,7 @@
 // Y factor. Circles stay circles, arcs are laid again through three scaled points, and texts
 // and dimensions take their height and direction from their own scaled baseline.
 #include "core/vary.h"
-#include "tools/geometry.h"  // PointF
+#include "core/geometry.h"  // PointF
 
 namespace vantrel {
 

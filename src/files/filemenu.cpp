@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/engine.h"
-#include "app/events.h"
 #include "app/commands.h"
 #include "app/prompt.h"
 #include "app/repaint.h"
@@ -39,6 +38,11 @@ std::optional<std::string> ShowFileDialog(Vary& v, const FileDialogRequest& r, b
     v.cdlOne.FileName = *chosen;
     v.cdlOne.FileTitle = FileTitleOf(*chosen);
     return chosen;
+}
+
+bool DrawingChanged(const Vary& v) {
+    return v.SavedEntityCount < v.EntityCount || v.SavedUndoCount < v.UndoCount ||
+           v.LayerNamesChanged;
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 // Drawing files, the File menu and layers.
+#include <cstdint>
 #include <string>
 
 #include "core/vary.h"
@@ -7,6 +8,8 @@
 namespace vantrel {
 
 void OpenStartupDrawing(Vary& v);  // path in frm.calc
+// True when the drawing changed since it was last saved or opened.
+bool DrawingChanged(const Vary& v);
 // The File menu's items.
 void OpenDrawingClick(Vary& v);     // Open Drawing
 void OpenOldDrawingClick(Vary& v);  // Open Old  Drawing (.vxd)
@@ -27,9 +30,8 @@ void SaveLayerClick(Vary& v);        // Save
 
 // ---- The Selection List and the layer box (events of List1 and Combo3) ----
 
-// A click on a line of List1 (its ListIndex is the clicked line); acts by the mode in
-// Label3's caption. True when the caption named a mode.
-bool FilesListClick(Vary& v);
+// A click on a line of List1 is the wiring's (wiring/selectlist.h): the list serves the
+// layers, the multiple-line styles, the hatch patterns and the associates.
 void Combo3Click(Vary& v);
 // A key typed into the layer box; `key` is the character code (13 for Enter).
 void Combo3KeyPress(Vary& v, int key);
@@ -47,6 +49,8 @@ void ListLayers(Vary& v);
 void ShowWorkingLayer(Vary& v);
 // Focus to the entry box while it expects typed text, else to the drawing area.
 void RestoreInputFocus(Vary& v);
+// Marks the layer used ("Yes:") once the layer table exists.
+void MarkLayerUsed(Vary& v, std::int16_t layer);
 
 // ---- Writing and reading drawing files ----
 

@@ -77,6 +77,10 @@ std::string LayerLine(const Vary& v, int layer) {
     return v.LayerUsed[layer] + v.LayerState[layer] + v.LayerName[layer];
 }
 
+void MarkLayerUsed(Vary& v, std::int16_t layer) {
+    if (layer >= 0 && static_cast<size_t>(layer) < v.LayerUsed.size()) v.LayerUsed[layer] = kUsedYes;
+}
+
 void ListLayers(Vary& v) {
     auto& items = v.frm.List1.Items;
     items.clear();

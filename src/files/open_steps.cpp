@@ -9,7 +9,7 @@
 #include "core/numeric.h"
 #include "files/files.h"
 #include "files/texts.h"
-#include "settings/settings.h"
+#include "app/pen.h"
 
 namespace vantrel {
 

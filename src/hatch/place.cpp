@@ -13,6 +13,7 @@
 #include "core/geometry.h"
 #include "core/shared_texts.h"
 #include "core/undo.h"
+#include "files/files.h"
 #include "files/texts.h"
 #include "hatch/hatch.h"
 #include "hatch/texts.h"

@@ -7,6 +7,7 @@
 #include "core/numeric.h"
 #include "core/shared_texts.h"
 #include "core/undo.h"
+#include "files/files.h"
 #include "print/print.h"
 #include "print/texts.h"
 #include "tools/protocol.h"

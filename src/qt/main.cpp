@@ -9,6 +9,7 @@
 #include <string>
 
 #include "qt/mainwindow.h"
+#include "wiring/hooks.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         NoDisplay("none is set (DISPLAY and WAYLAND_DISPLAY are empty)", g_program);
 
+    vantrel::InstallHooks();
     g_holding = true;
     g_qtHandler = qInstallMessageHandler(HoldWhileOpening);
     return vantrel::qt::RunProgram(argc, argv);

@@ -23,9 +23,11 @@
 
 #include "app/engine.h"
 #include "app/events.h"
+#include "wiring/events.h"
 #include "wiring/menus.h"
 #include "core/view.h"
 #include "files/files.h"
+#include "wiring/selectlist.h"
 #include "qt/filter_dialog.h"
 #include "qt/qtdialogs.h"
 #include "qt/qtprinter.h"

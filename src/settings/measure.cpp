@@ -8,6 +8,7 @@
 
 #include "app/commands.h"
 #include "app/engine.h"
+#include "app/pen.h"
 #include "app/format.h"
 #include "app/prompt.h"
 #include "app/repaint.h"

@@ -34,8 +34,6 @@ bool WriteSettingsFile(Vary& v);
 std::vector<std::uint8_t> SettingsToBytes(const Vary& v);
 std::int32_t ParseSettings(Vary& v, const std::uint8_t* data, std::size_t size);
 
-// Rewrites the setts box from CurColor and CurLineStyle (after a drawing's header was read).
-void ShowPenSettings(Vary& v);
 // Re-ticks the setting menus and the font after a DXF file was opened.
 void SyncMenusToSettings(Vary& v);
 

@@ -3,7 +3,7 @@
 #include "app/engine.h"
 #include "app/prompt.h"
 #include "app/repaint.h"
-#include "app/textentry.h"
+#include "text/textentry.h"
 #include "core/enterdat.h"
 #include "core/shared_texts.h"
 #include "pick/pick.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Text: placing lines of text, editing the text of texts, dimensions and leaders, inserting a
 // plain text file, the Text menu's settings and the commands that change selected or
-// matching texts. The live drawing of a line and its geometry are in app/textentry.h.
+// matching texts. The live drawing of a line and its geometry are in text/textentry.h.
 #include <optional>
 #include <string>
 #include <vector>

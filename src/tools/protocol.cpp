@@ -8,6 +8,7 @@
 #include "core/enterdat.h"
 #include "core/kinds.h"
 #include "core/undo.h"
+#include "files/files.h"
 
 namespace vantrel {
 
@@ -30,10 +31,6 @@ bool RoomForEntities(Vary& v, int slots) {
     ShowPrompt(v);
     RubberBandPen(v);
     return false;
-}
-
-void MarkLayerUsed(Vary& v, std::int16_t layer) {
-    if (layer >= 0 && static_cast<size_t>(layer) < v.LayerUsed.size()) v.LayerUsed[layer] = tooltext::kYes;
 }
 
 namespace {

@@ -14,7 +14,6 @@ namespace vantrel {
 // Fixed texts of the tools and the multiple-line library.
 namespace tooltext {
 inline constexpr const char* kNone = kNoNameText;
-inline constexpr const char* kYes = kLayerUsedText;
 inline constexpr const char* kOrthoOn = kOrthoOnCaption;
 inline constexpr const char* kTooBig = kMsgTooBig;
 inline constexpr const char* kNothingSelected = kMsgNothingSelected;
@@ -54,8 +53,6 @@ void EntityPen(Vary& v, Colour colour, std::int16_t style);
 // and answers false.
 bool RoomForEntities(Vary& v, int slots);
 
-// Marks the layer used ("Yes:") once the layer table exists.
-void MarkLayerUsed(Vary& v, std::int16_t layer);
 
 // Records the entity at EntityCount in the command's undo section, marks its layer used and
 // advances EntityCount; the section closes the group. An entity holding an infinite or

@@ -6,6 +6,7 @@
 
 #include "app/engine.h"
 #include "app/events.h"
+#include "wiring/events.h"
 #include "app/prompt.h"
 #include "app/repaint.h"
 #include "app/texts.h"

@@ -1,10 +1,11 @@
 // The record table of the program's functions: what each one runs and how it is fed.
-#include "app/commands.h"
+#include "wiring/commands.h"
 
 #include "app/anglematch.h"
 #include "app/blank.h"
 #include "app/prompt.h"
-#include "app/textentry.h"
+#include "text/textentry.h"
+#include "wiring/textentry.h"
 #include "assoc/assoc.h"
 #include "dims/dims.h"
 #include "edit/edits.h"

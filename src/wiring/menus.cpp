@@ -7,6 +7,7 @@
 
 #include "app/engine.h"
 #include "app/events.h"
+#include "wiring/events.h"
 #include "app/prompt.h"
 #include "app/texts.h"
 #include "app/undoredo.h"

@@ -5,6 +5,7 @@
 #include "app/engine.h"
 #include "wiring/entrybox.h"
 #include "app/events.h"
+#include "wiring/events.h"
 #include "app/prompt.h"
 #include "app/texts.h"
 #include "core/view.h"
@@ -127,11 +128,6 @@ void Place(Vary& v, const char* name, int left, int top, int width, int height) 
 }
 
 }  // namespace
-
-bool DrawingChanged(const Vary& v) {
-    return v.SavedEntityCount < v.EntityCount || v.SavedUndoCount < v.UndoCount ||
-           v.LayerNamesChanged;
-}
 
 void BindMainFormEvents(Vary& v) {
     v.frm.entry.OnChange = [&v] { EntryChange(v); };

@@ -8,6 +8,7 @@
 #include "app/engine.h"
 #include "wiring/entrybox.h"
 #include "app/events.h"
+#include "wiring/events.h"
 #include "app/typed.h"
 #include "support/fixture.h"
 

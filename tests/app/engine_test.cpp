@@ -5,6 +5,7 @@
 
 #include "app/engine.h"
 #include "app/events.h"
+#include "wiring/events.h"
 #include "app/prompt.h"
 #include "support/fixture.h"
 

@@ -6,6 +6,7 @@
 
 #include "app/engine.h"
 #include "app/events.h"
+#include "wiring/events.h"
 #include "support/fixture.h"
 
 namespace vantrel {

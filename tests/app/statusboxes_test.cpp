@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/events.h"
+#include "wiring/events.h"
 #include "support/fixture.h"
 
 namespace vantrel {

@@ -2,6 +2,7 @@
 // Enter, click the reference point.
 #include "wiring/entrybox.h"
 #include "app/events.h"
+#include "wiring/events.h"
 #include "support/drawing.h"
 
 #include "assoc/library.h"

@@ -1,6 +1,7 @@
 // The Associates menu and the Selection List's associate modes, driven by menu clicks and
 // list clicks with the fake dialogs.
 #include "app/events.h"
+#include "wiring/events.h"
 #include "support/drawing.h"
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "assoc/assoc_data.h"
 #include "core/binio.h"
 #include "files/files.h"
+#include "wiring/selectlist.h"
 
 namespace vantrel::test {
 namespace {

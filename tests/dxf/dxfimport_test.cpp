@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/events.h"
+#include "wiring/events.h"
 #include "core/binio.h"
 #include "dxf/dxf_groups.h"
 #include "dxf/dxfimport.h"

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/events.h"
+#include "wiring/events.h"
 #include "core/binio.h"
 #include "dxfout_fixture.h"
 

@@ -16,6 +16,7 @@
 #include "files/files.h"
 #include "support/fake_dialogs.h"
 #include "support/fake_surface.h"
+#include "wiring/hooks.h"
 
 namespace vantrel {
 namespace {
@@ -198,6 +199,7 @@ bool OpenAndSaveAgain(const std::string& path, bool dimensions, const std::strin
 
 int main(int argc, char** argv) {
     using namespace vantrel;
+    InstallHooks();
     if (argc != 2 && argc != 3) {
         std::fprintf(stderr, "usage: %s <folder> [<folder of DXF files to open and save again>]\n", argv[0]);
         return 2;

@@ -9,6 +9,7 @@
 #include "app/engine.h"
 #include "wiring/entrybox.h"
 #include "app/events.h"
+#include "wiring/events.h"
 #include "app/repaint.h"
 #include "app/typed.h"
 #include "core/undo.h"

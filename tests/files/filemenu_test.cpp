@@ -2,6 +2,8 @@
 #include <functional>
 
 #include "app/events.h"
+#include "wiring/events.h"
+#include "wiring/selectlist.h"
 #include "files/texts.h"
 #include "support/drawing.h"
 

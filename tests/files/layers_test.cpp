@@ -1,5 +1,7 @@
 // The layer table, the Layers menu, the layer box and the Selection List.
 #include "app/events.h"
+#include "wiring/events.h"
+#include "wiring/selectlist.h"
 #include "files/texts.h"
 #include "support/drawing.h"
 

@@ -8,6 +8,8 @@
 #include "core/undo.h"
 #include "app/engine.h"
 #include "app/events.h"
+#include "wiring/events.h"
+#include "wiring/selectlist.h"
 #include "files/drawfile.h"
 #include "files/texts.h"
 #include "support/drawing.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "app/events.h"
+#include "wiring/events.h"
+#include "wiring/selectlist.h"
 #include "core/binio.h"
 #include "files/drawfile.h"
 #include "files/texts.h"

@@ -12,9 +12,11 @@
 #include "app/engine.h"
 #include "wiring/entrybox.h"
 #include "app/events.h"
+#include "wiring/events.h"
 #include "app/repaint.h"
 #include "core/view.h"
 #include "files/files.h"
+#include "wiring/selectlist.h"
 #include "hatch/hatch.h"
 #include "support/drawing.h"
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/events.h"
+#include "wiring/events.h"
 #include "wiring/menus.h"
 #include "help/help.h"
 #include "support/fixture.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/events.h"
+#include "wiring/events.h"
 #include "app/repaint.h"
 #include "app/undoredo.h"
 #include "support/drawing.h"

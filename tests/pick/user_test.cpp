@@ -4,6 +4,7 @@
 
 #include "app/engine.h"
 #include "app/events.h"
+#include "wiring/events.h"
 #include "support/drawing.h"
 #include "pick/filter.h"
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/events.h"
+#include "wiring/events.h"
 #include "print/print.h"
 #include "support/drawing.h"
 #include "support/fake_printer.h"

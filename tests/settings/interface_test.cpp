@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "app/events.h"
+#include "app/pen.h"
+#include "wiring/events.h"
 #include "settings/settings.h"
 #include "support/fixture.h"
 

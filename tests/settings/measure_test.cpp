@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/events.h"
+#include "wiring/events.h"
 #include "core/entity.h"
 #include "edit/threepoint.h"
 #include "settings/measure.h"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/events.h"
+#include "wiring/events.h"
 #include "core/binio.h"
 #include "settings/settings.h"
 #include "support/fixture.h"

@@ -10,7 +10,9 @@
 
 #include "app/engine.h"
 #include "app/events.h"
+#include "wiring/events.h"
 #include "core/binio.h"
+#include "files/files.h"
 #include "settings/settings.h"
 #include "support/fixture.h"
 

@@ -15,6 +15,7 @@
 
 #include "app/engine.h"
 #include "app/events.h"
+#include "wiring/events.h"
 #include "app/prompt.h"
 #include "core/binio.h"
 #include "core/enterdat.h"

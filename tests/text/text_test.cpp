@@ -12,6 +12,7 @@
 #include "app/engine.h"
 #include "wiring/entrybox.h"
 #include "app/events.h"
+#include "wiring/events.h"
 #include "app/typed.h"
 #include "app/undoredo.h"
 #include "support/fixture.h"

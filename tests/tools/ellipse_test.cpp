@@ -1,6 +1,7 @@
 #include "support/drawing.h"
 
 #include "app/events.h"
+#include "wiring/events.h"
 #include "core/numeric.h"
 
 namespace vantrel::test {

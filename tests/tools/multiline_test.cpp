@@ -1,4 +1,5 @@
 #include "app/events.h"
+#include "wiring/events.h"
 #include "support/drawing.h"
 
 #include <cmath>

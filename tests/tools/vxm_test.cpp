@@ -6,6 +6,7 @@
 //   facade.vxm one record of "Façade" (the c-cedilla is the Windows-1252 byte 0xE7):
 //              12.5, start and end 0, colour 0x0000FF, style 0, length 6.
 #include "app/events.h"
+#include "wiring/events.h"
 #include "support/drawing.h"
 
 #include <algorithm>

@@ -6,10 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/commands.h"
+#include "wiring/commands.h"
 #include "app/engine.h"
 #include "wiring/entrybox.h"
 #include "app/events.h"
+#include "wiring/events.h"
 #include "wiring/menus.h"
 #include "app/prompt.h"
 #include "support/fixture.h"

@@ -10,6 +10,7 @@
 #include "wiring/typing.h"
 #include "core/numeric.h"
 #include "app/events.h"
+#include "wiring/events.h"
 #include "app/typed.h"
 #include "support/fixture.h"
 

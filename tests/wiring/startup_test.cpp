@@ -7,6 +7,7 @@
 
 #include "app/engine.h"
 #include "app/events.h"
+#include "wiring/events.h"
 #include "files/files.h"
 #include "support/fixture.h"
 

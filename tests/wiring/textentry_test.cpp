@@ -5,7 +5,8 @@
 
 #include "wiring/entrybox.h"
 #include "wiring/typing.h"
-#include "app/textentry.h"
+#include "text/textentry.h"
+#include "wiring/textentry.h"
 #include "app/typed.h"
 #include "app/undoredo.h"
 #include "support/fixture.h"

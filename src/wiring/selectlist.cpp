@@ -1,4 +1,6 @@
 // The Selection List: a click on a line acts by the list's mode, the caption of Label3.
+#include "wiring/selectlist.h"
+
 #include <string>
 
 #include "app/engine.h"

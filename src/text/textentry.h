@@ -1,31 +1,17 @@
 #pragma once
-// Free text typed into the entry box: the lines of Place Text, the text of Text Edit and of
-// Leader, and the names of new hatch patterns, associates and multiple-line styles. Also the
-// live drawing of the line being placed or edited.
-#include <string>
-
-#include "app/functions.h"
+// The text typed into the entry box for Place Text, Text Edit and Leader, and the live
+// drawing of the line being placed or edited.
 #include "core/vary.h"
 
 namespace vantrel {
 
-// True for the functions whose entry box takes free text (their record names an Enter
-// procedure).
-bool IsTextEntryFunction(const HeldFunction& function);
-
-// Enter in a text function: its record's Enter procedure.
-void TextEntryEnter(Vary& v);
 // The Enter procedures of the text functions: Place Text takes a line, Leader its text, Text
-// Edit the edited text, and the three Create functions a new name.
+// Edit the edited text.
 void PlaceTextEnter(Vary& v);
 void LeaderEnter(Vary& v);
 void TextEditEnter(Vary& v);
-void NameEnter(Vary& v);
 // Change of the entry box's text: Place Text and Text Edit show the text live.
 void TextEntryChange(Vary& v);
-
-// True when `name` is already taken in the table of the current Create function.
-bool NameTaken(const Vary& v, const std::string& name);
 
 // Draws Text1 at the insertion point LastX/LastY with the current text settings in the
 // drawing area's ink; leaves the justified start in WorkX1/WorkY1 and the width (drawing

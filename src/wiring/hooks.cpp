@@ -1,10 +1,14 @@
-// The feature procedures the services run (app/handlers.h), bound to them here.
-#include "app/handlers.h"
+// The command records and the feature procedures the services run (app/handlers.h), bound
+// to them here.
+#include "wiring/hooks.h"
 
 #include <string_view>
 
+#include "app/handlers.h"
 #include "app/texts.h"
 #include "pick/pick.h"
+#include "text/textentry.h"
+#include "wiring/commands.h"
 
 namespace vantrel {
 
@@ -29,16 +33,12 @@ constexpr SnapRow kBlankSnaps[] = {
     {"sf", SnapPercent},      {"sm", SnapMidpoint},
 };
 
-}  // namespace
-
-void RunSnapToPoint(Vary& v) { SnapToPoint(v); }
-
-void RunArmedClickSnap(Vary& v) {
+void ArmedClickSnap(Vary& v) {
     for (const SnapRow& snap : kClickSnaps)
         if (v.frm.snapbox.Text == snap.code) snap.run(v);
 }
 
-void RunArmedBlankSnap(Vary& v) {
+void ArmedBlankSnap(Vary& v) {
     for (const SnapRow& snap : kBlankSnaps) {
         if (v.frm.snapbox.Text == snap.code) {
             snap.run(v);
@@ -47,7 +47,18 @@ void RunArmedBlankSnap(Vary& v) {
     }
 }
 
-void RunWindowClick(Vary& v) { WindowClick(v); }
-void RunWindowPreview(Vary& v) { WindowPreview(v); }
+}  // namespace
+
+void InstallHooks() {
+    ServiceHooks& h = Hooks();
+    h.commands = &kCommands;
+    h.snapToPoint = SnapToPoint;
+    h.armedClickSnap = ArmedClickSnap;
+    h.armedBlankSnap = ArmedBlankSnap;
+    h.windowClick = WindowClick;
+    h.windowPreview = WindowPreview;
+    h.drawCurrentText = DrawCurrentText;
+    h.drawPickedText = DrawPickedText;
+}
 
 }  // namespace vantrel
