@@ -12,6 +12,7 @@
 #include "dxf/dxfimport.h"
 #include "dxf/dxfread.h"
 #include "files/files.h"
+#include "dxf/dxfin_fixture.h"
 #include "support/fixture.h"
 
 namespace vantrel {
@@ -20,30 +21,10 @@ namespace {
 using test::Dxf;
 using test::Groups;
 
-constexpr const char* kLeftOut = "The drawing cannot hold these entities of the DXF file, which were left out: ";
+constexpr const char* kLeftOut = test::kDxfLeftOut;
 
-class DxfOthers : public ::testing::Test {
+class DxfOthers : public test::DxfInFile {
 protected:
-    test::Program p;
-    Vary& v = *p.v;
-
-    void SetUp() override {
-        ResetLayers(v);
-        v.frm.settsFont.name = v.FontName;
-    }
-    bool Open(const std::string& name, bool dimensions = false) {
-        v.frm.dxfloset.Caption = dimensions ? "Dimensions" : "No Dimensions";
-        p.dialogs.messages.clear();
-        std::string path = VANTREL_TEST_DATA;
-        path += "/dxfin/";
-        path += name;
-        return OpenDxf(v, path);
-    }
-    bool OpenText(const std::string& text, bool dimensions = false) {
-        v.frm.dxfloset.Caption = dimensions ? "Dimensions" : "No Dimensions";
-        p.dialogs.messages.clear();
-        return OpenDxfData(v, text.data(), text.size(), "test.dxf");
-    }
     // The live slots of a kind ("on"), in slot order; only those on `layer` when one is named.
     std::vector<int> Live(std::int16_t kind, const std::string& layer = "") const {
         std::vector<int> out;

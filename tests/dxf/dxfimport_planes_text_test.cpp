@@ -15,6 +15,7 @@
 #include "dxf/dxfwrite.h"
 #include "core/numeric.h"
 #include "files/files.h"
+#include "dxf/dxfin_fixture.h"
 #include "support/fixture.h"
 
 namespace vantrel {
@@ -22,27 +23,10 @@ namespace {
 
 using test::Dxf;
 
-constexpr const char* kLeftOutOpening = "The drawing cannot hold these entities of the DXF file, which were left out: ";
+constexpr const char* kLeftOutOpening = test::kDxfLeftOut;
 
-class DxfPlanesTexts : public ::testing::Test {
+class DxfPlanesTexts : public test::DxfInFile {
 protected:
-    test::Program p;
-    Vary& v = *p.v;
-
-    void SetUp() override {
-        ResetLayers(v);
-        v.frm.settsFont.name = v.FontName;
-    }
-    bool Open(const std::string& name, bool dimensions = false) {
-        v.frm.dxfloset.Caption = dimensions ? "Dimensions" : "No Dimensions";
-        p.dialogs.messages.clear();
-        return OpenDxf(v, std::string(VANTREL_TEST_DATA) + "/dxfin/" + name);
-    }
-    bool OpenText(const std::string& text) {
-        v.frm.dxfloset.Caption = "No Dimensions";
-        p.dialogs.messages.clear();
-        return OpenDxfData(v, text.data(), text.size(), "test.dxf");
-    }
     // The live slots of a kind, in slot order; only those on `layer` when one is named, only
     // those whose x lies in [x0, x1) when a range is given.
     std::vector<int> Live(std::int16_t kind, const std::string& layer = "", float x0 = -1e30f,
