@@ -31,6 +31,7 @@
 #include "files/files.h"
 #include "files/drawfile.h"
 #include "files/files_internal.h"
+#include "support/drawfile_records.h"
 #include "support/fake_dialogs.h"
 #include "support/fake_surface.h"
 #include "qt/mainwindow.h"
@@ -413,12 +414,7 @@ void BM_HostileFileInTheWindow(benchmark::State& state) {
             path = dir + "/hostile.vx9";
             menu = "fil4";
             ByteWriter w;
-            WriteDrawingRecord(w, [] {
-                DrawingRecord h;
-                h.X1 = h.Y1 = 48, h.X2 = 1, h.X3 = 0.125f, h.Y4 = 2, h.Color = 0xFFFF00, h.Layer = 1;
-                h.Type = kHeaderRecord, h.Text = "us", h.Font = "Garamond", h.Tag = "Regular";
-                return h;
-            }());
+            WriteDrawingRecord(w, test::DrawingHeader(2));
             DrawingRecord arc;
             arc.X1 = arc.Y1 = 100, arc.X2 = 150, arc.Y2 = 100, arc.X3 = 150, arc.Y3 = 100, arc.S3 = 50;
             arc.D1 = 0, arc.D2 = 1e20, arc.Color = 0xFF, arc.Type = kArc;

@@ -11,6 +11,7 @@
 #include "app/repaint.h"
 #include "files/drawfile.h"
 #include "hatch/hatch.h"
+#include "support/drawfile_records.h"
 #include "support/drawing.h"
 
 namespace vantrel::test {
@@ -106,17 +107,7 @@ TEST_F(HostileFiles, DrawingFileArcsOfAnyAngleOpenWithinOneTurn) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c[0]) + " to " + std::to_string(c[1]));
         auto records = [&](double d1, double d2) {
-            DrawingRecord head;
-            head.X1 = head.Y1 = 48;
-            head.X2 = 1;
-            head.X3 = 0.125f;
-            head.Y4 = 2;
-            head.Color = 0xFFFF00;
-            head.Layer = 1;
-            head.Type = kHeaderRecord;
-            head.Text = "us";
-            head.Font = "Garamond";
-            head.Tag = "Regular";
+            const DrawingRecord head = DrawingHeader(2);
             DrawingRecord arc;
             arc.X1 = 100, arc.Y1 = 100, arc.S3 = 50;
             arc.X2 = static_cast<float>(100 + 50 * std::cos(d1));

@@ -12,27 +12,14 @@
 #include "wiring/selectlist.h"
 #include "files/drawfile.h"
 #include "files/texts.h"
+#include "support/drawfile_records.h"
 #include "support/drawing.h"
 
 namespace vantrel::test {
 namespace {
 
 
-DrawingRecord Header(float count) {
-    DrawingRecord h;
-    h.X1 = 48;
-    h.Y1 = 48;
-    h.X2 = 1;
-    h.X3 = 0.125f;
-    h.Y4 = count;
-    h.Color = 0xFFFF00;
-    h.Layer = 1;
-    h.Type = kHeaderRecord;
-    h.Text = "us";
-    h.Font = "Garamond";
-    h.Tag = "Regular";
-    return h;
-}
+DrawingRecord Header(float count) { return DrawingHeader(count); }
 
 DrawingRecord Line(float x1, float y1, float x2, float y2, std::int16_t layer = 0) {
     DrawingRecord r;
