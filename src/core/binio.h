@@ -14,6 +14,12 @@ namespace vantrel {
 constexpr std::size_t kMostTextChars = 65535;
 // Cuts a UTF-8 text after kMostTextChars characters; true when it was cut.
 bool CutToStoredText(std::string& utf8);
+// The most bytes of text (UTF-8, every text, font name and tag of every entity together) that
+// the readers of drawing and DXF files let into a drawing: 32 MiB. A full drawing of 80,000
+// entities with texts of 400 characters fits; a file holding more (texts of 65,535 characters
+// by the thousand) would hold the window for seconds and take gigabytes, so the readers cut or
+// leave out what lies beyond it, and say so.
+constexpr std::size_t kMostDrawingTextBytes = std::size_t{32} << 20;
 
 class ByteWriter {
 public:
