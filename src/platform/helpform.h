@@ -31,6 +31,8 @@ struct HelpForm {
     ComboBox Combo1;  // the topic names; its text field is editable
     MenuItem prvxh{"Print Vantrel Help"};
 
+    // The boxes in the window as made; they keep these margins when the window is resized,
+    // both taking its width and the text box its height.
     static constexpr TwipRect kText1{120, 600, 9495, 3405};
     static constexpr TwipRect kCombo1{120, 120, 9495, 315};
 };

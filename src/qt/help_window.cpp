@@ -9,6 +9,9 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QResizeEvent>
+
+#include <algorithm>
 
 #include "help/help.h"
 #include "qt/convert.h"
@@ -49,13 +52,9 @@ HelpWindow::HelpWindow(Vary& v, QWidget* owner, std::function<void()> changed)
         HelpPrintClick(v_);
         After();
     });
+    bar_ = bar;
     const int barHeight = bar->sizeHint().height();
-    bar->setGeometry(0, 0, TwipsToPixels(this, f.ClientWidth), barHeight);
 
-    auto place = [this, barHeight](QWidget* w, const TwipRect& r) {
-        w->setGeometry(TwipsToPixels(this, r.left), barHeight + TwipsToPixels(this, r.top),
-                       TwipsToPixels(this, r.width), TwipsToPixels(this, r.height));
-    };
     text1_ = new QPlainTextEdit(this);
     text1_->setObjectName("Text1");
     text1_->setFont(font);
@@ -65,7 +64,6 @@ HelpWindow::HelpWindow(Vary& v, QWidget* owner, std::function<void()> changed)
     text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text1_->installEventFilter(this);
-    place(text1_, HelpForm::kText1);
 
     combo1_ = new QComboBox(this);
     combo1_->setObjectName("Combo1");
@@ -82,7 +80,6 @@ HelpWindow::HelpWindow(Vary& v, QWidget* owner, std::function<void()> changed)
         // keyboard (to the list as it opens, say) and report it as a pick: only the list picks.
         QObject::disconnect(field, SIGNAL(editingFinished()), combo1_, nullptr);
     }
-    place(combo1_, HelpForm::kCombo1);
     connect(combo1_, &QComboBox::activated, this, [this](int i) {
         if (refreshing_) return;
         v_.frmvxh.Combo1.ListIndex = i;
@@ -95,9 +92,9 @@ HelpWindow::HelpWindow(Vary& v, QWidget* owner, std::function<void()> changed)
         if (!refreshing_) v_.frmvxh.Combo1.Text = t.toStdString();
     });
 
-    setFixedSize(TwipsToPixels(this, f.ClientWidth), barHeight + TwipsToPixels(this, f.ClientHeight));
-    setMinimumSize(size());
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);  // sizable; the controls stay in place
+    resize(TwipsToPixels(this, f.ClientWidth), barHeight + TwipsToPixels(this, f.ClientHeight));
+    setMinimumSize(size());  // sizable, never smaller than made
+    PlaceControls();
     // The program hides the window at once when a handler asks it to, before the handler
     // goes on (to its message box, say).
     v_.frmvxh.OnHide = [this] {
@@ -114,6 +111,26 @@ HelpWindow::~HelpWindow() {
     combo1_->removeEventFilter(this);
     if (combo1_->lineEdit()) combo1_->lineEdit()->removeEventFilter(this);
     text1_->removeEventFilter(this);
+}
+
+void HelpWindow::PlaceControls() {
+    // The margins of the window as made stay; the boxes take the rest of its width, and the
+    // text box the rest of its height.
+    const int barHeight = bar_->sizeHint().height();
+    bar_->setGeometry(0, 0, width(), barHeight);
+    auto px = [this](int twips) { return TwipsToPixels(this, twips); };
+    const TwipRect c = HelpForm::kCombo1, t = HelpForm::kText1;
+    const int right = px(v_.frmvxh.ClientWidth - c.left - c.width);
+    const int bottom = px(v_.frmvxh.ClientHeight - t.top - t.height);
+    combo1_->setGeometry(px(c.left), barHeight + px(c.top),
+                         std::max(1, width() - px(c.left) - right), px(c.height));
+    text1_->setGeometry(px(t.left), barHeight + px(t.top), std::max(1, width() - px(t.left) - right),
+                        std::max(1, height() - barHeight - px(t.top) - bottom));
+}
+
+void HelpWindow::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    PlaceControls();
 }
 
 void HelpWindow::Refresh() {

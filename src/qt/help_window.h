@@ -9,6 +9,7 @@
 class QComboBox;
 class QPlainTextEdit;
 class QAction;
+class QMenuBar;
 
 namespace vantrel::qt {
 
@@ -29,15 +30,18 @@ protected:
     void reject() override;                    // Esc on the window itself
     void closeEvent(QCloseEvent* e) override;  // the close box destroys the window
     bool eventFilter(QObject* watched, QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;  // the boxes follow the window's size
 
 private:
     void After();
+    void PlaceControls();
 
     Vary& v_;
     std::function<void()> changed_;
     QComboBox* combo1_;
     QPlainTextEdit* text1_;
     QAction* print_;
+    QMenuBar* bar_ = nullptr;
     int shownRevision_ = -1;
     bool refreshing_ = false;
 };

@@ -426,14 +426,18 @@ TEST(HelpText, TheWindowGetsWholeParagraphs) {
           "FILE FOR THE NEXT START.",
           "THE SAME CHOICE SERVES DIMENSION AND LEADER TEXT."}},
         {"Utilities Menu Items:",
-         {"Numeric Display:", "Chooses the units in which lengths are shown and typed:",
+         {"Numeric Display:",
+          "Chooses the units in which lengths are shown (how they are typed: see Interface Text "
+          "Boxes):",
           "Feet and Inches  (sample: 12'-6 1/2\")", "Feet             (sample: 12.54')",
           "Inches           (sample: 150.5\")", "Meters           (sample: 3.82 m)",
           "Centimeters      (sample: 382.27 cm)", "Millimeters      (sample: 3822.7 mm)"}},
         {"Hatch Menu Items:",
          {"Place:",
-          "Fills a boundary with the current hatch pattern. Click the corners of the boundary; to "
-          "close it, snap to the first point with SP or press F1 or Alt, then the pattern is drawn.",
+          "Lists the patterns in the Selection List box; with none loaded it says No Hatch loaded! "
+          "(make one with Create, or load a .vxh file with Open). Click a pattern, then the corners "
+          "of the boundary; to close it, snap to the first point with SP or press F1 or Alt, then "
+          "the pattern is drawn.",
           "Note: Draw exactly vertical or horizontal edges of a boundary with Ortho on, so that "
           "they meet the hatch lines cleanly.",
           ""}},
@@ -463,6 +467,10 @@ TEST(HelpText, SaysWhatTheProgramDoes) {
         {"File Menu Items:", "A drawing saved from the question asked at Close, Exit or an open gets no backup copy."},
         {"File Menu Items:", "Dimensions are written as blocks in the Dimensions mode, and as plain lines, arrows and text in the No Dimensions mode."},
         {"File Menu Items:", "Printing goes to the system's default printer; where there is none, the page is written to a PDF file"},
+        {"Utilities Menu Items:", "Each further click measures from the last point; a click on the last point, or Esc, ends measuring and returns to the function used before, with the entry box empty."},
+        {"Associates Menu Items:", "After that a copy is placed at every second click:"},
+        {"Interface Text Boxes:", "In the three imperial displays a bare number is inches and feet take an apostrophe:"},
+        {"Interface Text Boxes:", "in Feet mode 3.375' for 3.375 feet (3.375 alone is 3.375 inches)"},
     };
     for (const Case& c : cases) {
         const std::string text = HelpTopicText(c.topic).value();
@@ -472,7 +480,8 @@ TEST(HelpText, SaysWhatTheProgramDoes) {
     std::string all = HelpNotesText();
     for (const HelpTopic& t : HelpTopics()) all += HelpTopicText(t.Name).value();
     for (const char* refused : {" 1/2 or", "3'-4 1/2 or", "4 1/2 for", "After every save",
-                                "choose the printer", "program directory"})
+                                "choose the printer", "program directory", "the next two clicks",
+                                "Feet mode 3.375,", "at each point you click"})
         EXPECT_EQ(all.find(refused), std::string::npos) << refused;
 }
 

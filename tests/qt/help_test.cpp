@@ -4,6 +4,8 @@
 // as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -120,6 +122,64 @@ TEST(HelpWindowEndToEnd, LinesWrapAtTheWindowsWidthBetweenWords) {
             EXPECT_EQ(text.at(end - 1), QChar(' ')) << "line " << i << " ends inside a word";
             EXPECT_NE(text.at(end), QChar(' '));
             EXPECT_LE(line.naturalTextWidth(), help->Text()->viewport()->width());
+        }
+    }
+}
+
+// The boxes follow the window's size: widened and heightened, the topic box and the text box
+// keep their margins and take the new width (the text box the new height too), and the text
+// wraps at the new width; made small again, they shrink with it.
+TEST(HelpWindowEndToEnd, TheBoxesFollowTheWindowsSizeAndTheTextWrapsAtTheNewWidth) {
+    test::WindowDriver win;
+    qt::HelpWindow* help = win.w->Help();
+    win.w->ClickMenu("help1");
+    QApplication::processEvents();
+    ASSERT_TRUE(help->isVisible());
+    const QSize made = help->size();
+    const QRect combo = help->Topics()->geometry(), text = help->Text()->geometry();
+    const int right = made.width() - text.right(), bottom = made.height() - text.bottom();
+    // The long note of the notes, one paragraph: how it is laid out in the box.
+    auto note = [help] {
+        return help->Text()->document()->find("ON ANOTHER COMPUTER, THE TEXT OF A DRAWING").block();
+    };
+    ASSERT_TRUE(note().isValid());
+    auto widestLine = [&note] {
+        qreal widest = 0;
+        QTextLayout* layout = note().layout();
+        for (int i = 0; i < layout->lineCount(); ++i)
+            widest = std::max(widest, layout->lineAt(i).naturalTextWidth());
+        return widest;
+    };
+    const qreal widestMade = widestLine();
+    const int linesMade = note().layout()->lineCount();
+    ASSERT_GT(linesMade, 2);
+
+    struct Case {
+        int width, height;
+    } cases[] = {{1000, 600}, {made.width(), made.height()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        help->resize(c.width, c.height);
+        QApplication::processEvents();
+        ASSERT_EQ(help->size(), QSize(c.width, c.height));
+        const QRect t = help->Text()->geometry(), k = help->Topics()->geometry();
+        EXPECT_EQ(t.topLeft(), text.topLeft());
+        EXPECT_EQ(k.topLeft(), combo.topLeft());
+        EXPECT_EQ(c.width - t.right(), right) << "the text box takes the window's width";
+        EXPECT_EQ(c.height - t.bottom(), bottom) << "the text box takes the window's height";
+        EXPECT_EQ(k.right(), t.right()) << "the topic box too";
+        EXPECT_EQ(k.height(), combo.height());
+        // The text wraps where the box now ends.
+        const int wrap = help->Text()->viewport()->width();
+        EXPECT_LE(widestLine(), wrap);
+        if (c.width > made.width()) {
+            EXPECT_GT(wrap, text.width()) << "the viewport grew";
+            EXPECT_GT(widestLine(), widestMade) << "the lines run on to the new width";
+            EXPECT_LT(note().layout()->lineCount(), linesMade) << "so they are fewer";
+        } else {
+            EXPECT_EQ(t.size(), text.size());
+            EXPECT_EQ(widestLine(), widestMade);
+            EXPECT_EQ(note().layout()->lineCount(), linesMade);
         }
     }
 }
