@@ -72,6 +72,7 @@ std::size_t DxfRecordReader::Refill() {
         size_ -= keep;
         pos_ -= keep;
         for (Raw& q : rec_) q.at -= keep;
+        moved_ += keep;
     }
     if (2 * (buf_.size() - size_) < buf_.size()) buf_.resize(buf_.size() * 2);
     data_ = buf_.data();
@@ -151,7 +152,7 @@ bool DxfRecordReader::ShortPair(Raw& q) {
     const std::size_t digits = i;
     std::int32_t code = 0;
     while (i < n && i - digits < 5 && p[i] >= '0' && p[i] <= '9') code = code * 10 + (p[i++] - '0');
-    if (i == digits || code > 1071) return false;
+    if (i == digits || code > 1071 || IsTextValue(code)) return false;
     while (i < n && (p[i] == ' ' || p[i] == '\t' || p[i] == '\r')) ++i;
     if (i >= n || p[i] != '\n') return false;
     const std::size_t at = pos_ + i + 1;
@@ -176,6 +177,7 @@ DxfRecordReader::Got DxfRecordReader::ReadPair(Raw& q) {
     if (!Have()) return Got::End;
     if (ShortPair(q)) return Got::Pair;
     std::size_t at, size;
+    const std::size_t codeAt = pos_, movedBefore = moved_;
     ++line_;
     if (!TakeLine(at, size)) {
         damagedLine_ = line_;
@@ -194,6 +196,7 @@ DxfRecordReader::Got DxfRecordReader::ReadPair(Raw& q) {
                 return Got::Damaged;
             }
             ++line_;
+            if (IsTextValue(code)) return TextPair(code, codeAt - (moved_ - movedBefore), q);
             if (!TakeLine(at, size)) {
                 damagedLine_ = line_;
                 return Got::Damaged;
@@ -205,6 +208,83 @@ DxfRecordReader::Got DxfRecordReader::ReadPair(Raw& q) {
     // A code line that is no whole number in the range of group codes.
     damagedLine_ = line_;
     return Got::Damaged;
+}
+
+// The record gathered begins with q: whether it is a text record.
+void DxfRecordReader::Begin(const Raw& q) {
+    textRecord_ = 0;
+    textHeld_ = passed_ = 0;
+    if (q.code != 0) return;
+    const std::string_view kw = TrimDxf(std::string_view(data_ + q.at, q.size));
+    if (kw == "MTEXT") textRecord_ = 2;
+    else if (kw == "TEXT" || kw == "ATTRIB" || kw == "ATTDEF" || kw == "DIMENSION") textRecord_ = 1;
+}
+
+// The value of a group with this code is a text of the record being gathered.
+bool DxfRecordReader::IsTextValue(int code) const {
+    return !rec_.empty() && (code == 1 ? textRecord_ > 0 : code == 3 && textRecord_ == 2);
+}
+
+// The value line of a text, from pos_, of any length: of it the record's room for texts is
+// held, the rest passed over (in a file, let go as it is read, so that no more than the room
+// and a piece of the file are held). The group at codeAt is not kept when nothing of its text
+// is held and the text was not empty.
+DxfRecordReader::Got DxfRecordReader::TextPair(int code, std::size_t codeAt, Raw& q) {
+    const std::size_t room = keepTexts_ ? limits_.text - std::min(textHeld_, limits_.text) : 0;
+    std::size_t at = pos_, from = pos_, end = 0, dropped = 0;
+    for (;;) {
+        const void* nl = std::memchr(data_ + from, '\n', size_ - from);
+        if (nl) {
+            end = static_cast<std::size_t>(static_cast<const char*>(nl) - data_);
+            break;
+        }
+        if (whole_) {
+            end = size_;
+            break;
+        }
+        // What lies beyond the room (and a byte for the line's own CR) is let go before more
+        // of the file is read.
+        if (size_ - at > room + 1) {
+            dropped += size_ - (at + room + 1);
+            size_ = at + room + 1;
+        }
+        from = size_;
+        const std::size_t moved = Refill();
+        at -= moved, from -= moved, codeAt -= moved;
+    }
+    const bool newline = end < size_;
+    std::size_t length = end - at + dropped;
+    if (dropped == 0 && end > at && data_[end - 1] == '\r') --length;
+    std::size_t held = length;
+    if (length > room) {
+        // Cut before a character of UTF-8 that would not be whole.
+        held = room;
+        for (std::size_t k = 1; k <= 3 && k <= held; ++k) {
+            const auto c = static_cast<unsigned char>(data_[at + held - k]);
+            if ((c & 0xC0) == 0x80) continue;  // within a character
+            const std::size_t bytes = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+            if (bytes > k) held -= k;
+            break;
+        }
+        if (keepTexts_) textCut_ = true;
+    }
+    textHeld_ += held;
+    const bool keep = held > 0 || length == 0;
+    // The bytes passed over leave the text held (in a file), or are set aside from the
+    // record's size (in memory); so is the whole group when it is not kept.
+    const std::size_t cutFrom = keep ? at + held : codeAt;
+    const std::size_t cutTo = keep || !newline ? end : end + 1;
+    if (file_) {
+        std::memmove(buf_.data() + cutFrom, buf_.data() + cutTo, size_ - cutTo);
+        size_ -= cutTo - cutFrom;
+        pos_ = keep && newline ? cutFrom + 1 : cutFrom;
+    } else {
+        passed_ += cutTo - cutFrom;
+        pos_ = newline ? end + 1 : end;
+    }
+    if (!keep) return Got::Skipped;
+    q = {code, at, held};
+    return Got::Pair;
 }
 
 // Gives the record gathered.
@@ -230,11 +310,13 @@ bool DxfRecordReader::Next(std::span<const DxfPair>& record) {
                     // A new record begins: the one gathered is whole.
                     Give(record);
                     rec_.assign(1, q);
+                    Begin(q);
                     eofNext_ = IsEof(q);  // whatever follows the end is not read
                     return true;
                 }
+                if (rec_.empty()) Begin(q);
                 rec_.push_back(q);
-                if (rec_.size() > limits_.recordPairs || pos_ - rec_.front().at > limits_.recordBytes) {
+                if (rec_.size() > limits_.recordPairs || pos_ - rec_.front().at - passed_ > limits_.recordBytes) {
                     // A record larger than any the program reads: damage, as a long line is.
                     done_ = true;
                     damaged_ = true;
@@ -246,6 +328,8 @@ bool DxfRecordReader::Next(std::span<const DxfPair>& record) {
                     done_ = true;
                     return Give(record);
                 }
+                break;
+            case Got::Skipped:
                 break;
             case Got::End:
                 done_ = true;
