@@ -91,6 +91,7 @@ private:
     bool IsTextValue(int code) const;
     Got TextPair(int code, std::size_t codeAt, Raw& q);
     void Begin(const Raw& q);
+    void CloseHole(Raw& q);
     bool ShortPair(Raw& q);
     bool Have();
     bool TakeLine(std::size_t& at, std::size_t& size);
@@ -118,6 +119,10 @@ private:
     std::size_t textHeld_ = 0;    // bytes of its texts held
     std::size_t passed_ = 0;      // bytes within its span passed over (text in memory only)
     bool keepTexts_ = true, textCut_ = false;
+    // Groups of texts passed over whole at the end of the record being gathered, still in the
+    // text held (file only): [hole_, holeEnd_).
+    static constexpr std::size_t kNoHole = static_cast<std::size_t>(-1);
+    std::size_t hole_ = kNoHole, holeEnd_ = 0;
     std::vector<DxfPair> out_;    // the record given
 };
 

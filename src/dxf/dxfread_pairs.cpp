@@ -65,15 +65,27 @@ DxfRecordReader::DxfRecordReader(std::FILE* f, std::size_t piece, DxfReadLimits 
 // Reads more of the file after the text held. What lies before the record being gathered
 // (or, between records, before the next line) is let go first, and the piece grows only
 // when the record being gathered fills half of it. Returns how far the text held moved back.
+// Texts passed over at the end of the record being gathered (a hole) are let go with it.
 std::size_t DxfRecordReader::Refill() {
     const std::size_t keep = rec_.empty() ? pos_ : rec_.front().at;
-    if (keep > 0) {
+    std::size_t moved = keep;
+    if (hole_ != kNoHole) {
+        // [keep, hole_) and [holeEnd_, size_) are held; what lies after the hole moves back
+        // by the hole as well.
+        std::memmove(buf_.data(), buf_.data() + keep, hole_ - keep);
+        std::memmove(buf_.data() + (hole_ - keep), buf_.data() + holeEnd_, size_ - holeEnd_);
+        moved += holeEnd_ - hole_;
+        size_ -= moved;
+        pos_ -= moved;
+        for (Raw& q : rec_) q.at -= keep;
+        hole_ = kNoHole;
+    } else if (keep > 0) {
         std::memmove(buf_.data(), buf_.data() + keep, size_ - keep);
         size_ -= keep;
         pos_ -= keep;
         for (Raw& q : rec_) q.at -= keep;
-        moved_ += keep;
     }
+    moved_ += moved;
     if (2 * (buf_.size() - size_) < buf_.size()) buf_.resize(buf_.size() * 2);
     data_ = buf_.data();
     const std::size_t n = std::fread(buf_.data() + size_, 1, buf_.size() - size_, file_);
@@ -82,7 +94,19 @@ std::size_t DxfRecordReader::Refill() {
         whole_ = true;
         readError_ = std::ferror(file_) != 0;
     }
-    return keep;
+    return moved;
+}
+
+// The pair q, which is kept, is read: a hole before it is closed (what follows the hole moved
+// back over it).
+void DxfRecordReader::CloseHole(Raw& q) {
+    if (hole_ == kNoHole) return;
+    const std::size_t length = holeEnd_ - hole_;
+    std::memmove(buf_.data() + hole_, buf_.data() + holeEnd_, size_ - holeEnd_);
+    size_ -= length;
+    pos_ -= length;
+    q.at -= length;
+    hole_ = kNoHole;
 }
 
 // Some text is left after pos_.
@@ -175,7 +199,10 @@ DxfRecordReader::Got DxfRecordReader::ReadPair(Raw& q) {
         if (std::string_view(data_, std::min<std::size_t>(size_, 3)) == "\xEF\xBB\xBF") pos_ = 3;
     }
     if (!Have()) return Got::End;
-    if (ShortPair(q)) return Got::Pair;
+    if (ShortPair(q)) {
+        CloseHole(q);
+        return Got::Pair;
+    }
     std::size_t at, size;
     const std::size_t codeAt = pos_, movedBefore = moved_;
     ++line_;
@@ -202,6 +229,7 @@ DxfRecordReader::Got DxfRecordReader::ReadPair(Raw& q) {
                 return Got::Damaged;
             }
             q = {code, at, size};
+            CloseHole(q);
             return Got::Pair;
         }
     }
@@ -272,18 +300,27 @@ DxfRecordReader::Got DxfRecordReader::TextPair(int code, std::size_t codeAt, Raw
     const bool keep = held > 0 || length == 0;
     // The bytes passed over leave the text held (in a file), or are set aside from the
     // record's size (in memory); so is the whole group when it is not kept.
-    const std::size_t cutFrom = keep ? at + held : codeAt;
-    const std::size_t cutTo = keep || !newline ? end : end + 1;
-    if (file_) {
-        std::memmove(buf_.data() + cutFrom, buf_.data() + cutTo, size_ - cutTo);
-        size_ -= cutTo - cutFrom;
-        pos_ = keep && newline ? cutFrom + 1 : cutFrom;
-    } else {
-        passed_ += cutTo - cutFrom;
-        pos_ = newline ? end + 1 : end;
+    const std::size_t next = newline ? end + 1 : end;
+    if (!keep) {
+        // In a file the group joins the hole at the end of the record (it follows the groups
+        // passed over before it, if any), which goes when a group is kept or more is read.
+        if (!file_) passed_ += next - codeAt;
+        else if (hole_ == kNoHole) hole_ = codeAt;
+        holeEnd_ = next;
+        pos_ = next;
+        return Got::Skipped;
     }
-    if (!keep) return Got::Skipped;
+    if (file_) {
+        const std::size_t cutFrom = at + held;
+        std::memmove(buf_.data() + cutFrom, buf_.data() + end, size_ - end);
+        size_ -= end - cutFrom;
+        pos_ = newline ? cutFrom + 1 : cutFrom;
+    } else {
+        passed_ += end - (at + held);
+        pos_ = next;
+    }
     q = {code, at, held};
+    CloseHole(q);
     return Got::Pair;
 }
 

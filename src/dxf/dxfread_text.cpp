@@ -239,8 +239,8 @@ void DxfReader::Wrap(std::vector<std::string>& lines, double width, float height
         while (end != std::string::npos) {
             const std::size_t next = p.find(' ', end + 1);
             const std::size_t to = next == std::string::npos ? p.size() : next;
-            // The next word with its blank: kept on the line when it fits, else it begins
-            // the next line.
+            // The next word with its blank: kept on the line when it fits (to the width
+            // exactly, or less), else it begins the next line.
             piece.assign(p, end, to - end);
             const double more = st.MeasureText(piece, st.Font, height);
             if (used + more > width) {
