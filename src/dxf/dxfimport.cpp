@@ -11,6 +11,7 @@
 #include <span>
 #include <string_view>
 #include <system_error>
+#include <unordered_set>
 
 #include "app/engine.h"
 #include "app/prompt.h"
@@ -349,6 +350,11 @@ void ConvertDxfEntities(DxfStage& st, Surface& pic, double fontScale) {
     for (int i = 1; i <= last; ++i)
         if (e.EntState[i] == EntStateCode::On && e.EntLayer[i] >= 0 && e.EntLayer[i] < st.LayerCount)
             st.LayerUsed[e.EntLayer[i]] = kUsedYes;
+    // The blocks that hold a text: a dimension drawn by one of them takes that text, and the
+    // text of its own is never measured.
+    std::unordered_set<std::string_view> withText;
+    for (int i = 1; i <= last; ++i)
+        if (e.EntType[i] == kText && e.EntGroup[i] != kNoName) withText.insert(e.EntGroup[i]);
     TextMeasure measure(pic, fontScale);
     for (int i = 1; i <= last; ++i) {
         switch (e.EntType[i]) {
@@ -373,7 +379,8 @@ void ConvertDxfEntities(DxfStage& st, Surface& pic, double fontScale) {
             case kDxfSegment: ConvertSegment(st, i); break;
             case kDxfDimension:
                 // The width of the text a dimension gives itself, for when its block has none.
-                if (DxfDimensionInfo* d = st.DimensionInfoOf(i); d && !d->text.empty())
+                if (DxfDimensionInfo* d = st.DimensionInfoOf(i);
+                    d && !d->text.empty() && !withText.contains(e.EntGroup[i]))
                     d->textWidth = static_cast<float>(measure.Width(d->text, st.Font, d->Height()));
                 break;
             default: break;
