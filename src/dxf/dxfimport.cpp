@@ -11,6 +11,7 @@
 #include <span>
 #include <string_view>
 #include <system_error>
+#include <unordered_set>
 
 #include "app/engine.h"
 #include "app/prompt.h"
@@ -50,6 +51,8 @@ constexpr const char* kDxfStrayEnd =
 constexpr const char* kDxfNothing = "The DXF file holds nothing a drawing can take: ";
 constexpr const char* kDxfTextCut =
     "The DXF file holds texts longer than a drawing can take. They were cut at 65,535 characters.";
+constexpr const char* kDxfTextFull =
+    "The DXF file holds more text than a drawing can take (32 MB). The texts beyond it were left out.";
 
 float Dist(DxfPoint a, DxfPoint b) {
     float dx = b.x - a.x, dy = b.y - a.y;
@@ -347,6 +350,11 @@ void ConvertDxfEntities(DxfStage& st, Surface& pic, double fontScale) {
     for (int i = 1; i <= last; ++i)
         if (e.EntState[i] == EntStateCode::On && e.EntLayer[i] >= 0 && e.EntLayer[i] < st.LayerCount)
             st.LayerUsed[e.EntLayer[i]] = kUsedYes;
+    // The blocks that hold a text: a dimension drawn by one of them takes that text, and the
+    // text of its own is never measured.
+    std::unordered_set<std::string_view> withText;
+    for (int i = 1; i <= last; ++i)
+        if (e.EntType[i] == kText && e.EntGroup[i] != kNoName) withText.insert(e.EntGroup[i]);
     TextMeasure measure(pic, fontScale);
     for (int i = 1; i <= last; ++i) {
         switch (e.EntType[i]) {
@@ -371,7 +379,8 @@ void ConvertDxfEntities(DxfStage& st, Surface& pic, double fontScale) {
             case kDxfSegment: ConvertSegment(st, i); break;
             case kDxfDimension:
                 // The width of the text a dimension gives itself, for when its block has none.
-                if (DxfDimensionInfo* d = st.DimensionInfoOf(i); d && !d->text.empty())
+                if (DxfDimensionInfo* d = st.DimensionInfoOf(i);
+                    d && !d->text.empty() && !withText.contains(e.EntGroup[i]))
                     d->textWidth = static_cast<float>(measure.Width(d->text, st.Font, d->Height()));
                 break;
             default: break;
@@ -385,6 +394,16 @@ void ConvertDxfEntities(DxfStage& st, Surface& pic, double fontScale) {
 // ---- The finish and the open ----
 
 namespace {
+
+// A text angle (degrees) as the program stores one: within one turn, with two decimals; an
+// angle that rounds up to a whole turn is 0.
+double StoredDxfTextAngle(double d) {
+    if (!std::isfinite(d)) return d;
+    d = std::fmod(d, 360.0);
+    if (d < 0) d += 360;
+    d = RoundAngle2(d);
+    return d >= 360 ? 0.0 : d + 0.0;  // never -0
+}
 
 // The current settings taken from the table (colour, line style, text size and font of the
 // last records); the temporaries and block definitions retired; texts and dimensions given
@@ -407,6 +426,8 @@ void TakeSettingsFromTable(Vary& v, DxfStage& st) {
     for (int i = 1; i < st.EntityCount; ++i) {
         if (e.EntState[i] != EntStateCode::On) continue;
         const auto k = e.EntType[i];
+        if (k >= kText && k <= kLeader) e.EntD1[i] = StoredDxfTextAngle(e.EntD1[i]);
+        if (k == kAngularDim) e.EntD3[i] = StoredDxfTextAngle(e.EntD3[i]);
         if (k >= kText && k <= kAngularDim) e.EntTag[i] = v.FontStyle;
         if (k != kText && k != kLeader && e.EntText[i].find_first_of(".,") != std::string::npos) {
             v.frm.Text1.Set(e.EntText[i]);
@@ -537,7 +558,8 @@ bool ImportDxf(Vary& v, DxfRecordReader& records, const std::string& name) {
     }
     ConvertDxfEntities(*st, *v.surface, v.FontScale);
     ExpandDxfBlocks(*st);
-    const bool full = st->TableFull, deep = st->NestingCut, cut = st->TextCut, stray = st->StrayEnd;
+    const bool full = st->TableFull, deep = st->NestingCut, cut = st->TextCut || records.TextCut(),
+               stray = st->StrayEnd, textFull = st->TextFull;
     const std::string leftOut = DxfLeftOutList(*st);
     if (HoldsNothing(*st)) {
         // Not a drawing to put in place of the one in the window: the window keeps its own.
@@ -553,6 +575,7 @@ bool ImportDxf(Vary& v, DxfRecordReader& records, const std::string& name) {
     if (full) v.dialogs->Message(kDxfTooBig);
     if (deep) v.dialogs->Message(kDxfTooDeep);
     if (cut) v.dialogs->Message(kDxfTextCut);
+    if (textFull) v.dialogs->Message(kDxfTextFull);
     if (!leftOut.empty()) v.dialogs->Message(kDxfLeftOut + leftOut + ".");
     return true;
 }

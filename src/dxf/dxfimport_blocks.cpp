@@ -201,8 +201,14 @@ struct Expander {
             st.TableFull = true;
             return;
         }
+        // A copy of a text takes room among the drawing's texts.
+        if (kind == kText && st.TextFull) return;
         const int s = st.EntityCount;
         st.CopySlot(m, s);
+        if (kind == kText && !st.RoomForText(st.ent.EntText[s], st.ent.EntFont[s].size() + st.FontStyle.size())) {
+            st.ent.EntText[s].clear();
+            return;
+        }
         if (similar || kind == kLine || kind == kPoint) {
             for (auto it = chain.rbegin(); it != chain.rend(); ++it) PlaceSlot(st, s, *it);
         } else if (kind == kCircle || kind == kEllipse) {
@@ -299,8 +305,10 @@ struct Expander {
         float j = e.EntY2[s];
         if (mirrored && j == 0) j = 1;
         else if (mirrored && j == 1) j = 0;
-        const DxfPoint lift2 = DxfTextLift(d2, 1.3 * h2);
+        // The top of the placed text lies 1.3 heights from its placed baseline, square to it
+        // (a placement that is a similarity turns the text's own offset the same way).
         const DxfPoint u2 = TextDirection(d2);
+        const DxfPoint lift2{static_cast<float>(1.3 * h2 * u2.y), static_cast<float>(-1.3 * h2 * u2.x)};
         const DxfPoint b4 = PlaceAll(b4x, b4y);
         const double p4x = b4.x + lift2.x, p4y = b4.y + lift2.y;
         double p1x, p1y;

@@ -49,7 +49,7 @@ std::int32_t DxfColour(std::int32_t n) {
 DxfStage::DxfStage()
     : LayerName(kLayerSlots), LayerUsed(kLayerSlots, kUsedNo), LayerState(kLayerSlots, "On :"),
       DxfBlockName(kDxfBlockSlots), DxfBlockBaseX(kDxfBlockSlots), DxfBlockBaseY(kDxfBlockSlots),
-      BlockOf(kEntitySlots) {
+      BlockOf(kEntitySlots), TextRoom(kMostDrawingTextBytes) {
     // Every slot of a new drawing names nothing (slot 0 is no entity's). The names are made
     // as the slots are written; a slot left unwritten reads as the name all the same.
     for (EntityTable::TextCol* names : {&ent.EntText, &ent.EntTag, &ent.EntGroup, &ent.EntAssociate}) {
@@ -74,11 +74,28 @@ void DxfStage::Reset() {
     DxfBlockCount = 1;
     DxfUnitFactor = 1.0f;
     LastColour = 1;
-    TableFull = NestingCut = TextCut = StrayEnd = false;
+    TableFull = NestingCut = TextCut = StrayEnd = TextFull = false;
+    TextRoom = kMostDrawingTextBytes;
     DimensionInfo.clear();
     DimensionStyles.clear();
     HeaderDimensionStyle = DxfDimensionStyle();
     LeftOut.clear();
+}
+
+bool DxfStage::RoomForText(std::string& text, std::size_t with) {
+    if (TextFull) return false;
+    if (text.size() + with <= TextRoom) {
+        TextRoom -= text.size() + with;
+        return true;
+    }
+    TextFull = true;
+    if (with >= TextRoom) return false;
+    std::size_t n = TextRoom - with;
+    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+    if (n == 0) return false;
+    text.resize(n);
+    TextRoom -= n + with;
+    return true;
 }
 
 const DxfDimensionInfo* DxfStage::DimensionInfoOf(int slot) const {
@@ -202,6 +219,10 @@ bool DxfReader::Layer(std::string_view raw, std::int16_t& out) {
         return false;
     }
     if (utf8) name.assign(raw);
+    // A layer's name is a text of the drawing (its layer-name record's): it takes room among
+    // the texts, but a layer is made whatever room is left, so that no record changes its
+    // layer (the layers are bounded by the table of layers).
+    st.TextRoom -= std::min(st.TextRoom, name.size());
     std::int16_t k = st.LayerCount;
     st.LayerName[k] = name;
     st.LayerUsed[k] = kUsedYes;
@@ -381,7 +402,12 @@ void ReadDxfRecords(DxfStage& st, std::span<const DxfPair> first, DxfRecordReade
     std::span<const DxfPair> record;
     // Once a table is full nothing more can be kept, and after an end of a section that never
     // began nothing more makes sense: the rest of the file is not read.
-    while (!st.TableFull && !st.StrayEnd && rest.Next(record)) r.Record(record);
+    while (!st.TableFull && !st.StrayEnd && rest.Next(record)) {
+        r.Record(record);
+        // Once the drawing's room for texts is spent, the texts of the file are no longer
+        // held, nor their records read.
+        if (st.TextFull) rest.LeaveOutTexts();
+    }
     r.Finish();
 }
 

@@ -37,10 +37,17 @@ DxfPairs ReadDxfPairs(std::string_view text);
 // What one record of a DXF file may take. No group value of the format comes near a line of
 // 64 KiB, and no record the program reads comes near the record bounds; a file beyond them
 // is damaged there, so that a hostile file never makes the reader hold more than these.
+// The texts of text records are the exception: the value of a TEXT, ATTRIB, ATTDEF or
+// DIMENSION (group 1) and the pieces of an MTEXT (groups 3 and 1) may be of any length. Of
+// them a record holds `text` bytes altogether, enough for the most characters a stored text
+// holds each written as the longest code of one character ("\U+XXXX", 7 bytes); the rest is
+// passed over (the value cut, never inside a character's bytes, and the pieces after it left
+// out), and the reading goes on after it.
 struct DxfReadLimits {
     std::size_t line = 64 * 1024;             // bytes of one line, without its line end
     std::size_t recordBytes = 16u << 20;      // bytes of one record's text
     std::size_t recordPairs = std::size_t{1} << 19;  // groups of one record
+    std::size_t text = 8 * 65535;             // bytes of a text record's texts held
 };
 
 // Reads a DXF file record by record: a record is a code-0 pair and the pairs up to the next
@@ -66,15 +73,25 @@ public:
     bool EndedWithoutEof() const { return endedWithoutEof_; }
     // Whether reading the file failed. No record follows; what is left of the file is not read.
     bool Unreadable();
+    // A text record's texts were longer than the reader holds: they were cut.
+    bool TextCut() const { return textCut_; }
+    // From the next record on, the texts of text records are passed over unread: the
+    // records come without them (for an import that has no room left for texts).
+    void LeaveOutTexts() { keepTexts_ = false; }
 
 private:
     struct Raw {
         int code;
         std::size_t at, size;  // the value line, as offsets into the text held
     };
-    enum class Got { Pair, End, Damaged };
+    // Skipped: a pair read but not kept (a text passed over whole).
+    enum class Got { Pair, Skipped, End, Damaged };
 
     Got ReadPair(Raw& q);
+    bool IsTextValue(int code) const;
+    Got TextPair(int code, std::size_t codeAt, Raw& q);
+    void Begin(const Raw& q);
+    void CloseHole(Raw& q);
     bool ShortPair(Raw& q);
     bool Have();
     bool TakeLine(std::size_t& at, std::size_t& size);
@@ -94,7 +111,18 @@ private:
     bool damaged_ = false, readError_ = false, endedWithoutEof_ = false;
     DxfReadLimits limits_;
     std::size_t line_ = 0, damagedLine_ = 0;
+    std::size_t moved_ = 0;       // how far the text held has moved back, all refills together
     std::vector<Raw> rec_;        // the record being gathered
+    // The record being gathered is a text record: 1 its group 1 is a text, 2 (an MTEXT) its
+    // groups 1 and 3 are; 0 for any other record.
+    int textRecord_ = 0;
+    std::size_t textHeld_ = 0;    // bytes of its texts held
+    std::size_t passed_ = 0;      // bytes within its span passed over (text in memory only)
+    bool keepTexts_ = true, textCut_ = false;
+    // Groups of texts passed over whole at the end of the record being gathered, still in the
+    // text held (file only): [hole_, holeEnd_).
+    static constexpr std::size_t kNoHole = static_cast<std::size_t>(-1);
+    std::size_t hole_ = kNoHole, holeEnd_ = 0;
     std::vector<DxfPair> out_;    // the record given
 };
 
@@ -200,6 +228,17 @@ struct DxfStage {
     bool NestingCut = false;
     // A text longer than a stored text holds, cut at kMostTextChars characters.
     bool TextCut = false;
+    // The room left for the texts of the drawing: bytes of UTF-8 of the texts, their font
+    // names and tags, and the layer names, as the import lets them in (kMostDrawingTextBytes
+    // altogether). The copies an insertion makes of a block's texts take room of their own.
+    std::size_t TextRoom = 0;
+    // The room was spent: the text that crossed the bound was cut, the texts after it were
+    // left out.
+    bool TextFull = false;
+    // Takes room for a text and the `with` bytes that go with it (its font name and tag): true
+    // when it fits, or when part of it does and the text is cut to that part (at a character's
+    // first byte); false, with no room taken, when nothing of it fits.
+    bool RoomForText(std::string& text, std::size_t with);
     // Reading stopped at an ENDSEC that ended no section.
     bool StrayEnd = false;
 
@@ -236,7 +275,8 @@ void MTextParagraphs(std::string_view text, std::vector<std::string>& out);
 
 // The special character codes of a text: "%%c", "%%d", "%%p" (diameter, degree and plus-minus
 // signs, either letter case), "%%nnn" (the character of that code, 32 to 255, in Windows-1252)
-// and "%%%" (a percent sign) read as their characters; any other "%%" stays as it is.
+// and "%%%" (a percent sign) read as their characters; any other "%%" stays as it is. So is
+// "\U+XXXX" (exactly four hexadecimal digits), the Unicode character of that code.
 std::string DxfSpecialCharacters(std::string_view text);
 // The code the text holds at t[i] (a "%%" pair), appended to `out` as its character, with i
 // moved past it; false, with nothing done, when no code begins there.

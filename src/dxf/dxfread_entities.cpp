@@ -81,7 +81,7 @@ void DxfReader::ReadCircleArc(Pairs body, bool arc) {
 // where the insertion placed it; an attribute that is not to be seen (flag 1) is left out.
 void DxfReader::ReadText(Pairs body, bool attribute) {
     int s;
-    if (!Start(s)) return;
+    if (st.TextFull || !Start(s)) return;
     auto& e = st.ent;
     e.EntFont[s] = st.Font;
     e.EntD1[s] = 0;
@@ -135,6 +135,7 @@ void DxfReader::ReadText(Pairs body, bool attribute) {
     e.EntX4[s] = second ? x4 : e.EntX1[s];
     e.EntY4[s] = second ? y4 : e.EntY1[s];
     if ((flags & 1) != 0 || LeftOutTilted(ex, attribute ? "ATTRIB" : "TEXT")) return;
+    if (!st.RoomForText(e.EntText[s], e.EntFont[s].size() + st.FontStyle.size())) return;
     if (ex.Kind() == Extrusion::Down) MirroredText(s);
     if (!attribute) DimensionBlockRule();
     Complete(s, kText);

@@ -112,10 +112,12 @@ struct DxfReader {
     void ReadPoint(Pairs body);
 
     // Wraps each paragraph at word boundaries (blanks) so that every line is at most `width`
-    // wide (drawing units) in the current font at `height`; a word wider than that stands on
-    // a line of its own. Lines replace their paragraphs in order. A line's width is the sum of
-    // its words' widths, each measured with the blank before it, so that a long paragraph is
-    // measured once over and not once a word.
+    // wide (drawing units) in the current font at `height`: a line exactly `width` long stays
+    // whole, and a word begins the next line only where it would make its line longer than
+    // that; a word wider than that stands on a line of its own. Lines replace their paragraphs
+    // in order. A line's width is the sum of its first word's width and those of the words
+    // after it, each measured with the blank before it, so that a paragraph's characters are
+    // measured once over, not its line again for each word.
     std::vector<std::string> wrapped;  // kept from one record to the next
     void Wrap(std::vector<std::string>& lines, double width, float height);
 

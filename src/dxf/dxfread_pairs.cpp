@@ -65,14 +65,27 @@ DxfRecordReader::DxfRecordReader(std::FILE* f, std::size_t piece, DxfReadLimits 
 // Reads more of the file after the text held. What lies before the record being gathered
 // (or, between records, before the next line) is let go first, and the piece grows only
 // when the record being gathered fills half of it. Returns how far the text held moved back.
+// Texts passed over at the end of the record being gathered (a hole) are let go with it.
 std::size_t DxfRecordReader::Refill() {
     const std::size_t keep = rec_.empty() ? pos_ : rec_.front().at;
-    if (keep > 0) {
+    std::size_t moved = keep;
+    if (hole_ != kNoHole) {
+        // [keep, hole_) and [holeEnd_, size_) are held; what lies after the hole moves back
+        // by the hole as well.
+        std::memmove(buf_.data(), buf_.data() + keep, hole_ - keep);
+        std::memmove(buf_.data() + (hole_ - keep), buf_.data() + holeEnd_, size_ - holeEnd_);
+        moved += holeEnd_ - hole_;
+        size_ -= moved;
+        pos_ -= moved;
+        for (Raw& q : rec_) q.at -= keep;
+        hole_ = kNoHole;
+    } else if (keep > 0) {
         std::memmove(buf_.data(), buf_.data() + keep, size_ - keep);
         size_ -= keep;
         pos_ -= keep;
         for (Raw& q : rec_) q.at -= keep;
     }
+    moved_ += moved;
     if (2 * (buf_.size() - size_) < buf_.size()) buf_.resize(buf_.size() * 2);
     data_ = buf_.data();
     const std::size_t n = std::fread(buf_.data() + size_, 1, buf_.size() - size_, file_);
@@ -81,7 +94,19 @@ std::size_t DxfRecordReader::Refill() {
         whole_ = true;
         readError_ = std::ferror(file_) != 0;
     }
-    return keep;
+    return moved;
+}
+
+// The pair q, which is kept, is read: a hole before it is closed (what follows the hole moved
+// back over it).
+void DxfRecordReader::CloseHole(Raw& q) {
+    if (hole_ == kNoHole) return;
+    const std::size_t length = holeEnd_ - hole_;
+    std::memmove(buf_.data() + hole_, buf_.data() + holeEnd_, size_ - holeEnd_);
+    size_ -= length;
+    pos_ -= length;
+    q.at -= length;
+    hole_ = kNoHole;
 }
 
 // Some text is left after pos_.
@@ -151,7 +176,7 @@ bool DxfRecordReader::ShortPair(Raw& q) {
     const std::size_t digits = i;
     std::int32_t code = 0;
     while (i < n && i - digits < 5 && p[i] >= '0' && p[i] <= '9') code = code * 10 + (p[i++] - '0');
-    if (i == digits || code > 1071) return false;
+    if (i == digits || code > 1071 || IsTextValue(code)) return false;
     while (i < n && (p[i] == ' ' || p[i] == '\t' || p[i] == '\r')) ++i;
     if (i >= n || p[i] != '\n') return false;
     const std::size_t at = pos_ + i + 1;
@@ -174,8 +199,12 @@ DxfRecordReader::Got DxfRecordReader::ReadPair(Raw& q) {
         if (std::string_view(data_, std::min<std::size_t>(size_, 3)) == "\xEF\xBB\xBF") pos_ = 3;
     }
     if (!Have()) return Got::End;
-    if (ShortPair(q)) return Got::Pair;
+    if (ShortPair(q)) {
+        CloseHole(q);
+        return Got::Pair;
+    }
     std::size_t at, size;
+    const std::size_t codeAt = pos_, movedBefore = moved_;
     ++line_;
     if (!TakeLine(at, size)) {
         damagedLine_ = line_;
@@ -194,17 +223,105 @@ DxfRecordReader::Got DxfRecordReader::ReadPair(Raw& q) {
                 return Got::Damaged;
             }
             ++line_;
+            if (IsTextValue(code)) return TextPair(code, codeAt - (moved_ - movedBefore), q);
             if (!TakeLine(at, size)) {
                 damagedLine_ = line_;
                 return Got::Damaged;
             }
             q = {code, at, size};
+            CloseHole(q);
             return Got::Pair;
         }
     }
     // A code line that is no whole number in the range of group codes.
     damagedLine_ = line_;
     return Got::Damaged;
+}
+
+// The record gathered begins with q: whether it is a text record.
+void DxfRecordReader::Begin(const Raw& q) {
+    textRecord_ = 0;
+    textHeld_ = passed_ = 0;
+    if (q.code != 0) return;
+    const std::string_view kw = TrimDxf(std::string_view(data_ + q.at, q.size));
+    if (kw == "MTEXT") textRecord_ = 2;
+    else if (kw == "TEXT" || kw == "ATTRIB" || kw == "ATTDEF" || kw == "DIMENSION") textRecord_ = 1;
+}
+
+// The value of a group with this code is a text of the record being gathered.
+bool DxfRecordReader::IsTextValue(int code) const {
+    return !rec_.empty() && (code == 1 ? textRecord_ > 0 : code == 3 && textRecord_ == 2);
+}
+
+// The value line of a text, from pos_, of any length: of it the record's room for texts is
+// held, the rest passed over (in a file, let go as it is read, so that no more than the room
+// and a piece of the file are held). The group at codeAt is not kept when nothing of its text
+// is held and the text was not empty.
+DxfRecordReader::Got DxfRecordReader::TextPair(int code, std::size_t codeAt, Raw& q) {
+    const std::size_t room = keepTexts_ ? limits_.text - std::min(textHeld_, limits_.text) : 0;
+    std::size_t at = pos_, from = pos_, end = 0, dropped = 0;
+    for (;;) {
+        const void* nl = std::memchr(data_ + from, '\n', size_ - from);
+        if (nl) {
+            end = static_cast<std::size_t>(static_cast<const char*>(nl) - data_);
+            break;
+        }
+        if (whole_) {
+            end = size_;
+            break;
+        }
+        // What lies beyond the room (and a byte for the line's own CR) is let go before more
+        // of the file is read.
+        if (size_ - at > room + 1) {
+            dropped += size_ - (at + room + 1);
+            size_ = at + room + 1;
+        }
+        from = size_;
+        const std::size_t moved = Refill();
+        at -= moved, from -= moved, codeAt -= moved;
+    }
+    const bool newline = end < size_;
+    std::size_t length = end - at + dropped;
+    if (dropped == 0 && end > at && data_[end - 1] == '\r') --length;
+    std::size_t held = length;
+    if (length > room) {
+        // Cut before a character of UTF-8 that would not be whole.
+        held = room;
+        for (std::size_t k = 1; k <= 3 && k <= held; ++k) {
+            const auto c = static_cast<unsigned char>(data_[at + held - k]);
+            if ((c & 0xC0) == 0x80) continue;  // within a character
+            const std::size_t bytes = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+            if (bytes > k) held -= k;
+            break;
+        }
+        if (keepTexts_) textCut_ = true;
+    }
+    textHeld_ += held;
+    const bool keep = held > 0 || length == 0;
+    // The bytes passed over leave the text held (in a file), or are set aside from the
+    // record's size (in memory); so is the whole group when it is not kept.
+    const std::size_t next = newline ? end + 1 : end;
+    if (!keep) {
+        // In a file the group joins the hole at the end of the record (it follows the groups
+        // passed over before it, if any), which goes when a group is kept or more is read.
+        if (!file_) passed_ += next - codeAt;
+        else if (hole_ == kNoHole) hole_ = codeAt;
+        holeEnd_ = next;
+        pos_ = next;
+        return Got::Skipped;
+    }
+    if (file_) {
+        const std::size_t cutFrom = at + held;
+        std::memmove(buf_.data() + cutFrom, buf_.data() + end, size_ - end);
+        size_ -= end - cutFrom;
+        pos_ = newline ? cutFrom + 1 : cutFrom;
+    } else {
+        passed_ += end - (at + held);
+        pos_ = next;
+    }
+    q = {code, at, held};
+    CloseHole(q);
+    return Got::Pair;
 }
 
 // Gives the record gathered.
@@ -230,11 +347,13 @@ bool DxfRecordReader::Next(std::span<const DxfPair>& record) {
                     // A new record begins: the one gathered is whole.
                     Give(record);
                     rec_.assign(1, q);
+                    Begin(q);
                     eofNext_ = IsEof(q);  // whatever follows the end is not read
                     return true;
                 }
+                if (rec_.empty()) Begin(q);
                 rec_.push_back(q);
-                if (rec_.size() > limits_.recordPairs || pos_ - rec_.front().at > limits_.recordBytes) {
+                if (rec_.size() > limits_.recordPairs || pos_ - rec_.front().at - passed_ > limits_.recordBytes) {
                     // A record larger than any the program reads: damage, as a long line is.
                     done_ = true;
                     damaged_ = true;
@@ -246,6 +365,8 @@ bool DxfRecordReader::Next(std::span<const DxfPair>& record) {
                     done_ = true;
                     return Give(record);
                 }
+                break;
+            case Got::Skipped:
                 break;
             case Got::End:
                 done_ = true;

@@ -66,14 +66,6 @@ bool TakeDxfSpecialCharacter(std::string_view t, std::size_t& i, std::string& ou
     return true;
 }
 
-std::string DxfSpecialCharacters(std::string_view t) {
-    if (t.find("%%") == std::string_view::npos) return std::string(t);
-    std::string out;
-    out.reserve(t.size());
-    for (std::size_t i = 0; i < t.size();)
-        if (!TakeDxfSpecialCharacter(t, i, out)) out += t[i++];
-    return out;
-}
 
 // ---- Multi-line texts ----
 
@@ -100,29 +92,49 @@ void AppendUtf8(std::string& out, std::uint32_t c) {
     }
 }
 
+// The four hexadecimal digits of a "\U+XXXX" escape, t[i] being its "+": their code.
+bool DxfUnicodeCode(std::string_view t, std::size_t i, std::uint32_t& code) {
+    if (i + 5 > t.size() || t[i] != '+') return false;
+    code = 0;
+    for (std::size_t d = i + 1; d < i + 5; ++d) {
+        const char h = t[d];
+        const int v = h >= '0' && h <= '9' ? h - '0' : h >= 'a' && h <= 'f' ? h - 'a' + 10
+                    : h >= 'A' && h <= 'F' ? h - 'A' + 10 : -1;
+        if (v < 0) return false;
+        code = code * 16 + static_cast<std::uint32_t>(v);
+    }
+    return true;
+}
+
 }  // namespace
+
+std::string DxfSpecialCharacters(std::string_view t) {
+    if (t.find("%%") == std::string_view::npos && t.find("\\U+") == std::string_view::npos) return std::string(t);
+    std::string out;
+    out.reserve(t.size());
+    for (std::size_t i = 0; i < t.size();) {
+        std::uint32_t code = 0;
+        if (t[i] == '\\' && i + 1 < t.size() && t[i + 1] == 'U' && DxfUnicodeCode(t, i + 2, code)) {
+            // A Unicode character, as other programs write those of no code page in a text.
+            AppendUtf8(out, code);
+            i += 7;
+        } else if (!TakeDxfSpecialCharacter(t, i, out)) {
+            out += t[i++];
+        }
+    }
+    return out;
+}
 
 namespace {
 
 // \U+XXXX at t[i] (just past the "U"): the Unicode character appended to `cur`; returns where
-// reading goes on. Without hexadecimal digits the "U" stands for itself.
+// reading goes on. The code is exactly four hexadecimal digits, whatever follows them
+// ("\U+04101" is "A1" in Cyrillic); without them the "U" stands for itself.
 std::size_t TakeUnicode(std::string_view t, std::size_t i, std::string& cur) {
-    const std::size_t n = t.size();
     std::uint32_t code = 0;
-    std::size_t d = i + 1;
-    if (i < n && t[i] == '+') {
-        while (d < n && d < i + 9) {
-            char h = t[d];
-            int v = h >= '0' && h <= '9' ? h - '0' : h >= 'a' && h <= 'f' ? h - 'a' + 10
-                  : h >= 'A' && h <= 'F' ? h - 'A' + 10 : -1;
-            if (v < 0) break;
-            code = code * 16 + static_cast<std::uint32_t>(v);
-            ++d;
-        }
-    }
-    if (d > i + 1) {
+    if (DxfUnicodeCode(t, i, code)) {
         AppendUtf8(cur, code);
-        return d;
+        return i + 5;
     }
     cur += 'U';
     return i;
@@ -227,8 +239,8 @@ void DxfReader::Wrap(std::vector<std::string>& lines, double width, float height
         while (end != std::string::npos) {
             const std::size_t next = p.find(' ', end + 1);
             const std::size_t to = next == std::string::npos ? p.size() : next;
-            // The next word with its blank: kept on the line when it fits, else it begins
-            // the next line.
+            // The next word with its blank: kept on the line when it fits (to the width
+            // exactly, or less), else it begins the next line.
             piece.assign(p, end, to - end);
             const double more = st.MeasureText(piece, st.Font, height);
             if (used + more > width) {
@@ -245,19 +257,29 @@ void DxfReader::Wrap(std::vector<std::string>& lines, double width, float height
     lines.swap(wrapped);
 }
 
-// A piece of a multi-line text's value. The value is kept up to a bound that leaves room for
-// the codes among its characters around the most characters a stored text holds; the rest is
-// cut, and so the text, whatever the file holds, is read, wrapped and drawn as a short one.
+// A piece of a multi-line text's value. The value is kept up to the bound the reader of the
+// file holds of a record's texts, which leaves room for the codes among its characters
+// around the most characters a stored text holds; the rest is cut (never inside a character
+// of UTF-8), and so the text, whatever the file holds, is read, wrapped and drawn as a short
+// one.
 void DxfReader::MTextPiece(std::string_view piece) {
-    constexpr std::size_t kMostMTextBytes = 4 * kMostTextChars;
+    constexpr std::size_t kMostMTextBytes = DxfReadLimits{}.text;
     if (mtext.size() + piece.size() > kMostMTextBytes) {
         st.TextCut = true;
-        piece = piece.substr(0, kMostMTextBytes - std::min(mtext.size(), kMostMTextBytes));
+        std::size_t n = kMostMTextBytes - std::min(mtext.size(), kMostMTextBytes);
+        for (std::size_t k = 1; k <= 3 && k <= n; ++k) {
+            const auto c = static_cast<unsigned char>(piece[n - k]);
+            if ((c & 0xC0) == 0x80) continue;  // within a character
+            if ((c >= 0xF0 ? 4u : c >= 0xE0 ? 3u : c >= 0xC0 ? 2u : 1u) > k) n -= k;
+            break;
+        }
+        piece = piece.substr(0, n);
     }
     mtext += piece;
 }
 
 void DxfReader::ReadMText(Pairs body) {
+    if (st.TextFull) return;  // no room for its text: not even read
     double ix = 0, iy = 0, h = 0, angle = 0, spacing = 1, dirx = 0, diry = 0, width = 0;
     bool direction = false;
     std::int32_t attach = 1;
@@ -316,6 +338,7 @@ void DxfReader::ReadMText(Pairs body) {
         e.EntFont[s] = st.Font;
         e.EntText[s] = paragraphs[k];
         if (CutToStoredText(e.EntText[s])) st.TextCut = true;
+        if (!st.RoomForText(e.EntText[s], e.EntFont[s].size() + st.FontStyle.size())) return;
         e.EntLayer[s] = a.layer, e.EntStyle[s] = a.style, e.EntColor[s] = a.colour;
         DimensionBlockRule();
         Complete(s, kText);

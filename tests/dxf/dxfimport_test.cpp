@@ -701,8 +701,9 @@ TEST_F(DxfImport, ReadingStopsWhenATableIsFull) {
 }
 
 // A line longer than any value of the format is damage at that line, and it is not held:
-// the drawing keeps what came before it. A file that starts with no group at all (a file of
-// zero bytes, as a disk can leave one) is refused at once.
+// the drawing keeps what came before it (a text is the exception: it is cut, see
+// dxfimport_long_texts_test.cpp). A file that starts with no group at all (a file of zero
+// bytes, as a disk can leave one) is refused at once.
 TEST_F(DxfImport, ALineLongerThanAnyValueIsDamageAtItsLine) {
     const auto path = std::filesystem::temp_directory_path() /
                       ("vantrel-dxfimport-longline-" + std::to_string(::getpid()) + ".dxf");
@@ -711,7 +712,7 @@ TEST_F(DxfImport, ALineLongerThanAnyValueIsDamageAtItsLine) {
         out.write(text.data(), static_cast<std::streamsize>(text.size()));
     };
     const std::string line = Dxf({{0, "SECTION"}, {2, "ENTITIES"}, {0, "LINE"}, {11, "1"}});  // lines 1 to 8
-    write(line + Dxf({{0, "TEXT"}, {1, std::string(64 * 1024 + 1, 'x')}, {0, "LINE"}, {11, "2"}, {0, "EOF"}}));
+    write(line + Dxf({{0, "LINE"}, {8, std::string(64 * 1024 + 1, 'x')}, {0, "LINE"}, {11, "2"}, {0, "EOF"}}));
     ASSERT_TRUE(OpenDxf(v, path.string()));
     EXPECT_EQ(Live(kLine).size(), 1u);
     EXPECT_TRUE(Live(kText).empty());

@@ -661,10 +661,11 @@ TEST(DxfRecordReader, ALineOrARecordPastItsBoundIsDamageAtItsLine) {
         // A value of exactly the bound, with and without its CR, is whole.
         {"0\r\nTEXT\r\n1\r\n12345678\r\n0\nEOF\n", {{{{0, "TEXT"}, {1, "12345678"}}, {{0, "EOF"}}}, false, 0}},
         {"0\nTEXT\n1\n12345678", {{{{0, "TEXT"}, {1, "12345678"}}}, false, 0}},
-        // One byte more is damage at that line, with or without a line end after it.
-        {"0\nLINE\n10\n1\n0\nTEXT\n1\n123456789\n0\nEOF\n", {{{{0, "LINE"}, {10, "1"}}}, true, 8}},
-        {"0\nLINE\n10\n1\n0\nTEXT\n1\n123456789", {{{{0, "LINE"}, {10, "1"}}}, true, 8}},
-        {"0\r\nTEXT\r\n1\r\n123456789\r\n", {{}, true, 4}},
+        // One byte more is damage at that line, with or without a line end after it (for any
+        // value but a text record's text, which is cut).
+        {"0\nLINE\n10\n1\n0\nLINE\n8\n123456789\n0\nEOF\n", {{{{0, "LINE"}, {10, "1"}}}, true, 8}},
+        {"0\nLINE\n10\n1\n0\nLINE\n8\n123456789", {{{{0, "LINE"}, {10, "1"}}}, true, 8}},
+        {"0\r\nLINE\r\n8\r\n123456789\r\n", {{}, true, 4}},
         // A code line is bounded as well: a file that starts with no group is damaged at once.
         {std::string(40, '\0'), {{}, true, 1}},
         {"        0\nLINE\n", {{}, true, 1}},
@@ -732,7 +733,7 @@ TEST(DxfRecordReader, ShortPairsReadInOneGoGiveWhatLineByLineReadingGives) {
 TEST(DxfRecordReader, AFileOfOneEndlessLineIsLeftAfterTheBound) {
     // A megabyte without a line end, as a file of zero bytes is: the reader stops once the
     // line has passed its bound, and holds no more than that.
-    const std::string text = "  0\r\nTEXT\r\n  1\r\n" + std::string(1 << 20, 'x');
+    const std::string text = "  0\r\nLINE\r\n  8\r\n" + std::string(1 << 20, 'x');
     for (const std::string& t : {text, std::string(1 << 20, '\0')}) {
         auto f = TextFile(t);
         ASSERT_TRUE(f);
@@ -745,7 +746,7 @@ TEST(DxfRecordReader, AFileOfOneEndlessLineIsLeftAfterTheBound) {
         EXPECT_LE(std::ftell(f.get()), 2 * 64 * 1024 + 2 * 4096) << "the rest of the file is never read";
     }
     // The default bound: a value of 64 KiB is whole, one byte more is damage.
-    const std::string head = "  0\r\nTEXT\r\n  1\r\n";
+    const std::string head = "  0\r\nLINE\r\n  8\r\n";
     const std::string bound = head + std::string(64 * 1024, 'y') + "\r\n  0\r\nEOF\r\n";
     const std::string past = head + std::string(64 * 1024 + 1, 'y') + "\r\n  0\r\nEOF\r\n";
     DxfRecordReader whole(bound), longer(past);

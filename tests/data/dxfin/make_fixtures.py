@@ -293,6 +293,122 @@ def attributes(version, name):
     save(doc, name)
 
 
+def long_texts(version, name):
+    """Texts longer than a drawing's text (65,535 characters) and long texts under it, in a
+    file written in UTF-8: TEXT, ATTRIB, ATTDEF, dimension texts and (R2000) MTEXT pieces.
+    A LINE follows the first long text, which is the file's first entity."""
+    doc = ezdxf.new(version, setup=True)
+    if version != "R12":
+        inches(doc)
+    tag = doc.blocks.new("TAG")
+    tag.add_line((0, 0), (1, 0))
+    tag.add_attdef("LONG", (0, 1), "d" * 70000, dxfattribs={"height": 1})
+    msp = doc.modelspace()
+    # 65,537 characters: cut after the "Y".
+    msp.add_text("x" * 65534 + "YZW", dxfattribs={"height": 1, "insert": (0, 0), "layer": "ASCII"})
+    msp.add_line((0, -5), (10, -5), dxfattribs={"layer": "AFTER"})
+    # 40,000 Cyrillic characters, 80,000 bytes: whole.
+    msp.add_text("\u0416" * 40000, dxfattribs={"height": 1, "insert": (0, -10), "layer": "CYRILLIC"})
+    # Cut after 65,535 characters, where a cut after 65,535 bytes would split the first "Zhe".
+    msp.add_text("a" * 65534 + "\u0416\u0416", dxfattribs={"height": 1, "insert": (0, -20), "layer": "EDGE"})
+    ref = msp.add_blockref("TAG", (0, -30))
+    ref.add_attrib("LONG", "y" * 65534 + "QR", (0, -29), dxfattribs={"height": 1, "layer": "ATTRIB"})
+    if version != "R12":
+        msp.add_mtext("m" * 65534 + "XYZ", dxfattribs={"insert": (0, -40), "char_height": 1, "layer": "MTEXT"})
+        msp.add_mtext("\u0416" * 40000, dxfattribs={"insert": (0, -50), "char_height": 1, "layer": "MCYRILLIC"})
+    msp.add_linear_dim(base=(0, -57), p1=(0, -60), p2=(10, -60), text="z" * 65534 + "KLM",
+                       dxfattribs={"layer": "DIM"}).render()
+    msp.add_line((0, -70), (10, -70), dxfattribs={"layer": "LAST"})
+    doc.saveas(os.path.join(HERE, name), encoding="utf-8")
+
+
+def cyrillic(version, name):
+    """Long texts under the cut: 40,000 Cyrillic characters (80,000 bytes in UTF-8) in a TEXT,
+    an ATTRIB and (R2000) an MTEXT."""
+    doc = ezdxf.new(version)
+    if version != "R12":
+        inches(doc)
+    tag = doc.blocks.new("TAG")
+    tag.add_line((0, 0), (1, 0))
+    tag.add_attdef("LONG", (0, 1), dxfattribs={"height": 1})
+    msp = doc.modelspace()
+    msp.add_text("\u0416" * 40000, dxfattribs={"height": 1, "insert": (0, 0), "layer": "CYRILLIC"})
+    ref = msp.add_blockref("TAG", (0, -30))
+    ref.add_attrib("LONG", "\u0411" * 40000, (0, -29), dxfattribs={"height": 1, "layer": "CYRILLIC"})
+    if version != "R12":
+        msp.add_mtext("\u0414" * 40000, dxfattribs={"insert": (0, -50), "char_height": 1, "layer": "CYRILLIC"})
+    msp.add_line((0, -70), (10, -70), dxfattribs={"layer": "LAST"})
+    doc.saveas(os.path.join(HERE, name), encoding="utf-8")
+
+
+def angles():
+    """Text angles out of one turn: a block's text inserted seen from below (extrusion
+    (0, 0, -1)) at a rotation of 30 degrees, and texts at -90, 720, 400 and 359.999 degrees."""
+    doc = ezdxf.new("R2000")
+    inches(doc)
+    blk = doc.blocks.new("LABEL")
+    blk.add_text("label", dxfattribs={"height": 1, "insert": (0, 0)})
+    msp = doc.modelspace()
+    msp.add_blockref("LABEL", (10, 10), dxfattribs={"rotation": 30, "extrusion": BELOW, "layer": "BELOW"})
+    for k, angle in enumerate([-90, 720, 400, 359.999, 359.994, -0.001]):
+        msp.add_text("a%g" % angle, dxfattribs={"height": 1, "insert": (0, -5 * k), "rotation": angle,
+                                                 "layer": "TEXT"})
+    msp.add_mtext("m-90", dxfattribs={"insert": (50, 0), "char_height": 1, "rotation": -90, "layer": "MTEXT"})
+    save(doc, "angles.dxf")
+
+
+def unicode_escapes(version, name):
+    """"\\U+XXXX" escapes (exactly four hexadecimal digits) in a multi-line text, texts, an
+    attribute and a dimension text, a digit following the escape in each; and escapes with
+    fewer digits, which are no escapes. The Cyrillic letters ezdxf writes as escapes itself."""
+    doc = ezdxf.new(version, setup=True)
+    if version != "R12":
+        inches(doc)
+    tag = doc.blocks.new("TAG")
+    tag.add_line((0, 0), (1, 0))
+    tag.add_attdef("SIZE", (0, 1), dxfattribs={"height": 1})
+    msp = doc.modelspace()
+    frame = "\u0424\u043e\u0440\u043c\u0430\u0442 \\U+04101 \u0413\u041e\u0421\u0422 2.301"
+    msp.add_text(frame, dxfattribs={"height": 1, "insert": (0, 0), "layer": "TEXT"})
+    msp.add_text("\\U+00B020 \\U+12 \\U+ZZZZ", dxfattribs={"height": 1, "insert": (0, -5), "layer": "TEXT"})
+    if version != "R12":
+        msp.add_mtext(frame, dxfattribs={"insert": (0, -10), "char_height": 1, "layer": "MTEXT"})
+        msp.add_mtext("\\U+00B020 \\U+12", dxfattribs={"insert": (0, -20), "char_height": 1, "layer": "MTEXT"})
+    ref = msp.add_blockref("TAG", (0, -30))
+    ref.add_attrib("SIZE", "\\U+04101", (0, -29), dxfattribs={"height": 1, "layer": "ATTRIB"})
+    msp.add_linear_dim(base=(0, -37), p1=(0, -40), p2=(10, -40), text="\\U+23002 <>",
+                       dxfattribs={"layer": "DIM"}).render()
+    save(doc, name)
+
+
+def nested_uneven():
+    """A text in a block nested twice, each insertion at uneven scales and turned."""
+    doc = ezdxf.new("R12")
+    a = doc.blocks.new("A")
+    a.add_text("abc", dxfattribs={"height": 0.4, "insert": (0, 1)})
+    b = doc.blocks.new("B")
+    b.add_blockref("A", (1, 1), dxfattribs={"xscale": 2, "yscale": 0.5, "rotation": 30})
+    c = doc.blocks.new("C")
+    c.add_blockref("B", (2, 0), dxfattribs={"xscale": 1.5, "yscale": 3, "rotation": -20})
+    msp = doc.modelspace()
+    msp.add_blockref("C", (10, 10), dxfattribs={"xscale": 0.7, "yscale": 1.2, "rotation": 45, "layer": "NESTED"})
+    save(doc, "nested_uneven.dxf")
+
+
+def exact_wrap():
+    """Multi-line texts of height 2.5 (a character 1.5 wide on the tests' surface) wrapped at
+    widths of exactly 7 characters, and a little less."""
+    doc = ezdxf.new("R2000")
+    inches(doc)
+    msp = doc.modelspace()
+    msp.add_mtext("aaaa bbbb cc", dxfattribs={"insert": (0, 0), "char_height": 2.5, "width": 10.5, "layer": "EXACT"})
+    msp.add_mtext("aaaa bbbb cc", dxfattribs={"insert": (0, -20), "char_height": 2.5, "width": 10.49,
+                                                "layer": "LESS"})
+    msp.add_mtext("aaaa bbbb cc", dxfattribs={"insert": (0, -40), "char_height": 2.5, "width": 13.5,
+                                                "layer": "NINE"})
+    save(doc, "exact_wrap.dxf")
+
+
 if __name__ == "__main__":
     basic()
     polylines()
@@ -308,3 +424,12 @@ if __name__ == "__main__":
     wrapped()
     attributes("R12", "attribs_r12.dxf")
     attributes("R2018", "attribs_r2018.dxf")
+    long_texts("R12", "long_texts_r12.dxf")
+    long_texts("R2000", "long_texts_r2000.dxf")
+    cyrillic("R12", "cyrillic_r12.dxf")
+    cyrillic("R2000", "cyrillic_r2000.dxf")
+    angles()
+    unicode_escapes("R12", "unicode_r12.dxf")
+    unicode_escapes("R2000", "unicode_r2000.dxf")
+    nested_uneven()
+    exact_wrap()

@@ -1,0 +1,346 @@
+// Open DXF of long texts and of much text: a text of any length cut at the most characters a
+// stored text holds, the reading going on after it; the bound of the text a drawing holds
+// altogether; text angles stored within one turn; "\U+XXXX" escapes; a text in blocks nested
+// at uneven scales; multi-line texts wrapped at exactly their width. Fixtures made by ezdxf
+// (tests/data/dxfin/make_fixtures.py), and files too large to keep written here.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/binio.h"
+#include "core/numeric.h"
+#include "dxf/dxfimport.h"
+#include "dxf/dxfin_fixture.h"
+#include "dxf/dxfread.h"
+#include "support/fixture.h"
+
+namespace vantrel {
+namespace {
+
+constexpr const char* kTextCut =
+    "The DXF file holds texts longer than a drawing can take. They were cut at 65,535 characters.";
+constexpr const char* kTextFull =
+    "The DXF file holds more text than a drawing can take (32 MB). The texts beyond it were left out.";
+
+std::string Repeat(const std::string& s, std::size_t n) {
+    std::string out;
+    out.reserve(s.size() * n);
+    for (std::size_t k = 0; k < n; ++k) out += s;
+    return out;
+}
+
+const std::string kZhe = "\u0416";
+
+class DxfLongTexts : public test::DxfInFile {
+protected:
+    std::vector<int> Live(std::int16_t kind, const std::string& layer = "") const {
+        std::vector<int> out;
+        for (int s = 1; s < v.EntityCount; ++s)
+            if (v.ent.EntType[s] == kind && v.ent.EntState[s] == EntStateCode::On &&
+                (layer.empty() || v.LayerName[v.ent.EntLayer[s]] == layer))
+                out.push_back(s);
+        return out;
+    }
+    std::vector<std::string> Texts(const std::string& layer, std::int16_t kind = kText) const {
+        std::vector<std::string> out;
+        for (int s : Live(kind, layer)) out.push_back(v.ent.EntText[s]);
+        return out;
+    }
+    bool Told(const std::string& m) const {
+        for (const std::string& said : p.dialogs.messages)
+            if (said == m) return true;
+        return false;
+    }
+    std::string Messages() const {
+        std::string all;
+        for (const std::string& m : p.dialogs.messages) all += m.substr(0, 200) + "\n";
+        return all;
+    }
+};
+
+// ---- A text of any length ----
+
+TEST_F(DxfLongTexts, LongTextsAreCutAtTheMostCharactersAndTheRestOfTheFileComesIn) {
+    const std::string ascii = std::string(65534, 'x') + "Y";
+    for (const char* file : {"long_texts_r12.dxf", "long_texts_r2000.dxf"}) {
+        const bool r2000 = std::string(file).find("r2000") != std::string::npos;
+        for (bool dimensions : {false, true}) {
+            SCOPED_TRACE(std::string(file) + (dimensions ? ", Dimensions" : ", No Dimensions"));
+            ASSERT_TRUE(Open(file, dimensions)) << Messages();
+            EXPECT_EQ(Texts("ASCII"), std::vector<std::string>{ascii});
+            // 80,000 bytes, under the cut: whole.
+            EXPECT_EQ(Texts("CYRILLIC"), std::vector<std::string>{Repeat(kZhe, 40000)});
+            // Cut after 65,535 characters, not after 65,535 bytes.
+            EXPECT_EQ(Texts("EDGE"), std::vector<std::string>{std::string(65534, 'a') + kZhe});
+            EXPECT_EQ(Texts("ATTRIB"), std::vector<std::string>{std::string(65534, 'y') + "Q"});
+            if (r2000) {
+                EXPECT_EQ(Texts("MTEXT"), std::vector<std::string>{std::string(65534, 'm') + "X"});
+                EXPECT_EQ(Texts("MCYRILLIC"), std::vector<std::string>{Repeat(kZhe, 40000)});
+            }
+            const std::string dimension = std::string(65534, 'z') + "K";
+            // Rebuilt, the dimension takes its block's text; else the block's text comes in.
+            EXPECT_EQ(Texts("DIM", dimensions ? kOrthoDim : kText), std::vector<std::string>{dimension});
+            // What follows the long texts comes in: the line after the first one, the last.
+            EXPECT_EQ(Live(kLine, "AFTER").size(), 1u);
+            EXPECT_EQ(Live(kLine, "LAST").size(), 1u);
+            EXPECT_TRUE(Told(kTextCut)) << Messages();
+            for (const std::string& m : p.dialogs.messages) EXPECT_EQ(m.find("damaged"), std::string::npos) << m;
+        }
+    }
+}
+
+TEST_F(DxfLongTexts, LongTextsUnderTheCutComeInWholeWithoutAWord) {
+    for (const char* file : {"cyrillic_r12.dxf", "cyrillic_r2000.dxf"}) {
+        SCOPED_TRACE(file);
+        ASSERT_TRUE(Open(file)) << Messages();
+        std::vector<std::string> want{Repeat(kZhe, 40000), Repeat("\u0411", 40000)};
+        if (std::string(file).find("r2000") != std::string::npos) want.push_back(Repeat("\u0414", 40000));
+        std::vector<std::string> got = Texts("CYRILLIC");
+        std::sort(got.begin(), got.end());
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(got, want);
+        EXPECT_EQ(Live(kLine, "LAST").size(), 1u);
+        EXPECT_TRUE(p.dialogs.messages.empty()) << Messages();
+    }
+}
+
+// The reader holds a record's texts up to its bound and passes over the rest, from a file read
+// in pieces smaller than a line as from a text in memory: the value cut before a character
+// of UTF-8 it would split, the pieces after the bound left out, the next record read.
+TEST(DxfRecordReaderTexts, TextsBeyondTheBoundArePassedOverAndReadingGoesOn) {
+    const std::string zhe = kZhe;
+    const std::string text = "0\nSECTION\n2\nENTITIES\n0\nTEXT\n8\nA\n1\n" + std::string(9, 'a') + zhe + "bbbbbbbbbb\r\n" +
+                             "40\n1\n0\nMTEXT\n3\nabcdefgh\n3\nijklmnop\n3\nqrstuvwx\n1\nyz\n8\nB\n"
+                             "0\nATTDEF\n3\n" + std::string(200, 'p') + "\n1\n\n0\nLINE\n8\nC\n0\nENDSEC\n0\nEOF\n";
+    DxfReadLimits limits;
+    limits.text = 10;
+    limits.line = 100;
+    using Records = std::vector<std::vector<std::pair<int, std::string>>>;
+    const Records want{
+        {{0, "SECTION"}, {2, "ENTITIES"}},
+        {{0, "TEXT"}, {8, "A"}, {1, std::string(9, 'a')}, {40, "1"}},  // not half of the "Zhe"
+        {{0, "MTEXT"}, {3, "abcdefgh"}, {3, "ij"}, {8, "B"}},        // the pieces after the bound left out
+        {{0, "LINE"}, {8, "C"}},                                       // (the ATTDEF's prompt is too long a line)
+    };
+    auto read = [&](DxfRecordReader& r, bool& cut, bool& damaged) {
+        Records got;
+        std::span<const DxfPair> rec;
+        while (r.Next(rec)) {
+            got.emplace_back();
+            for (const DxfPair& q : rec) got.back().emplace_back(q.code, std::string(q.value));
+        }
+        cut = r.TextCut();
+        damaged = r.Damaged();
+        return got;
+    };
+    bool cut = false, damaged = false;
+    DxfRecordReader inMemory(text, limits);
+    Records got = read(inMemory, cut, damaged);
+    // An ATTDEF's prompt (group 3) is no text of it: its line keeps the line's bound.
+    EXPECT_TRUE(damaged);
+    EXPECT_TRUE(cut);
+    EXPECT_EQ(got, Records(want.begin(), want.begin() + 3));
+    for (std::size_t piece : {1u, 3u, 7u, 64u}) {
+        SCOPED_TRACE(piece);
+        std::FILE* f = std::tmpfile();
+        ASSERT_NE(f, nullptr);
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::rewind(f);
+        DxfRecordReader fromFile(f, piece, limits);
+        cut = damaged = false;
+        EXPECT_EQ(read(fromFile, cut, damaged), Records(want.begin(), want.begin() + 3));
+        EXPECT_TRUE(damaged);
+        EXPECT_TRUE(cut);
+        std::fclose(f);
+    }
+    // Without the ATTDEF's prompt the file reads to its end, the texts cut as before.
+    const std::string sound = text.substr(0, text.find("0\nATTDEF")) + "0\nLINE\n8\nC\n0\nENDSEC\n0\nEOF\n";
+    for (std::size_t piece : {1u, 5u, 4096u}) {
+        std::FILE* f = std::tmpfile();
+        ASSERT_NE(f, nullptr);
+        std::fwrite(sound.data(), 1, sound.size(), f);
+        std::rewind(f);
+        DxfRecordReader fromFile(f, piece, limits);
+        Records all = want;
+        all.push_back({{0, "ENDSEC"}});
+        all.push_back({{0, "EOF"}});
+        EXPECT_EQ(read(fromFile, cut, damaged), all) << piece;
+        EXPECT_FALSE(damaged);
+        EXPECT_TRUE(cut);
+        std::fclose(f);
+    }
+}
+
+// ---- The text a drawing holds altogether ----
+
+// A DXF file of R2000 and later, as other programs write one: `count` MTEXTs of `chars`
+// characters (the letter given, in pieces of 250 characters), then a LINE.
+void WriteMTexts(const std::string& path, int count, std::size_t chars, const std::string& letter) {
+    std::ofstream out(path, std::ios::binary);
+    out << "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n";
+    const std::string piece = Repeat(letter, 250);
+    for (int k = 0; k < count; ++k) {
+        char handle[16];
+        std::snprintf(handle, sizeof handle, "%X", 0x100 + k);
+        out << "0\nMTEXT\n5\n" << handle << "\n330\n1F\n100\nAcDbEntity\n8\n0\n100\nAcDbMText\n10\n0.0\n20\n"
+            << -k << ".0\n30\n0.0\n40\n1.0\n71\n1\n72\n5\n";
+        std::size_t left = chars;
+        while (left > 250) {
+            out << "3\n" << piece << "\n";
+            left -= 250;
+        }
+        out << "1\n" << Repeat(letter, left) << "\n73\n1\n44\n1.0\n";
+    }
+    out << "0\nLINE\n5\n1\n100\nAcDbEntity\n8\n0\n100\nAcDbLine\n10\n0\n20\n0\n30\n0\n11\n1\n21\n1\n31\n0\n"
+           "0\nENDSEC\n0\nEOF\n";
+}
+
+TEST_F(DxfLongTexts, AFileOfMoreTextThanTheDrawingTakesIsReadUpToTheBound) {
+    const auto dir = std::filesystem::temp_directory_path() / ("vantrel-dxf-much-text-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "much.dxf").string();
+    const std::string font = v.frm.settsFont.name, style = v.FontStyle;
+    ASSERT_FALSE(font.empty());
+    // Each MTEXT: 30,000 characters of two bytes, its font name and its tag.
+    const std::size_t bytes = 60000, each = bytes + font.size() + style.size();
+    // Over the bound: the texts that fit, the one that crosses cut where it does (never within
+    // a character), the others left out; the line after them all comes in.
+    const int count = static_cast<int>(kMostDrawingTextBytes / each) + 40;
+    WriteMTexts(path, count, 30000, kZhe);
+    ASSERT_TRUE(OpenDxf(v, path));
+    const std::size_t room = kMostDrawingTextBytes - 1;  // less the name of the layer "0"
+    const std::size_t whole = room / each;
+    const std::size_t last = (room - whole * each - font.size() - style.size()) / 2 * 2;
+    std::vector<int> texts = Live(kText);
+    ASSERT_EQ(texts.size(), whole + 1);
+    std::size_t total = 0;
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        const auto& t = v.ent.EntText[texts[k]];
+        ASSERT_EQ(t.size(), k < whole ? bytes : last) << k;
+        ASSERT_TRUE(t == Repeat(kZhe, t.size() / 2)) << k;
+        total += t.size() + v.ent.EntFont[texts[k]].size() + v.ent.EntTag[texts[k]].size();
+    }
+    for (int k = 0; k < v.LayerCount; ++k) total += v.LayerName[k].size();
+    EXPECT_LE(total, kMostDrawingTextBytes);
+    EXPECT_GE(total, kMostDrawingTextBytes - 1);
+    EXPECT_EQ(Live(kLine).size(), 1u);
+    EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{kTextFull});
+    // Under the bound: every text, and no word.
+    WriteMTexts(path, static_cast<int>(kMostDrawingTextBytes / each) - 1, 30000, kZhe);
+    p.dialogs.messages.clear();
+    ASSERT_TRUE(OpenDxf(v, path));
+    EXPECT_EQ(Live(kText).size(), kMostDrawingTextBytes / each - 1);
+    EXPECT_EQ(Live(kLine).size(), 1u);
+    EXPECT_TRUE(p.dialogs.messages.empty()) << Messages();
+    std::filesystem::remove_all(dir);
+}
+
+// The copies an insertion makes of a block's text take room of their own.
+TEST_F(DxfLongTexts, CopiesOfABlocksTextsCountAmongTheDrawingsTexts) {
+    const std::string value(60000, 'q');
+    std::string dxf = "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB\n10\n0\n20\n0\n0\nTEXT\n8\n0\n10\n0\n20\n0\n40\n1\n1\n" + value +
+                      "\n0\nENDBLK\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n";
+    for (int k = 0; k < 600; ++k) dxf += "0\nINSERT\n8\n0\n2\nB\n10\n" + std::to_string(k) + "\n20\n0\n";
+    dxf += "0\nENDSEC\n0\nEOF\n";
+    const auto dir = std::filesystem::temp_directory_path() / ("vantrel-dxf-copies-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "copies.dxf").string();
+    std::ofstream(path, std::ios::binary) << dxf;
+    ASSERT_TRUE(OpenDxf(v, path));
+    std::size_t total = 0;
+    for (int s = 1; s < v.EntityCount; ++s)
+        if (v.ent.EntType[s] == kText)  // the block's own text among them, retired
+            total += v.ent.EntText[s].size() + v.ent.EntFont[s].size() + v.ent.EntTag[s].size();
+    EXPECT_LE(total, kMostDrawingTextBytes);
+    EXPECT_LT(Live(kText).size(), 600u);
+    EXPECT_GT(Live(kText).size(), 500u);
+    EXPECT_TRUE(Told(kTextFull)) << Messages();
+    std::filesystem::remove_all(dir);
+}
+
+// ---- Text angles within one turn ----
+
+TEST_F(DxfLongTexts, TextAnglesAreStoredWithinOneTurnWithTwoDecimals) {
+    ASSERT_TRUE(Open("angles.dxf"));
+    const auto& e = v.ent;
+    struct Case {
+        const char* text;
+        double angle;
+    };
+    const Case cases[] = {{"a-90", 270}, {"a720", 0}, {"a400", 40}, {"a359.999", 0}, {"a359.994", 359.99},
+                          {"a-0.001", 0}, {"m-90", 270}};
+    for (const Case& c : cases) {
+        bool found = false;
+        for (int s : Live(kText))
+            if (e.EntText[s] == c.text) {
+                found = true;
+                EXPECT_EQ(e.EntD1[s], c.angle) << c.text;
+                EXPECT_FALSE(std::signbit(e.EntD1[s])) << c.text;
+            }
+        EXPECT_TRUE(found) << c.text;
+    }
+    // A block's text under an insertion seen from below, turned by 30 degrees there: -30
+    // degrees in the drawing, stored as 330.
+    const std::vector<std::string> label = Texts("0");
+    ASSERT_EQ(label, std::vector<std::string>{"label"});
+    EXPECT_EQ(e.EntD1[Live(kText, "0")[0]], 330);
+}
+
+// ---- "\U+XXXX" escapes ----
+
+TEST_F(DxfLongTexts, UnicodeEscapesTakeExactlyFourDigitsInEveryText) {
+    const std::string frame = "\u0424\u043e\u0440\u043c\u0430\u0442 \u04101 \u0413\u041e\u0421\u0422 2.301";
+    for (const char* file : {"unicode_r12.dxf", "unicode_r2000.dxf"}) {
+        const bool r2000 = std::string(file).find("r2000") != std::string::npos;
+        for (bool dimensions : {false, true}) {
+            SCOPED_TRACE(std::string(file) + (dimensions ? ", Dimensions" : ", No Dimensions"));
+            ASSERT_TRUE(Open(file, dimensions)) << Messages();
+            // "\U+04101" is a Cyrillic "A" and a 1; fewer digits are no escape.
+            EXPECT_EQ(Texts("TEXT"), (std::vector<std::string>{frame, "\u00b020 \\U+12 \\U+ZZZZ"}));
+            if (r2000) {
+                EXPECT_EQ(Texts("MTEXT"), (std::vector<std::string>{frame, "\u00b020 U+12"}));
+            }
+            EXPECT_EQ(Texts("ATTRIB"), std::vector<std::string>{"\u04101"});
+            const std::vector<std::string> dim = Texts("DIM", dimensions ? kOrthoDim : kText);
+            ASSERT_EQ(dim.size(), 1u);
+            EXPECT_EQ(dim[0].rfind("\u23002 ", 0), 0u) << dim[0];
+        }
+    }
+}
+
+// ---- A text in blocks nested at uneven scales ----
+
+TEST_F(DxfLongTexts, ATextInBlocksNestedAtUnevenScalesStartsWhereTheTransformsPutIt) {
+    ASSERT_TRUE(Open("nested_uneven.dxf"));
+    const std::vector<int> t = Live(kText);
+    ASSERT_EQ(t.size(), 1u);
+    const int s = t[0];
+    // (0, 1) of block A placed by the three insertions: (9.13963, 15.34238) in the file's
+    // coordinates. The stored start is the top of the text's cell, 1.3 heights from the
+    // baseline square to it; the text runs at 88.66 degrees.
+    const double d = v.ent.EntD1[s] * kRadPerDeg, lift = 1.3 * v.ent.EntX2[s];
+    EXPECT_NEAR(v.ent.EntD1[s], 88.66, 0.01);
+    EXPECT_NEAR(v.ent.EntX1[s] + lift * std::sin(d), 9.13963 * 12, 2e-3);
+    EXPECT_NEAR(v.ent.EntY1[s] + lift * std::cos(d), 15.34238 * -12, 2e-3);
+}
+
+// ---- Multi-line texts wrapped at exactly their width ----
+
+TEST_F(DxfLongTexts, ALineExactlyTheWidthLongStaysOneLine) {
+    ASSERT_TRUE(Open("exact_wrap.dxf"));
+    // Height 2.5: a character 1.5 wide on the tests' surface. "bbbb cc" is 7 characters,
+    // 10.5 wide; "aaaa bbbb" 9, 13.5 wide.
+    EXPECT_EQ(Texts("EXACT"), (std::vector<std::string>{"aaaa", "bbbb cc"}));
+    EXPECT_EQ(Texts("LESS"), (std::vector<std::string>{"aaaa", "bbbb", "cc"}));
+    EXPECT_EQ(Texts("NINE"), (std::vector<std::string>{"aaaa bbbb", "cc"}));
+}
+
+}  // namespace
+}  // namespace vantrel
