@@ -383,7 +383,60 @@ struct Window {
     }
 };
 
-enum WindowFile { kArcDxf1e20, kArcDxf1e39, kArcDxf1e308, kArcVx9, kMText, kDxfEndsOf1GB, kDxfLinesOf1GB, kSettingsOf1GB };
+enum WindowFile {
+    kArcDxf1e20, kArcDxf1e39, kArcDxf1e308, kArcVx9, kMText, kDxfEndsOf1GB, kDxfLinesOf1GB, kSettingsOf1GB,
+    kLongMTexts, kLongMTextsOf1GB, kLongTextRecordsOf1GB
+};
+
+// A text of `chars` characters, words and spaces, that begins with its number so that no two
+// are alike (no width the surface measured for one serves for another).
+std::string LongText(int number, std::size_t chars) {
+    static const std::string kWords = "The quick brown fox jumps over the lazy dog; AVATAR fifty WAVE Tyre. ";
+    std::string t = std::to_string(number) + " ";
+    t.reserve(chars);
+    while (t.size() < chars) t += kWords;
+    t.resize(chars);
+    return t;
+}
+
+// MTEXTs of 65,503 characters (no width: no wrapping), one under the other: `count` of them,
+// or as many as `bytes` hold.
+void WriteLongMTexts(const std::string& path, int count, std::uintmax_t bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out << "0\nSECTION\n2\nENTITIES\n";
+    std::uintmax_t written = 0;
+    for (int k = 0; k < count; ++k) {
+        const std::string record = "0\nMTEXT\n8\n0\n10\n0\n20\n" + std::to_string(-2 * k) + "\n40\n1\n1\n" +
+                                   LongText(k, 65503) + "\n";
+        if (written + record.size() > bytes) break;
+        out << record;
+        written += record.size();
+    }
+    out << "0\nENDSEC\n0\nEOF\n";
+}
+
+// A drawing file of text records whose text, font name and tag are each 65,535 bytes, one
+// under the other, up to `bytes`.
+void WriteLongTextRecords(const std::string& path, std::uintmax_t bytes) {
+    const std::size_t recordBytes = kMaxRecordBytes;
+    const int count = static_cast<int>(bytes / recordBytes);
+    std::ofstream out(path, std::ios::binary);
+    auto put = [&](const DrawingRecord& r) {
+        ByteWriter w;
+        WriteDrawingRecord(w, r);
+        out.write(reinterpret_cast<const char*>(w.Bytes().data()), static_cast<std::streamsize>(w.Bytes().size()));
+    };
+    put(test::DrawingHeader(static_cast<float>(count + 1)));
+    for (int k = 0; k < count; ++k) {
+        DrawingRecord t;
+        t.X1 = 0, t.Y1 = static_cast<float>(2 * k), t.X2 = 1;
+        t.Color = 0xFFFFFF, t.Type = kText;
+        t.Text = LongText(k, 65535);
+        t.Font = std::string(65535, 'F');
+        t.Tag = std::string(65535, 'T');
+        put(t);
+    }
+}
 
 std::string FolderFor(const char* what) {
     const auto dir = std::filesystem::temp_directory_path() /
@@ -453,7 +506,22 @@ void BM_HostileFileInTheWindow(benchmark::State& state) {
             label = "vxset.db of 1 GB at start-up";
             break;
         }
+        case kLongMTexts:
+            WriteLongMTexts(path, 1600, kHostileSize);
+            label = "DXF: 1,600 MTEXTs of 65,503 characters (105 MB)";
+            break;
+        case kLongMTextsOf1GB:
+            WriteLongMTexts(path, 1 << 30, kHostileSize);
+            label = "DXF: 1 GB of MTEXTs of 65,503 characters";
+            break;
+        case kLongTextRecordsOf1GB:
+            path = dir + "/hostile.vx9";
+            menu = "fil4";
+            WriteLongTextRecords(path, kHostileSize);
+            label = ".vx9: 1 GB of text records, text, font and tag of 65,535 bytes";
+            break;
     }
+    label += " [" + App().platformName().toStdString() + "]";
     state.SetLabel(label);
     for (auto _ : state) {
         std::unique_ptr<Window> win;
@@ -484,7 +552,7 @@ void BM_HostileFileInTheWindow(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_HostileFileInTheWindow)
-    ->DenseRange(kArcDxf1e20, kSettingsOf1GB)
+    ->DenseRange(kArcDxf1e20, kLongTextRecordsOf1GB)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
