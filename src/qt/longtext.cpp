@@ -34,8 +34,17 @@ double CharAdvances::At(const QFontMetricsF& metrics, const QString& s, qsizetyp
 
 double CharAdvances::Width(const QFontMetricsF& metrics, const QString& s) {
     double w = 0;
+    const ushort* u = s.utf16();
     qsizetype units = 1;
-    for (qsizetype i = 0; i < s.size(); i += units) w += At(metrics, s, i, units);
+    for (qsizetype i = 0, n = s.size(); i < n; i += units) {
+        // Most characters of most texts are Latin-1 ones already measured.
+        if (u[i] < 256 && latin_[u[i]] >= 0) {
+            w += latin_[u[i]];
+            units = 1;
+        } else {
+            w += At(metrics, s, i, units);
+        }
+    }
     return w;
 }
 
@@ -43,6 +52,7 @@ namespace {
 
 bool HasRightToLeft(const QString& s) {
     for (const QChar c : s) {
+        if (c.unicode() < 0x0590) continue;  // no right-to-left character comes before Hebrew
         switch (c.direction()) {
             case QChar::DirR:
             case QChar::DirAL:
