@@ -113,6 +113,9 @@ TextPart VisiblePart(const QString& s, const QFontMetricsF& metrics, CharAdvance
         i += units;
     }
     part.count = i - part.first;
+    // A part that runs to the text's end is placed by its end, where the text's width puts
+    // it: a text that ends at its anchor (right-justified) ends there as Qt draws it.
+    if (i == n && part.first > 0) part.offset = pen - metrics.horizontalAdvance(s.mid(part.first, part.count));
     return part;
 }
 

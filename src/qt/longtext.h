@@ -31,7 +31,10 @@ private:
 };
 
 // The part of a long text to draw: units [first, first + count), whose pen starts `offset`
-// pixels along the baseline from the text's own start.
+// pixels along the baseline from the text's own start. A part that begins the text begins at
+// its start; one that ends it ends where the text's width ends (Qt's kerning within the part
+// then shifts none of it away from that end); any other begins where its first character
+// falls in the layout.
 struct TextPart {
     qsizetype first = 0, count = 0;
     double offset = 0;

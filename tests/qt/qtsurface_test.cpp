@@ -438,6 +438,51 @@ TEST_P(LongTextTest, DrawsOnlyThePartOverThePictureAndItsPixelsAreThoseOfTheWhol
     }()) << c.what;
 }
 
+// A long text of words that Qt kerns, ending at an anchor within the picture as a
+// right-justified text does (drawn from the anchor less its width): its end is drawn as Qt
+// draws the whole text ending there, whatever the width of its characters one by one.
+TEST(LongTextEnd, ATextEndingWithinThePictureIsDrawnAsQtDrawsItsEnd) {
+    std::string text;
+    while (text.size() < 65535) text += "AVATAR WAVE Tyre office; the lazy dog. ";
+    text.resize(65535);
+    text.back() = '9';
+    qt::QtSurface s(400, 300);
+    s.SetBackground(kBlack);
+    s.Clear();
+    const FontSpec spec{"DejaVu Sans", 14, false, false};
+    s.SetFont(spec);
+    const double anchor = 330;
+    s.Text(text, anchor - s.TextWidthPixels(text), 120, 0, kWhite);
+
+    QFont font(QString::fromStdString(spec.name));
+    font.setPointSizeF(spec.size);
+    const QFontMetricsF metrics(font);
+    const QString whole = QString::fromStdString(text);
+    ASSERT_NE(metrics.horizontalAdvance(whole.left(100)), [&] {
+        double w = 0;
+        for (int i = 0; i < 100; ++i) w += metrics.horizontalAdvance(whole[i]);
+        return w;
+    }()) << "the text must be one that Qt kerns";
+    QImage reference(400, 300, QImage::Format_RGB32);
+    reference.fill(Qt::black);
+    {
+        QPainter p(&reference);
+        p.setFont(font);
+        p.setPen(Qt::white);
+        p.drawText(QPointF(anchor - metrics.horizontalAdvance(whole), 120 + metrics.ascent()), whole);
+    }
+    const QImage& drawn = s.Image();
+    int differ = 0, lit = 0;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x) {
+            differ += drawn.pixel(x, y) != reference.pixel(x, y);
+            lit += Lit(reference, x, y);
+        }
+    EXPECT_GT(lit, 0);
+    EXPECT_EQ(differ, 0);
+    EXPECT_LE(s.TextUnitsDrawn(), 200u);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, LongTextTest,
     ::testing::Values(LongTextCase{"across the left edge", -30000, 120, 0, 14, false, true, 200},
