@@ -336,7 +336,12 @@ BENCHMARK(BM_OpenHostileFileOf1GB)
 // or 1e308 degrees (130 bytes); Open Drawing of a drawing file holding one such arc (a few
 // hundred bytes); Open DXF of one MTEXT of 255 pieces of 65,536 characters (16.7 MB); Open
 // DXF of 1 GB of "0 ENDSEC" pairs, and of 1 GB of one LINE record repeated; the start of the
-// program with a settings file (vxset.db) of 1 GB. "peak_mb" is the peak resident memory of
+// program with a settings file (vxset.db) of 1 GB; Open DXF of 1,600 MTEXTs of 65,503
+// characters each (105 MB, no width: no wrapping), and of 1 GB of such MTEXTs; Open Drawing of
+// a drawing file of 1 GB of text records whose text, font name and tag are each 65,535 bytes
+// (5,458 records). Each long text begins with its number, so that no two are alike. The label
+// ends with the Qt platform the window ran on: offscreen, or xcb under an X server (run the
+// bench under xvfb-run with QT_QPA_PLATFORM=xcb). "peak_mb" is the peak resident memory of
 // the whole process during the act (set back just before it), "kept" the entities of the
 // drawing after it, "messages" what the user was told.
 // Target for every file: under 2 s, and under 200 MB for the program.
@@ -351,6 +356,17 @@ BENCHMARK(BM_OpenHostileFileOf1GB)
 //   DXF, 1 GB of 0 ENDSEC                          0.009 s            49 MB   refused, the drawing kept
 //   DXF, 1 GB of one LINE record repeated          0.11 to 0.14 s     62 MB   80,000 lines kept
 //   vxset.db of 1 GB at start-up                   0.26 to 0.44 s     49 MB   defaults, and said so
+// The files of many long texts (Release with debug information, 8 cores at a load of 10 to 13;
+// offscreen / xcb under Xvfb). Before the surfaces drew only the part of a long text over the
+// picture, Qt shaped and drew every character of each text, and measured each whole: the 1,600
+// MTEXTs took 24.9 s and 260 MB offscreen. Now, with the readers not yet bounding the text a
+// drawing holds altogether (every text is kept):
+//   DXF, 1,600 MTEXTs of 65,503 characters         1.1 to 1.6 s / 1.1 to 1.4 s     158 / 161 MB
+//   DXF, 1 GB of such MTEXTs (16,384 kept)         12 to 14 s / 11 to 16 s         1,084 / 1,087 MB
+//   .vx9, 1 GB of text records (5,458 kept)        7.1 to 7.9 s / 10.5 to 14.3 s   1,084 / 1,087 MB
+// where the time and memory of the files of 1 GB are the reading and keeping of 1 GB of text,
+// which the readers' bound of 32 MiB of text in a drawing ends; a file of 512 of the MTEXTs
+// (what that bound keeps) takes 0.24 to 0.28 s / 0.24 to 0.34 s and 90 / 93 MB.
 
 QApplication& App() {
     static int argc = 1;
