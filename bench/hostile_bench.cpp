@@ -336,7 +336,12 @@ BENCHMARK(BM_OpenHostileFileOf1GB)
 // or 1e308 degrees (130 bytes); Open Drawing of a drawing file holding one such arc (a few
 // hundred bytes); Open DXF of one MTEXT of 255 pieces of 65,536 characters (16.7 MB); Open
 // DXF of 1 GB of "0 ENDSEC" pairs, and of 1 GB of one LINE record repeated; the start of the
-// program with a settings file (vxset.db) of 1 GB. "peak_mb" is the peak resident memory of
+// program with a settings file (vxset.db) of 1 GB; Open DXF of 1,600 MTEXTs of 65,503
+// characters each (105 MB, no width: no wrapping), and of 1 GB of such MTEXTs; Open Drawing of
+// a drawing file of 1 GB of text records whose text, font name and tag are each 65,535 bytes
+// (5,458 records). Each long text begins with its number, so that no two are alike. The label
+// ends with the Qt platform the window ran on: offscreen, or xcb under an X server (run the
+// bench under xvfb-run with QT_QPA_PLATFORM=xcb). "peak_mb" is the peak resident memory of
 // the whole process during the act (set back just before it), "kept" the entities of the
 // drawing after it, "messages" what the user was told.
 // Target for every file: under 2 s, and under 200 MB for the program.
@@ -351,6 +356,17 @@ BENCHMARK(BM_OpenHostileFileOf1GB)
 //   DXF, 1 GB of 0 ENDSEC                          0.009 s            49 MB   refused, the drawing kept
 //   DXF, 1 GB of one LINE record repeated          0.11 to 0.14 s     62 MB   80,000 lines kept
 //   vxset.db of 1 GB at start-up                   0.26 to 0.44 s     49 MB   defaults, and said so
+// The files of many long texts (Release with debug information, 8 cores at a load of 10 to 13;
+// offscreen / xcb under Xvfb). Before the surfaces drew only the part of a long text over the
+// picture, Qt shaped and drew every character of each text, and measured each whole: the 1,600
+// MTEXTs took 24.9 s and 260 MB offscreen. Now, with the readers not yet bounding the text a
+// drawing holds altogether (every text is kept):
+//   DXF, 1,600 MTEXTs of 65,503 characters         1.1 to 1.6 s / 1.1 to 1.4 s     158 / 161 MB
+//   DXF, 1 GB of such MTEXTs (16,384 kept)         12 to 14 s / 11 to 16 s         1,084 / 1,087 MB
+//   .vx9, 1 GB of text records (5,458 kept)        7.1 to 7.9 s / 10.5 to 14.3 s   1,084 / 1,087 MB
+// where the time and memory of the files of 1 GB are the reading and keeping of 1 GB of text,
+// which the readers' bound of 32 MiB of text in a drawing ends; a file of 512 of the MTEXTs
+// (what that bound keeps) takes 0.24 to 0.28 s / 0.24 to 0.34 s and 90 / 93 MB.
 
 QApplication& App() {
     static int argc = 1;
@@ -383,7 +399,60 @@ struct Window {
     }
 };
 
-enum WindowFile { kArcDxf1e20, kArcDxf1e39, kArcDxf1e308, kArcVx9, kMText, kDxfEndsOf1GB, kDxfLinesOf1GB, kSettingsOf1GB };
+enum WindowFile {
+    kArcDxf1e20, kArcDxf1e39, kArcDxf1e308, kArcVx9, kMText, kDxfEndsOf1GB, kDxfLinesOf1GB, kSettingsOf1GB,
+    kLongMTexts, kLongMTextsOf1GB, kLongTextRecordsOf1GB
+};
+
+// A text of `chars` characters, words and spaces, that begins with its number so that no two
+// are alike (no width the surface measured for one serves for another).
+std::string LongText(int number, std::size_t chars) {
+    static const std::string kWords = "The quick brown fox jumps over the lazy dog; AVATAR fifty WAVE Tyre. ";
+    std::string t = std::to_string(number) + " ";
+    t.reserve(chars);
+    while (t.size() < chars) t += kWords;
+    t.resize(chars);
+    return t;
+}
+
+// MTEXTs of 65,503 characters (no width: no wrapping), one under the other: `count` of them,
+// or as many as `bytes` hold.
+void WriteLongMTexts(const std::string& path, int count, std::uintmax_t bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out << "0\nSECTION\n2\nENTITIES\n";
+    std::uintmax_t written = 0;
+    for (int k = 0; k < count; ++k) {
+        const std::string record = "0\nMTEXT\n8\n0\n10\n0\n20\n" + std::to_string(-2 * k) + "\n40\n1\n1\n" +
+                                   LongText(k, 65503) + "\n";
+        if (written + record.size() > bytes) break;
+        out << record;
+        written += record.size();
+    }
+    out << "0\nENDSEC\n0\nEOF\n";
+}
+
+// A drawing file of text records whose text, font name and tag are each 65,535 bytes, one
+// under the other, up to `bytes`.
+void WriteLongTextRecords(const std::string& path, std::uintmax_t bytes) {
+    const std::size_t recordBytes = kMaxRecordBytes;
+    const int count = static_cast<int>(bytes / recordBytes);
+    std::ofstream out(path, std::ios::binary);
+    auto put = [&](const DrawingRecord& r) {
+        ByteWriter w;
+        WriteDrawingRecord(w, r);
+        out.write(reinterpret_cast<const char*>(w.Bytes().data()), static_cast<std::streamsize>(w.Bytes().size()));
+    };
+    put(test::DrawingHeader(static_cast<float>(count + 1)));
+    for (int k = 0; k < count; ++k) {
+        DrawingRecord t;
+        t.X1 = 0, t.Y1 = static_cast<float>(2 * k), t.X2 = 1;
+        t.Color = 0xFFFFFF, t.Type = kText;
+        t.Text = LongText(k, 65535);
+        t.Font = std::string(65535, 'F');
+        t.Tag = std::string(65535, 'T');
+        put(t);
+    }
+}
 
 std::string FolderFor(const char* what) {
     const auto dir = std::filesystem::temp_directory_path() /
@@ -453,7 +522,22 @@ void BM_HostileFileInTheWindow(benchmark::State& state) {
             label = "vxset.db of 1 GB at start-up";
             break;
         }
+        case kLongMTexts:
+            WriteLongMTexts(path, 1600, kHostileSize);
+            label = "DXF: 1,600 MTEXTs of 65,503 characters (105 MB)";
+            break;
+        case kLongMTextsOf1GB:
+            WriteLongMTexts(path, 1 << 30, kHostileSize);
+            label = "DXF: 1 GB of MTEXTs of 65,503 characters";
+            break;
+        case kLongTextRecordsOf1GB:
+            path = dir + "/hostile.vx9";
+            menu = "fil4";
+            WriteLongTextRecords(path, kHostileSize);
+            label = ".vx9: 1 GB of text records, text, font and tag of 65,535 bytes";
+            break;
     }
+    label += " [" + App().platformName().toStdString() + "]";
     state.SetLabel(label);
     for (auto _ : state) {
         std::unique_ptr<Window> win;
@@ -484,7 +568,7 @@ void BM_HostileFileInTheWindow(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_HostileFileInTheWindow)
-    ->DenseRange(kArcDxf1e20, kSettingsOf1GB)
+    ->DenseRange(kArcDxf1e20, kLongTextRecordsOf1GB)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -173,7 +173,7 @@ void QtPrinter::Dot(double x, double y) {
     painter_.drawPoint(DotAt(x, y));
 }
 
-const QtPrinter::TextFont& QtPrinter::FontFor(const PrintFont& f) {
+QtPrinter::TextFont& QtPrinter::FontFor(const PrintFont& f) {
     const int pixels = std::max(1, static_cast<int>(std::lround(f.pixelHeight)));
     const TextFontKey key{f.name, pixels, f.italic, f.underline};
     auto it = fonts_.find(key);
@@ -182,8 +182,7 @@ const QtPrinter::TextFont& QtPrinter::FontFor(const PrintFont& f) {
         font.setPixelSize(pixels);
         font.setItalic(f.italic);
         font.setUnderline(f.underline);
-        const double ascent = QFontMetricsF(font, printer_.get()).ascent();
-        it = fonts_.emplace(key, TextFont{font, ascent}).first;
+        it = fonts_.emplace(key, TextFont{font, QFontMetricsF(font, printer_.get()), {}}).first;
     }
     return it->second;
 }
@@ -191,8 +190,20 @@ const QtPrinter::TextFont& QtPrinter::FontFor(const PrintFont& f) {
 void QtPrinter::Text(const std::string& utf8, double x, double y, int angleDegrees,
                      const PrintFont& f) {
     if (!painter_.isActive() || utf8.empty()) return;
-    const TextFont& font = FontFor(f);
+    TextFont& font = FontFor(f);
     const double ppt = PixelsPerTwip();
+    // Of a long text only the part over the printable area is printed, where it falls in
+    // the text's own layout.
+    QString s = QString::fromStdString(utf8);
+    double along = 0;
+    if (s.size() > kLongTextUnits) {
+        const QRectF page(0, 0, printer_->width(), printer_->height());
+        const TextPart part = VisiblePart(s, font.metrics, font.advances, QPointF(x * ppt, y * ppt), angleDegrees, page);
+        if (part.count == 0) return;
+        if (part.first != 0 || part.count != s.size()) s = s.mid(part.first, part.count);
+        along = part.offset;
+    }
+    textUnitsPrinted_ += static_cast<std::size_t>(s.size());
     // Device pixels, turned about the text cell's top-left corner.
     QTransform turn;
     turn.translate(x * ppt, y * ppt);
@@ -207,7 +218,7 @@ void QtPrinter::Text(const std::string& utf8, double x, double y, int angleDegre
         painter_.setPen(Qt::black);
         painterPen_ = kTextPen;
     }
-    painter_.drawText(QPointF(0, font.ascent), QString::fromStdString(utf8));
+    painter_.drawText(QPointF(along, font.metrics.ascent()), s);
 }
 
 bool QtPrinter::EndDocument() {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/printer.h"
+#include "qt/longtext.h"
 
 namespace vantrel::qt {
 
@@ -43,6 +44,10 @@ public:
               const PrintFont& font) override;
     bool EndDocument() override;
 
+    // The UTF-16 units of text handed to Qt to print so far: a long text costs only its part
+    // over the page.
+    std::size_t TextUnitsPrinted() const { return textUnitsPrinted_; }
+
     // Where the printable area begins on the paper, in twips.
     double PrintableLeftTwips() const;
     double PrintableTopTwips() const;
@@ -52,7 +57,8 @@ private:
     // and style.
     struct TextFont {
         QFont font;
-        double ascent = 0;
+        QFontMetricsF metrics;
+        CharAdvances advances;
     };
     using TextFontKey = std::tuple<std::string, int, bool, bool>;
 
@@ -60,7 +66,7 @@ private:
     // Texts change both; they are put back only when a stroke follows.
     void ReadyStrokes();
     QPointF DotAt(double x, double y) const;
-    const TextFont& FontFor(const PrintFont& f);
+    TextFont& FontFor(const PrintFont& f);
 
     std::unique_ptr<QPrinter> printer_;
     std::string outputFile_;                  // the PDF file the user chose
@@ -75,6 +81,7 @@ private:
     const TextFont* painterFont_ = nullptr;  // the font the painter holds
     std::vector<QPointF> points_;  // a polyline's points, kept between calls
     QPainterPath path_;            // a batch of lines, kept between calls
+    std::size_t textUnitsPrinted_ = 0;
 };
 
 }  // namespace vantrel::qt

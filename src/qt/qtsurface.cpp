@@ -17,6 +17,7 @@ constexpr double kDegreesPerRadian = 180.0 / kExactPi;
 // widths of every text measured in every one of them.
 constexpr std::size_t kFontCacheSize = 256;
 constexpr std::size_t kWidthCacheSize = 400000;
+constexpr std::size_t kWidthCacheBytes = std::size_t{16} << 20;
 
 Qt::PenStyle ToPenStyle(DashStyle d) {
     switch (d) {
@@ -239,9 +240,10 @@ QtSurface::CachedFont& QtSurface::CurrentFont() const {
             painterFont_ = nullptr;
             fonts_.clear();
             widthCount_ = 0;
+            widthBytes_ = 0;
         }
         const QFont font = ToQFont(font_);
-        it = fonts_.emplace(key, CachedFont{font, QFontMetricsF(font), {}}).first;
+        it = fonts_.emplace(key, CachedFont{font, QFontMetricsF(font), {}, {}}).first;
     }
     currentFont_ = &it->second;
     return *currentFont_;
@@ -249,7 +251,7 @@ QtSurface::CachedFont& QtSurface::CurrentFont() const {
 
 void QtSurface::Text(const std::string& utf8, double xPixels, double yPixels,
                      double angleDegrees, Colour colour) {
-    const CachedFont& font = CurrentFont();
+    CachedFont& font = CurrentFont();
     QPainter& p = BeginBatch();
     DrawPendingLines();
     if (painterFont_ != &font) {
@@ -262,16 +264,26 @@ void QtSurface::Text(const std::string& utf8, double xPixels, double yPixels,
         penIsInk_ = false;
     }
     // The position is the top-left of the first character cell; Qt places text by its
-    // baseline, one ascent lower.
-    const QString s = QString::fromStdString(utf8);
+    // baseline, one ascent lower. Of a long text only the part over the picture is drawn,
+    // where it falls in the text's own layout.
+    QString s = QString::fromStdString(utf8);
+    double along = 0;
+    if (s.size() > kLongTextUnits) {
+        const TextPart part = VisiblePart(s, font.metrics, font.advances, QPointF(xPixels, yPixels),
+                                          angleDegrees, QRectF(image_.rect()));
+        if (part.count == 0) return;
+        if (part.first != 0 || part.count != s.size()) s = s.mid(part.first, part.count);
+        along = part.offset;
+    }
+    textUnitsDrawn_ += static_cast<std::size_t>(s.size());
     if (angleDegrees == 0) {
-        p.drawText(QPointF(xPixels, yPixels + font.metrics.ascent()), s);
+        p.drawText(QPointF(xPixels + along, yPixels + font.metrics.ascent()), s);
     } else {
         QTransform turn;
         turn.translate(xPixels, yPixels);
         turn.rotate(-angleDegrees);
         p.setTransform(turn);
-        p.drawText(QPointF(0, font.metrics.ascent()), s);
+        p.drawText(QPointF(along, font.metrics.ascent()), s);
         p.resetTransform();
     }
     Changed();
@@ -282,13 +294,17 @@ double QtSurface::TextWidthPixels(const std::string& utf8) const {
     auto& widths = font.widths;
     const auto known = widths.find(utf8);
     if (known != widths.end()) return known->second;
-    const double width = font.metrics.horizontalAdvance(QString::fromStdString(utf8));
-    if (widthCount_ >= kWidthCacheSize) {
+    const QString s = QString::fromStdString(utf8);
+    if (s.size() > kLongTextUnits) return font.advances.Width(font.metrics, s);
+    const double width = font.metrics.horizontalAdvance(s);
+    if (widthCount_ >= kWidthCacheSize || widthBytes_ + utf8.size() > kWidthCacheBytes) {
         for (auto& [key, f] : fonts_) f.widths.clear();
         widthCount_ = 0;
+        widthBytes_ = 0;
     }
     widths.emplace(utf8, width);
     ++widthCount_;
+    widthBytes_ += utf8.size();
     return width;
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/surface.h"
+#include "qt/longtext.h"
 
 namespace vantrel::qt {
 
@@ -67,14 +68,20 @@ public:
     void Flush() override;
     bool SaveBitmap(const std::string& path) override;
 
+    // The UTF-16 units of text handed to Qt to draw so far: a long text costs only its part
+    // over the picture.
+    std::size_t TextUnitsDrawn() const { return textUnitsDrawn_; }
+
 private:
     // A font as Qt draws and measures it, set up once for its name, size and style, with
     // the widths of the texts measured in it so far: measuring a text again gives the width
-    // measured the first time, which is what measuring it afresh gives.
+    // measured the first time, which is what measuring it afresh gives. Long texts are not
+    // kept: they are measured by the advances of their characters, kept once each.
     struct CachedFont {
         QFont font;
         QFontMetricsF metrics;
         std::unordered_map<std::string, double> widths;
+        CharAdvances advances;
     };
     using FontKey = std::tuple<std::string, double, bool, bool>;
 
@@ -115,6 +122,8 @@ private:
     FontSpec font_;
     mutable std::map<FontKey, CachedFont> fonts_;
     mutable std::size_t widthCount_ = 0;  // the widths kept by all the fonts
+    mutable std::size_t widthBytes_ = 0;  // and the bytes of their texts
+    std::size_t textUnitsDrawn_ = 0;
     mutable CachedFont* currentFont_ = nullptr;
 };
 

@@ -257,3 +257,46 @@ TEST(QtPrinterStrokes, BatchesDrawTheirStrokesAndNothingBetween) {
 
 }  // namespace
 }  // namespace vantrel
+
+namespace vantrel {
+namespace {
+
+// A text of 65,535 characters across the page's left edge, and one from within the page off
+// its right edge: only the part over the printable area reaches Qt, and the page is inked
+// along the line up to both edges.
+TEST(QtPrinterLongText, OnlyThePartOverThePageIsPrintedAndItReachesBothEdges) {
+    std::string text;
+    for (int k = 0; text.size() < 65535; ++k) text += std::to_string(100000 + k) + "x";
+    text.resize(65535);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    qt::QtPrinter printer(false);
+    const std::string pdf = folder.filePath("long.pdf").toStdString();
+    printer.SetOutputFile(pdf);
+    ASSERT_TRUE(printer.BeginDocument());
+    const PrintFont font{"DejaVu Sans", 100, false, false};
+    printer.Text(text, -2000000, 1440, 0, font);
+    printer.Text(text, 1440, 4320, 0, font);
+    const std::size_t printed = printer.TextUnitsPrinted();
+    ASSERT_TRUE(printer.EndDocument());
+    EXPECT_GT(printed, 0u);
+    // The page is some 8 inches wide: at 600 dots to the inch and 60 dots a character, some
+    // 80 characters cross it, with a margin of a few characters each side.
+    EXPECT_LT(printed, 2 * 200u);
+
+    const std::string base = folder.filePath("long").toStdString();
+    const int dpi = 72;
+    Shell("pdftoppm -r " + std::to_string(dpi) + " -gray -singlefile '" + pdf + "' '" + base + "'");
+    Gray page;
+    ASSERT_TRUE(page.Load(base + ".pgm"));
+    auto at = [&](double x, double y) {
+        return std::pair<double, double>{(x + printer.PrintableLeftTwips()) / 1440 * dpi,
+                                         (y + printer.PrintableTopTwips()) / 1440 * dpi};
+    };
+    const double right = printer.PageWidthTwips();
+    for (const auto& [x, y] : {at(60, 1540), at(right - 60, 1540), at(right - 60, 4420)})
+        EXPECT_TRUE(page.InkNear(x, y, 3)) << x << "," << y;
+}
+
+}  // namespace
+}  // namespace vantrel

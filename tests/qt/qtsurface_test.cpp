@@ -364,3 +364,134 @@ TEST_F(SurfaceTest, TheWidgetIsToldOnceUntilItShowsThePicture) {
 
 }  // namespace
 }  // namespace vantrel
+
+namespace vantrel {
+namespace {
+
+// A text of 65,535 characters on a picture of 400 x 300 pixels, drawn by the surface and,
+// as the reference, by a plain QPainter whole. Its characters are ones this font lays out
+// without kerning, so that their advances one by one are where Qt puts them in the whole
+// text: then what the surface draws of it must be the very pixels of the whole.
+struct LongTextCase {
+    const char* what;
+    double x, y, angle, points;
+    bool underline;
+    bool seen;              // the whole text drawn by Qt lights pixels of the picture
+    std::size_t mostUnits;  // what may be handed to Qt for the part over the picture
+};
+
+class LongTextTest : public ::testing::TestWithParam<LongTextCase> {};
+
+std::string LongDigits() {
+    std::string t;
+    for (int k = 0; t.size() < 65535; ++k) t += std::to_string(100000 + k) + "x";
+    t.resize(65535);
+    return t;
+}
+
+TEST_P(LongTextTest, DrawsOnlyThePartOverThePictureAndItsPixelsAreThoseOfTheWholeText) {
+    const LongTextCase& c = GetParam();
+    const std::string text = LongDigits();
+    qt::QtSurface s(400, 300);
+    s.SetBackground(kBlack);
+    s.Clear();
+    const FontSpec spec{"DejaVu Sans", c.points, false, c.underline};
+    s.SetFont(spec);
+    s.Text(text, c.x, c.y, c.angle, kWhite);
+
+    QFont font(QString::fromStdString(spec.name));
+    font.setPointSizeF(spec.size);
+    font.setUnderline(spec.underline);
+    const QFontMetricsF metrics(font);
+    const QString whole = QString::fromStdString(text);
+    double oneByOne = 0;
+    for (int i = 0; i < 3000; ++i) oneByOne += metrics.horizontalAdvance(whole[i]);
+    ASSERT_DOUBLE_EQ(oneByOne, metrics.horizontalAdvance(whole.left(3000))) << "the text must be one without kerning";
+
+    QImage reference(400, 300, QImage::Format_RGB32);
+    reference.fill(Qt::black);
+    {
+        QPainter p(&reference);
+        p.setFont(font);
+        p.setPen(Qt::white);
+        QTransform turn;
+        turn.translate(c.x, c.y);
+        turn.rotate(-c.angle);
+        p.setTransform(turn);
+        p.drawText(QPointF(0, metrics.ascent()), whole);
+    }
+    const QImage& drawn = s.Image();
+    int differ = 0, lit = 0;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x) {
+            differ += drawn.pixel(x, y) != reference.pixel(x, y);
+            lit += Lit(reference, x, y);
+        }
+    EXPECT_EQ(differ, 0) << c.what << ": pixels differ from the whole text drawn by Qt (" << lit << " lit)";
+    EXPECT_LE(s.TextUnitsDrawn(), c.mostUnits) << c.what;
+    EXPECT_EQ(lit > 0, c.seen) << c.what;
+    // Its width is that of its characters one by one, as it is laid out.
+    EXPECT_DOUBLE_EQ(s.TextWidthPixels(text), [&] {
+        double w = 0;
+        for (const QChar ch : whole) w += metrics.horizontalAdvance(ch);
+        return w;
+    }()) << c.what;
+}
+
+// A long text of words that Qt kerns, ending at an anchor within the picture as a
+// right-justified text does (drawn from the anchor less its width): its end is drawn as Qt
+// draws the whole text ending there, whatever the width of its characters one by one.
+TEST(LongTextEnd, ATextEndingWithinThePictureIsDrawnAsQtDrawsItsEnd) {
+    std::string text;
+    while (text.size() < 65535) text += "AVATAR WAVE Tyre office; the lazy dog. ";
+    text.resize(65535);
+    text.back() = '9';
+    qt::QtSurface s(400, 300);
+    s.SetBackground(kBlack);
+    s.Clear();
+    const FontSpec spec{"DejaVu Sans", 14, false, false};
+    s.SetFont(spec);
+    const double anchor = 330;
+    s.Text(text, anchor - s.TextWidthPixels(text), 120, 0, kWhite);
+
+    QFont font(QString::fromStdString(spec.name));
+    font.setPointSizeF(spec.size);
+    const QFontMetricsF metrics(font);
+    const QString whole = QString::fromStdString(text);
+    ASSERT_NE(metrics.horizontalAdvance(whole.left(100)), [&] {
+        double w = 0;
+        for (int i = 0; i < 100; ++i) w += metrics.horizontalAdvance(whole[i]);
+        return w;
+    }()) << "the text must be one that Qt kerns";
+    QImage reference(400, 300, QImage::Format_RGB32);
+    reference.fill(Qt::black);
+    {
+        QPainter p(&reference);
+        p.setFont(font);
+        p.setPen(Qt::white);
+        p.drawText(QPointF(anchor - metrics.horizontalAdvance(whole), 120 + metrics.ascent()), whole);
+    }
+    const QImage& drawn = s.Image();
+    int differ = 0, lit = 0;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x) {
+            differ += drawn.pixel(x, y) != reference.pixel(x, y);
+            lit += Lit(reference, x, y);
+        }
+    EXPECT_GT(lit, 0);
+    EXPECT_EQ(differ, 0);
+    EXPECT_LE(s.TextUnitsDrawn(), 200u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LongTextTest,
+    ::testing::Values(LongTextCase{"across the left edge", -30000, 120, 0, 14, false, true, 200},
+                      LongTextCase{"from within, off the right edge", 35, 120, 0, 14, true, true, 200},
+                      LongTextCase{"turned a quarter, up across the picture", 200, 20000, 90, 14, false, true, 200},
+                      LongTextCase{"turned 30 degrees across the picture", -20000, 11700, 30, 10, false, true, 400},
+                      LongTextCase{"its line of cells below the picture", -3000, 400, 0, 14, false, false, 0},
+                      LongTextCase{"in a font too small for a pixel, underlined", 50, 50, 0, 0.2, true, true, 2}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+}  // namespace
+}  // namespace vantrel
