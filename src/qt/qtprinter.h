@@ -42,6 +42,7 @@ public:
     void Text(const std::string& utf8, double x, double y, int angleDegrees,
               const PrintFont& font) override;
     bool EndDocument() override;
+    std::string FileError() const override { return fileError_; }
 
     // Where the printable area begins on the paper, in twips.
     double PrintableLeftTwips() const;
@@ -64,6 +65,7 @@ private:
 
     std::unique_ptr<QPrinter> printer_;
     std::string outputFile_;                  // the PDF file the user chose
+    std::string fileError_;                   // why the last page could not be written there
     std::unique_ptr<QTemporaryDir> pdfFolder_;  // where the page is made before it is written there
     QPainter painter_;
     bool toFile_ = false;

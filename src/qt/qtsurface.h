@@ -65,7 +65,7 @@ public:
     void SaveCopy() override;
     void RestoreCopy() override;
     void Flush() override;
-    bool SaveBitmap(const std::string& path) override;
+    std::string SaveBitmap(const std::string& path) override;
 
 private:
     // A font as Qt draws and measures it, set up once for its name, size and style, with
