@@ -137,8 +137,9 @@ std::string WriteFileAtomically(const std::string& path, const std::uint8_t* dat
         if (::fstat(fd, &now) != 0) ok = false;
         else if (now.st_gid != old.st_gid && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
             if (errno != EPERM) ok = false;
-            // The file stays in the user's own group, whose members the owner never chose:
-            // they get no permission (nor the set-group bit, which named the old group).
+            // The file stays in the group it was made in (the user's own, or the folder's),
+            // whose members the owner never chose: they get no permission (nor the set-group
+            // bit, which was meant for the old group).
             mode &= ~static_cast<mode_t>(S_IRWXG | S_ISGID);
         }
         // After the group: a change of group clears the set-group bit.
