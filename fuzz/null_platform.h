@@ -52,7 +52,7 @@ public:
     double TextHeightPixels(const std::string&) const override { return font_.size; }
     void SaveCopy() override {}
     void RestoreCopy() override {}
-    bool SaveBitmap(const std::string&) override { return false; }
+    std::string SaveBitmap(const std::string&) override { return "no bitmap"; }
 
 private:
     WorldWindow world_{0, 0, 1000, 800};

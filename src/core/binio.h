@@ -117,21 +117,32 @@ inline constexpr const char* kTemporarySuffix = ".vantrel-save";
 std::string TemporaryPathFor(const std::string& path);
 
 // Writes a whole file safely; every file the program writes goes through here. A link at
-// `path` is followed to the file it names, which is the one written, and stays a link. The
-// bytes go into the temporary file beside that file, created anew (never through a link, never
-// into a file that is already there; a leftover of an interrupted save is removed only when it
-// is the user's own), flushed and closed, then renamed over the file. A file that was there
-// keeps its mode and, where the user may set it, its group; a new file gets the mode a plain
-// create gives (0666 less the umask). The old file stays untouched when anything fails.
+// `path` is followed to the file it names, which is the one written, and stays a link; a link
+// of another user in a folder that everybody may write and that is sticky (as /tmp) is
+// followed only where the system would follow it (see SaveTargetOf), else the save is refused.
+// The bytes go into the temporary file beside that file, created anew (never through a link,
+// never into a file that is already there; a leftover of an interrupted save is removed only
+// when it is the user's own, anything else there makes a refusal that names it), flushed to
+// the disk and closed, then renamed over the file, and the folder is flushed. A file that was
+// there keeps its mode and, where the user may set it, its group; where the group cannot be
+// kept, the group gets no permission. A new file gets the mode a plain create gives (0666 less
+// the umask). The old file stays untouched when anything fails before the rename.
 // Returns an error text, empty on success.
 std::string WriteFileAtomically(const std::string& path, const std::uint8_t* data, size_t size);
 inline std::string WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
     return WriteFileAtomically(path, bytes.data(), bytes.size());
 }
 
+// The file a save writes, or why none is.
+struct SaveTarget {
+    std::string file;     // the file written; empty on a refusal
+    std::string refusal;  // the message when the save is refused; empty otherwise
+};
 // The file a save of `path` writes: `path` itself, or the end of the chain of links it starts
-// (a link's relative target is taken from the link's folder). Nothing when the chain is
-// longer than the system follows.
-std::optional<std::string> SaveTargetOf(const std::string& path);
+// (a link's relative target is taken from the link's folder). A refusal when the chain is
+// longer than the system follows, or when it passes a link the system would not follow for
+// this user: a link of another user, in a folder that everybody may write and that is sticky,
+// whose owner does not own that folder.
+SaveTarget SaveTargetOf(const std::string& path);
 
 }  // namespace vantrel

@@ -576,8 +576,8 @@ bool SaveDxf(Vary& v, const std::string& path) {
     const std::string text = DxfExportText(v);
     const std::vector<std::uint8_t> bytes(text.begin(), text.end());
     // The new file replaces an old one only once it is complete.
-    if (!WriteFileAtomically(path, bytes).empty()) {
-        v.dialogs->Message(std::string(filetext::kCannotWrite) + path);
+    if (const std::string error = WriteFileAtomically(path, bytes); !error.empty()) {
+        v.dialogs->Message(std::string(filetext::kCannotWrite) + path + "\n" + error);
         return false;
     }
     return true;

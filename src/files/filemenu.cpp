@@ -259,7 +259,8 @@ void SaveBitmapClick(Vary& v) {
         // The drawing is painted black on white while the check mark is set.
         v.frm.fil9a.Checked = true;
         RedrawAll(v);
-        if (!v.surface->SaveBitmap(*chosen)) v.dialogs->Message(std::string(kCannotWriteBitmap) + *chosen);
+        if (const std::string error = v.surface->SaveBitmap(*chosen); !error.empty())
+            v.dialogs->Message(std::string(kCannotWriteBitmap) + *chosen + "\n" + error);
     }
     if (busy) v.dialogs->SetBusy(false);
     v.frm.fil9a.Checked = false;

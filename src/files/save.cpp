@@ -97,7 +97,7 @@ bool SaveDrawing(Vary& v) {
     // The new file replaces the old one only once it is complete.
     std::string error = WriteFileAtomically(v.cdlOne.FileName, bytes);
     if (!error.empty()) {
-        v.dialogs->Message(std::string(kCannotWrite) + v.cdlOne.FileName);
+        v.dialogs->Message(std::string(kCannotWrite) + v.cdlOne.FileName + "\n" + error);
         return false;
     }
     if (mode == SaveMode::Whole) {
@@ -117,7 +117,7 @@ bool SaveDrawingBackup(Vary& v) {
     std::vector<std::uint8_t> bytes = EncodeDrawing(v, SaveMode::Whole, kLastBackupSlot);
     std::string error = WriteFileAtomically(path, bytes);
     if (!error.empty()) {
-        v.dialogs->Message(std::string(kCannotWriteBackup) + path);
+        v.dialogs->Message(std::string(kCannotWriteBackup) + path + "\n" + error);
         return false;
     }
     return true;

@@ -68,6 +68,9 @@ public:
                       const PrintFont& font) = 0;
     // Sends the page; false when it could not be finished.
     virtual bool EndDocument() = 0;
+    // Why the last page could not be written into its file (the file writer's message);
+    // empty when it was, or when the page went to a printer.
+    virtual std::string FileError() const { return {}; }
 };
 
 }  // namespace vantrel

@@ -86,8 +86,9 @@ public:
 
     // Ask the window to show what has been drawn.
     virtual void Flush() {}
-    // Save the visible image as a bitmap file; false when it could not be written.
-    virtual bool SaveBitmap(const std::string& path) = 0;
+    // Save the visible image as a bitmap file; why it could not be written (the file
+    // writer's message), empty when it was.
+    virtual std::string SaveBitmap(const std::string& path) = 0;
 };
 
 }  // namespace vantrel

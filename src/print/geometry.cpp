@@ -98,7 +98,7 @@ public:
     double TextHeightPixels(const std::string&) const override { return 0; }
     void SaveCopy() override {}
     void RestoreCopy() override {}
-    bool SaveBitmap(const std::string&) override { return false; }
+    std::string SaveBitmap(const std::string&) override { return "no bitmap"; }
 
 private:
     const Vary& v_;

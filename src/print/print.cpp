@@ -179,7 +179,8 @@ void PrintClick(Vary& v) {
                 v.printer->SetOutputFile(*path);
             }
             if (!PrintSelection(v)) {
-                v.dialogs->Message(kPageFailed);
+                const std::string why = v.printer->FileError();
+                v.dialogs->Message(why.empty() ? std::string(kPageFailed) : kPageFailed + ("\n" + why));
                 break;
             }
             return;

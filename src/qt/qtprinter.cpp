@@ -222,6 +222,7 @@ void QtPrinter::Text(const std::string& utf8, double x, double y, int angleDegre
 }
 
 bool QtPrinter::EndDocument() {
+    fileError_.clear();
     if (!painter_.isActive()) return false;
     if (!painter_.end()) return false;
     if (!toFile_) return true;
@@ -231,7 +232,8 @@ bool QtPrinter::EndDocument() {
     made.close();
     pdfFolder_.reset();
     const auto* data = reinterpret_cast<const std::uint8_t*>(pdf.constData());
-    return WriteFileAtomically(outputFile_, data, static_cast<std::size_t>(pdf.size())).empty();
+    fileError_ = WriteFileAtomically(outputFile_, data, static_cast<std::size_t>(pdf.size()));
+    return fileError_.empty();
 }
 
 }  // namespace vantrel::qt

@@ -43,6 +43,7 @@ public:
     void Text(const std::string& utf8, double x, double y, int angleDegrees,
               const PrintFont& font) override;
     bool EndDocument() override;
+    std::string FileError() const override { return fileError_; }
 
     // The UTF-16 units of text handed to Qt to print so far: a long text costs only its part
     // over the page.
@@ -70,6 +71,7 @@ private:
 
     std::unique_ptr<QPrinter> printer_;
     std::string outputFile_;                  // the PDF file the user chose
+    std::string fileError_;                   // why the last page could not be written there
     std::unique_ptr<QTemporaryDir> pdfFolder_;  // where the page is made before it is written there
     QPainter painter_;
     bool toFile_ = false;

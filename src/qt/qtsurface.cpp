@@ -328,14 +328,14 @@ void QtSurface::Flush() {
     Changed();
 }
 
-bool QtSurface::SaveBitmap(const std::string& path) {
+std::string QtSurface::SaveBitmap(const std::string& path) {
     EndBatch();
     // The picture is made in memory and written as every file of the program is.
     QByteArray bmp;
     QBuffer out(&bmp);
-    if (!out.open(QIODevice::WriteOnly) || !image_.save(&out, "BMP")) return false;
+    if (!out.open(QIODevice::WriteOnly) || !image_.save(&out, "BMP")) return "The picture could not be made.";
     const auto* data = reinterpret_cast<const std::uint8_t*>(bmp.constData());
-    return WriteFileAtomically(path, data, static_cast<std::size_t>(bmp.size())).empty();
+    return WriteFileAtomically(path, data, static_cast<std::size_t>(bmp.size()));
 }
 
 }  // namespace vantrel::qt

@@ -66,7 +66,7 @@ public:
     void SaveCopy() override;
     void RestoreCopy() override;
     void Flush() override;
-    bool SaveBitmap(const std::string& path) override;
+    std::string SaveBitmap(const std::string& path) override;
 
     // The UTF-16 units of text handed to Qt to draw so far: a long text costs only its part
     // over the picture.

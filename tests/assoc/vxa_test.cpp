@@ -336,6 +336,14 @@ TEST_F(VxaTest, AFailedSaveIsReportedAndASaveReplacesAnOldFile) {
     v.CurAssociate = "dot";
     ASSERT_EQ(SaveAssociateFile(v, old), "");
     EXPECT_EQ(ReadWholeFile(old).value().size(), 90u);
+    // A folder at the temporary name: the message names it and says what to do.
+    std::filesystem::create_directories(TemporaryPathFor(old) + "/held");
+    v.CurAssociate = "dot";
+    EXPECT_EQ(SaveAssociateFile(v, old), assoctext::kWriteFailed + old + "\nCannot write " + old + ": the name " +
+                                             TemporaryPathFor(old) +
+                                             ", which the save needs for its temporary file, is taken by a folder. "
+                                             "Remove it, or save under another name.");
+    EXPECT_EQ(ReadWholeFile(old).value().size(), 90u);
 }
 
 TEST_F(VxaTest, ListingShowsEachDefinitionOnceInTheOrderOfItsFirstMember) {

@@ -1,5 +1,6 @@
 // Saving a file: the mode and group of the file replaced, links followed to the file they
-// name, and a temporary name that nobody else can redirect.
+// name where the system would follow them, and a temporary name that nobody else can
+// redirect, named in the message when something blocks it.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -118,7 +119,7 @@ TEST_F(SafeSaveTest, ASaveThroughLinksWritesTheFileTheyNameAndTheLinksStay) {
     ASSERT_EQ(::chmod(real.c_str(), 0640), 0);
     fs::create_symlink(real, dir / "shared/plan.vx9");
     fs::create_symlink("shared/plan.vx9", dir / "plan.vx9");
-    ASSERT_EQ(SaveTargetOf(In("plan.vx9")), real);
+    ASSERT_EQ(SaveTargetOf(In("plan.vx9")).file, real);
 
     ASSERT_EQ(WriteFileAtomically(In("plan.vx9"), kNew), "");
     EXPECT_TRUE(fs::is_symlink(dir / "plan.vx9"));
@@ -154,12 +155,14 @@ TEST_F(SafeSaveTest, OnlyAPlainFileIsReplaced) {
     EXPECT_EQ(Names(dir), (std::vector<std::string>{"pipe.vx9", "taken.vx9"}));
 }
 
-// Another user at work in a shared folder (sticky and writable by all, as /tmp is): the
-// save runs as a user of its own (`nobody`) in a child process, while what another user
-// (root) left there must come to no harm.
+// Two users at work in a shared folder (sticky and writable by all, as /tmp is). Root runs
+// the test; the other users are processes of their own, forked and switched to an unused
+// user id: `nobody` saves where root left its files, and kOther plants links and files where
+// root is about to save.
 struct SharedFolderTest : SafeSaveTest {
     static constexpr uid_t kUser = 65534;
     static constexpr gid_t kGroup = 65534;
+    static constexpr uid_t kOther = 54321;
     static constexpr int kCannotBecomeUser = 77;
 
     void SetUp() override {
@@ -167,17 +170,23 @@ struct SharedFolderTest : SafeSaveTest {
         if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as a second user";
         ASSERT_EQ(::chmod(dir.c_str(), 01777), 0);
     }
-    // Runs `save` as the test user; its exit code, or kCannotBecomeUser.
-    static int AsUser(const std::function<bool()>& save) {
+    // Runs `work` in a child process as `uid` (group the same number, no other groups);
+    // its exit code: 0 when `work` succeeded, 1 when not, or kCannotBecomeUser.
+    static int As(uid_t uid, const std::function<bool()>& work) {
         const pid_t child = ::fork();
         if (child == 0) {
-            if (::setgroups(0, nullptr) != 0 || ::setgid(kGroup) != 0 || ::setuid(kUser) != 0)
+            if (::setgroups(0, nullptr) != 0 || ::setgid(static_cast<gid_t>(uid)) != 0 || ::setuid(uid) != 0)
                 ::_exit(kCannotBecomeUser);
-            ::_exit(save() ? 0 : 1);
+            ::_exit(work() ? 0 : 1);
         }
         int status = 0;
         ::waitpid(child, &status, 0);
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    static int AsUser(const std::function<bool()>& save) { return As(kUser, save); }
+    // The other user makes a link at `at` whose text is `text`; false when it could not.
+    static bool OthersLink(const std::string& text, const std::string& at) {
+        return As(kOther, [&] { return ::symlink(text.c_str(), at.c_str()) == 0; }) == 0;
     }
     // The user's drawing, 0640, in the user's group.
     void UsersFile(const std::string& path, gid_t group = kGroup) {
@@ -219,48 +228,164 @@ TEST_F(SharedFolderTest, ALinkOrAFileOfAnotherUserAtTheTemporaryNameIsNeverWritt
 }
 
 // Root saving where another user left something at the temporary name: root could remove
-// it, but it is not root's own leftover, so it stays and the save fails.
-TEST_F(SharedFolderTest, WhatAnotherUserLeftAtTheTemporaryNameStaysEvenForRoot) {
+// it, but it is not root's own leftover, so it stays, and the save fails with a message that
+// names it, says what it is and what to do.
+TEST_F(SharedFolderTest, WhatAnotherUserLeftAtTheTemporaryNameStaysAndIsNamed) {
     const std::string plan = In("plan.vx9");
     const std::string tmp = TemporaryPathFor(plan);
     Put(plan, kOld);
     Put(In("theirs.txt"), kTheirs);
+    ASSERT_EQ(::chmod(In("theirs.txt").c_str(), 0666), 0);
     struct Case {
-        const char* what;
-        std::function<void()> plant;
+        const char* kind;
+        uid_t owner;
+        std::function<bool()> plant;
     } cases[] = {
-        {"their file", [&] { Put(tmp, kTheirs); }},
-        {"their link", [&] { fs::create_symlink(In("theirs.txt"), tmp); }},
+        {"a file that belongs to another user", kOther,
+         [&] { return ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666) >= 0; }},
+        {"a symbolic link that belongs to another user", kOther,
+         [&] { return ::symlink(In("theirs.txt").c_str(), tmp.c_str()) == 0; }},
+        {"a pipe that belongs to another user", kOther, [&] { return ::mkfifo(tmp.c_str(), 0666) == 0; }},
+        {"a folder that belongs to another user", kOther, [&] { return ::mkdir(tmp.c_str(), 0777) == 0; }},
+        // Root's own folder is not a leftover either.
+        {"a folder", 0, [&] { return ::mkdir(tmp.c_str(), 0777) == 0; }},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        c.plant();
-        ASSERT_EQ(::lchown(tmp.c_str(), kUser, kGroup), 0);
-        EXPECT_NE(WriteFileAtomically(plan, kNew), "");
-        EXPECT_EQ(Lstat(tmp).st_uid, kUser);
-        EXPECT_EQ(Read(tmp), kTheirs);
+        SCOPED_TRACE(c.kind);
+        if (c.owner == 0) ASSERT_TRUE(c.plant());
+        else {
+            const int planted = As(c.owner, c.plant);
+            if (planted == kCannotBecomeUser) GTEST_SKIP() << "cannot act as uid " << c.owner;
+            ASSERT_EQ(planted, 0);
+        }
+        const struct stat before = Lstat(tmp);
+        ASSERT_EQ(before.st_uid, c.owner);
+        EXPECT_EQ(WriteFileAtomically(plan, kNew), "Cannot write " + plan + ": the name " + tmp +
+                                                       ", which the save needs for its temporary file, is taken by " +
+                                                       c.kind + ". Remove it, or save under another name.");
+        const struct stat after = Lstat(tmp);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_mode, before.st_mode);
         EXPECT_EQ(Read(In("theirs.txt")), kTheirs);
         EXPECT_EQ(Read(plan), kOld);
         fs::remove(tmp);
     }
 }
 
-TEST_F(SharedFolderTest, TheUsersOwnLeftoverIsReplacedAndAGroupTheUserIsNotInIsLeftBehind) {
+// A file whose group the user is not in is saved in the user's own group, which gets no
+// permission (nor the set-group bit); a group the user is in is kept with the mode.
+TEST_F(SharedFolderTest, WhereTheGroupCannotBeKeptItGetsNoPermission) {
+    const std::string plan = In("plan.vx9");
+    struct Case {
+        gid_t group;  // the file's group before the save
+        mode_t before, after;
+        gid_t groupAfter;
+    } cases[] = {
+        {0, 0640, 0600, kGroup}, {0, 0664, 0604, kGroup}, {0, 02770, 0700, kGroup},
+        {0, 0600, 0600, kGroup}, {kGroup, 0640, 0640, kGroup}, {kGroup, 0664, 0664, kGroup},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "group " << c.group << ", mode " << std::oct << c.before);
+        UsersFile(plan, c.group);
+        ASSERT_EQ(::chmod(plan.c_str(), c.before), 0);
+        const int saved = AsUser([&] { return WriteFileAtomically(plan, kNew).empty(); });
+        if (saved == kCannotBecomeUser) GTEST_SKIP() << "cannot act as uid " << kUser;
+        EXPECT_EQ(saved, 0);
+        EXPECT_EQ(Read(plan), kNew);
+        const struct stat st = Lstat(plan);
+        EXPECT_EQ(st.st_mode & 07777, c.after);
+        EXPECT_EQ(st.st_uid, kUser);
+        EXPECT_EQ(st.st_gid, c.groupAfter);
+        EXPECT_EQ(Names(dir), std::vector<std::string>{"plan.vx9"});
+    }
+}
+
+TEST_F(SharedFolderTest, TheUsersOwnLeftoverIsReplaced) {
     const std::string plan = In("plan.vx9");
     const std::string tmp = TemporaryPathFor(plan);
-    // The file is in root's group, which the user may not give a file.
-    UsersFile(plan, 0);
+    UsersFile(plan);
     Put(tmp, kTheirs);
     ASSERT_EQ(::chown(tmp.c_str(), kUser, kGroup), 0);
     const int saved = AsUser([&] { return WriteFileAtomically(plan, kNew).empty(); });
     if (saved == kCannotBecomeUser) GTEST_SKIP() << "cannot act as uid " << kUser;
     EXPECT_EQ(saved, 0);
     EXPECT_EQ(Read(plan), kNew);
-    const struct stat st = Lstat(plan);
-    EXPECT_EQ(st.st_mode & 07777, 0640u);
-    EXPECT_EQ(st.st_uid, kUser);
-    EXPECT_EQ(st.st_gid, kGroup);
+    EXPECT_EQ(Lstat(plan).st_mode & 07777, 0640u);
     EXPECT_FALSE(fs::exists(fs::symlink_status(tmp)));
+}
+
+// Another user places a link at the name root is about to save under, pointing at a file of
+// root's (or at a name where none is yet). In a shared folder the system would not follow
+// it for root, and neither does the save: it is refused with a message naming the link, and
+// every file stays as it was. The same for a link further along a chain.
+TEST_F(SharedFolderTest, AnotherUsersLinkInASharedFolderIsNotFollowed) {
+    fs::create_directories(dir / "home");
+    const std::string notes = In("home/notes.txt");
+    const std::string plan = In("plan.vx9");
+    struct Case {
+        const char* what;
+        std::string text;       // what the other user's link names
+        std::string ownLink;    // root's own link that leads to it ("" for none)
+        std::string theirLink;  // where the other user's link is
+    } cases[] = {
+        {"a link to the user's file", notes, "", plan},
+        {"a link to a file not there yet", In("home/new.txt"), "", plan},
+        {"the user's own link leading to theirs", notes, plan, In("their.vx9")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Put(notes, kOld);
+        if (!c.ownLink.empty()) fs::create_symlink("their.vx9", c.ownLink);
+        if (!OthersLink(c.text, c.theirLink)) GTEST_SKIP() << "cannot act as uid " << kOther;
+        ASSERT_EQ(Lstat(c.theirLink).st_uid, kOther);
+        const auto before = Names(dir);
+        EXPECT_EQ(WriteFileAtomically(plan, kNew), "Cannot write " + plan + ": the symbolic link " + c.theirLink +
+                                                       " belongs to another user and lies in a folder that everybody "
+                                                       "may write, so it is not followed.");
+        EXPECT_EQ(Read(notes), kOld);
+        EXPECT_EQ(Names(dir / "home"), std::vector<std::string>{"notes.txt"}) << "nothing made there";
+        EXPECT_EQ(Names(dir), before);
+        EXPECT_EQ(fs::read_symlink(c.theirLink), c.text);
+        fs::remove(c.theirLink);
+        if (!c.ownLink.empty()) fs::remove(c.ownLink);
+    }
+}
+
+// Where the system would follow another user's link for root, so does the save: in a folder
+// that is not both writable by all and sticky, or one that the link's owner owns; and
+// root's own links are followed in the shared folder too.
+TEST_F(SharedFolderTest, LinksTheSystemWouldFollowAreFollowed) {
+    fs::create_directories(dir / "home");
+    const std::string notes = In("home/notes.txt");
+    struct Case {
+        const char* what;
+        mode_t folderMode;  // the link's folder, made by root and given that mode after the link is made
+        uid_t folderOwner;
+        uid_t linkOwner;
+    } cases[] = {
+        {"root's own link in a shared folder", 01777, 0, 0},
+        {"their link in a folder writable by all but not sticky", 0777, 0, kOther},
+        {"their link in a sticky folder not writable by all", 01775, 0, kOther},
+        {"their link in a shared folder of their own", 01777, kOther, kOther},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Put(notes, kOld);
+        const fs::path folder = dir / "f";
+        fs::create_directories(folder);
+        ASSERT_EQ(::chmod(folder.c_str(), 01777), 0);
+        ASSERT_EQ(::chown(folder.c_str(), c.folderOwner, c.folderOwner), 0);
+        const std::string link = (folder / "plan.vx9").string();
+        if (c.linkOwner == 0) fs::create_symlink(notes, link);
+        else if (!OthersLink(notes, link)) GTEST_SKIP() << "cannot act as uid " << kOther;
+        ASSERT_EQ(Lstat(link).st_uid, c.linkOwner);
+        ASSERT_EQ(::chmod(folder.c_str(), c.folderMode), 0);
+        EXPECT_EQ(WriteFileAtomically(link, kNew), "");
+        EXPECT_EQ(Read(notes), kNew);
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(Names(dir / "home"), std::vector<std::string>{"notes.txt"});
+        fs::remove_all(folder);
+    }
 }
 
 }  // namespace

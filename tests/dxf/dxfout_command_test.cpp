@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "app/events.h"
@@ -99,7 +101,8 @@ TEST_F(SaveDxfTest, FailedWriteIsReportedAndChangesNoName) {
     p.dialogs.saveAnswers.push_back(path);
     Click();
     ASSERT_EQ(p.dialogs.messages.size(), 1u);
-    EXPECT_EQ(p.dialogs.messages[0], "The file could not be written; nothing was saved: " + path);
+    EXPECT_EQ(p.dialogs.messages[0], "The file could not be written; nothing was saved: " + path + "\nCannot write " +
+                                         path + ": " + std::strerror(ENOENT));
     EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_EQ(v.DxfPath, "");
     EXPECT_EQ(v.DxfFolder, dir);
@@ -119,7 +122,10 @@ TEST_F(SaveDxfTest, FailedWriteLeavesTheOldFileWhole) {
     EXPECT_FALSE(SaveDxf(v, path));
     EXPECT_EQ(ReadText(path), "old drawing");
     ASSERT_EQ(p.dialogs.messages.size(), 1u);
-    EXPECT_EQ(p.dialogs.messages[0], "The file could not be written; nothing was saved: " + path);
+    EXPECT_EQ(p.dialogs.messages[0], "The file could not be written; nothing was saved: " + path + "\nCannot write " +
+                                         path + ": the name " + TemporaryPathFor(path) +
+                                         ", which the save needs for its temporary file, is taken by a folder. Remove "
+                                         "it, or save under another name.");
 }
 
 TEST_F(SaveDxfTest, DriverWritesNothingForAnEmptyDrawing) {

@@ -283,7 +283,8 @@ TEST_F(FileMenuTest, SaveBitmapPaintsForTheFileAndReportsAFailure) {
     p.surface.failBitmap = true;
     p.dialogs.saveAnswers.push_back(In("fail.bmp"));
     MenuClick(v, "fil9a");
-    EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{"The bitmap could not be written: " + In("fail.bmp")});
+    EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{"The bitmap could not be written: " + In("fail.bmp") + "\n" +
+                                                           FakeSurface::kBitmapFailure});
     EXPECT_FALSE(v.frm.fil9a.Checked);
 }
 

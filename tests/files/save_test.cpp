@@ -1,6 +1,8 @@
 // Saving drawings: the whole drawing with its backup, the selection, one layer, and what a
 // failed write leaves behind.
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "app/events.h"
 #include "wiring/events.h"
@@ -176,11 +178,13 @@ TEST_F(SaveTest, FailedSaveSaysSoAndKeepsTheDrawingUnsavedUnderItsName) {
     MakeDrawing();
     v.DrawingName = "site.vx9";
     std::filesystem::create_directories(In("taken.vx9"));  // a folder where the file should go
-    for (const std::string& path : {dir + "/no/such/folder/x.vx9", In("taken.vx9")}) {
+    const std::pair<std::string, int> cases[] = {{dir + "/no/such/folder/x.vx9", ENOENT}, {In("taken.vx9"), EISDIR}};
+    for (const auto& [path, error] : cases) {
         p.dialogs.messages.clear();
         SaveThroughMenu(path);
         ASSERT_EQ(p.dialogs.messages.size(), 1u) << path;
-        EXPECT_EQ(p.dialogs.messages[0], "The file could not be written; nothing was saved: " + path);
+        EXPECT_EQ(p.dialogs.messages[0], "The file could not be written; nothing was saved: " + path + "\nCannot write " +
+                                             path + ": " + std::strerror(error));
         EXPECT_EQ(v.DrawingName, "site.vx9");
         EXPECT_EQ(v.DrawingFolder, dir + "/drawings");
         EXPECT_TRUE(DrawingChanged(v));
@@ -278,8 +282,12 @@ TEST_F(SaveTest, FailedSaveOverAnExistingDrawingLeavesItWhole) {
     std::filesystem::create_directories(TemporaryPathFor(In("plan.vx9")) + "/inside");
     p.dialogs.messages.clear();
     SaveThroughMenu(In("plan.vx9"));
+    // The message names what holds the temporary name and what to do.
     EXPECT_EQ(p.dialogs.messages,
-              std::vector<std::string>{"The file could not be written; nothing was saved: " + In("plan.vx9")});
+              std::vector<std::string>{"The file could not be written; nothing was saved: " + In("plan.vx9") +
+                                       "\nCannot write " + In("plan.vx9") + ": the name " + In(".plan.vx9.vantrel-save") +
+                                       ", which the save needs for its temporary file, is taken by a folder. Remove it, "
+                                       "or save under another name."});
     EXPECT_EQ(Bytes(In("plan.vx9")), before);
     EXPECT_TRUE(DrawingChanged(v));
 }
@@ -289,7 +297,9 @@ TEST_F(SaveTest, BackupThatCannotBeWrittenIsReported) {
     v.ProgramFolder = dir + "/gone";
     SaveThroughMenu(In("a.vx9"));
     ASSERT_EQ(p.dialogs.messages.size(), 1u);
-    EXPECT_EQ(p.dialogs.messages[0], "The backup copy could not be written: " + (dir + "/gone/abak.vx9"));
+    const std::string backup = dir + "/gone/abak.vx9";
+    EXPECT_EQ(p.dialogs.messages[0], "The backup copy could not be written: " + backup + "\nCannot write " + backup +
+                                         ": " + std::strerror(ENOENT));
     EXPECT_FALSE(DrawingChanged(v));  // the drawing itself was saved
     EXPECT_EQ(v.DrawingName, "a.vx9");
 }

@@ -215,7 +215,10 @@ TEST_F(HatchFiles, AWriteThatFailsIsReportedAndKeepsTheOldFile) {
     EXPECT_FALSE(SaveHatchFile(h, old));
     EXPECT_EQ(h.CurHatch, kNoHatch);
     EXPECT_EQ(d.dialogs.messages,
-              std::vector<std::string>{hatchtext::kWriteFailed + old + "\nCannot write " + old + ": " + std::strerror(EEXIST)});
+              std::vector<std::string>{hatchtext::kWriteFailed + old + "\nCannot write " + old + ": the name " +
+                                       TemporaryPathFor(old) +
+                                       ", which the save needs for its temporary file, is taken by a folder. Remove it, "
+                                       "or save under another name."});
     EXPECT_EQ(Bytes(old), Bytes(kFixture));
     // A shorter pattern written over a longer file leaves exactly its own records.
     std::filesystem::copy_file(kFixture, In("p.vxh"));

@@ -268,6 +268,17 @@ TEST_F(PrintCommand, APageThatCannotBeBegunOrSentIsReported) {
                          "The page could not be printed!"),
               2);
     EXPECT_EQ(printer.pagesSent, 0);
+
+    // A page that goes into a file: why the file could not be written is shown with it.
+    printer.beginOk = true;
+    printer.toFile = true;
+    printer.fileError = "Cannot write /tmp/sheet.pdf: the reason";
+    dialogs.messages.clear();
+    dialogs.saveAnswers.push_back(std::string("/tmp/sheet.pdf"));
+    SelectAll();
+    Print("100");
+    EXPECT_EQ(dialogs.messages,
+              std::vector<std::string>{"The page could not be printed!\nCannot write /tmp/sheet.pdf: the reason"});
 }
 
 TEST_F(PrintCommand, PrintWeightKeepsExactlyOneTick) {

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/binio.h"
 #include "core/entity.h"
 #include "qt/qtprinter.h"
 #include "support/qt/window_driver.h"
@@ -215,6 +216,26 @@ TEST(QtPrinterFile, APdfPrintedThroughALinkWritesThePrivateFileItNames) {
     int entries = 0;
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder.path().toStdString())) ++entries;
     EXPECT_EQ(entries, 2);
+}
+
+// A PDF whose file cannot be written: the printer keeps the file writer's message, which
+// names what blocks the file, and the old file stays.
+TEST(QtPrinterFile, APdfThatCannotBeWrittenKeepsTheWritersMessage) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string pdf = folder.filePath("sheet.pdf").toStdString();
+    std::ofstream(pdf) << "old";
+    std::filesystem::create_directories(TemporaryPathFor(pdf) + "/held");
+    qt::QtPrinter printer(false);
+    printer.SetOutputFile(pdf);
+    ASSERT_TRUE(printer.BeginDocument());
+    printer.Line(0, 0, 1440, 1440);
+    EXPECT_FALSE(printer.EndDocument());
+    EXPECT_EQ(printer.FileError(), "Cannot write " + pdf + ": the name " + TemporaryPathFor(pdf) +
+                                       ", which the save needs for its temporary file, is taken by a folder. "
+                                       "Remove it, or save under another name.");
+    std::ifstream in(pdf);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old");
 }
 
 // The Qt printer's batched strokes: a polyline joins its points in turn and no more, a batch

@@ -11,6 +11,8 @@
 #include <QPen>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -76,13 +78,14 @@ TEST_F(SurfaceTest, BitmapFileIsARealBmp) {
     QTemporaryDir dir;
     const QString path = dir.filePath("drawing.bmp");
     s.Line(100, 110, 500, 110);
-    ASSERT_TRUE(s.SaveBitmap(path.toStdString()));
+    ASSERT_EQ(s.SaveBitmap(path.toStdString()), "");
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.read(2), QByteArray("BM"));
     const QImage back(path);
     EXPECT_EQ(back.size(), s.Image().size());
-    EXPECT_FALSE(s.SaveBitmap(dir.filePath("missing/drawing.bmp").toStdString()));
+    const std::string missing = dir.filePath("missing/drawing.bmp").toStdString();
+    EXPECT_EQ(s.SaveBitmap(missing), "Cannot write " + missing + ": " + std::strerror(ENOENT));
 }
 
 // A bitmap saved onto a link to a private file: the file is replaced whole, keeps its mode, and
@@ -97,7 +100,7 @@ TEST_F(SurfaceTest, BitmapSavedThroughALinkWritesThePrivateFileItNames) {
     // A reader that has the old file open goes on reading it whole: the new file replaces
     // it, it is never written over in place.
     std::ifstream held(real);
-    ASSERT_TRUE(s.SaveBitmap(link.string()));
+    ASSERT_EQ(s.SaveBitmap(link.string()), "");
     const std::string kept(std::istreambuf_iterator<char>(held), {});
     EXPECT_TRUE(kept == "old") << "the old file now holds " << kept.size() << " bytes";
     EXPECT_TRUE(std::filesystem::is_symlink(link));

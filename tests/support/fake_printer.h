@@ -17,6 +17,7 @@ public:
     bool available = true;
     bool toFile = false;
     bool beginOk = true, endOk = true;
+    std::string fileError;  // what FileError answers
 
     struct Stroke {
         double x1, y1, x2, y2;
@@ -78,6 +79,7 @@ public:
     void Text(const std::string& utf8, double x, double y, int angleDegrees,
               const PrintFont& font) override;
     bool EndDocument() override;
+    std::string FileError() const override { return fileError; }
 
 private:
     void Record(double x1, double y1, double x2, double y2);

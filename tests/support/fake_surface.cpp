@@ -55,11 +55,11 @@ double FakeSurface::TextWidthPixels(const std::string& s) const {
 double FakeSurface::TextHeightPixels(const std::string&) const { return font_.size; }
 void FakeSurface::SaveCopy() { Add({SurfaceCall::SaveCopy}); }
 void FakeSurface::RestoreCopy() { Add({SurfaceCall::RestoreCopy}); }
-bool FakeSurface::SaveBitmap(const std::string& path) {
-    if (failBitmap) return false;
+std::string FakeSurface::SaveBitmap(const std::string& path) {
+    if (failBitmap) return kBitmapFailure;
     savedBitmaps.push_back(path);
     std::ofstream(path, std::ios::binary) << "BM";
-    return true;
+    return {};
 }
 
 }  // namespace vantrel::test

@@ -25,6 +25,8 @@ public:
     int lineCount = 0, circleCount = 0, arcCount = 0, pointCount = 0, textCount = 0;
     std::vector<std::string> savedBitmaps;
     bool failBitmap = false;
+    // What SaveBitmap answers while failBitmap is set.
+    static constexpr const char* kBitmapFailure = "Cannot write the bitmap: the test says no";
 
     void Reset();
     std::vector<SurfaceCall> Of(SurfaceCall::Kind k) const;
@@ -55,7 +57,7 @@ public:
     double TextHeightPixels(const std::string& s) const override;
     void SaveCopy() override;
     void RestoreCopy() override;
-    bool SaveBitmap(const std::string& path) override;
+    std::string SaveBitmap(const std::string& path) override;
 
 private:
     void Add(SurfaceCall c);
