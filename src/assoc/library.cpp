@@ -8,6 +8,7 @@
 #include "core/binio.h"
 #include "core/geometry.h"
 #include "core/shared_texts.h"
+#include "files/drawfile.h"
 #include "files/texts.h"
 
 namespace vantrel {
@@ -19,12 +20,37 @@ bool IsMemberKind(std::int16_t kind) { return kind >= kFirstMemberKind && kind <
 // Line, circle and arc members carry their hatch-group tag in the record's text field.
 bool CarriesTag(std::int16_t kind) { return kind >= 11 && kind <= 13; }
 
-bool ReadRecord(ByteReader& in, AssociateRecord& r) {
+bool ReadNumbers(ByteReader& in, AssociateRecord& r) {
     return in.F32(r.x1) && in.F32(r.y1) && in.F32(r.x2) && in.F32(r.y2) && in.F32(r.x3) &&
            in.F32(r.y3) && in.F32(r.x4) && in.F32(r.y4) && in.F32(r.x5) && in.F32(r.y5) &&
            in.F32(r.s1) && in.F32(r.s2) && in.F32(r.s3) && in.F64(r.d1) && in.F64(r.d2) &&
-           in.F64(r.d3) && in.I32(r.color) && in.I16(r.layer) && in.I16(r.style) && in.I16(r.type) &&
-           in.Text(r.text) && in.Text(r.font);
+           in.F64(r.d3) && in.I32(r.color) && in.I16(r.layer) && in.I16(r.style) && in.I16(r.type);
+}
+
+// One stored text, what fits of it in `room` kept (see KeepStoredText).
+bool ReadBoundedText(ByteReader& in, std::string& utf8, std::size_t& room, bool& cut) {
+    const std::uint8_t* bytes = nullptr;
+    std::uint16_t n = 0;
+    if (!in.TextBytes(bytes, n)) return false;
+    cut = KeepStoredText(bytes, n, room, utf8) || cut;
+    room -= std::min(room, utf8.size());
+    return true;
+}
+
+// The bytes a member of record r holds in the drawing's texts.
+std::size_t HeldBytes(const AssociateRecord& r, std::size_t name) {
+    return r.text.size() * (CarriesTag(r.type) ? 2 : 1) + r.font.size() + name;
+}
+
+// A record, its texts within `left` bytes (less the name) and a text a member also keeps as
+// its tag within half of them.
+bool ReadRecord(ByteReader& in, AssociateRecord& r, std::size_t left, std::size_t name, bool& cut) {
+    if (!ReadNumbers(in, r)) return false;
+    std::size_t room = left - std::min(left, name);
+    std::size_t textRoom = CarriesTag(r.type) ? room / 2 : room;
+    if (!ReadBoundedText(in, r.text, textRoom, cut)) return false;
+    room -= std::min(room, r.text.size() * (CarriesTag(r.type) ? 2 : 1));
+    return ReadBoundedText(in, r.font, room, cut);
 }
 
 bool Sound(const AssociateRecord& r) {
@@ -37,12 +63,17 @@ bool Sound(const AssociateRecord& r) {
 
 }  // namespace
 
-VxaParse ReadAssociateRecords(ByteStream& file, std::size_t room, std::vector<AssociateRecord>& records) {
+VxaParse ReadAssociateRecords(ByteStream& file, std::size_t room, std::vector<AssociateRecord>& records,
+                              VxaTextRoom* texts) {
     records.clear();
+    VxaTextRoom unbounded;
+    VxaTextRoom& bound = texts ? *texts : unbounded;
     while (!file.AtEnd()) {
         ByteReader in = file.Ahead(kAssociateRecordMost);
         AssociateRecord r;
-        if (!ReadRecord(in, r)) return VxaParse::Cut;  // an incomplete last record adds nothing
+        bool cut = false;
+        // An incomplete last record adds nothing.
+        if (!ReadRecord(in, r, bound.left, bound.name, cut)) return VxaParse::Cut;
         file.Take(in.Pos());
         if (!Sound(r) || records.size() >= static_cast<std::size_t>(kMaxAssociateRecords)) {
             records.clear();
@@ -53,6 +84,8 @@ VxaParse ReadAssociateRecords(ByteStream& file, std::size_t room, std::vector<As
             records.clear();
             return VxaParse::Full;
         }
+        bound.left -= std::min(bound.left, HeldBytes(r, bound.name));
+        bound.cut = bound.cut || cut;
         records.push_back(std::move(r));
     }
     return VxaParse::Ok;
@@ -89,15 +122,18 @@ VxaOpened OpenAssociateFile(Vary& v, const std::string& path, const std::string&
     // The file is read record by record, never held whole.
     ByteStream in(path);
     if (!in.Opened()) return {false, assoctext::kCannotRead + path};
-    switch (LoadAssociate(v, in, name)) {
+    bool textsCut = false;
+    const VxaLoad load = LoadAssociate(v, in, name, &textsCut);
+    const std::string cutTexts = textsCut ? assoctext::kTextsCut + path : std::string();
+    switch (load) {
     case VxaLoad::Unreadable: return {false, assoctext::kCannotRead + path};
     case VxaLoad::Empty: return {false, assoctext::kEmpty + path};
     case VxaLoad::Damaged: return {false, assoctext::kBadFile + path};
     case VxaLoad::NoRoom: return {false, assoctext::kNoRoom + path};
-    case VxaLoad::LoadedCut: return {true, assoctext::kCutShort + path};
+    case VxaLoad::LoadedCut: return {true, cutTexts + (textsCut ? "\n\n" : "") + assoctext::kCutShort + path};
     case VxaLoad::Loaded: break;
     }
-    return {true, {}};
+    return {true, cutTexts};
 }
 
 VxaLoad LoadAssociateBytes(Vary& v, const std::vector<std::uint8_t>& bytes, const std::string& name) {
@@ -105,12 +141,17 @@ VxaLoad LoadAssociateBytes(Vary& v, const std::vector<std::uint8_t>& bytes, cons
     return LoadAssociate(v, in, name);
 }
 
-VxaLoad LoadAssociate(Vary& v, ByteStream& in, const std::string& name) {
+VxaLoad LoadAssociate(Vary& v, ByteStream& in, const std::string& name, bool* textsCut) {
     std::vector<AssociateRecord> records;
     // Every record is checked and the room tested before the first member is written, so a
     // refused file leaves the table as it was.
     const std::int64_t room = std::max<std::int64_t>(0, kEntityReserveLimit - std::int64_t(v.EntityCount));
-    const VxaParse read = ReadAssociateRecords(in, static_cast<std::size_t>(room), records);
+    // The members' texts count with those the drawing holds.
+    VxaTextRoom texts;
+    texts.left = kMostDrawingTextBytes - std::min(kMostDrawingTextBytes, DrawingTextBytes(v.ent, v.EntityCount));
+    texts.name = name.size();
+    const VxaParse read = ReadAssociateRecords(in, static_cast<std::size_t>(room), records, &texts);
+    if (textsCut) *textsCut = texts.cut && (read == VxaParse::Ok || read == VxaParse::Cut) && !records.empty();
     if (in.Failed()) return VxaLoad::Unreadable;
     if (read == VxaParse::Damaged) return VxaLoad::Damaged;
     if (read == VxaParse::Full) return VxaLoad::NoRoom;

@@ -37,11 +37,22 @@ enum class VxaParse {
     Full,     // more records than the room given: nothing taken, the rest not read
 };
 
-// Reads the records of a .vxa file one at a time, at most `room` of them. A file is damaged
-// when a record holds a kind outside 11 .. 20, a layer outside 0 .. 999, a style outside
-// 0 .. 4, a number that is not finite, or when it holds more than kMaxAssociateRecords
-// records.
-VxaParse ReadAssociateRecords(ByteStream& in, std::size_t room, std::vector<AssociateRecord>& records);
+// The room the members read take of the bound of a drawing's texts (kMostDrawingTextBytes):
+// their texts, the copy of the text a line, circle or arc member keeps as its tag, and their
+// name. Texts are kept as a drawing file's are (see kShortTextChars): long ones whole while
+// they fit, then cut.
+struct VxaTextRoom {
+    std::size_t left = static_cast<std::size_t>(-1);  // bytes the members may still take
+    std::size_t name = 0;                              // bytes of the name each member holds
+    bool cut = false;                                  // a text was cut
+};
+
+// Reads the records of a .vxa file one at a time, at most `room` of them, their texts within
+// `texts` when given. A file is damaged when a record holds a kind outside 11 .. 20, a layer
+// outside 0 .. 999, a style outside 0 .. 4, a number that is not finite, or when it holds more
+// than kMaxAssociateRecords records.
+VxaParse ReadAssociateRecords(ByteStream& in, std::size_t room, std::vector<AssociateRecord>& records,
+                              VxaTextRoom* texts = nullptr);
 // The same on a file's bytes, with no room but kMaxAssociateRecords.
 VxaParse ParseAssociateFile(const std::vector<std::uint8_t>& bytes, std::vector<AssociateRecord>& records);
 
@@ -51,17 +62,19 @@ std::vector<std::uint8_t> AssociateFileBytes(const Vary& v, const std::string& n
 // Reads the .vxa file at `path` record by record and appends its records as the members of
 // `name`. A file that cannot be read, is empty, holds no whole record, is damaged or does
 // not fit into the free room of the table adds nothing (reading stops where it no longer
-// fits). `message` says why, or that an incomplete last record was left out; it is empty
-// when every record was taken.
+// fits). Its texts count with those the drawing holds within kMostDrawingTextBytes. `message`
+// says why, or that an incomplete last record was left out or texts were cut; it is empty
+// when every record was taken whole.
 struct VxaOpened {
     bool loaded = false;
     std::string message;
 };
 VxaOpened OpenAssociateFile(Vary& v, const std::string& path, const std::string& name);
 
-// The same on a stream of the file's bytes, and on bytes in memory.
+// The same on a stream of the file's bytes, and on bytes in memory; `textsCut` (when given)
+// tells whether texts were cut.
 enum class VxaLoad { Loaded, LoadedCut, Empty, Damaged, NoRoom, Unreadable };
-VxaLoad LoadAssociate(Vary& v, ByteStream& in, const std::string& name);
+VxaLoad LoadAssociate(Vary& v, ByteStream& in, const std::string& name, bool* textsCut = nullptr);
 VxaLoad LoadAssociateBytes(Vary& v, const std::vector<std::uint8_t>& bytes, const std::string& name);
 
 // Writes the members of CurAssociate to `path` through a temporary file and a rename; then

@@ -80,6 +80,18 @@ bool ByteReader::SkipText() {
     return true;
 }
 
+bool ByteReader::TextBytes(const std::uint8_t*& bytes, std::uint16_t& n) {
+    const size_t start = pos_;
+    if (!Raw(&n, 2)) return false;
+    if (Left() < static_cast<size_t>(n)) {
+        pos_ = start;
+        return false;
+    }
+    bytes = p_ + pos_;
+    pos_ += static_cast<size_t>(n);
+    return true;
+}
+
 ByteStream::ByteStream(const std::vector<std::uint8_t>& bytes) : data_(bytes.data()), size_(bytes.size()) {}
 
 ByteStream::ByteStream(const std::uint8_t* data, size_t size) : data_(data), size_(data ? size : 0) {}

@@ -53,6 +53,8 @@ public:
     bool Text(std::string& utf8);
     // Passes over a text without converting it.
     bool SkipText();
+    // Passes over a text, giving its stored bytes (valid while the bytes read are).
+    bool TextBytes(const std::uint8_t*& bytes, std::uint16_t& n);
 
 private:
     bool Raw(void* out, size_t n);

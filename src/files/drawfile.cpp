@@ -3,6 +3,11 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "core/cp1252.h"
 
 namespace vantrel {
 
@@ -80,45 +85,135 @@ DrawingRecords ReadDrawingRecords(const std::uint8_t* data, std::size_t size, bo
     return out;
 }
 
+std::size_t RecordTextBytes(const DrawingRecord& r) { return r.Text.size() + r.Font.size() + r.Tag.size(); }
+
+std::size_t DrawingTextBytes(const EntityTable& t, int count) {
+    std::size_t bytes = 0;
+    for (int s = 0; s < count; ++s) bytes += t.EntText[s].size() + t.EntFont[s].size() + t.EntTag[s].size();
+    return bytes;
+}
+
+bool KeepStoredText(const std::uint8_t* p, std::size_t n, std::size_t room, std::string& utf8) {
+    if (n <= kShortTextChars) {
+        utf8 = Cp1252ToUtf8(std::string(reinterpret_cast<const char*>(p), n));
+        return false;
+    }
+    // Each stored byte is one character of one to three bytes of UTF-8: at most `most` of the
+    // stored bytes can be kept.
+    const std::size_t most = std::max(room, kShortTextChars);
+    const std::size_t looked = std::min(n, most);
+    utf8 = Cp1252ToUtf8(std::string(reinterpret_cast<const char*>(p), looked));
+    if (utf8.size() <= room) return looked < n;
+    // Cut at a character's first byte: after `room` bytes, but never before the first
+    // kShortTextChars characters.
+    std::size_t end = 0, before = 0;  // the last cut allowed; the characters before byte i
+    for (std::size_t i = 0; i <= utf8.size(); ++i) {
+        if (i < utf8.size() && (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80) continue;
+        if (i > room && before > kShortTextChars) break;
+        end = i;
+        ++before;
+    }
+    utf8.resize(end);
+    return true;
+}
+
 DrawingRecordStream::DrawingRecordStream(const std::uint8_t* data, std::size_t size, bool withTag)
     : withTag_(withTag), data_(data), size_(size) {}
 
 DrawingRecordStream::DrawingRecordStream(const std::string& path, bool withTag)
     : withTag_(withTag), file_(path, std::ios::binary), fromFile_(true) {
     failed_ = !file_;
+    if (failed_) return;
+    std::error_code ec;
+    fileSize_ = std::filesystem::file_size(path, ec);
+    failed_ = static_cast<bool>(ec);
 }
 
-void DrawingRecordStream::Fill() {
-    if (!fromFile_ || fileEnded_ || failed_ || size_ - pos_ >= kMaxRecordBytes) return;
-    // Drop what was read and top the buffer up to a few records' most bytes.
-    constexpr std::size_t kPiece = 4 * kMaxRecordBytes;
-    buffer_.erase(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(pos_));
-    const std::size_t kept = buffer_.size();
-    buffer_.resize(kPiece);
-    file_.read(reinterpret_cast<char*>(buffer_.data() + kept), static_cast<std::streamsize>(kPiece - kept));
-    const auto got = static_cast<std::size_t>(file_.gcount());
-    buffer_.resize(kept + got);
-    if (file_.eof()) fileEnded_ = true;
-    else if (!file_) failed_ = true;
-    data_ = buffer_.data();
-    size_ = buffer_.size();
-    pos_ = 0;
-}
-
-DrawingRecordStream::Next DrawingRecordStream::Read(DrawingRecord& r) {
-    Fill();
-    ByteReader in(data_ + pos_, size_ - pos_);
-    if (ReadDrawingRecord(in, r, withTag_)) {
-        pos_ += in.Pos();
-        return Next::Record;
+std::size_t DrawingRecordStream::Ahead(std::size_t want) {
+    if (fromFile_ && size_ - pos_ < want && !fileEnded_ && !failed_) {
+        // Drop what was read and read what is wanted, in pieces of at least kPiece bytes: a
+        // small piece, since after the bytes of a text passed over the file is read anew.
+        constexpr std::size_t kPiece = 16 * 1024;
+        buffer_.erase(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(pos_));
+        const std::size_t kept = buffer_.size();
+        const std::size_t piece = std::max(want - kept, kPiece);
+        buffer_.resize(kept + piece);
+        file_.read(reinterpret_cast<char*>(buffer_.data() + kept), static_cast<std::streamsize>(piece));
+        const auto got = static_cast<std::size_t>(file_.gcount());
+        buffer_.resize(kept + got);
+        bufferEnd_ += got;
+        if (file_.eof()) fileEnded_ = true;
+        else if (!file_) failed_ = true;
+        data_ = buffer_.data();
+        size_ = buffer_.size();
+        pos_ = 0;
     }
-    if (failed_) return Next::Failed;
-    return in.AtEnd() ? Next::End : Next::CutShort;
+    return std::min(want, size_ - pos_);
 }
 
-bool DrawingRecordStream::MoreBytes() {
-    Fill();
-    return pos_ < size_;
+bool DrawingRecordStream::Skip(std::size_t n) {
+    const std::size_t held = size_ - pos_;
+    if (n <= held) {
+        pos_ += n;
+        return true;
+    }
+    pos_ = size_;
+    if (!fromFile_ || failed_) return false;
+    // Beyond the bytes held: the file is read on from past the skipped bytes, never through them.
+    const std::uint64_t to = bufferEnd_ + (n - held);
+    if (to > fileSize_) return false;
+    file_.clear();
+    file_.seekg(static_cast<std::streamoff>(to));
+    if (!file_) {
+        failed_ = true;
+        return false;
+    }
+    buffer_.clear();
+    data_ = buffer_.data();
+    size_ = pos_ = 0;
+    bufferEnd_ = to;
+    fileEnded_ = false;
+    return true;
 }
+
+DrawingRecordStream::Next DrawingRecordStream::ReadText(std::string& utf8, std::size_t& room) {
+    if (Ahead(2) < 2) return Short();
+    std::uint16_t n = 0;
+    std::memcpy(&n, data_ + pos_, 2);
+    pos_ += 2;
+    // Only the bytes that can be kept are read; the rest of the text is passed over.
+    const std::size_t looked = n <= kShortTextChars ? n : std::min<std::size_t>(n, std::max(room, kShortTextChars));
+    if (Ahead(looked) < looked) return Short();
+    if (KeepStoredText(data_ + pos_, n, room, utf8)) textsCut_ = true;
+    pos_ += looked;
+    room -= std::min(room, utf8.size());
+    if (!Skip(n - looked)) return Short();
+    return Next::Record;
+}
+
+DrawingRecordStream::Next DrawingRecordStream::Read(DrawingRecord& r, std::size_t textRoom) {
+    textsCut_ = false;
+    const std::size_t ahead = Ahead(kRecordNumericBytes);
+    if (ahead == 0) return failed_ ? Next::Failed : Next::End;
+    if (ahead < kRecordNumericBytes) return Short();
+    ByteReader in(data_ + pos_, kRecordNumericBytes);
+    // The whole numeric block lies ahead: every field reads.
+    static_cast<void>(in.F32(r.X1) && in.F32(r.Y1) && in.F32(r.X2) && in.F32(r.Y2) && in.F32(r.X3) &&
+                      in.F32(r.Y3) && in.F32(r.X4) && in.F32(r.Y4) && in.F32(r.X5) && in.F32(r.Y5) &&
+                      in.F32(r.S1) && in.F32(r.S2) && in.F32(r.S3) && in.F64(r.D1) && in.F64(r.D2) &&
+                      in.F64(r.D3) && in.I32(r.Color) && in.I16(r.Layer) && in.I16(r.Style) && in.I16(r.Type));
+    pos_ += kRecordNumericBytes;
+    std::size_t room = textRoom;
+    for (std::string* t : {&r.Text, &r.Font, &r.Tag}) {
+        if (t == &r.Tag && !withTag_) {
+            r.Tag.clear();
+            break;
+        }
+        if (const Next next = ReadText(*t, room); next != Next::Record) return next;
+    }
+    return Next::Record;
+}
+
+bool DrawingRecordStream::MoreBytes() { return Ahead(1) > 0; }
 
 }  // namespace vantrel

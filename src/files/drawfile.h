@@ -47,8 +47,29 @@ DrawingRecords ReadDrawingRecords(const std::uint8_t* data, std::size_t size, bo
 // The most bytes one record takes: the numeric block and three texts of 65,535 bytes.
 constexpr std::size_t kMaxRecordBytes = kRecordNumericBytes + 3 * (2 + 65535);
 
+// The texts a read drawing holds stay within kMostDrawingTextBytes. A text of at most
+// kShortTextChars characters is always kept whole: the font names and tags the program
+// writes, hatch run markers, text styles and units are of that length, and a record needs
+// them to keep its meaning. Longer texts are kept whole while the drawing's texts stay within
+// the bound; the one that crosses it keeps what fits (never part of a character), and every
+// long text after it keeps its first kShortTextChars characters. So a drawing holds at most
+// the bound and 64 characters a text besides.
+constexpr std::size_t kShortTextChars = 64;
+// No bound on the texts of a record.
+constexpr std::size_t kNoTextBound = static_cast<std::size_t>(-1);
+
+// The bytes of the texts (text, font name and tag, UTF-8) of slots 0 .. count - 1.
+std::size_t DrawingTextBytes(const EntityTable& t, int count);
+std::size_t RecordTextBytes(const DrawingRecord& r);
+
+// Turns a stored text of `n` Windows-1252 bytes at `p` into what the drawing keeps of it:
+// all of it when it is short or `room` bytes of UTF-8 hold it, else as said above. Only the
+// bytes kept are looked at; true when the text was cut.
+bool KeepStoredText(const std::uint8_t* p, std::size_t n, std::size_t room, std::string& utf8);
+
 // The records of a drawing file one at a time, from bytes in memory or from a file read in
-// bounded pieces, so that what an open keeps follows the records it uses, not the file's size.
+// small pieces, so that what an open keeps follows the records it uses, not the file's size:
+// the bytes of texts beyond the bound are passed over unread.
 class DrawingRecordStream {
 public:
     enum class Next {
@@ -61,18 +82,28 @@ public:
     // A file; Opened() tells whether it could be opened for reading.
     DrawingRecordStream(const std::string& path, bool withTag);
     bool Opened() const { return !failed_; }
-    Next Read(DrawingRecord& r);
+    // Reads the next record, its long texts taking at most `textRoom` bytes of UTF-8 together
+    // (see kShortTextChars).
+    Next Read(DrawingRecord& r, std::size_t textRoom = kNoTextBound);
+    // Whether a text of the record last read was cut.
+    bool TextsCut() const { return textsCut_; }
     // Whether any byte follows the records read so far.
     bool MoreBytes();
 
 private:
-    // Keeps at least one record's most bytes in the buffer, or all that is left of the file.
-    void Fill();
+    // The bytes ahead after making `want` of them ready, or all that is left when fewer are.
+    std::size_t Ahead(std::size_t want);
+    // Passes over `n` bytes; false when the file ends before them.
+    bool Skip(std::size_t n);
+    // Reads one stored text; Next::Record when it was whole in the file.
+    Next ReadText(std::string& utf8, std::size_t& room);
+    Next Short() const { return failed_ ? Next::Failed : Next::CutShort; }
     bool withTag_;
     const std::uint8_t* data_ = nullptr;
     std::size_t size_ = 0, pos_ = 0;
     std::ifstream file_;
-    bool fromFile_ = false, fileEnded_ = false, failed_ = false;
+    std::uint64_t fileSize_ = 0, bufferEnd_ = 0;  // the file's size; where the bytes held end in it
+    bool fromFile_ = false, fileEnded_ = false, failed_ = false, textsCut_ = false;
     std::vector<std::uint8_t> buffer_;
 };
 

@@ -106,6 +106,21 @@ struct ReadResult {
     Stop stop = Stop::End;
 };
 
+// What the texts of the drawing may still take of kMostDrawingTextBytes, and whether a text
+// kept was cut for it.
+struct TextRoom {
+    std::size_t left = kMostDrawingTextBytes;
+    bool cut = false;
+    explicit TextRoom(std::size_t held) : left(kMostDrawingTextBytes - std::min(held, kMostDrawingTextBytes)) {}
+    // The record last read from `in` is kept by the drawing.
+    void Hold(const DrawingRecord& r, const DrawingRecordStream& in) {
+        left -= std::min(left, RecordTextBytes(r));
+        cut = cut || in.TextsCut();
+    }
+};
+static_assert(kMostDrawingTextBytes == std::size_t{32} << 20 && kShortTextChars == 64,
+              "the message kTextsCut gives the bound and the characters kept");
+
 Stop StopOf(DrawingRecordStream::Next next) {
     switch (next) {
         case DrawingRecordStream::Next::CutShort: return Stop::CutShort;
@@ -117,7 +132,9 @@ Stop StopOf(DrawingRecordStream::Next next) {
 // Load Layer and the .vx9 opens up to the end of Load Layer: the records into their slots
 // as they are read, the undo records of a load, the text style and the dimension texts.
 // `first` is the file's first record, already read.
-ReadResult LoadRecords(Vary& v, DrawingRecordStream& in, DrawingRecord& first, Profile p, UndoSection& undo) {
+// `texts` is the room the drawing's texts had when `first` was read.
+ReadResult LoadRecords(Vary& v, DrawingRecordStream& in, DrawingRecord& first, Profile p, UndoSection& undo,
+                       TextRoom& texts) {
     const bool load = p == Profile::LoadLayer;
     if (!load || v.EntityCount <= 1) ResetDrawingForOpen(v, p);
     int target = load ? v.EntityCount : 0;
@@ -151,11 +168,12 @@ ReadResult LoadRecords(Vary& v, DrawingRecordStream& in, DrawingRecord& first, P
         if (load && !nameRecord) undo.Added(target);
         v.LayerUsed[v.ent.EntLayer[target]] = kUsedYes;
         if (!(load && nameRecord)) {
+            texts.Hold(r, in);
             ++target;
             v.EntityCount = target;
         }
         ++result.read;
-        const auto next = in.Read(r);
+        const auto next = in.Read(r, texts.left);
         if (next != DrawingRecordStream::Next::Record) {
             result.stop = StopOf(next);
             break;
@@ -175,16 +193,20 @@ ReadResult LoadRecords(Vary& v, DrawingRecordStream& in, DrawingRecord& first, P
 
 // The first record of a file, without which nothing is opened and the drawing stays as it
 // is: false, after saying why, when there is none.
-bool ReadFirstRecord(Vary& v, DrawingRecordStream& in, const std::string& path, DrawingRecord& first) {
-    const auto next = in.Read(first);
+bool ReadFirstRecord(Vary& v, DrawingRecordStream& in, const std::string& path, DrawingRecord& first,
+                     const TextRoom& texts) {
+    const auto next = in.Read(first, texts.left);
     if (next == DrawingRecordStream::Next::Record) return true;
     v.dialogs->Message(std::string(next == DrawingRecordStream::Next::Failed ? kCannotRead : kNotADrawing) + path);
     return false;
 }
 
 // Tells the user what of the file was not opened. A drawing that lost the end of its file
-// counts as changed until it is saved, so that it is not closed unsaved unasked.
-void ReportPartialRead(Vary& v, const ReadResult& r, const std::string& path) {
+// counts as changed until it is saved, so that it is not closed unsaved unasked; one whose
+// texts were cut does not, like one holding more records than the drawing takes: the file is
+// whole, and the drawing holds less of it.
+void ReportPartialRead(Vary& v, const ReadResult& r, const TextRoom& texts, const std::string& path) {
+    if (texts.cut) v.dialogs->Message(std::string(kTextsCut) + path);
     const char* what = nullptr;
     switch (r.stop) {
         case Stop::CutShort: what = kCutShort; break;
@@ -198,12 +220,15 @@ void ReportPartialRead(Vary& v, const ReadResult& r, const std::string& path) {
 }
 
 bool OpenVx9(Vary& v, DrawingRecordStream& in, const std::string& path, Profile p) {
+    // Load Layer adds to the drawing: its texts count with those the drawing holds already.
+    const bool adding = p == Profile::LoadLayer && v.EntityCount > 1;
+    TextRoom texts(adding ? DrawingTextBytes(v.ent, v.EntityCount) : 0);
     DrawingRecord first;
-    if (!ReadFirstRecord(v, in, path, first)) return false;
+    if (!ReadFirstRecord(v, in, path, first, texts)) return false;
 
     v.ViewRecorded = 0;
     UndoSection undo(v);  // a Load Layer is one undo step
-    const ReadResult read = LoadRecords(v, in, first, p, undo);
+    const ReadResult read = LoadRecords(v, in, first, p, undo, texts);
     if (p == Profile::LoadLayer) {
         undo.Close();
         ListLayers(v);
@@ -222,13 +247,14 @@ bool OpenVx9(Vary& v, DrawingRecordStream& in, const std::string& path, Profile 
         v.CurStep = 0;
         SetFocus(v, control::kPic1);
     }
-    ReportPartialRead(v, read, path);
+    ReportPartialRead(v, read, texts, path);
     return true;
 }
 
 bool OpenOld(Vary& v, DrawingRecordStream& in, const std::string& path) {
+    TextRoom texts(0);
     DrawingRecord r;
-    if (!ReadFirstRecord(v, in, path, r)) return false;
+    if (!ReadFirstRecord(v, in, path, r, texts)) return false;
 
     v.ViewRecorded = 0;
     ResetDrawingForOpen(v, Profile::Old);
@@ -240,6 +266,7 @@ bool OpenOld(Vary& v, DrawingRecordStream& in, const std::string& path) {
             break;
         }
         CopyRecord(v, r, s);
+        texts.Hold(r, in);
         v.ent.EntTag[s].clear();
         const std::string& t = v.ent.EntText[s];
         if (t == kBeginHatch || t == kHatch || t == kEndHatch) {
@@ -248,7 +275,7 @@ bool OpenOld(Vary& v, DrawingRecordStream& in, const std::string& path) {
         }
         ++s;
         ++read.read;
-        const auto next = in.Read(r);
+        const auto next = in.Read(r, texts.left);
         if (next != DrawingRecordStream::Next::Record) {
             read.stop = StopOf(next);
             break;
@@ -268,7 +295,7 @@ bool OpenOld(Vary& v, DrawingRecordStream& in, const std::string& path) {
     RedrawAll(v);
     v.CurStep = 0;
     SetFocus(v, control::kPic1);
-    ReportPartialRead(v, read, path);
+    ReportPartialRead(v, read, texts, path);
     return true;
 }
 

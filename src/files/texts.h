@@ -68,6 +68,10 @@ inline constexpr const char* kCutShort = "The file was cut short; its first ";
 inline constexpr const char* kReadToEndFailed = "The file could not be read to its end; its first ";
 inline constexpr const char* kTooMuchForDrawing = "The file holds more than the drawing can take; its first ";
 inline constexpr const char* kRecordsWereRead = " records were read: ";
+// The texts of a file beyond the most a drawing holds: this text followed by the path.
+inline constexpr const char* kTextsCut =
+    "The file holds more text than the drawing can take (32 MB in all); the texts beyond it were "
+    "cut to their first 64 characters: ";
 inline constexpr const char* kCannotWriteBitmap = "The bitmap could not be written: ";
 
 // Selection List modes (the caption of Label3).

@@ -34,8 +34,21 @@ enum class HatchRead {
     Damaged,  // a record holds a value the program cannot use: nothing taken
     Full,     // more records than the room given: nothing taken, the rest not read
 };
-// Reads the records of a .vxh file one at a time into `rows`, at most `room` of them.
-HatchRead ReadHatchRecords(ByteStream& in, std::size_t room, std::vector<HatchElement>& rows);
+// The room the pattern names read take of the bound of the library's names (the bound of a
+// drawing's texts, kMostDrawingTextBytes). A name of at most 64 characters is always kept
+// whole; a longer one is kept whole while the names fit, else cut to its first 64
+// characters. The rows of one pattern (one after another under the same name in the file)
+// keep one name: when the bound is reached within a pattern, its rows read so far are cut
+// with it.
+struct HatchNameRoom {
+    std::size_t left = static_cast<std::size_t>(-1);  // bytes the names may still take
+    bool cut = false;                                  // a name was cut
+};
+
+// Reads the records of a .vxh file one at a time into `rows`, at most `room` of them, their
+// names within `names` when given.
+HatchRead ReadHatchRecords(ByteStream& in, std::size_t room, std::vector<HatchElement>& rows,
+                           HatchNameRoom* names = nullptr);
 
 // The records of a .vxh file. Returns false when a record holds a value the program cannot
 // use (a kind, style or number out of range): `rows` then holds nothing. A record cut short

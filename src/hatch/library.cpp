@@ -7,6 +7,7 @@
 #include "core/binio.h"
 #include "core/geometry.h"
 #include "core/shared_texts.h"
+#include "files/drawfile.h"
 #include "files/texts.h"
 #include "hatch/hatch.h"
 #include "hatch/texts.h"
@@ -74,18 +75,60 @@ bool Sound(const HatchElement& e) {
            e.Name != kNoHatch;
 }
 
+// The first kShortTextChars characters of a name.
+std::string NameHead(const std::string& utf8) {
+    std::size_t chars = 0, i = 0;
+    for (; i < utf8.size(); ++i) {
+        if ((static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80) continue;
+        if (chars == kShortTextChars) break;
+        ++chars;
+    }
+    return utf8.substr(0, i);
+}
+
+// A pattern name of `n` stored bytes: whole when short or when it fits in `left`, else its
+// head; only the bytes kept are converted.
+std::string KeptName(const std::uint8_t* bytes, std::size_t n, std::size_t left, bool& cut) {
+    std::string utf8;
+    if (n <= kShortTextChars || n <= left) {
+        KeepStoredText(bytes, n, kNoTextBound, utf8);
+        if (n <= kShortTextChars || utf8.size() <= left) return utf8;
+    } else {
+        KeepStoredText(bytes, kShortTextChars, kNoTextBound, utf8);
+    }
+    cut = true;
+    return NameHead(utf8);
+}
+
 }  // namespace
 
-HatchRead ReadHatchRecords(ByteStream& file, std::size_t room, std::vector<HatchElement>& rows) {
+HatchRead ReadHatchRecords(ByteStream& file, std::size_t room, std::vector<HatchElement>& rows,
+                           HatchNameRoom* names) {
     rows.clear();
+    HatchNameRoom unbounded;
+    HatchNameRoom& bound = names ? *names : unbounded;
+    std::vector<std::uint8_t> pattern;  // the stored name of the pattern read last
+    std::size_t patternFirst = 0;       // its first row
     while (!file.AtEnd()) {
         ByteReader in = file.Ahead(kHatchRecordMost);
         HatchElement e;
+        const std::uint8_t* name = nullptr;
+        std::uint16_t n = 0;
         const bool whole = in.F32(e.X1) && in.F32(e.Y1) && in.F32(e.X2) && in.F32(e.Y2) && in.F32(e.X3) &&
                            in.F32(e.Y3) && in.F32(e.X4) && in.F32(e.Y4) && in.F32(e.CellWidth) &&
                            in.F32(e.CellHeight) && in.F32(e.Radius) && in.F64(e.Angle1) && in.F64(e.Angle2) &&
-                           in.I32(e.Color) && in.I16(e.LineStyle) && in.I16(e.Type) && in.Text(e.Name);
+                           in.I32(e.Color) && in.I16(e.LineStyle) && in.I16(e.Type) && in.TextBytes(name, n);
         if (!whole) return HatchRead::Cut;
+        // A row of the pattern of the row before keeps that row's name.
+        const bool samePattern = !rows.empty() && std::equal(name, name + n, pattern.begin(), pattern.end());
+        bool cut = false;
+        if (samePattern) {
+            e.Name = rows.back().Name;
+        } else {
+            e.Name = KeptName(name, n, bound.left, cut);
+            pattern.assign(name, name + n);
+            patternFirst = rows.size();
+        }
         file.Take(in.Pos());
         if (!Sound(e)) {
             rows.clear();
@@ -99,6 +142,19 @@ HatchRead ReadHatchRecords(ByteStream& file, std::size_t room, std::vector<Hatch
             rows.clear();
             return HatchRead::Full;
         }
+        if (samePattern && e.Name.size() > bound.left && e.Name.size() > kShortTextChars &&
+            e.Name != NameHead(e.Name)) {
+            // The bound is reached within a pattern kept whole so far: all its rows take the head.
+            const std::string head = NameHead(e.Name);
+            for (std::size_t r = patternFirst; r < rows.size(); ++r) {
+                bound.left += rows[r].Name.size() - head.size();
+                rows[r].Name = head;
+            }
+            e.Name = head;
+            cut = true;
+        }
+        bound.left -= std::min(bound.left, e.Name.size());
+        bound.cut = bound.cut || cut;
         rows.push_back(std::move(e));
     }
     return HatchRead::Whole;
@@ -144,7 +200,12 @@ namespace {
 bool LoadHatch(Vary& v, ByteStream& in, const std::string& path) {
     std::vector<HatchElement> rows;
     const std::size_t room = static_cast<std::size_t>(std::clamp(kHatchLibRows - v.HatchLibCount, 0, kHatchLibRows));
-    const HatchRead read = ReadHatchRecords(in, room, rows);
+    // The names read count with those the library holds.
+    HatchNameRoom names;
+    std::size_t held = 0;
+    for (int r = 0; r < std::clamp(v.HatchLibCount, 0, kHatchLibRows); ++r) held += v.HatchLibName[r].size();
+    names.left = kMostDrawingTextBytes - std::min(held, kMostDrawingTextBytes);
+    const HatchRead read = ReadHatchRecords(in, room, rows, &names);
     const char* refusal = nullptr;
     if (in.Failed()) refusal = hatchtext::kUnreadable;
     else if (read == HatchRead::Damaged) refusal = hatchtext::kDamaged;
@@ -155,6 +216,7 @@ bool LoadHatch(Vary& v, ByteStream& in, const std::string& path) {
         return false;
     }
     for (const HatchElement& e : rows) AppendHatchRow(v, e);
+    if (names.cut) v.dialogs->Message(hatchtext::kNamesCut + path, MsgButtons::Ok);
     // A record cut short by the end of the file is left out; the whole ones before it stay.
     if (read == HatchRead::Cut) v.dialogs->Message(hatchtext::kCutShort + path, MsgButtons::Ok);
     return true;

@@ -30,6 +30,7 @@
 #include "assoc/library.h"
 #include "assoc/texts.h"
 #include "core/binio.h"
+#include "core/entity.h"
 
 namespace vantrel::test {
 namespace {
@@ -315,6 +316,60 @@ TEST_F(VxaTest, AFileIsReadRecordByRecordAsItsBytesAre) {
         EXPECT_EQ(v.ent.EntX1[before + k], static_cast<float>(k));
     }
     EXPECT_EQ(AssociateFileBytes(v, "long.vxa"), bytes);
+}
+
+// The members' texts count with those the drawing holds, within the bound of a drawing's
+// text: long texts whole up to it, the one crossing it cut to what is left, every long one
+// after it cut to 64 characters, short ones (hatch run tags) whole; the user is told.
+TEST_F(VxaTest, MembersTextsStayWithinTheBoundOfTheDrawingsText) {
+    auto record = [](ByteWriter& w, std::int16_t kind, const std::string& text, const std::string& font) {
+        for (int i = 0; i < 13; ++i) w.F32(i == 2 ? 8.0f : 0.0f);
+        for (int i = 0; i < 3; ++i) w.F64(0);
+        w.I32(0xFF);
+        w.I16(1);
+        w.I16(0);
+        w.I16(kind);
+        w.Text(text);
+        w.Text(font);
+    };
+    constexpr std::size_t kLong = 65535, kName = 7;  // "big.vxa"
+    ByteWriter w;
+    record(w, 16, std::string(kLong, 'x'), "Arial");
+    record(w, 11, "Beginhatch", "");
+    record(w, 16, std::string(kLong, 'y'), "Arial");  // crosses the bound
+    record(w, 16, std::string(kLong, 'z'), "Arial");
+    record(w, 11, "Endhatch", "");
+    const std::string path = Write("big.vxa", w.Bytes());
+
+    // The drawing holds all but this much: the first two members, the name of the third and
+    // 1,000 bytes of its text.
+    const std::size_t left = (kLong + 5 + kName) + (2 * 10 + kName) + kName + 1000;
+    std::size_t held = 0;
+    for (int s = 0; s < v.EntityCount; ++s) held += v.ent.EntText[s].size() + v.ent.EntFont[s].size() + v.ent.EntTag[s].size();
+    const int text = v.EntityCount++;
+    v.ent.EntType[text] = kText;
+    v.ent.EntText[text] = std::string(kMostDrawingTextBytes - left - held, 'h');
+    v.ent.EntFont[text].clear();
+    v.ent.EntTag[text].clear();
+
+    const VxaOpened opened = OpenAssociateFile(v, path, "big.vxa");
+    ASSERT_TRUE(opened.loaded);
+    EXPECT_EQ(opened.message, assoctext::kTextsCut + path);
+    ASSERT_EQ(v.EntityCount, text + 6);
+    EXPECT_EQ(v.ent.EntText[text + 1].size(), kLong);
+    EXPECT_EQ(v.ent.EntTag[text + 2], "Beginhatch");
+    EXPECT_EQ(v.ent.EntText[text + 3], std::string(1000, 'y'));
+    EXPECT_EQ(v.ent.EntFont[text + 3], "Arial");
+    EXPECT_EQ(v.ent.EntText[text + 4], std::string(64, 'z'));
+    EXPECT_EQ(v.ent.EntTag[text + 5], "Endhatch");
+    for (int s = text + 1; s < v.EntityCount; ++s) EXPECT_EQ(v.ent.EntAssociate[s], "big.vxa") << s;
+
+    // Into a drawing with room for them, the same members are whole and nothing is said.
+    v.ent.EntText[text].clear();
+    const VxaOpened again = OpenAssociateFile(v, path, "big.vxa");
+    EXPECT_EQ(again.message, "");
+    EXPECT_EQ(v.ent.EntText[text + 8].size(), kLong);
+    EXPECT_EQ(v.ent.EntText[text + 9].size(), kLong);
 }
 
 TEST_F(VxaTest, AMissingFileIsReported) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "core/binio.h"
+#include "core/entity.h"
 #include "hatch/hatch.h"
 #include "hatch/texts.h"
 #include "support/golden.h"
@@ -192,6 +193,51 @@ TEST_F(HatchFiles, AFileIsReadRecordByRecordAsItsBytesAre) {
     ASSERT_EQ(h.HatchLibCount, 12);
     for (int k = 0; k < 6; ++k) EXPECT_EQ(HatchRow(h, 6 + k), rows[k]) << k;
     EXPECT_EQ(d.dialogs.messages, std::vector<std::string>{hatchtext::kCutShort + In("long.vxh")});
+}
+
+// The names read count with those the library holds, within the bound of a drawing's text:
+// long names whole while they fit, then cut to their first 64 characters, the rows of one
+// pattern keeping one name (the rows read before the bound was reached within it are cut
+// with it); short names whole; the user is told.
+TEST_F(HatchFiles, PatternNamesStayWithinTheBoundAndEachPatternKeepsOneName) {
+    constexpr std::size_t kLong = 65535;
+    const std::string a(kLong, 'a'), b(kLong, 'b'), c(kLong, 'c');
+    ByteWriter w;
+    auto record = [&w](const std::string& name) {
+        for (float f : {0.0f, 0.0f, 1.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 10.0f, 10.0f, 0.0f}) w.F32(f);
+        w.F64(0);
+        w.F64(0);
+        w.I32(0xFF);
+        w.I16(0);
+        w.I16(kLine);
+        w.Text(name);
+    };
+    for (const std::string* name : {&a, &a, &a, &b, &b, &b}) record(*name);
+    record("Short");
+    record("Short");
+    record(c);
+    WriteBytes(In("names.vxh"), w.Bytes());
+
+    // The library holds all but room for pattern a, one row of b and 100 bytes.
+    const std::size_t left = 4 * kLong + 100;
+    Row(std::string(kMostDrawingTextBytes - left, 'h'));
+    ASSERT_TRUE(OpenHatchFile(h, In("names.vxh")));
+    ASSERT_EQ(h.HatchLibCount, 10);
+    for (int r = 1; r <= 3; ++r) EXPECT_TRUE(h.HatchLibName[r] == a) << r;
+    for (int r = 4; r <= 6; ++r) EXPECT_EQ(h.HatchLibName[r], std::string(64, 'b')) << r;
+    EXPECT_EQ(h.HatchLibName[7], "Short");
+    EXPECT_EQ(h.HatchLibName[8], "Short");
+    EXPECT_EQ(h.HatchLibName[9], std::string(64, 'c'));
+    EXPECT_EQ(d.dialogs.messages, std::vector<std::string>{hatchtext::kNamesCut + In("names.vxh")});
+
+    // Into a library with room for them the names are whole, and nothing is said.
+    d.dialogs.messages.clear();
+    h.HatchLibName[0] = "h";
+    ASSERT_TRUE(OpenHatchFile(h, In("names.vxh")));
+    ASSERT_EQ(h.HatchLibCount, 19);
+    for (int r = 13; r <= 15; ++r) EXPECT_TRUE(h.HatchLibName[r] == b) << r;
+    EXPECT_TRUE(h.HatchLibName[18] == c);
+    EXPECT_TRUE(d.dialogs.messages.empty());
 }
 
 TEST_F(HatchFiles, AWriteThatFailsIsReportedAndKeepsTheOldFile) {

@@ -44,10 +44,11 @@ void FakeSurface::Point(double x, double y) {
 }
 void FakeSurface::Text(const std::string& s, double x, double y, double angle, Colour c) {
     ++textCount;
+    if (!record) return;  // no copy of a text that is not kept
     SurfaceCall call{SurfaceCall::Text, x, y, angle};
     call.text = s;
-    Add(call);
-    if (record) calls.back().ink = c;
+    Add(std::move(call));
+    calls.back().ink = c;
 }
 double FakeSurface::TextWidthPixels(const std::string& s) const {
     return 0.6 * font_.size * static_cast<double>(s.size());
