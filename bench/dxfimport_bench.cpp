@@ -21,7 +21,12 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFileDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QKeyEvent>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTimer>
 
 #include "dxf/dxfimport.h"
@@ -229,6 +234,7 @@ public:
 // and stamps the moment.
 struct ReturnInTheDialog {
     Clock::time_point pressed;
+    std::clock_t cpu0 = 0;
     bool done = false;
     void Arm() {
         QTimer::singleShot(20, [this] {
@@ -238,6 +244,7 @@ struct ReturnInTheDialog {
             QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
             QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, "\r");
             pressed = Clock::now();
+            cpu0 = std::clock();
             done = true;
             QApplication::sendEvent(to, &press);
             QApplication::sendEvent(to, &release);
@@ -250,6 +257,7 @@ class PaintWatch : public QObject {
 public:
     int paints = 0;
     Clock::time_point last;
+    std::clock_t cpu1 = 0;
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (e->type() != QEvent::Paint) return false;
         // Let the widget paint first, then stamp.
@@ -258,16 +266,31 @@ public:
         static_cast<QWidget*>(watched)->installEventFilter(this);
         ++paints;
         last = Clock::now();
+        cpu1 = std::clock();
         return true;
     }
 };
+
+// The Qt platform the benchmark program's application runs on, with the X display for xcb.
+std::string PlatformLabel() {
+    bench::OffscreenApp();
+    std::string name = QGuiApplication::platformName().toStdString();
+    if (name == "xcb") name += " on display " + qEnvironmentVariable("DISPLAY").toStdString();
+    return name;
+}
 
 // File > Open DXF of the same 79,000-entity file in the real main window, from the dialog's
 // answer to the drawing painted in the window's drawing area, against the import alone with
 // its repaint on the Qt surface (as BM_OpenDxf times it). The two alternate in each iteration,
 // each on a window or surface of the same size that has drawn nothing yet. "x_import" is the
-// window's time over the import's.
+// window's time over the import's; "window_cpu_ms" is the processor time the program (all its
+// threads) spent over the window's span, as near its time as the window never waits for the
+// display server. The label names the Qt platform the window ran on:
+// offscreen, the benchmark program's own, or xcb on an X server with its display.
+// BM_OpenDxfInTheWindowOnXServer runs the same on the X server of $DISPLAY (under
+// xvfb-run -a, a virtual one), where each repaint reaches the server as well.
 void BM_OpenDxfInTheWindow(benchmark::State& state) {
+    state.SetLabel(PlatformLabel());
     const std::string path = (std::filesystem::temp_directory_path() / "vantrel-bench-window.dxf").string();
     {
         const std::string text = BigDxf();
@@ -276,7 +299,7 @@ void BM_OpenDxfInTheWindow(benchmark::State& state) {
     }
     bench::OffscreenApp();
     test::FakeDialogs quiet;
-    double windowTime = 0, importTime = 0;
+    double windowTime = 0, importTime = 0, windowCpu = 0;
     int windowEntities = 0, importEntities = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -304,6 +327,7 @@ void BM_OpenDxfInTheWindow(benchmark::State& state) {
             state.PauseTiming();
             if (!user.done) state.SkipWithError("the dialog never came up");
             windowTime += Seconds(user.pressed, watch.last);
+            windowCpu += static_cast<double>(watch.cpu1 - user.cpu0) / CLOCKS_PER_SEC;
             windowEntities = v->EntityCount;
             w.Control("pic1")->removeEventFilter(&watch);
         }
@@ -329,8 +353,57 @@ void BM_OpenDxfInTheWindow(benchmark::State& state) {
     state.counters["window_ms"] = n > 0 ? windowTime / n * 1e3 : 0;
     state.counters["import_ms"] = n > 0 ? importTime / n * 1e3 : 0;
     state.counters["x_import"] = importTime > 0 ? windowTime / importTime : 0;
+    state.counters["window_cpu_ms"] = n > 0 ? windowCpu / n * 1e3 : 0;
     std::remove(path.c_str());
 }
 BENCHMARK(BM_OpenDxfInTheWindow)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// BM_OpenDxfInTheWindow on the X server of $DISPLAY. The benchmark program's one Qt
+// application is on the offscreen platform unless VANTREL_BENCH_QPA names another, and a
+// process chooses its platform once: the window is opened in a child run of this program on
+// xcb, whose figures this one reports (its time is the child's time per iteration). With no
+// display, or where the child cannot reach one, it says so and measures nothing.
+void BM_OpenDxfInTheWindowOnXServer(benchmark::State& state) {
+    const QByteArray display = qgetenv("DISPLAY");
+    if (display.isEmpty()) {
+        state.SkipWithError("no X server: DISPLAY is not set (run under xvfb-run -a to measure the window on one)");
+        return;
+    }
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("VANTREL_BENCH_QPA", "xcb");
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QString::fromStdString(std::filesystem::read_symlink("/proc/self/exe").string()),
+                {"--benchmark_filter=^BM_OpenDxfInTheWindow(/|$)", "--benchmark_format=json"});
+    const bool started = child.waitForStarted(-1);
+    const bool finished = started && child.waitForFinished(-1) && child.exitStatus() == QProcess::NormalExit;
+    const QJsonArray runs = QJsonDocument::fromJson(child.readAllStandardOutput()).object().value("benchmarks").toArray();
+    QJsonObject run;
+    for (const QJsonValue& r : runs) {
+        const QString name = r.toObject().value("run_name").toString();
+        if (name == "BM_OpenDxfInTheWindow" || name.startsWith("BM_OpenDxfInTheWindow/")) run = r.toObject();
+    }
+    if (!finished || child.exitCode() != 0 || run.isEmpty()) {
+        const std::string how = !started    ? "could not be started"
+                                : !finished ? "stopped before it finished (is an X server answering there?)"
+                                : child.exitCode() != 0 ? "ended with status " + std::to_string(child.exitCode())
+                                                        : "gave no figures";
+        state.SkipWithError(("the window could not be run on the X server of display " + display.toStdString() +
+                             ": the child run on xcb " + how).c_str());
+        return;
+    }
+    if (run.value("error_occurred").toBool()) {
+        state.SkipWithError(run.value("error_message").toString().toStdString().c_str());
+        return;
+    }
+    const double perIteration = run.value("real_time").toDouble() / 1e3;  // milliseconds
+    for (auto _ : state) state.SetIterationTime(perIteration);
+    state.SetLabel(run.value("label").toString().toStdString() + ", in a child run of " +
+                   std::to_string(run.value("iterations").toInt()) + " iterations");
+    for (const char* counter : {"window_ms", "window_cpu_ms", "import_ms", "x_import"})
+        state.counters[counter] = run.value(counter).toDouble();
+}
+BENCHMARK(BM_OpenDxfInTheWindowOnXServer)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 }  // namespace

@@ -2,12 +2,15 @@
 // benchmark reports `frame_share`: its time as a share of one 60 Hz frame. The searches also
 // report `x_distance_pass`: their time over the baseline's, a plain distance pass over the
 // same table (each shown slot's distance from the click to its first point, the smallest
-// kept), the bare scan a peer would write; the two alternate in every iteration.
+// kept), the bare scan a peer would write; the two alternate in every iteration, each timed
+// by the processor time of the benchmark's thread, which other programs on a busy machine
+// leave alone.
 #include <benchmark/benchmark.h>
 
 
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <memory>
 
 #include "core/kinds.h"
@@ -92,19 +95,26 @@ float DistancePass(const Vary& v) {
     return best;
 }
 
+// The processor time of the calling thread, in seconds.
+double ThreadSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
 // As Measure, with the baseline's distance pass run before each body, and the ratio of the
-// two times reported.
+// two times reported; both by the thread's processor time.
 template <class Body>
 void MeasureAgainstDistancePass(benchmark::State& state, const Vary& v, Body body) {
     double total = 0, baseline = 0;
     for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
+        const double t0 = ThreadSeconds();
         benchmark::DoNotOptimize(DistancePass(v));
-        auto t1 = std::chrono::steady_clock::now();
+        const double t1 = ThreadSeconds();
         body();
-        auto t2 = std::chrono::steady_clock::now();
-        baseline += std::chrono::duration<double>(t1 - t0).count();
-        total += std::chrono::duration<double>(t2 - t1).count();
+        const double t2 = ThreadSeconds();
+        baseline += t1 - t0;
+        total += t2 - t1;
     }
     state.counters["frame_share"] = total / static_cast<double>(state.iterations()) / kFrameSeconds;
     state.counters["x_distance_pass"] = baseline > 0 ? total / baseline : 0;

@@ -179,9 +179,19 @@ inline Box Reach(const EntityTable& t, int slot);
 
 // A quicker test of the same kind as SurelyBeyond(Reach(...)) for kinds 1 to 5 (a square
 // about one point), computed without branching on the kind; false for other kinds, which
-// then need Reach. `slack` is RoughSlack(c, reach), worked out once per reach.
+// then need Reach. `slack` is RoughSlack(c, reach), worked out once per reach. A pass over
+// the whole table takes the columns the test reads once, as QuickColumns.
+struct QuickColumns {
+    const float *x1, *y1, *x2, *y2, *x3, *s3;
+    explicit QuickColumns(const EntityTable& t)
+        : x1(t.EntX1.data()), y1(t.EntY1.data()), x2(t.EntX2.data()), y2(t.EntY2.data()),
+          x3(t.EntX3.data()), s3(t.EntS3.data()) {}
+};
 inline float RoughSlack(PointF c, float reach);
-inline bool RoughlyBeyond(const EntityTable& t, int i, int kind, PointF c, float slack);
+inline bool RoughlyBeyond(const QuickColumns& q, int i, int kind, PointF c, float slack);
+inline bool RoughlyBeyond(const EntityTable& t, int i, int kind, PointF c, float slack) {
+    return RoughlyBeyond(QuickColumns(t), i, kind, c, slack);
+}
 
 // Cheap test that nothing of the box lies within `reach` of c: true only when each point
 // of it is certainly farther than reach, with room for the rounding of the exact measures.
@@ -426,14 +436,14 @@ inline float RoughSlack(PointF c, float reach) {
     return reach * 1.0001f + std::max(std::fabs(c.x), std::fabs(c.y)) * 1e-4f + 1e-6f;
 }
 
-inline bool RoughlyBeyond(const EntityTable& t, int i, int kind, PointF c, float slack) {
-    const float x1 = t.EntX1[i], y1 = t.EntY1[i], x2 = t.EntX2[i], y2 = t.EntY2[i];
+inline bool RoughlyBeyond(const QuickColumns& q, int i, int kind, PointF c, float slack) {
+    const float x1 = q.x1[i], y1 = q.y1[i], x2 = q.x2[i], y2 = q.y2[i];
     const bool line = kind == kLine, ellipse = kind == kEllipse;
     const float dx = std::fabs(x2 - x1), dy = std::fabs(y2 - y1);
     float half = 0;
     half = line ? 0.5f * std::max(dx, dy) : half;
-    half = (kind == kCircle || kind == kArc) ? std::fabs(t.EntS3[i]) : half;
-    half = ellipse ? (dx + dy) * std::max(1.0f, std::fabs(t.EntX3[i])) : half;
+    half = (kind == kCircle || kind == kArc) ? std::fabs(q.s3[i]) : half;
+    half = ellipse ? (dx + dy) * std::max(1.0f, std::fabs(q.x3[i])) : half;
     const float cx = line ? 0.5f * (x1 + x2) : ellipse ? x2 : x1;
     const float cy = line ? 0.5f * (y1 + y2) : ellipse ? y2 : y1;
     // Farther than the reach along x or y, with room for rounding that grows with the

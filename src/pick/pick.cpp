@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "app/commands.h"
 #include "app/repaint.h"
@@ -155,19 +156,38 @@ struct Picker {
     // No glyph is wider than kMaxEmsPerByte of the font's size: the longest a text's
     // baseline can be.
     float LongestBaseline(int i, float fontSize) const {
-        return static_cast<float>(v.ent.EntText[i].size()) * kMaxEmsPerByte * std::fabs(fontSize) *
+        const EntityTable& t = v.ent;
+        return static_cast<float>(t.EntText[i].size()) * kMaxEmsPerByte * std::fabs(fontSize) *
                pixelsPerPoint * std::fabs(unitsPerPixelX);
     }
 
-    // Whether slot i (of a pickable kind) lies surely beyond the tolerance, by its quick
-    // bounds; a text by the longest baseline it may have, so that a far text needs no font.
-    bool SurelyOut(int i, int kind) const {
-        if (kinds::RoughlyBeyond(v.ent, i, kind, c, slack)) return true;
-        if (kind == kText) {
-            const float gap = std::max(std::fabs(v.ent.EntX1[i] - c.x), std::fabs(v.ent.EntY1[i] - c.y));
-            return gap * 0.9999f > slack + LongestBaseline(i, TextFontSize(i)) * 1.0003f;
+    // The first slot from `from` to `last` - 1, shown and of a pickable kind, that the quick
+    // tests cannot put surely beyond the tolerance; `last` when there is none. A text is
+    // judged by the longest baseline it may have, so that a far text needs no font; kinds 7
+    // to 10 by their reach. The scan reads the table's columns directly and calls nothing,
+    // so that it runs at the pace of a plain pass over them.
+    int NextNear(int from, int last, kinds::KindSet pickable) const {
+        const EntityTable& t = v.ent;
+        const EntStateCode* const state = t.EntState.data();
+        const std::int16_t* const type = t.EntType.data();
+        const kinds::QuickColumns quick(t);
+        const Pt at = c;
+        const float roughSlack = slack, reach = v.PickDistance;
+        for (int i = from; i < last; ++i) {
+            if (!kinds::Shown(state[i])) continue;
+            const int kind = type[i];
+            if (!kinds::Has(pickable, kind)) continue;
+            if (kind <= kPoint) {
+                if (kinds::RoughlyBeyond(quick, i, kind, at, roughSlack)) continue;
+            } else if (kind == kText) {
+                const float gap = std::max(std::fabs(quick.x1[i] - at.x), std::fabs(quick.y1[i] - at.y));
+                if (gap * 0.9999f > roughSlack + LongestBaseline(i, TextFontSize(i)) * 1.0003f) continue;
+            } else if (kinds::SurelyBeyond(kinds::Reach(t, i), at, reach)) {
+                continue;
+            }
+            return i;
         }
-        return kind > kPoint && kinds::SurelyBeyond(kinds::Reach(v.ent, i), c, v.PickDistance);
+        return last;
     }
 
     // A text by its start and, where it could reach the click, its baseline as drawn.
@@ -266,12 +286,8 @@ void PickObject(Vary& v) {
     {
         Picker picker(v, world);
         const int last = std::min<int>(v.EntityCount, kEntitySlots);
-        for (int i = 1; i < last; ++i) {
-            if (!kinds::Shown(v.ent.EntState[i])) continue;
-            const int kind = v.ent.EntType[i];
-            if (!kinds::Has(pickable, kind) || picker.SurelyOut(i, kind)) continue;
-            picker.Measure(i, kind);
-        }
+        for (int i = picker.NextNear(1, last, pickable); i < last; i = picker.NextNear(i + 1, last, pickable))
+            picker.Measure(i, v.ent.EntType[i]);
     }  // the surface's font back as it was
 
     if (IsCurrent(v, FunctionId::RadialDimension) || v.PickedEntity == -1) return;

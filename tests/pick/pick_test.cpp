@@ -79,6 +79,44 @@ TEST(PickObject, FindsTheNearestQualifyingObject) {
     }
 }
 
+// Objects whose points all lie far from the click while a part of them passes 2 units from
+// it, at (50, 42): each is found, however far its own points are.
+TEST(PickObject, FindsAnObjectByAPartFarFromItsPoints) {
+    const FindCase cases[] = {
+        {"long line", [](Drawing& d) { d.Line(-900, 40, 60, 40); }, "Object Select", 50, 42, 1},
+        {"large circle", [](Drawing& d) { d.Circle(50, 300, 260); }, "Object Select", 50, 42, 1},
+        {"large arc", [](Drawing& d) { d.Arc(50, 300, 260, 1.4, 1.7); }, "Object Select", 50, 42, 1},
+        {"large ellipse", [](Drawing& d) { d.Ellipse(50, 300, 50, 40, 0.5f); }, "Object Select", 50, 42, 1},
+        // 40 letters 20 units high measure 480 units: the baseline runs from (-400, 40) to (80, 40).
+        {"long text", [](Drawing& d) { d.Text(-400, 40, 20, std::string(40, 'A')); }, "Object Select", 50, 42, 1},
+        {"long text in Text Edit", [](Drawing& d) { d.Text(-400, 40, 20, std::string(40, 'A')); }, "Text Edit", 50, 42, 1},
+        {"linear dimension", [](Drawing& d) { d.Dim(kOrthoDim, 0, 0, 0, 0, -500, 40, 500, 40, 0, -500); }, "Object Select", 50, 42, 1},
+        {"radial dimension", [](Drawing& d) { d.Dim(kRadialDim, -500, 40, 500, 40, 0, 0, 0, 0, 0, -500); }, "Object Select", 50, 42, 1},
+        {"leader", [](Drawing& d) { d.Dim(kLeader, -500, 40, 500, 40, 0, 0, 0, 0, 0, -500); }, "Object Select", 50, 42, 1},
+        {"angular dimension",
+         [](Drawing& d) { int i = d.Dim(kAngularDim, 50, 300, 0, 0, 0, 0, 0, 0, 0, -500); d.V().ent.EntS3[i] = 260; d.V().ent.EntD1[i] = 1.4; d.V().ent.EntD2[i] = 1.7; },
+         "Object Select", 50, 42, 1},
+        {"the nearest of many, past hidden ones and kinds not taken",
+         [](Drawing& d) {
+             d.Circle(50, 300, 255);  // 3 units off
+             d.V().ent.EntState[d.Circle(50, 300, 258)] = EntStateCode::Off;  // on the click, hidden
+             d.Line(-900, 42, 60, 42);  // on the click, a kind Tangent Line does not take
+             d.Circle(50, 300, 257);  // 1 unit off
+             d.Circle(50, 300, 254);  // 4 units off
+         },
+         "Tangent Line", 50, 42, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PickDrawing d;
+        c.build(d);
+        d.v->CurFunction = c.function;
+        d.Click(c.x, c.y);
+        PickObject(*d.v);
+        EXPECT_EQ(d.v->PickedEntity, c.expected);
+    }
+}
+
 TEST(PickObject, TheToleranceIsOneInchOfTheScreenAtAnyResolution) {
     // FontScale is the screen's twips per pixel / 15: 1 at 96 dots per inch, 0.5 at 192, where
     // one inch covers twice the pixels and so twice the units (19.2 instead of 9.6).
