@@ -15,9 +15,15 @@ float PointDistance(PointF a, PointF b) {
 std::optional<double> DirectionTo(PointF a, PointF b) { return DirectionAngle(a, b); }
 
 double WrapAngle(double a) {
-    if (a > kTwoPi) a -= kTwoPi;
-    if (a < 0) a += kTwoPi;
-    return a;
+    // One turn, counted as the program's turn or as the exact one, either way.
+    const double m = std::fabs(a);
+    if (m >= kTwoPi && m <= 2 * kExactPi) return 0.0;
+    double r = a;
+    if (r >= 2 * kTwoPi || r < -kTwoPi) r = std::fmod(r, kTwoPi);  // exact, whatever the size
+    if (r >= kTwoPi) r -= kTwoPi;
+    else if (r < 0) r += kTwoPi;
+    if (r >= kTwoPi) return 0.0;  // a hair below 0, which a turn added rounds to kTwoPi
+    return r + 0.0;               // never -0
 }
 
 double OneTurn(double a) {
@@ -46,6 +52,13 @@ double MiddleAngle(double a, double b) {
 }
 
 double TwoDecimalTextAngle(double radians) { return RoundAngle2(radians * kDegPerRad); }
+
+double TextAngleInTurn(double degrees) {
+    if (degrees >= 0 && degrees < 360) return degrees + 0.0;  // never -0
+    double d = std::fmod(degrees, 360.0);  // exact
+    if (d < 0) d += 360;
+    return d >= 360 ? 0.0 : d + 0.0;  // a hair below 0 plus a turn is the start
+}
 
 std::optional<ArcFit> FitArcThroughThreePoints(PointF p1, PointF p2, PointF p3) {
     // First chord, its midpoint M and the unit normal n to its right on the screen.

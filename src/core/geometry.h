@@ -62,10 +62,16 @@ inline PointF PointOnCircleAt(PointF c, float r, double a) {
     return {float(cx + rr * std::cos(b)), float(cy + rr * std::sin(b))};
 }
 
+// An angle brought into [0, kTwoPi) by whole turns of kTwoPi. Within one turn either way of
+// that range it moves by one turn (6.5 gives 6.5 - kTwoPi, -0.5 gives 5.7831853), farther by
+// as many as it takes. A whole turn is the start, 0: kTwoPi itself, the exact 2*pi and any
+// angle between the two (either way), and an angle so little below 0 that a turn added
+// rounds to kTwoPi. An angle that is no number stays no number.
+double WrapAngle(double a);
+
 // Point p turned about c by `angle` radians, counter-clockwise on screen, at distance r from
 // c (the caller's own measure of |p - c|): its direction from c plus the turn, wrapped into
 // one turn, and the point of the circle there. The centre itself stays.
-double WrapAngle(double a);
 inline PointF TurnAbout(PointF p, PointF c, double angle, float r) {
     if (p.x == c.x && p.y == c.y) return c;
     return PointOnCircleAt(c, r, WrapAngle(DirectionAngle(c, p).value_or(0.0) + angle));
@@ -80,10 +86,6 @@ inline bool IsFinitePoint(PointF p) { return std::isfinite(p.x) && std::isfinite
 
 // Direction from a to b in [0, kTwoPi); nothing when the points coincide.
 std::optional<double> DirectionTo(PointF a, PointF b);
-
-// Brings an angle within one turn either way of [0, kTwoPi) into that range: above 2*pi less
-// one turn, then below 0 plus one turn.
-double WrapAngle(double a);
 
 // A stored angle (radians) as one turn, [0, kTwoPi]: an angle within a turn of that range
 // moves as WrapAngle moves it, and any other finite angle (only a damaged file holds one,
@@ -105,6 +107,12 @@ double MiddleAngle(double a, double b);
 
 // A text angle in radians as the program stores it: degrees rounded to two decimals.
 double TwoDecimalTextAngle(double radians);
+
+// A stored text angle in degrees as the same direction within [0, 360): whole turns taken
+// off (-30 gives 330, 390 gives 30, 720 gives 0), exactly for the program's two-decimal
+// angles. A file may hold any angle; every command that turns, mirrors, writes, prints or
+// picks a text takes its angle so. An angle that is no number stays no number.
+double TextAngleInTurn(double degrees);
 
 // The circle through three points, and the counter-clockwise run on it from `start` to `end`
 // that passes the middle point.

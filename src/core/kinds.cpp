@@ -303,9 +303,12 @@ float Length(PointF a, PointF b) {
     return static_cast<float>(std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy));
 }
 
-// A text angle in degrees turned by rho radians, stored with two decimals.
+// A text angle in degrees turned by rho radians, stored with two decimals within [0, 360)
+// (a turn that rounds to 360.00 is 0); a stored angle of any size turns as the same
+// direction within a turn.
 double TurnTextAngle(double degrees, double rho) {
-    return TwoDecimalTextAngle(WrapAngle(degrees * kRadPerDeg + rho));
+    const double turned = TwoDecimalTextAngle(WrapAngle(TextAngleInTurn(degrees) * kRadPerDeg + rho));
+    return turned >= 360.0 ? 0.0 : turned;
 }
 
 template <class F>
@@ -577,7 +580,7 @@ struct MirroredText {
 };
 
 MirroredText MirrorText(const Reflection& m, const TextWidthAt& width, PointF t, double degrees, float height) {
-    const double a = degrees * kRadPerDeg;
+    const double a = TextAngleInTurn(degrees) * kRadPerDeg;
     const float w = width(height);
     const PointF q = PointAtAngle(t, w, a);
     MirroredText out;

@@ -280,7 +280,7 @@ void ArcAxisPoints(const Columns& c, Take take) {
 template <class Take>
 void TextCorners(const Columns& c, double width, Take take) {
     const double x = c.x[0], y = c.y[0], h = c.x[1];
-    const double a = c.d1 * kRadPerDeg;
+    const double a = TextAngleInTurn(c.d1) * kRadPerDeg;
     take(x, y);
     take(x + width * std::cos(a), y - width * std::sin(a));
     take(x + h * std::sin(a), y + h * std::cos(a));
@@ -289,7 +289,7 @@ void TextCorners(const Columns& c, double width, Take take) {
 // The four corners of a text's box, each rounded to 32 bits.
 template <class Take>
 void TextBoxCorners(const Columns& c, double width, Take take) {
-    const double a = c.d1 * kRadPerDeg;
+    const double a = TextAngleInTurn(c.d1) * kRadPerDeg;
     double up = a - kHalfPi;
     if (up < 0) up += kTwoPi;
     const PointF start = c.P(1);

@@ -11,6 +11,7 @@
 #include "app/texts.h"
 #include "core/binio.h"
 #include "core/cp1252.h"
+#include "core/geometry.h"
 #include "core/kinds.h"
 #include "core/numeric.h"
 #include "dxf/dxfwrite_internal.h"
@@ -390,7 +391,9 @@ void TextShift(double theta, double h, double& dx, double& dy) {
 void WriteText(Vary& v, DxfOut& o, int s) {
     const auto& e = v.ent;
     o.Head("TEXT", e.EntLayer[s], LineTypeName(e.EntStyle[s]), ColourNumber(e.EntColor[s]));
-    double theta = e.EntD1[s] * kRadPerDeg;
+    // A text stored at any angle (-30, 390) is written as the same direction within a turn.
+    const double degrees = TextAngleInTurn(e.EntD1[s]);
+    double theta = degrees * kRadPerDeg;
     if (theta > kTwoPi) theta -= kTwoPi;
     const float h = DxfX(e.EntX2[s]);
     const float x = DxfX(e.EntX1[s]), y = DxfX(e.EntY1[s]);
@@ -403,7 +406,7 @@ void WriteText(Vary& v, DxfOut& o, int s) {
     o.Pair32(" 40", h);
     if (e.EntX3[s] == 1) o.PairText("  1", "%%U" + DxfTextValue(e.EntText[s]));
     else o.PairText("  1", DxfTextValue(e.EntText[s]));
-    o.Pair64(" 50", e.EntD1[s]);
+    o.Pair64(" 50", degrees);
     o.Pair(" 41", o.Aspect());
     o.PairText("  7", TextStyleName(e.EntFont[s]));
     const float justify = e.EntY2[s];

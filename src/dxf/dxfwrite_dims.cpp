@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "core/dimdraw.h"
+#include "core/geometry.h"
 #include "core/numeric.h"
 #include "dxf/dxfwrite_internal.h"
 
@@ -75,7 +76,7 @@ Pt MeasureDxfTextWidth(Vary& v, int slot) {
     const auto& e = v.ent;
     const double w = MeasureDxfWidth(v, e.EntText[slot], e.EntFont[slot], e.EntS2[slot]);
     const double x5 = e.EntX5[slot], y5 = e.EntY5[slot];
-    const double d = e.EntD1[slot], a = d * kRadPerDeg;
+    const double d = TextAngleInTurn(e.EntD1[slot]), a = d * kRadPerDeg;
     Pt p;
     if (d == 0) {
         p = {x5 - w, y5};
@@ -102,6 +103,7 @@ Pt MeasureDxfTextWidth(Vary& v, int slot) {
 void WriteDimText(DxfOut& o, const Vary& v, int slot, const DimHead& head, Pt start,
                   double angleDegrees, float height, bool rightJustified) {
     const auto& e = v.ent;
+    angleDegrees = TextAngleInTurn(angleDegrees);  // a stored angle of any size
     const float h = DxfX(height);
     Pt p{DxfX(start.x), DxfX(start.y)};
     Pt q{DxfX(e.EntX5[slot]), DxfX(e.EntY5[slot])};

@@ -202,7 +202,7 @@ struct Picker {
         v.surface->SetFont(f);
         fontChanged = true;
         float w = static_cast<float>(v.surface->TextWidthPixels(v.ent.EntText[i])) * unitsPerPixelX;
-        double beta = v.ent.EntD1[i] * kRadPerDeg;
+        double beta = TextAngleInTurn(v.ent.EntD1[i]) * kRadPerDeg;
         Pt e{static_cast<float>(p1.x + w * std::cos(beta)), static_cast<float>(p1.y - w * std::sin(beta))};
         TakeSegment(i, p1, e);
     }

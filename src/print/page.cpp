@@ -2,6 +2,7 @@
 // scale, and the printed texts of texts, dimensions and leaders.
 #include <cmath>
 
+#include "core/geometry.h"
 #include "core/numeric.h"
 #include "platform/printer.h"
 #include "print/print.h"
@@ -14,7 +15,7 @@ namespace {
 // by its estimated length, so that it ends at its text position.
 void PullBackPrintedText(const Vary& v, int slot, double fontSize, double angle, PagePoint& p) {
     const double d = 1.06 * fontSize * v.ent.EntS3[slot] * v.PrintTextFactor;
-    const double a = angle * kRadPerDeg;
+    const double a = angle * kRadPerDeg;  // within a turn (PrintEntityText)
     p.x -= d * std::cos(a);
     p.y += d * std::sin(a);
 }
@@ -41,6 +42,8 @@ void PrintEntityText(Vary& v, int slot) {
     // The font size: 1.17 times the text's height on paper, in device pixels.
     const double fontSize = static_cast<double>(height) * v.PageScale *
                             v.printer->PixelsPerTwip() * 1.17;
+    // A text stored at any angle (-30, 390) prints as the same direction within a turn.
+    angle = TextAngleInTurn(angle);
     if (pullBack) PullBackPrintedText(v, slot, fontSize, angle, p);
     v.PrintTextAngle = RoundHalfEven16(angle).value_or(0);
     const std::string& text = t.EntText[slot];

@@ -105,7 +105,7 @@ void EndUnchanged(Vary& v) {
 }  // namespace
 
 void TextStartFromAnchor(Vary& v, int slot, double d) {
-    const double t = v.ent.EntD1[slot] * kRadPerDeg;
+    const double t = TextAngleInTurn(v.ent.EntD1[slot]) * kRadPerDeg;
     v.WorkX[1] = static_cast<float>(v.ent.EntX4[slot] - d * std::cos(t));
     v.WorkY[1] = static_cast<float>(v.ent.EntY4[slot] + d * std::sin(t));
 }

@@ -60,6 +60,7 @@ LineLayout ShowLine(Vary& v, const std::string& text, double ax, double ay, doub
     Surface& s = *v.surface;
     const WorldWindow w = s.GetWorldWindow();
     const int wp = s.PixelWidth(), hp = s.PixelHeight();
+    degrees = TextAngleInTurn(degrees);  // a stored angle of any size, as within a turn
     LineLayout out{ax, ay, 0};
     if (w.width == 0 || w.height == 0 || wp <= 0 || hp <= 0) return out;
     const double px = (ax - w.left) / w.width * wp;

@@ -1,6 +1,8 @@
 // DXF export of dimensions and leaders: which entities each kind and arrow style gives, the
 // placement of their texts, and texts that come back where they were.
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "core/dimdraw.h"
 #include "core/numeric.h"
@@ -214,6 +216,68 @@ TEST_F(DxfDimsTest, TextsEndingAtPoint5AreRightJustified) {
     const double w = 57.6 / 12;
     EXPECT_NEAR(text.Num(" 11") - text.Num(" 10"), w * std::cos(135 * kRadPerDeg), 1e-4);
     EXPECT_NEAR(text.Num(" 21") - text.Num(" 20"), w * std::sin(135 * kRadPerDeg), 1e-4);
+}
+
+// The first line in which two DXF texts differ, with its number and both versions; empty
+// when they are the same.
+std::string FirstDifference(const std::string& a, const std::string& b) {
+    const auto la = Lines(a), lb = Lines(b);
+    for (std::size_t i = 0; i < std::max(la.size(), lb.size()); ++i) {
+        const std::string x = i < la.size() ? la[i] : "<end>", y = i < lb.size() ? lb[i] : "<end>";
+        if (x != y) return "line " + std::to_string(i + 1) + ": " + x + " | " + y;
+    }
+    return "";
+}
+
+// A text or dimension text stored at an angle below 0 or of a turn or more (a damaged or
+// older file, or an older import, holds one) is written exactly as the same direction
+// within a turn: the whole file is the same.
+TEST_F(DxfDimsTest, ATextAngleOfAnySizeIsWrittenAsTheSameDirectionWithinATurn) {
+    enum What { kPlainText, kRightText, kLinear, kLinearBlock, kRadialTurned, kLeaderLeft, kAngularText };
+    const char* names[] = {"text",         "right-justified underlined text", "linear dimension",
+                           "linear dimension with its block", "turned radial text",
+                           "leader text on the left", "angular dimension"};
+    auto written = [&](int what, double angle) {
+        v.EntityCount = 1;
+        v.frm.dxfloset.Caption = what == kLinearBlock ? "Dimensions" : "No Dimensions";
+        switch (what) {
+            case kPlainText: Text("Plan", 120, 240, 48, angle); break;
+            case kRightText: {
+                const int t = Text("Plan", 120, 240, 48, angle, 1);
+                P(t, 4, 300, 200);
+                v.ent.EntX3[t] = 1;
+                break;
+            }
+            case kLinear:
+            case kLinearBlock:
+                v.ent.EntD1[OrthoDim(0, 0, 120, 0, 120, -48, 0, -48, 42, -90, 24, 1)] = angle;
+                break;
+            case kRadialTurned: {
+                const int r = Radial(1);
+                v.ent.EntD2[r] = 1.0;
+                v.ent.EntD1[r] = angle;
+                break;
+            }
+            case kLeaderLeft: {
+                const int l = Leader(1);
+                v.ent.EntX4[l] = 1;
+                v.ent.EntD1[l] = angle;
+                break;
+            }
+            default: v.ent.EntD3[Angular(1)] = angle; break;
+        }
+        return Export();
+    };
+    struct Same {
+        double stored, within;
+    } pairs[] = {{-30, 330}, {-390, 330}, {390, 30},  {720, 0},
+                 {-90, 270}, {-269.5, 90.5}, {-0.5, 359.5}, {1080.25, 0.25}};
+    for (int what = kPlainText; what <= kAngularText; ++what) {
+        SCOPED_TRACE(names[what]);
+        ASSERT_NE(written(what, -30), written(what, 0)) << "the angle shows in the file";
+        for (const Same& p : pairs)
+            EXPECT_EQ(FirstDifference(written(what, p.stored), written(what, p.within)), "") << p.stored;
+    }
 }
 
 TEST_F(DxfDimsTest, EveryEntityOfADimensionCarriesItsLayerStyleAndColour) {

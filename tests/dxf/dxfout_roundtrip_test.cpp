@@ -3,7 +3,9 @@
 #if __has_include("dxf/dxfimport.h")
 #include <cmath>
 
+#include "core/geometry.h"
 #include "dxf/dxfimport.h"
+#include "dxf_groups.h"
 #include "dxfout_fixture.h"
 
 namespace vantrel::test {
@@ -169,6 +171,62 @@ TEST_F(DxfOutTest, DimensionGraphicsComeBackWithTheirTextsInPlace) {
             EXPECT_NEAR(b.EntX1[t], px - wdt * ux, 2e-3);
             EXPECT_NEAR(b.EntY1[t], py - wdt * uy, 2e-3);
         }
+}
+
+// A text stored at an angle below 0 or of a turn or more comes back from Save DXF and Open
+// DXF where it stood, pointing where the same direction within a turn points.
+TEST_F(DxfOutTest, ATextAtAnyStoredAngleComesBackWhereItStood) {
+    struct Same {
+        double stored, within;
+    } pairs[] = {{-30, 330}, {-390, 330}, {390, 30}, {720, 0}, {-90, 270}, {-210, 150}};
+    for (const Same& c : pairs) {
+        SCOPED_TRACE(c.stored);
+        v.EntityCount = 1;
+        Text("Plan", 120, 240, 48, c.stored);
+        const std::string text = Export();
+        Program q;
+        Vary& w = *q.v;
+        ResetLayers(w);
+        ASSERT_TRUE(OpenDxfData(w, text.data(), text.size(), "angles.dxf"));
+        const int t = FindKind(w, kText);
+        ASSERT_GT(t, 0);
+        EXPECT_NEAR(w.ent.EntX1[t], 120, 1e-2);
+        EXPECT_NEAR(w.ent.EntY1[t], 240, 1e-2);
+        const double back = w.ent.EntD1[t] * kRadPerDeg, want = c.within * kRadPerDeg;
+        EXPECT_NEAR(std::cos(back), std::cos(want), 1e-9);
+        EXPECT_NEAR(std::sin(back), std::sin(want), 1e-9);
+    }
+}
+
+// A text of a block inserted seen from below (extrusion 0, 0, -1) and turned by 30 degrees:
+// Open DXF, then Save DXF and Open DXF of what came in, leaves the text where it came in.
+TEST_F(DxfOutTest, ATextOfABlockSeenFromBelowStaysInPlaceThroughSaveAndOpen) {
+    const Groups g = {
+        {0, "SECTION"}, {2, "BLOCKS"}, {0, "BLOCK"}, {2, "B"}, {10, "0"}, {20, "0"},
+        {0, "TEXT"}, {8, "0"}, {10, "2"}, {20, "1"}, {40, "0.5"}, {1, "Plan"}, {0, "ENDBLK"},
+        {0, "ENDSEC"}, {0, "SECTION"}, {2, "ENTITIES"},
+        {0, "INSERT"}, {8, "0"}, {2, "B"}, {10, "10"}, {20, "5"}, {50, "30"},
+        {210, "0.0"}, {220, "0.0"}, {230, "-1.0"},
+        {0, "ENDSEC"}, {0, "EOF"}};
+    const std::string file = Dxf(g);
+    Program first;
+    Vary& a = *first.v;
+    ResetLayers(a);
+    ASSERT_TRUE(OpenDxfData(a, file.data(), file.size(), "below.dxf"));
+    const int t = FindKind(a, kText);
+    ASSERT_GT(t, 0);
+    a.ent.EntState[t] = EntStateCode::Sel;
+    const std::string saved = DxfExportText(a);
+    Program second;
+    Vary& b = *second.v;
+    ResetLayers(b);
+    ASSERT_TRUE(OpenDxfData(b, saved.data(), saved.size(), "again.dxf"));
+    const int u = FindKind(b, kText);
+    ASSERT_GT(u, 0);
+    EXPECT_NEAR(b.ent.EntX1[u], a.ent.EntX1[t], 1e-2) << "came in at " << a.ent.EntD1[t];
+    EXPECT_NEAR(b.ent.EntY1[u], a.ent.EntY1[t], 1e-2) << "came in at " << a.ent.EntD1[t];
+    EXPECT_NEAR(TextAngleInTurn(b.ent.EntD1[u]), TextAngleInTurn(a.ent.EntD1[t]), 1e-6);
+    EXPECT_NEAR(TextAngleInTurn(a.ent.EntD1[t]), 330, 1e-3) << "the text reads at -30 degrees";
 }
 
 }  // namespace

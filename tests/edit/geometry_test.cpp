@@ -28,6 +28,66 @@ TEST(EditGeometry, DirectionsAreExactOnTheAxes) {
     EXPECT_FALSE(DirectionTo({3, 4}, {3, 4}));
 }
 
+// Every angle comes into [0, 6.2831853): one turn of the program's (6.2831853) or the exact
+// one (2 pi) is 0, an angle just below a turn stays, and several turns go at once.
+TEST(EditGeometry, WrapAngleGivesOneTurnFromZeroUpToButNotIncludingATurn) {
+    struct Case {
+        const char* what;
+        double a, expected, tolerance;
+    } cases[] = {
+        {"0", 0.0, 0.0, 0},
+        {"within the turn", 1.0, 1.0, 0},
+        {"just below the program's turn", 6.2831852, 6.2831852, 0},
+        {"a float just below it", 6.283185005187988, 6.283185005187988, 0},
+        {"exactly the program's turn", 6.2831853, 0.0, 0},
+        {"exactly 2 pi", 6.283185307179586, 0.0, 0},
+        {"between the two turns", 6.283185303, 0.0, 0},
+        {"the float nearest the turn, which lies above it", 6.2831854820251465, 1.8202514606713294e-07, 1e-20},
+        {"a little more than a turn", 6.5, 0.2168147, 1e-12},
+        {"a little less than 0", -0.5, 5.7831853, 1e-12},
+        {"a billionth below 0", -1e-9, 6.283185299, 1e-12},
+        {"so little below 0 that a turn added rounds to the turn", -1e-20, 0.0, 0},
+        {"minus the program's turn", -6.2831853, 0.0, 0},
+        {"minus 2 pi", -6.283185307179586, 0.0, 0},
+        {"-0", -0.0, 0.0, 0},
+        {"two turns", 12.5663706, 0.0, 0},
+        {"a point at 0 turned by 360 typed degrees", 360 * 0.0174533, 0.0000027, 1e-12},
+        {"a point at 0 turned by -360 typed degrees", -360 * 0.0174533, 6.2831826, 1e-12},
+        {"720 typed degrees", 720 * 0.0174533, 0.0000054, 1e-12},
+        {"three turns and more", 20.0, 1.1504441, 1e-12},
+        {"four turns and less below 0", -20.0, 5.1327412, 1e-12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const double r = WrapAngle(c.a);
+        EXPECT_NEAR(r, c.expected, c.tolerance) << c.a;
+        EXPECT_GE(r, 0.0);
+        EXPECT_LT(r, 6.2831853);
+        EXPECT_FALSE(std::signbit(r)) << "never -0";
+    }
+    EXPECT_TRUE(std::isnan(WrapAngle(std::nan(""))));
+}
+
+// A stored text angle of any size as the same direction within [0, 360).
+TEST(EditGeometry, TextAngleInTurnTakesOffWholeTurns) {
+    struct Case {
+        double degrees, expected;
+    } cases[] = {
+        {0, 0},       {30, 30},      {359.99, 359.99}, {360, 0},     {-30, 330},   {-0.01, 359.99},
+        {390, 30},    {720, 0},      {-390, 330},      {-360, 0},    {-720, 0},    {36000030, 30},
+        {-1e-20, 0},  {-0.0, 0},
+    };
+    for (const Case& c : cases) {
+        const double r = TextAngleInTurn(c.degrees);
+        EXPECT_NEAR(r, c.expected, 1e-9) << c.degrees;
+        EXPECT_FALSE(std::signbit(r)) << c.degrees;
+    }
+    EXPECT_EQ(TextAngleInTurn(-30), 330.0) << "exact";
+    EXPECT_EQ(TextAngleInTurn(-390), 330.0);
+    EXPECT_EQ(TextAngleInTurn(90.01), 90.01) << "an angle within the turn unchanged";
+    EXPECT_TRUE(std::isnan(TextAngleInTurn(std::nan(""))));
+}
+
 TEST(EditGeometry, PointsAtAnAngleWrapsMiddlesFeetAndProjections) {
     const PointF up = PointAtAngle({0, 0}, 5, kHalfPi);
     EXPECT_EQ(up.x, 0);
@@ -39,8 +99,6 @@ TEST(EditGeometry, PointsAtAnAngleWrapsMiddlesFeetAndProjections) {
     EXPECT_NE(nearly.x, 0) << "not exactly the axis angle: computed by cos and sin";
     EXPECT_NEAR(nearly.x, 0, 1e-5);
 
-    EXPECT_DOUBLE_EQ(WrapAngle(6.5), 6.5 - kTwoPi);
-    EXPECT_DOUBLE_EQ(WrapAngle(-0.5), 5.7831853);
     EXPECT_DOUBLE_EQ(MiddleAngle(6.0, 0.5), 6.0 + 0.7831853 / 2 - kTwoPi);
     EXPECT_DOUBLE_EQ(MiddleAngle(1.0, 2.0), 1.5);
 

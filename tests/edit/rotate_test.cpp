@@ -171,6 +171,36 @@ TEST(Rotate, ArcAnglesAndTextAnglesAcrossAWholeRadian) {
     EXPECT_DOUBLE_EQ(v.ent.EntD1[4], 57.30);
 }
 
+// Arc angles turned across the start come within one turn, [0, 6.2831853): the values
+// written out, so that a fault in the wrap shows.
+TEST(Rotate, ArcAnglesComeWithinOneTurnWrittenOut) {
+    struct Case {
+        const char* typed;
+        double start, end;
+        double expectStart, expectEnd;
+    } cases[] = {
+        {"90", 4.0, 6.0, 5.570797, 1.2876117},
+        {"-90", 0.5, 1.0, 5.2123883, 5.7123883},
+        {"360", 0.0, 3.1415927, 0.0000027, 3.1415954},
+        {"-360", 0.0, 3.1415927, 6.2831826, 3.14159},
+        {"90", 4.712388300000001, 1.0, 0.0, 2.570797},  // the start lands on the turn itself
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " from " + std::to_string(c.start));
+        Rotating d;
+        Vary& v = d.V();
+        const int arc = d.Arc(0, 0, 10, c.start, c.end);
+        d.Rotate({arc}, 0, 0, c.typed);
+        ASSERT_EQ(d.Count(), 3);
+        EXPECT_NEAR(v.ent.EntD1[2], c.expectStart, 1e-12);
+        EXPECT_NEAR(v.ent.EntD2[2], c.expectEnd, 1e-12);
+        for (double a : {v.ent.EntD1[2], v.ent.EntD2[2]}) {
+            EXPECT_GE(a, 0.0);
+            EXPECT_LT(a, 6.2831853);
+        }
+    }
+}
+
 TEST(Rotate, TypedAnglesAreLimitedToAWholeTurn) {
     struct Case {
         const char* typed;
@@ -268,10 +298,13 @@ TEST(RadialCopy, EachPassTurnsByTheStepsAddedOneByOne) {
     const double step = 100.0 / 63 * kRadPerDeg;
     double rho = step;
     for (int k = 1; k <= 63; ++k) {
-        EXPECT_EQ(v.ent.EntD1[1 + k], WrapAngle(0.25 + rho)) << k;
-        EXPECT_EQ(v.ent.EntD2[1 + k], WrapAngle(0.75 + rho)) << k;
+        EXPECT_EQ(v.ent.EntD1[1 + k], 0.25 + rho) << k;
+        EXPECT_EQ(v.ent.EntD2[1 + k], 0.75 + rho) << k;
         rho = rho + step;
     }
+    // The last pass turns by 100 typed degrees, 1.74533 radians, written out.
+    EXPECT_NEAR(v.ent.EntD1[64], 1.99533, 1e-12);
+    EXPECT_NEAR(v.ent.EntD2[64], 2.49533, 1e-12);
 }
 
 TEST(RadialCopy, AHundredCopiesAreTestedForRoomThenMadeSixtyFour) {
