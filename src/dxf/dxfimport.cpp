@@ -346,7 +346,7 @@ void ConvertDxfEntities(DxfStage& st, Surface& pic, double fontScale) {
     const int last = st.EntityCount - 1;
     for (int i = 1; i <= last; ++i)
         if (e.EntState[i] == EntStateCode::On && e.EntLayer[i] >= 0 && e.EntLayer[i] < st.LayerCount)
-            st.LayerUsed[e.EntLayer[i]] = kUsedYes;
+            st.LayerUsed[e.EntLayer[i]] = kLayerUsedText;
     TextMeasure measure(pic, fontScale);
     for (int i = 1; i <= last; ++i) {
         switch (e.EntType[i]) {
@@ -432,8 +432,8 @@ void AppendLayerNameRecords(DxfStage& st) {
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
 #endif
-        st.LayerUsed[0] = kUsedNo;
-        st.LayerState[0] = "Wk :";
+        st.LayerUsed[0] = kLayerUnusedText;
+        st.LayerState[0] = kLayerWorkingText;
         st.LayerCount = 1;
     }
     for (int k = 0; k < st.LayerCount && st.EntityCount < kEntitySlots; ++k) {
