@@ -221,7 +221,9 @@ awk -F '\t' '
   {
     n = split($0, f, " "); type = f[n - 1]; sym = f[n]
     obj = $0; sub(/:[^:]*$/, "", obj)
+    # The object as the reader knows it: unity_<module>_cxx.cxx.o, or <module>/<file>.o.
     m = module[obj]; base = obj; sub(/.*\//, "", base)
+    if (base !~ /^unity_/) { base = obj; sub(/.*\/src\//, "", base) }
     if (type == "U") need[m " " base " " sym] = 1
     else if (type ~ /^[TDBRGSCi]$/ && !(sym in home)) home[sym] = m
   }

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/commands.h"
+
 namespace vantrel {
 
 namespace {
