@@ -1,35 +1,76 @@
 #!/usr/bin/env bash
 # Checks the program's layers (core and platform, the services, the feature modules, the
-# wiring, the Qt front end: each calls only the layers below it) in two ways:
+# wiring, the Qt front end: each uses only the layers below it) in three ways:
 #  1. at link time: no layer's library needs a symbol that only a layer above it defines
 #     (a procedure declared below and defined above is an upward call the includes do not
 #     show; static libraries linked in order would let it pass unseen);
-#  2. in the includes: no source of a layer includes a header of a layer above it, and the
-#     feature modules include each other in no cycle.
-# Usage: check-layers.sh SRC_DIR LIB... (the layers' static libraries, bottom up; the last may
-# be the front end's). Run by the test `layers`.
+#  2. in the includes: no file under SRC_DIR includes a file of a layer above it. Each include
+#     is resolved to the file the compiler reads, whatever its spelling: "name" beside the
+#     including file first, then under SRC_DIR (the build's include path); <name> under
+#     SRC_DIR; a path from the root as it stands. So "../pick/names.h", "./x.h",
+#     "../../src/pick/names.h" and <pick/names.h> count as what they reach. An include whose
+#     file is a macro cannot be resolved without the build's definitions and is refused, and
+#     so is a file directly in SRC_DIR, which belongs to no layer;
+#  3. the feature modules use each other in no cycle, counting their includes and their
+#     calls alike: a call is a symbol that one module's objects need and another module's
+#     objects define (a procedure declared where it is called, without its module's header,
+#     shows only there).
+# Usage: check-layers.sh SRC_DIR MODULE_OBJECTS LIB...
+#   MODULE_OBJECTS: the feature library's object files, separated by ";" (CMake's
+#     $<TARGET_OBJECTS:...>): one per module folder in a unity build (unity_<module>_cxx.cxx.o),
+#     else one per source (.../src/<module>/<file>.o).
+#   LIB...: the layers' static libraries, bottom up; the last may be the front end's.
+# Exit status: 0 when the layers hold, 1 on a fault, 2 when the check cannot run. Run by the
+# test `layers`; tests/scripts/check_layers_test.sh (the test `layers_checker`) plants faults
+# in a small tree of its own and expects this script to find each of them.
 set -euo pipefail
-src=${1:?usage: check-layers.sh SRC_DIR LIB...}
-shift
-[ $# -ge 2 ] || { echo "check-layers: give the layers' libraries, bottom up" >&2; exit 2; }
-command -v nm >/dev/null || { echo "check-layers: nm (binutils) is needed" >&2; exit 2; }
+usage() { echo "usage: check-layers.sh SRC_DIR MODULE_OBJECTS LIB..." >&2; exit 2; }
+[ $# -ge 4 ] || usage
+[ -d "$1" ] || { echo "check-layers: no source folder $1" >&2; exit 2; }
+src=$(cd "$1" && pwd -P)
+IFS=';' read -r -a module_objects <<<"$2"
+shift 2
+for tool in nm tsort c++filt; do
+  command -v "$tool" >/dev/null || { echo "check-layers: $tool (binutils, coreutils) is needed" >&2; exit 2; }
+done
 status=0
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# The layer of each module folder, bottom up; every folder not named here is a feature
+# module (layer 2).
+layers="core:0 platform:0 app:1 wiring:3 qt:4"
+layer_of() {  # into $layer
+  local entry
+  layer=2
+  for entry in $layers; do
+    [ "${entry%:*}" = "$1" ] && layer=${entry#*:}
+  done
+  return 0
+}
+layer_awk='
+  function layer(m,   n, e, i, kv) {
+    n = split(layers, e, " ")
+    for (i = 1; i <= n; ++i) { split(e[i], kv, ":"); if (kv[1] == m) return kv[2] + 0 }
+    return 2
+  }'
 
 # ---- 1. Link time: the symbols each library needs and defines (mangled, so that every name
 # is one word), with the library's place in the order.
-tab=$(mktemp)
-trap 'rm -f "$tab"' EXIT
-i=0
 for lib in "$@"; do
   [ -f "$lib" ] || { echo "check-layers: no library $lib" >&2; exit 2; }
-  nm -A "$lib" 2>/dev/null | awk -v layer="$i" -v lib="$(basename "$lib")" '
-    NF >= 2 {
-      type = $(NF - 1); sym = $NF; n = split($1, part, ":"); member = part[2]
-      if (type == "U") print layer, "U", lib, member, sym
-      else if (type != "w" && type != "v") print layer, "D", lib, member, sym
-    }' >>"$tab"
-  i=$((i + 1))
-done
+  echo "$lib"
+done >"$work/libraries"
+nm -A "$@" >"$work/nm-libraries" 2>"$work/nm-errors" ||
+  { echo "check-layers: nm cannot read the libraries:" >&2; cat "$work/nm-errors" >&2; exit 2; }
+awk '
+  NR == FNR { place[$0] = FNR - 1; name = $0; sub(/.*\//, "", name); short[$0] = name; next }
+  NF >= 2 {
+    type = $(NF - 1); sym = $NF; split($1, part, ":"); lib = part[1]; member = part[2]
+    if (!(lib in place)) next
+    if (type == "U") print place[lib], "U", short[lib], member, sym
+    else if (type != "w" && type != "v") print place[lib], "D", short[lib], member, sym
+  }' "$work/libraries" "$work/nm-libraries" >"$work/symbols"
 upward=$(awk '
   $2 == "D" { if (!($5 in lowest) || $1 < lowest[$5]) lowest[$5] = $1; where[$5 " " $1] = $3; next }
   { need[NR] = $0 }
@@ -39,42 +80,174 @@ upward=$(awk '
       if ((f[5] in lowest) && lowest[f[5]] > f[1])
         print f[3] "(" f[4] ") calls up into " where[f[5] " " lowest[f[5]]] ": " f[5]
     }
-  }' "$tab" | sort -u)
+  }' "$work/symbols" | sort -u)
 if [ -n "$upward" ]; then
   echo "check-layers: a layer calls a layer above it at link time:"
   echo "$upward" | c++filt
   status=1
 fi
 
-# ---- 2. Includes. The layer of each folder under src/; every other folder is a feature
-# module. core/vary.h joins every module's state record (<module>/state.h, plain data) into
-# the program's one state object: those includes are the one exception.
-edges=$(cd "$src" && grep -HoE '^#include "[a-z0-9_]+/[A-Za-z0-9_.]+"' */*.h */*.cpp 2>/dev/null |
-        sed -E 's|^([a-z0-9_]+)/([^:]*):#include "([a-z0-9_]+)/([^"]*)"|\1 \2 \3 \4|' | sort -u)
-folders=$(cd "$src" && ls -d */ | tr -d / | tr '\n' ' ')
-checked=$(awk -v folders="$folders" '
-  function layer(m) {
-    if (m == "core" || m == "platform") return 0
-    if (m == "app") return 1
-    if (m == "wiring") return 3
-    if (m == "qt") return 4
-    return 2
+# ---- 2. Includes. Every file under SRC_DIR is read, whatever its name: any of them can be
+# included. A directive is what the compiler takes for one: "#" (or "%:") and "include",
+# "include_next" or "import", blanks and comments between, continued over lines ending in "\".
+# Lines inside block comments and disabled #if blocks are read as well: an include there
+# that the layers forbid fails too, which errs on the safe side.
+find "$src" -type f | LC_ALL=C sort >"$work/files"
+awk -v src="$src" '
+  function norm(p,   n, part, out, k, j, s) {
+    n = split(p, part, "/"); k = 0
+    for (j = 1; j <= n; ++j) {
+      if (part[j] == "" || part[j] == ".") continue
+      if (part[j] == "..") { if (k > 0) --k; continue }
+      out[++k] = part[j]
+    }
+    s = ""
+    for (j = 1; j <= k; ++j) s = s "/" out[j]
+    return s
   }
-  BEGIN { n = split(folders, f, " "); for (i = 1; i <= n; ++i) folder[f[i]] = 1 }
-  $1 == $3 || !($3 in folder) { next }
-  $1 "/" $2 == "core/vary.h" && $4 == "state.h" { next }
-  layer($3) > layer($1) { print "up " $1 "/" $2 " includes " $3 "/" $4 ", a layer above it"; next }
-  layer($1) == 2 && layer($3) == 2 { print "feature " $1 " " $3 }' <<<"$edges")
-if grep -q '^up ' <<<"$checked"; then
-  grep '^up ' <<<"$checked" | sed 's/^up /check-layers: /'
+  function inside(p) { return substr(p, 1, length(src) + 1) == src "/" ? substr(p, length(src) + 2) : "" }
+  # The includes of one file, resolved.
+  function scan(file,   text, row, first, held, c, rest, e, from, where, opening, closing, name, dir, found) {
+    row = 0; held = ""
+    while ((getline text <file) > 0) {
+      ++row
+      if (held == "") first = row
+      text = held text
+      if (text ~ /\\$/) { held = substr(text, 1, length(text) - 1); continue }
+      held = ""
+      # Comments within the line go, so that "/* */" between the parts of a directive does
+      # not hide it.
+      while ((c = index(text, "/*")) > 0) {
+        rest = substr(text, c + 2); e = index(rest, "*/")
+        if (e == 0) { text = substr(text, 1, c - 1); break }
+        text = substr(text, 1, c - 1) " " substr(rest, e + 2)
+      }
+      if (text !~ /^[ \t]*(#|%:)[ \t]*(include|include_next|import)([^A-Za-z0-9_]|$)/) continue
+      sub(/^[ \t]*(#|%:)[ \t]*(include_next|include|import)[ \t]*/, "", text)
+      from = inside(file)
+      where = from ":" first
+      opening = substr(text, 1, 1)
+      closing = opening == "\"" ? "\"" : opening == "<" ? ">" : ""
+      if (closing == "" || (e = index(substr(text, 2), closing)) == 0) {
+        print "bad\t" where "\t" text
+        continue
+      }
+      name = substr(text, 2, e - 1)
+      dir = file; sub(/\/[^\/]*$/, "", dir)
+      found = ""
+      if (substr(name, 1, 1) == "/") {
+        if (norm(name) in present) found = norm(name)
+      } else if (opening == "\"" && (norm(dir "/" name) in present)) {
+        found = norm(dir "/" name)
+      } else if (norm(src "/" name) in present) {
+        found = norm(src "/" name)
+      }
+      if (found != "" && inside(found) != "") print "inc\t" where "\t" inside(found) "\t" opening name closing
+    }
+    close(file)
+  }
+  { present[$0] = 1; list[++count] = $0 }
+  END { for (i = 1; i <= count; ++i) scan(list[i]) }' "$work/files" >"$work/includes"
+
+if grep -q '^bad' "$work/includes"; then
+  grep '^bad' "$work/includes" | while IFS=$'\t' read -r _ where text; do
+    echo "check-layers: $where: an include whose file the check cannot read ($text); write the file's name in quotes"
+  done
   status=1
 fi
-feature_edges=$(grep '^feature ' <<<"$checked" | cut -d' ' -f2,3 | sort -u || true)
-if ! loop=$(printf '%s\n' "$feature_edges" | tsort 2>&1 >/dev/null) || [ -n "$loop" ]; then
-  echo "check-layers: the feature modules include each other in a cycle:"
-  echo "$loop"
+while read -r f; do
+  case ${f#"$src"/} in
+    */*) ;;
+    *) echo "check-layers: ${f#"$src"/} lies directly in the source folder, in no layer's folder"; status=1 ;;
+  esac
+done <"$work/files"
+
+folders=$(cd "$src" && find . -mindepth 1 -maxdepth 1 -type d | sed 's|^\./||' | tr '\n' ' ')
+awk -F '\t' -v folders="$folders" -v layers="$layers" "$layer_awk"'
+  BEGIN { n = split(folders, f, " "); for (i = 1; i <= n; ++i) folder[f[i]] = 1 }
+  $1 != "inc" { next }
+  {
+    where = $2; to = $3; spelled = $4
+    split(where, w, "/"); split(to, t, "/"); a = w[1]; b = t[1]
+    if (!(a in folder) || !(b in folder) || a == b) next
+    # core/vary.h joins every module state record (<module>/state.h, plain data) into the
+    # program state object: those includes are the one exception.
+    file = where; sub(/:[0-9]+$/, "", file)
+    if (file == "core/vary.h" && to == b "/state.h") next
+    if (layer(b) > layer(a)) { print "up " where " includes " to " (" spelled "), a layer above it"; next }
+    if (layer(a) == 2 && layer(b) == 2) print "edge " a " " b " " where " includes " to " (" spelled ")"
+  }' "$work/includes" >"$work/edges"
+if grep -q '^up ' "$work/edges"; then
+  grep '^up ' "$work/edges" | sed 's/^up /check-layers: /'
   status=1
 fi
 
-[ $status = 0 ] && echo "check-layers: $# libraries, no upward call; the feature modules include each other in no cycle"
+# ---- 3. Calls among the feature modules: each object's module, from its name.
+: >"$work/objects"
+declare -A seen=()
+for obj in "${module_objects[@]}"; do
+  [ -n "$obj" ] || continue
+  [ -f "$obj" ] || { echo "check-layers: no object $obj" >&2; exit 2; }
+  if [[ ${obj##*/} =~ ^unity_(.+)_cxx\.cxx\.o(bj)?$ ]]; then
+    module=${BASH_REMATCH[1]}
+  elif [[ $obj == */src/*/* ]]; then
+    rest=${obj##*/src/}
+    module=${rest%%/*}
+  else
+    echo "check-layers: the module of $obj is not in its name (unity_<module>_cxx.cxx.o or .../src/<module>/...)" >&2
+    exit 2
+  fi
+  layer_of "$module"
+  [ -d "$src/$module" ] && [ "$layer" = 2 ] ||
+    { echo "check-layers: $obj belongs to $module, which is no feature module of $src" >&2; exit 2; }
+  printf '%s\t%s\n' "$obj" "$module" >>"$work/objects"
+  seen[$module]=1
+done
+# Every feature module with a source has its objects here, or the check would miss its calls.
+shopt -s globstar nullglob
+for dir in "$src"/*/; do
+  module=${dir%/}
+  module=${module##*/}
+  layer_of "$module"
+  [ "$layer" = 2 ] || continue
+  sources=("$dir"**/*.cpp)
+  [ ${#sources[@]} = 0 ] || [ -n "${seen[$module]:-}" ] ||
+    { echo "check-layers: no object of the feature module $module among MODULE_OBJECTS" >&2; exit 2; }
+done
+cut -f1 "$work/objects" | tr '\n' '\0' | xargs -0 nm -A >"$work/nm-objects" 2>"$work/nm-errors" ||
+  { echo "check-layers: nm cannot read the objects:" >&2; cat "$work/nm-errors" >&2; exit 2; }
+awk -F '\t' '
+  NR == FNR { module[$1] = $2; next }
+  {
+    n = split($0, f, " "); type = f[n - 1]; sym = f[n]
+    obj = $0; sub(/:[^:]*$/, "", obj)
+    # The object as the reader knows it: unity_<module>_cxx.cxx.o, or <module>/<file>.o.
+    m = module[obj]; base = obj; sub(/.*\//, "", base)
+    if (base !~ /^unity_/) { base = obj; sub(/.*\/src\//, "", base) }
+    if (type == "U") need[m " " base " " sym] = 1
+    else if (type ~ /^[TDBRGSCi]$/ && !(sym in home)) home[sym] = m
+  }
+  END {
+    for (k in need) {
+      split(k, f, " ")
+      if ((f[3] in home) && home[f[3]] != f[1]) print "edge " f[1] " " home[f[3]] " " f[2] " calls " f[3]
+    }
+  }' "$work/objects" "$work/nm-objects" | c++filt | sort -u >>"$work/edges"
+
+# A cycle among the feature modules, includes and calls together.
+grep '^edge ' "$work/edges" | cut -d' ' -f2,3 | sort -u >"$work/pairs" || true
+if ! tsort "$work/pairs" >/dev/null 2>"$work/loop" || [ -s "$work/loop" ]; then
+  echo "check-layers: the feature modules use each other in a cycle:"
+  loop=$(sed -n 's/^tsort: \([^ :]*\)$/\1/p' "$work/loop" | sort -u | tr '\n' ' ')
+  awk -v loop="$loop" '
+    BEGIN { n = split(loop, m, " "); for (i = 1; i <= n; ++i) in_loop[m[i]] = 1 }
+    $1 == "edge" && ($2 in in_loop) && ($3 in in_loop) && !(($2 " " $3) in shown) {
+      shown[$2 " " $3] = 1
+      line = $0; sub(/^edge [^ ]+ [^ ]+ /, "", line)
+      print "  " $2 " uses " $3 ": " line
+    }' "$work/edges"
+  status=1
+fi
+
+[ $status = 0 ] && echo "check-layers: $# libraries, no upward call or include; the feature modules use each other in no cycle"
 exit $status

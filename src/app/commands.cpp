@@ -9,7 +9,7 @@
 
 namespace vantrel {
 
-const CommandRecord& Command(FunctionId id) { return (*Hooks().commands)[static_cast<std::size_t>(id)]; }
+const CommandRecord& Command(FunctionId id) { return CommandRecords()[static_cast<std::size_t>(id)]; }
 
 const CommandRecord* FindCommand(const HeldFunction& function) {
     const std::optional<FunctionId> id = function.Id();

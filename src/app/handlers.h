@@ -27,6 +27,12 @@ struct ServiceHooks {
 // The hooks of this program, set once by InstallHooks.
 ServiceHooks& Hooks();
 
+// The command records, in the order of FunctionId.
+// Each reader of a hook below ends the program at once, with a line on the standard error
+// that names InstallHooks, when the hook was never installed: a main() that forgot to call it
+// fails on its first event and says why, rather than calling through a null pointer.
+const std::array<CommandRecord, kFunctionCount>& CommandRecords();
+
 // Snap to Point on the point clicked.
 void RunSnapToPoint(Vary& v);
 // Runs the snap armed in the snap box (v.frm.snapbox), testing the seven in their order.

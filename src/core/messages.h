@@ -23,7 +23,4 @@ inline constexpr const char* kMsgUndoMemoryFull =
 // Entity state words the repaint and the zooms look for.
 inline constexpr const char* kItalic = "Italic";
 
-// Layer state word of a hidden layer.
-inline constexpr const char* kLayerHidden = "Off:";
-
 }  // namespace vantrel

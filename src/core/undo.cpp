@@ -19,7 +19,7 @@ void MarkJournal(Vary& v) {
 EntStateCode RevivedState(const Vary& v, int slot) {
     const int layer = v.ent.EntLayer[slot];
     if (layer >= 0 && layer < static_cast<int>(v.LayerState.size()) &&
-        v.LayerState[layer] == kLayerHidden)
+        v.LayerState[layer] == kLayerOffText)
         return EntStateCode::Off;
     return EntStateCode::On;
 }

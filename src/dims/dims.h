@@ -73,6 +73,12 @@ void ToleranceThirtySecondClick(Vary& v);
 void ToleranceSixtyFourthClick(Vary& v);
 void ArrowSizeClick(Vary& v);
 
+// Where the keyboard focus goes after a setting of the Dimensions, Text and pen menus: back
+// into the entry box, with the caret after its text, while the user is typing there ("Text
+// Edit", "Place Text" at step 1, "Leader" at step 0), else to the drawing area. The size
+// input boxes (AskSize) hand the focus back by a rule of their own.
+void ReturnFocus(Vary& v);
+
 // A size asked for in an input box (Arrow Size, and the Text menu's Size): the prompt shows
 // the current value in the current unit; an accepted answer is written into `setting`. The
 // text being placed or edited (the hidden Text1) is left as it was.

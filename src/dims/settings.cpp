@@ -15,17 +15,6 @@ namespace {
 
 using M = MainForm;
 
-// Where the focus goes after a setting: back into the entry box while the user is typing
-// there, else the drawing area.
-void ReturnFocus(Vary& v) {
-    if (IsCurrent(v, FunctionId::TextEdit) ||
-        (IsCurrent(v, FunctionId::PlaceText) && v.CurStep == 1) ||
-        (IsCurrent(v, FunctionId::Leader) && v.CurStep == 0))
-        FocusEntryAtEnd(v);
-    else
-        SetFocus(v, control::kPic1);
-}
-
 struct StyleItem {
     MenuItem MainForm::*item;
     std::int16_t style;
@@ -89,6 +78,15 @@ std::optional<float> Fraction(const std::string& inch) {
 }
 
 }  // namespace
+
+void ReturnFocus(Vary& v) {
+    if (IsCurrent(v, FunctionId::TextEdit) ||
+        (IsCurrent(v, FunctionId::PlaceText) && v.CurStep == 1) ||
+        (IsCurrent(v, FunctionId::Leader) && v.CurStep == 0))
+        FocusEntryAtEnd(v);
+    else
+        SetFocus(v, control::kPic1);
+}
 
 void SlashStyleClick(Vary& v) { StyleClick(v, kStyleItems[0]); }
 void OpenArrowStyleClick(Vary& v) { StyleClick(v, kStyleItems[1]); }
@@ -166,6 +164,8 @@ void AskSize(Vary& v, const std::string& promptStart, const std::string& promptE
     const std::string prompt = promptStart + shown + ":\n\r" + promptEnd;
     const auto answer = v.dialogs->Input(prompt, title, "");
     if (!answer || answer->empty()) {
+        // The size boxes' own rule, not ReturnFocus's: "Place Text" at any step above 0, and
+        // an empty entry box in "Text Edit" sends the focus to the drawing area.
         const bool typing = (IsCurrent(v, FunctionId::PlaceText) && v.CurStep > 0) ||
                             IsCurrent(v, FunctionId::TextEdit) ||
                             (IsCurrent(v, FunctionId::Leader) && v.CurStep == 0);

@@ -349,7 +349,7 @@ void ConvertDxfEntities(DxfStage& st, Surface& pic, double fontScale) {
     const int last = st.EntityCount - 1;
     for (int i = 1; i <= last; ++i)
         if (e.EntState[i] == EntStateCode::On && e.EntLayer[i] >= 0 && e.EntLayer[i] < st.LayerCount)
-            st.LayerUsed[e.EntLayer[i]] = kUsedYes;
+            st.LayerUsed[e.EntLayer[i]] = kLayerUsedText;
     // The blocks that hold a text: a dimension drawn by one of them takes that text, and the
     // text of its own is never measured.
     std::unordered_set<std::string_view> withText;
@@ -453,8 +453,8 @@ void AppendLayerNameRecords(DxfStage& st) {
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
 #endif
-        st.LayerUsed[0] = kUsedNo;
-        st.LayerState[0] = "Wk :";
+        st.LayerUsed[0] = kLayerUnusedText;
+        st.LayerState[0] = kLayerWorkingText;
         st.LayerCount = 1;
     }
     for (int k = 0; k < st.LayerCount && st.EntityCount < kEntitySlots; ++k) {

@@ -47,7 +47,7 @@ std::int32_t DxfColour(std::int32_t n) {
 // ---- The stage ----
 
 DxfStage::DxfStage()
-    : LayerName(kLayerSlots), LayerUsed(kLayerSlots, kUsedNo), LayerState(kLayerSlots, "On :"),
+    : LayerName(kLayerSlots), LayerUsed(kLayerSlots, kLayerUnusedText), LayerState(kLayerSlots, kLayerOnText),
       DxfBlockName(kDxfBlockSlots), DxfBlockBaseX(kDxfBlockSlots), DxfBlockBaseY(kDxfBlockSlots),
       BlockOf(kEntitySlots), TextRoom(kMostDrawingTextBytes) {
     // Every slot of a new drawing names nothing (slot 0 is no entity's). The names are made
@@ -62,8 +62,8 @@ void DxfStage::Reset() {
     EntityCount = 1;
     for (int k = 0; k < LayerCount; ++k) {
         LayerName[k].clear();
-        LayerUsed[k] = kUsedNo;
-        LayerState[k] = "On :";
+        LayerUsed[k] = kLayerUnusedText;
+        LayerState[k] = kLayerOnText;
     }
     LayerCount = 0;
     LayerIndex.clear();
@@ -225,8 +225,8 @@ bool DxfReader::Layer(std::string_view raw, std::int16_t& out) {
     st.TextRoom -= std::min(st.TextRoom, name.size());
     std::int16_t k = st.LayerCount;
     st.LayerName[k] = name;
-    st.LayerUsed[k] = kUsedYes;
-    st.LayerState[k] = k == 0 ? "Wk :" : "On :";
+    st.LayerUsed[k] = kLayerUsedText;
+    st.LayerState[k] = k == 0 ? kLayerWorkingText : kLayerOnText;
     st.LayerIndex.emplace(std::move(name), k);
     st.LayerCount = static_cast<std::int16_t>(k + 1);
     out = k;

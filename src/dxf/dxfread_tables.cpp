@@ -81,9 +81,9 @@ void DxfReader::ReadLayerRecord(Pairs body) {
     }
     std::int16_t n = st.LayerCount;
     std::string text = DxfText(name->value);
-    st.LayerState[n] = layerRecords == 1 ? "Wk :" : "On :";
+    st.LayerState[n] = layerRecords == 1 ? kLayerWorkingText : kLayerOnText;
     st.LayerName[n] = text;
-    st.LayerUsed[n] = kUsedNo;
+    st.LayerUsed[n] = kLayerUnusedText;
     st.LayerIndex.emplace(std::move(text), n);
     st.LayerCount = static_cast<std::int16_t>(n + 1);
 }

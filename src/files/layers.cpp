@@ -52,7 +52,7 @@ void ShowLayerMode(Vary& v, const char* mode) {
 void HideOrDisplayAll(Vary& v, bool hide) {
     v.frm.Label3.Caption = kModeHideDisplay;
     for (int i = 0; i < v.LayerCount; ++i)
-        if (i != v.WorkingLayer) v.LayerState[i] = hide ? kStateOff : kStateOn;
+        if (i != v.WorkingLayer) v.LayerState[i] = hide ? kLayerOffText : kLayerOnText;
     int wk = v.WorkingLayer;
     auto notWorking = [wk](std::int16_t layer) { return layer != wk; };
     if (hide)
@@ -78,7 +78,7 @@ std::string LayerLine(const Vary& v, int layer) {
 }
 
 void MarkLayerUsed(Vary& v, std::int16_t layer) {
-    if (layer >= 0 && static_cast<size_t>(layer) < v.LayerUsed.size()) v.LayerUsed[layer] = kUsedYes;
+    if (layer >= 0 && static_cast<size_t>(layer) < v.LayerUsed.size()) v.LayerUsed[layer] = kLayerUsedText;
 }
 
 void ListLayers(Vary& v) {
@@ -112,11 +112,11 @@ void ResetLayers(Vary& v) {
     v.frm.List1.Items.clear();
     v.WorkingLayer = 1;
     for (int i = 0; i < kDefaultLayerCount; ++i) {
-        v.LayerState[i] = kStateOn;
+        v.LayerState[i] = kLayerOnText;
         v.LayerName[i] = std::to_string(i);
-        v.LayerUsed[i] = kUsedNo;
+        v.LayerUsed[i] = kLayerUnusedText;
     }
-    v.LayerState[1] = kStateWorking;
+    v.LayerState[1] = kLayerWorkingText;
     v.LayerCount = kDefaultLayerCount;
     ListLayers(v);
     ShowWorkingLayer(v);
@@ -194,9 +194,9 @@ void Combo3KeyPress(Vary& v, int key) {
                 v.dialogs->Message(kTooBig);
             } else {
                 int layer = v.LayerCount;
-                v.LayerState[layer] = kStateOn;
+                v.LayerState[layer] = kLayerOnText;
                 v.LayerName[layer] = name;
-                v.LayerUsed[layer] = kUsedNo;
+                v.LayerUsed[layer] = kLayerUnusedText;
                 v.LayerCount += 1;
                 AppendLayerNameRecord(v, layer, name);
                 v.frm.Label3.Caption = kModeSetWorking;
@@ -216,11 +216,11 @@ namespace {
 // Set Working Layer: the layer becomes the working layer, shown again if it was hidden.
 void SetWorkingLayer(Vary& v, int i) {
     int former = v.WorkingLayer;
-    if (InUse(v, former)) v.LayerState[former] = kStateOn;
-    bool shown = v.LayerState[i] == kStateOn;
-    v.LayerState[i] = kStateWorking;
-    RewriteLineState(v, former, kStateOn);
-    RewriteLineState(v, i, kStateWorking);
+    if (InUse(v, former)) v.LayerState[former] = kLayerOnText;
+    bool shown = v.LayerState[i] == kLayerOnText;
+    v.LayerState[i] = kLayerWorkingText;
+    RewriteLineState(v, former, kLayerOnText);
+    RewriteLineState(v, i, kLayerWorkingText);
     v.WorkingLayer = static_cast<std::int16_t>(i);
     ShowWorkingLayer(v);
     if (!shown) {
@@ -241,11 +241,11 @@ void ShowOrHideLayer(Vary& v, int i) {
     auto onLayer = [i](std::int16_t l) { return l == i; };
     const std::initializer_list<EntStateCode> notOut = {EntStateCode::On, EntStateCode::Sel,
                                                         EntStateCode::Off, EntStateCode::Empty};
-    if (v.LayerState[i] == kStateOn) {
-        v.LayerState[i] = kStateOff;
+    if (v.LayerState[i] == kLayerOnText) {
+        v.LayerState[i] = kLayerOffText;
         SetEntityStates(v, onLayer, notOut, EntStateCode::Off);
     } else {
-        v.LayerState[i] = kStateOn;
+        v.LayerState[i] = kLayerOnText;
         SetEntityStates(v, onLayer, notOut, EntStateCode::On);
     }
     ListLayers(v);

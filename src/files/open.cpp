@@ -166,7 +166,7 @@ ReadResult LoadRecords(Vary& v, DrawingRecordStream& in, DrawingRecord& first, P
         if (p != Profile::Startup && r.Tag.empty() && r.Type >= kText) v.ent.EntTag[target] = kRegular;
         const bool nameRecord = r.Type == kLayerNameRecord;
         if (load && !nameRecord) undo.Added(target);
-        v.LayerUsed[v.ent.EntLayer[target]] = kUsedYes;
+        v.LayerUsed[v.ent.EntLayer[target]] = kLayerUsedText;
         if (!(load && nameRecord)) {
             texts.Hold(r, in);
             ++target;

@@ -154,8 +154,8 @@ void RestoreSettingMarks(Vary& v) {
 
 void RebuildLayerTable(Vary& v, int highest) {
     for (int i = 0; i <= highest; ++i) {
-        v.LayerUsed[i] = kUsedNo;
-        v.LayerState[i] = i == v.WorkingLayer ? kStateWorking : kStateOn;
+        v.LayerUsed[i] = kLayerUnusedText;
+        v.LayerState[i] = i == v.WorkingLayer ? kLayerWorkingText : kLayerOnText;
         v.LayerName[i] = std::to_string(i);
     }
     for (int s = 1; s < v.EntityCount; ++s) {
@@ -164,7 +164,7 @@ void RebuildLayerTable(Vary& v, int highest) {
             int layer = NamedLayer(v.ent.EntX1[s]);
             if (layer >= 0) v.LayerName[layer] = v.ent.EntText[s];
         } else if (k <= kAngularDim) {
-            v.LayerUsed[ClampLayer(v.ent.EntLayer[s])] = kUsedYes;
+            v.LayerUsed[ClampLayer(v.ent.EntLayer[s])] = kLayerUsedText;
         }
     }
     v.frm.Label3.Caption = kModeSetWorking;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/shared_texts.h"
+
 namespace vantrel {
 
 constexpr int kLayerSlots = 1000;  // layers 0 .. 999
@@ -29,14 +31,14 @@ inline std::vector<std::string> DefaultLayerNames() {
 }
 
 inline std::vector<std::string> DefaultLayerStates() {
-    std::vector<std::string> states(kLayerSlots, "On :");
-    states[1] = "Wk :";
+    std::vector<std::string> states(kLayerSlots, kLayerOnText);
+    states[1] = kLayerWorkingText;
     return states;
 }
 
 struct FilesState {
     // Layer table: entry i describes layer i. Flag and state are always four characters.
-    std::vector<std::string> LayerUsed = std::vector<std::string>(kLayerSlots, "No :");
+    std::vector<std::string> LayerUsed = std::vector<std::string>(kLayerSlots, kLayerUnusedText);
     std::vector<std::string> LayerState = DefaultLayerStates();
     std::vector<std::string> LayerName = DefaultLayerNames();
     std::int16_t LayerCount = kDefaultLayerCount;  // layers 0 .. LayerCount - 1 are in use

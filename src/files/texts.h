@@ -92,13 +92,6 @@ inline constexpr const char* kModeSelectAssociate = "Select Associate";
 inline constexpr const char* kModeRemoveAssociate = "Remove Associate";
 inline constexpr const char* kModeSaveAssociate = "Save Associate";
 
-// Layer flags and states, four characters each.
-inline constexpr const char* kUsedYes = kLayerUsedText;
-inline constexpr const char* kUsedNo = "No :";
-inline constexpr const char* kStateOn = "On :";
-inline constexpr const char* kStateOff = "Off:";
-inline constexpr const char* kStateWorking = "Wk :";
-
 // Prompts the files module reads.
 inline constexpr const char* kPressF1 = "Press F1 to finish.";
 

@@ -23,7 +23,6 @@ namespace {
 
 constexpr const char* kAll = "All";
 constexpr const char* kLayerPrefix = "Layer:";
-constexpr const char* kLayerUsedYes = kLayerUsedText;
 constexpr const char* kMsgCannotUndo = "Cannot be undone!";
 constexpr const char* kEditPrompt = "Right click drawing area to display edit functions:";
 constexpr const char* kList1 = "List1";
@@ -108,7 +107,7 @@ void ChangeProperties(Vary& v) {
         e.EntType[n] = static_cast<std::int16_t>(kind);
         undo.Added(n);
         const int layer = e.EntLayer[n];
-        if (layer >= 0 && layer < static_cast<int>(v.LayerUsed.size())) v.LayerUsed[layer] = kLayerUsedYes;
+        if (layer >= 0 && layer < static_cast<int>(v.LayerUsed.size())) v.LayerUsed[layer] = kLayerUsedText;
         v.EntityCount = n + 1;
     }
     for (int i = 1; i < v.EntityCount; ++i) {

@@ -10,6 +10,5 @@ inline constexpr const char* kTagEndHatch = "Endhatch";
 
 // The Ortho button's caption when ortho is off.
 inline constexpr const char* kOrthoOff = "Ortho/Off";
-// The indicator of Zoom Window in snaplab.
 
 }  // namespace vantrel::pk

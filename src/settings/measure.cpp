@@ -244,9 +244,9 @@ void MatchPropertiesClick(Vary& v) {
     ShowPenSettings(v);
     v.frm.Label3.Caption = kSetWorkingLayer;
     for (int i = 0; i < v.LayerCount; ++i)
-        if (v.LayerState[i] == "Wk :") v.LayerState[i] = "On :";
+        if (v.LayerState[i] == kLayerWorkingText) v.LayerState[i] = kLayerOnText;
     if (v.WorkingLayer >= 0 && v.WorkingLayer < static_cast<int>(v.LayerState.size()))
-        v.LayerState[v.WorkingLayer] = "Wk :";
+        v.LayerState[v.WorkingLayer] = kLayerWorkingText;
     ListLayers(v);
     ShowWorkingLayer(v);
     SetFocus(v, control::kPic1);

@@ -14,17 +14,6 @@ namespace vantrel {
 
 namespace {
 
-// Where the keyboard focus goes after a Text menu setting: back into the entry box while
-// the user is typing there, else to the drawing area.
-void ReturnFocus(Vary& v) {
-    if (IsCurrent(v, FunctionId::TextEdit) ||
-        (IsCurrent(v, FunctionId::PlaceText) && v.CurStep == 1) ||
-        (IsCurrent(v, FunctionId::Leader) && v.CurStep == 0))
-        FocusEntryAtEnd(v);
-    else
-        SetFocus(v, control::kPic1);
-}
-
 void SetJustify(Vary& v, MenuItem MainForm::*item, std::int16_t justify) {
     for (MenuItem MainForm::*m : {&MainForm::tk7, &MainForm::tk8, &MainForm::tk9})
         (v.frm.*m).Checked = (m == item);

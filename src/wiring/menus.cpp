@@ -68,11 +68,7 @@ void PenItemClick(Vary& v, const PenItem& p) {
     v.frm.setts.Set(v.LineColorName + v.LineStyleName);
     if (p.style) v.CurLineStyle = static_cast<std::int16_t>(p.value);
     else v.CurColor = p.value;
-    if (IsCurrent(v, FunctionId::TextEdit) || (IsCurrent(v, FunctionId::PlaceText) && v.CurStep == 1) ||
-        (IsCurrent(v, FunctionId::Leader) && v.CurStep == 0))
-        FocusEntryAtEnd(v);
-    else
-        SetFocus(v, control::kPic1);
+    ReturnFocus(v);
 }
 
 void UnitItemClick(Vary& v, const UnitItem& u) {

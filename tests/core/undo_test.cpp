@@ -177,7 +177,7 @@ TEST(Undo, RevivedEntityOnAHiddenLayerStaysHidden) {
         LogUndo(v, s, v.NextUndoGroup, Out);
     }
     CloseGroup(v);
-    v.LayerState[3] = kLayerHidden;
+    v.LayerState[3] = kLayerOffText;
     UndoClick(v);
     EXPECT_EQ(v.ent.EntState[a], Off);
     EXPECT_EQ(v.ent.EntState[b], On);
@@ -191,7 +191,7 @@ TEST(Undo, RedoOfWorkOnALayerHiddenSinceBringsItBackHidden) {
     const int a = LinesCommand(v, 1);
     UndoClick(v);
     ASSERT_EQ(v.ent.EntState[a], Out);
-    v.LayerState[3] = kLayerHidden;
+    v.LayerState[3] = kLayerOffText;
     RedoClick(v);
     EXPECT_EQ(v.ent.EntState[a], Off) << "not shown while its layer is hidden";
     EXPECT_EQ(v.UndoState[v.UndoCount - 1], On);

@@ -246,6 +246,41 @@ TEST_F(PlaceHatch, GridHasOneSpareColumnAndRowOnTheLowSides) {
                          {0, -10}, {10, -10}, {-10, 0}, {0, 0}, {10, 0}, {-10, 10}, {0, 10}, {10, 10}}));
 }
 
+// The cell walk keeps every cell that a scan run meets: for a rectangle of c by r cells from
+// its first point, every cell of its (c + 1) by (r + 1) grid but the spare one at the low
+// corner. The cell table holds kHatchTableRows cells: a rectangle that needs them all is
+// filled (one dot in each cell inside), and one that needs a single cell more is refused by
+// the walk itself, with nothing kept, before a cell past the table's end is written.
+TEST_F(PlaceHatch, TheCellTableFillsToItsLastRowAndOneCellMoreIsRefused) {
+    Row("Dot", kPoint, 5, 5, 0, 0, 10, 10);
+    struct Case {
+        int columns, rows;
+        bool fits;
+    } cases[] = {
+        {13, 2142, true},   // 14 * 2143 - 1 cells
+        {218, 136, false},  // 219 * 137 - 1 cells
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.columns << " by " << c.rows << " cells");
+        ASSERT_EQ((c.columns + 1) * (c.rows + 1) - 1, kHatchTableRows + (c.fits ? 0 : 1));
+        Choose("Dot");
+        dialogs.messages.clear();
+        const int first = h.EntityCount;
+        const float right = 10.0f * c.columns, bottom = 10.0f * c.rows;
+        Boundary({{0, 0}, {right, 0}, {right, bottom}, {0, bottom}});
+        EXPECT_EQ(h.CurStep, 0);
+        if (c.fits) {
+            EXPECT_TRUE(dialogs.messages.empty());
+            EXPECT_EQ(h.CellCount, kHatchTableRows - 1);
+            EXPECT_EQ(h.EntityCount - first, c.columns * c.rows);
+        } else {
+            EXPECT_EQ(dialogs.messages, std::vector<std::string>{"Operation is too big for memory!"});
+            EXPECT_EQ(h.CellCount, -1) << "the walk keeps no cell of a grid it refuses";
+            EXPECT_EQ(h.EntityCount, first);
+        }
+    }
+}
+
 TEST_F(PlaceHatch, TooFewSegmentsDropTheBoundaryAndF1AtTheFirstPointWaits) {
     Row("Rule", kLine, 0, 5, 10, 5, 10, 10);
     Choose("Rule");

@@ -1,0 +1,244 @@
+#!/usr/bin/env bash
+# The layers check (scripts/check-layers.sh) on a small tree of its own: clean, it passes;
+# with each fault planted it fails and names the fault; given objects it cannot place, it
+# stops with status 2. The tree has the program's layers in miniature (core, app, two
+# feature modules files and pick, pick using files, and the wiring above them), compiled with
+# the build's compiler into objects named as a unity build and as a file-by-file build name
+# them. Every include spelling planted is first compiled, to show that the compiler takes it.
+# Usage: check_layers_test.sh path/to/check-layers.sh C++-COMPILER
+set -uo pipefail
+check=${1:?usage: check_layers_test.sh CHECK_SCRIPT CXX}
+cxx=${2:?usage: check_layers_test.sh CHECK_SCRIPT CXX}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+status=0
+
+# ---- The clean tree.
+clean="$work/clean"
+put() { mkdir -p "$(dirname "$clean/src/$1")"; cat >"$clean/src/$1"; }
+put core/geometry.h <<'EOF'
+#pragma once
+namespace v { int Core(); }
+EOF
+put core/geometry.cpp <<'EOF'
+#include "core/geometry.h"
+namespace v { int Core() { return 1; } }
+EOF
+put core/vary.h <<'EOF'
+#pragma once
+// The one include of a module above core that the layers allow: the module state records.
+#include "pick/state.h"
+EOF
+put pick/state.h <<'EOF'
+#pragma once
+namespace v { struct PickState { int picked = 0; }; }
+EOF
+put app/zoom.h <<'EOF'
+#pragma once
+namespace v { int Zoom(); }
+EOF
+put app/zoom.cpp <<'EOF'
+#include "app/zoom.h"
+#include "./zoom.h"
+#include "core/geometry.h"
+#include "core/vary.h"
+namespace v { int Zoom() { return Core() + PickState{}.picked; } }
+EOF
+put files/files.h <<'EOF'
+#pragma once
+namespace v { int Files(); }
+EOF
+put files/layers.cpp <<'EOF'
+#include "files/files.h"
+#include "core/geometry.h"
+namespace v { int Files() { return Core(); } }
+EOF
+put pick/names.h <<'EOF'
+#pragma once
+namespace v::pk { inline constexpr int kNames = 2; }
+EOF
+put pick/pick.h <<'EOF'
+#pragma once
+namespace v { int WindowClick(); int Snap(); }
+EOF
+put pick/window.cpp <<'EOF'
+#include "pick/pick.h"
+#include "names.h"
+#include "files/files.h"
+namespace v { int WindowClick() { return Files() + pk::kNames + Snap(); } }
+EOF
+put pick/snaps.cpp <<'EOF'
+#include "pick/pick.h"
+namespace v { int Snap() { return 3; } }
+EOF
+put wiring/hooks.cpp <<'EOF'
+#include "app/zoom.h"
+#include "pick/pick.h"
+namespace v { int Hooks() { return WindowClick() + Zoom(); } }
+EOF
+
+fail() {
+  echo "FAILED: $1" >&2
+  status=1
+}
+
+# Compiles module $3 of tree $1 into objects, named as a unity build names them (one per
+# feature module) or as a file-by-file build does ($2: unity or file).
+compile() {
+  local t=$1 mode=$2 m=$3 f dir
+  local o="$t/build/CMakeFiles/vantrel_features.dir"
+  case $m in
+    files|pick) dir=$o/src/$m ;;
+    *) dir=$t/build/CMakeFiles/$m.dir/src/$m ;;
+  esac
+  rm -rf "$dir" "$o/Unity/unity_${m}_cxx.cxx.o"
+  if [ "$mode" = unity ] && [ "$dir" = "$o/src/$m" ]; then
+    mkdir -p "$o/Unity"
+    for f in "$t/src/$m"/*.cpp; do echo "#include \"$f\""; done >"$o/Unity/unity_${m}_cxx.cxx"
+    "$cxx" -std=c++20 -I "$t/src" -c -x c++ "$o/Unity/unity_${m}_cxx.cxx" -o "$o/Unity/unity_${m}_cxx.cxx.o"
+  else
+    mkdir -p "$dir"
+    for f in "$t/src/$m"/*.cpp; do
+      "$cxx" -std=c++20 -I "$t/src" -c "$f" -o "$dir/${f##*/}.o" || return 1
+    done
+  fi
+}
+
+# The layers' libraries of tree $1, the feature modules in one as in the program, and the
+# list of the feature modules' objects.
+archive() {
+  local t=$1 m
+  mkdir -p "$t/build/lib"
+  rm -f "$t/build/lib"/*.a
+  for m in core app wiring; do ar rcs "$t/build/lib/$m.a" $(find "$t/build/CMakeFiles/$m.dir" -name '*.o'); done
+  find "$t/build/CMakeFiles/vantrel_features.dir" -name '*.o' | sort >"$t/build/objects.txt"
+  ar rcs "$t/build/lib/features.a" $(cat "$t/build/objects.txt")
+}
+
+# The services' and the wiring's objects, the same in every mode, compiled once into the
+# clean tree; then a tree built from it in the mode $1 (unity or file), at $work/$1.
+for m in core app wiring; do compile "$clean" file $m || fail "the tree does not build ($m)"; done
+prepare() {
+  local t="$work/$1" m
+  cp -r "$clean" "$t"
+  for m in files pick; do compile "$t" "$1" $m || return 1; done
+  archive "$t"
+}
+
+# Runs the check on tree $2 and expects the status $3 and each of the texts that follow in
+# its output ($1 names the case). MODULE_OBJECTS are the tree's own unless $objects is set.
+expect() {
+  local what=$1 t=$2 want=$3 out rc text list
+  shift 3
+  list=${objects:-$(tr '\n' ';' <"$t/build/objects.txt")}
+  out=$(bash "$check" "$t/src" "$list" "$t/build/lib/core.a" "$t/build/lib/app.a" \
+        "$t/build/lib/features.a" "$t/build/lib/wiring.a" 2>&1)
+  rc=$?
+  if [ "$rc" != "$want" ]; then
+    fail "$what: status $rc, not $want; the output:"
+    printf '%s\n' "$out" | sed 's/^/    /' >&2
+    return
+  fi
+  for text in "$@"; do
+    [[ $out == *"$text"* ]] && continue
+    fail "$what: no \"$text\" in the output:"
+    printf '%s\n' "$out" | sed 's/^/    /' >&2
+  done
+}
+
+# Replaces file $2 of tree $1 with the standard input, keeping the clean file and the clean
+# build aside; restore puts them back.
+plant() {
+  cp "$1/src/$2" "$1/src/$2.clean"
+  cp -r "$1/build" "$1/build.clean"
+  cat >"$1/src/$2"
+}
+restore() {
+  mv "$1/src/$2.clean" "$1/src/$2"
+  rm -rf "$1/build"
+  mv "$1/build.clean" "$1/build"
+}
+
+for mode in unity file; do
+  t="$work/$mode"
+  prepare $mode || { fail "the tree does not build ($mode)"; continue; }
+  expect "clean tree ($mode)" "$t" 0 "no upward call or include"
+
+  # A feature module calls a procedure of one that uses it, declared where it is called:
+  # the includes show nothing, the objects do.
+  plant "$t" files/layers.cpp <<'EOF'
+#include "files/files.h"
+#include "core/geometry.h"
+namespace v {
+int WindowClick();
+int Files() { return Core() + WindowClick(); }
+}
+EOF
+  { compile "$t" $mode files && archive "$t"; } || fail "call cycle ($mode): does not build"
+  expect "call cycle ($mode)" "$t" 1 "the feature modules use each other in a cycle" \
+    "files uses pick: " "calls v::WindowClick()"
+  restore "$t" files/layers.cpp
+done
+
+# The core calls a service at link time, with no include at all.
+t="$work/unity"
+plant "$t" core/geometry.cpp <<'EOF'
+#include "core/geometry.h"
+namespace v {
+int Zoom();
+int Core() { return Zoom(); }
+}
+EOF
+{ compile "$t" unity core && archive "$t"; } || fail "upward call: does not build"
+expect "upward call at link time" "$t" 1 "calls up into app.a: v::Zoom()"
+restore "$t" core/geometry.cpp
+
+# Includes from the services into a feature module, in every spelling the compiler takes,
+# one file each (the compiler reads them all first); and the other include faults, all in
+# one tree, each expected by its own words.
+t="$work/unity"
+spellings=(
+  '#include "../pick/names.h"'
+  '#include "./../pick/names.h"'
+  '#include "../../src/pick/names.h"'
+  '#include "../app/../pick/names.h"'
+  '#include <pick/names.h>'
+  "#include \"$t/src/pick/names.h\""
+  '  #  include "../pick/names.h"'
+  '%:include "../pick/names.h"'
+  '#/* a comment */include /* and another */ "../pick/names.h"'
+  $'#include \\\n"../pick/names.h"'
+)
+wants=()
+for i in "${!spellings[@]}"; do
+  printf '%s\nnamespace v { int Names%d() { return pk::kNames; } }\n' "${spellings[i]}" "$i" >"$t/src/app/names$i.cpp"
+  wants+=("app/names$i.cpp:1 includes pick/names.h")
+done
+# A file that is a macro cannot be resolved: refused.
+printf '#define NAMES "../pick/names.h"\n#include NAMES\nnamespace v { int Named() { return pk::kNames; } }\n' \
+  >"$t/src/app/named.cpp"
+wants+=("app/named.cpp:2: an include whose file the check cannot read (NAMES)")
+"$cxx" -std=c++20 -I "$t/src" -fsyntax-only "$t/src/app"/name*.cpp || fail "the compiler refuses a spelling"
+# Headers are read as the sources are.
+printf '#pragma once\n#include "../pick/names.h"\n' >"$t/src/app/names.h"
+wants+=("app/names.h:2 includes pick/names.h")
+# A file directly in the source folder belongs to no layer.
+printf '#pragma once\n' >"$t/src/loose.h"
+wants+=("loose.h lies directly in the source folder")
+# Two feature modules include each other, with "../".
+printf '#include "../pick/names.h"\nnamespace v { int Listed() { return pk::kNames; } }\n' >"$t/src/files/listed.cpp"
+wants+=("the feature modules use each other in a cycle"
+        "files uses pick: files/listed.cpp:1 includes pick/names.h (\"../pick/names.h\")")
+expect "includes" "$t" 1 "${wants[@]}"
+rm "$t/src/app"/name*.cpp "$t/src/app/names.h" "$t/src/loose.h" "$t/src/files/listed.cpp"
+
+# Objects the check cannot place stop it, rather than let it pass with calls unseen.
+t="$work/file"
+objects=$(grep /src/files/ "$t/build/objects.txt" | tr '\n' ';') \
+  expect "a feature module without objects" "$t" 2 "no object of the feature module pick"
+cp "$t/build/lib/core.a" "$t/build/somewhere.o"
+objects="$(tr '\n' ';' <"$t/build/objects.txt")$t/build/somewhere.o" \
+  expect "an object of no module" "$t" 2 "the module of $t/build/somewhere.o is not in its name"
+
+[ $status = 0 ] && echo "check_layers_test: every planted fault found"
+exit $status
