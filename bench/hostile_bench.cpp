@@ -356,17 +356,16 @@ BENCHMARK(BM_OpenHostileFileOf1GB)
 //   DXF, 1 GB of 0 ENDSEC                          0.009 s            49 MB   refused, the drawing kept
 //   DXF, 1 GB of one LINE record repeated          0.11 to 0.14 s     62 MB   80,000 lines kept
 //   vxset.db of 1 GB at start-up                   0.26 to 0.44 s     49 MB   defaults, and said so
-// The files of many long texts (Release with debug information, 8 cores at a load of 10 to 13;
-// offscreen / xcb under Xvfb). Before the surfaces drew only the part of a long text over the
-// picture, Qt shaped and drew every character of each text, and measured each whole: the 1,600
-// MTEXTs took 24.9 s and 260 MB offscreen. Now, with the readers not yet bounding the text a
-// drawing holds altogether (every text is kept):
-//   DXF, 1,600 MTEXTs of 65,503 characters         1.1 to 1.6 s / 1.1 to 1.4 s     158 / 161 MB
-//   DXF, 1 GB of such MTEXTs (16,384 kept)         12 to 14 s / 11 to 16 s         1,084 / 1,087 MB
-//   .vx9, 1 GB of text records (5,458 kept)        7.1 to 7.9 s / 10.5 to 14.3 s   1,084 / 1,087 MB
-// where the time and memory of the files of 1 GB are the reading and keeping of 1 GB of text,
-// which the readers' bound of 32 MiB of text in a drawing ends; a file of 512 of the MTEXTs
-// (what that bound keeps) takes 0.24 to 0.28 s / 0.24 to 0.34 s and 90 / 93 MB.
+// The files of many long texts. Before, Qt shaped and drew every character of each text and
+// measured each whole, and the readers kept every text: the 1,600 MTEXTs took 24.9 s and
+// 260 MB offscreen, the files of 1 GB 7 to 16 s and 1,084 MB. Now the surfaces lay out a long
+// text by its characters' advances and draw only the part over the picture, and the readers
+// keep at most 32 MiB of text in a drawing (and say what they cut or left out). Release with
+// debug information, one core each (taskset), 8 cores at a load of 7 to 9; offscreen / xcb
+// under Xvfb:
+//   DXF, 1,600 MTEXTs of 65,503 characters         0.35 to 0.89 s / 0.40 to 0.79 s   90 / 94 MB   513 texts kept, and said so
+//   DXF, 1 GB of such MTEXTs                       0.60 to 0.80 s / 0.67 to 1.17 s   90 / 94 MB   513 texts kept, and said so
+//   .vx9, 1 GB of text records (5,458 kept)        0.82 to 1.25 s / 1.16 to 1.30 s   92 / 96 MB   texts past 32 MiB cut to 64 characters, and said so
 
 QApplication& App() {
     static int argc = 1;
