@@ -339,7 +339,8 @@ BENCHMARK(BM_OpenHostileFileOf1GB)
 // program with a settings file (vxset.db) of 1 GB; Open DXF of 1,600 MTEXTs of 65,503
 // characters each (105 MB, no width: no wrapping), and of 1 GB of such MTEXTs; Open Drawing of
 // a drawing file of 1 GB of text records whose text, font name and tag are each 65,535 bytes
-// (5,458 records). Each long text begins with its number, so that no two are alike. The label
+// (5,458 records); Open DXF and Open Drawing of 79,000 texts of 20, 64 or 400 characters (the
+// second argument). Each long text begins with its number, so that no two are alike. The label
 // ends with the Qt platform the window ran on: offscreen, or xcb under an X server (run the
 // bench under xvfb-run with QT_QPA_PLATFORM=xcb). "peak_mb" is the peak resident memory of
 // the whole process during the act (set back just before it), "kept" the entities of the
@@ -366,6 +367,13 @@ BENCHMARK(BM_OpenHostileFileOf1GB)
 //   DXF, 1,600 MTEXTs of 65,503 characters         0.35 to 0.89 s / 0.40 to 0.79 s   90 / 94 MB   513 texts kept, and said so
 //   DXF, 1 GB of such MTEXTs                       0.60 to 0.80 s / 0.67 to 1.17 s   90 / 94 MB   513 texts kept, and said so
 //   .vx9, 1 GB of text records (5,458 kept)        0.82 to 1.25 s / 1.16 to 1.30 s   92 / 96 MB   texts past 32 MiB cut to 64 characters, and said so
+// A full drawing of texts each within that bound (79,000 texts of 20, 64 or 400 characters in a
+// grid, all in the fitted view): with texts of up to 4,096 characters shaped whole by Qt, the
+// 400-character ones took 15.9 s (DXF) and 12.1 s (.vx9); laid out by their characters from 64
+// on, one core each, offscreen / xcb:
+//   DXF / .vx9, 79,000 texts of 20 characters      0.64 / 0.64 s  ;  0.76 / 0.83 s
+//   DXF / .vx9, 79,000 texts of 64 characters      1.41 / 1.13 s  ;  1.61 / 1.43 s
+//   DXF / .vx9, 79,000 texts of 400 characters     0.39 / 0.41 s  ;  0.43 / 0.66 s
 
 QApplication& App() {
     static int argc = 1;
@@ -400,7 +408,7 @@ struct Window {
 
 enum WindowFile {
     kArcDxf1e20, kArcDxf1e39, kArcDxf1e308, kArcVx9, kMText, kDxfEndsOf1GB, kDxfLinesOf1GB, kSettingsOf1GB,
-    kLongMTexts, kLongMTextsOf1GB, kLongTextRecordsOf1GB
+    kLongMTexts, kLongMTextsOf1GB, kLongTextRecordsOf1GB, kManyTextsDxf, kManyTextRecords
 };
 
 // A text of `chars` characters, words and spaces, that begins with its number so that no two
@@ -449,6 +457,40 @@ void WriteLongTextRecords(const std::string& path, std::uintmax_t bytes) {
         t.Text = LongText(k, 65535);
         t.Font = std::string(65535, 'F');
         t.Tag = std::string(65535, 'T');
+        put(t);
+    }
+}
+
+// 79,000 texts of `chars` characters (as the case's second argument gives) in a grid of 280
+// columns: 31.6 MB of text at 400 characters, all of it under the readers' bound, so every text
+// is kept and the whole drawing is in the fitted view.
+constexpr int kManyTexts = 79000, kManyTextColumns = 280;
+
+void WriteManyTextsDxf(const std::string& path, std::size_t chars) {
+    std::ofstream out(path, std::ios::binary);
+    out << "0\nSECTION\n2\nENTITIES\n";
+    for (int k = 0; k < kManyTexts; ++k)
+        out << "0\nTEXT\n8\n0\n10\n" << 250 * (k % kManyTextColumns) << "\n20\n" << -2 * (k / kManyTextColumns)
+            << "\n40\n1\n1\n" << LongText(k, chars) << "\n";
+    out << "0\nENDSEC\n0\nEOF\n";
+}
+
+void WriteManyTextRecords(const std::string& path, std::size_t chars) {
+    std::ofstream out(path, std::ios::binary);
+    auto put = [&](const DrawingRecord& r) {
+        ByteWriter w;
+        WriteDrawingRecord(w, r);
+        out.write(reinterpret_cast<const char*>(w.Bytes().data()), static_cast<std::streamsize>(w.Bytes().size()));
+    };
+    put(test::DrawingHeader(static_cast<float>(kManyTexts + 1)));
+    for (int k = 0; k < kManyTexts; ++k) {
+        DrawingRecord t;
+        t.X1 = static_cast<float>(3000 * (k % kManyTextColumns)), t.Y1 = static_cast<float>(24 * (k / kManyTextColumns));
+        t.X2 = 12;
+        t.Color = 0xFFFFFF, t.Type = kText;
+        t.Text = LongText(k, chars);
+        t.Font = "Times New Roman";
+        t.Tag = "Regular";
         put(t);
     }
 }
@@ -535,6 +577,16 @@ void BM_HostileFileInTheWindow(benchmark::State& state) {
             WriteLongTextRecords(path, kHostileSize);
             label = ".vx9: 1 GB of text records, text, font and tag of 65,535 bytes";
             break;
+        case kManyTextsDxf:
+            WriteManyTextsDxf(path, static_cast<std::size_t>(state.range(1)));
+            label = "DXF: 79,000 TEXTs of " + std::to_string(state.range(1)) + " characters";
+            break;
+        case kManyTextRecords:
+            path = dir + "/hostile.vx9";
+            menu = "fil4";
+            WriteManyTextRecords(path, static_cast<std::size_t>(state.range(1)));
+            label = ".vx9: 79,000 texts of " + std::to_string(state.range(1)) + " characters";
+            break;
     }
     label += " [" + App().platformName().toStdString() + "]";
     state.SetLabel(label);
@@ -567,7 +619,8 @@ void BM_HostileFileInTheWindow(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_HostileFileInTheWindow)
-    ->DenseRange(kArcDxf1e20, kLongTextRecordsOf1GB)
+    ->ArgsProduct({benchmark::CreateDenseRange(kArcDxf1e20, kLongTextRecordsOf1GB, 1), {0}})
+    ->ArgsProduct({{kManyTextsDxf, kManyTextRecords}, {20, 64, 400}})
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
