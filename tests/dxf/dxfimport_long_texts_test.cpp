@@ -111,6 +111,39 @@ TEST_F(DxfLongTexts, LongTextsUnderTheCutComeInWholeWithoutAWord) {
     }
 }
 
+// A dimension whose block holds no text takes its own (group 1, "<>" standing for the
+// measured value): however long that text is, or becomes, it is cut at the most characters a
+// stored text holds, with the message, and what follows comes in.
+TEST_F(DxfLongTexts, ADimensionsOwnLongTextIsCutLikeEveryText) {
+    auto file = [](const std::string& text, bool crlf) {
+        std::string dxf = "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\n*D1\n0\nLINE\n11\n1\n0\nENDBLK\n0\nENDSEC\n"
+                          "0\nSECTION\n2\nENTITIES\n0\nDIMENSION\n2\n*D1\n10\n10\n20\n3\n13\n0\n23\n0\n"
+                          "14\n10\n24\n0\n42\n10.5\n1\n" + text + "\n0\nLINE\n8\nAFTER\n11\n1\n0\nENDSEC\n0\nEOF\n";
+        if (!crlf) return dxf;
+        std::string out;
+        for (char c : dxf) out += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        return out;
+    };
+    struct Case {
+        const char* what;
+        std::string text, want;
+    } cases[] = {
+        {"65,537 characters", std::string(65536, 'z') + "K", std::string(65535, 'z')},
+        {"two-byte characters past the cut", std::string(65534, 'a') + Repeat(kZhe, 3), std::string(65534, 'a') + kZhe},
+        {"measured values making it longer", Repeat("<>", 20000), Repeat("10.5", 16383) + "10."},
+    };
+    for (const Case& c : cases)
+        for (bool crlf : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (crlf ? ", CR LF" : ""));
+            ASSERT_TRUE(OpenText(file(c.text, crlf), true)) << Messages();
+            const std::vector<int> dims = Live(kOrthoDim);
+            ASSERT_EQ(dims.size(), 1u);
+            EXPECT_TRUE(v.ent.EntText[dims.front()] == c.want) << v.ent.EntText[dims.front()].size();
+            EXPECT_EQ(Live(kLine, "AFTER").size(), 1u);
+            EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{kTextCut});
+        }
+}
+
 // The reader holds a record's texts up to its bound and passes over the rest, from a file read
 // in pieces smaller than a line as from a text in memory: the value cut before a character
 // of UTF-8 it would split, the pieces after the bound left out, the next record read.
