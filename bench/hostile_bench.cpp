@@ -367,6 +367,11 @@ BENCHMARK(BM_OpenHostileFileOf1GB)
 // where the time and memory of the files of 1 GB are the reading and keeping of 1 GB of text,
 // which the readers' bound of 32 MiB of text in a drawing ends; a file of 512 of the MTEXTs
 // (what that bound keeps) takes 0.24 to 0.28 s / 0.24 to 0.34 s and 90 / 93 MB.
+// With the readers' bound (RelWithDebInfo, 8 cores at a load of 10; offscreen / xcb under
+// Xvfb, one run each):
+//   DXF, 1,600 MTEXTs of 65,503 characters         0.75 s / 1.00 s   91 / 94 MB   514 kept, said so
+//   DXF, 1 GB of such MTEXTs                       0.74 s / 0.52 s   91 / 94 MB   514 kept, said so
+//   .vx9, 1 GB of text records                     0.69 s / 0.87 s   93 / 96 MB   5,458 kept, cut, said so
 
 QApplication& App() {
     static int argc = 1;
