@@ -45,6 +45,7 @@ void DxfReader::ReadDimension(Pairs body) {
     info.hasMiddle = middleX && middleY;
     info.middleX = d.mx, info.middleY = d.my;
     DimensionText(d, info);
+    if (CutToStoredText(info.text)) st.TextCut = true;
     // Its text takes room among the drawing's texts; without room the dimension has none.
     if (!info.text.empty() && !st.RoomForText(info.text, st.Font.size() + st.FontStyle.size())) info.text.clear();
     st.DimensionInfo.push_back(std::move(info));
@@ -128,10 +129,21 @@ void DxfReader::DimensionText(const DimensionRecord& d, DxfDimensionInfo& info) 
     if (d.hasText && !d.text.empty() && d.text != " ") {
         std::vector<std::string> lines;
         MTextParagraphs(DxfText(d.text), lines);
-        std::string t = lines.empty() ? std::string() : lines.front();
-        for (std::size_t at = t.find("<>"); at != std::string::npos; at = t.find("<>", at))
-            t.replace(at, 2, measure), at += std::strlen(measure);
-        info.text = t;
+        const std::string t = lines.empty() ? std::string() : lines.front();
+        // Copied once over, each "<>" replaced as it comes; the copy stops once it holds more
+        // characters than a stored text does (no character takes over 4 bytes), since the
+        // text is cut there.
+        std::string out;
+        for (std::size_t from = 0; from < t.size() && out.size() <= 4 * kMostTextChars;) {
+            const std::size_t at = t.find("<>", from);
+            if (at == std::string::npos) {
+                out.append(t, from);
+                break;
+            }
+            out.append(t, from, at - from).append(measure);
+            from = at + 2;
+        }
+        info.text = std::move(out);
     } else if (!d.hasText || d.text.empty()) {
         info.text = measure;
     }

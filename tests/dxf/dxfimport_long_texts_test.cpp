@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -67,33 +68,61 @@ protected:
 
 // ---- A text of any length ----
 
+// The same files with CR LF line ends, as written on Windows, read from the disk.
+std::string WithCrLf(const std::string& file, const std::filesystem::path& dir) {
+    std::ifstream in(std::string(VANTREL_TEST_DATA) + "/dxfin/" + file, std::ios::binary);
+    const std::string lf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string crlf;
+    crlf.reserve(lf.size() + lf.size() / 8);
+    for (char c : lf) {
+        if (c == '\n') crlf += '\r';
+        crlf += c;
+    }
+    const std::string path = (dir / file).string();
+    std::ofstream(path, std::ios::binary) << crlf;
+    return path;
+}
+
 TEST_F(DxfLongTexts, LongTextsAreCutAtTheMostCharactersAndTheRestOfTheFileComesIn) {
     const std::string ascii = std::string(65534, 'x') + "Y";
+    const auto dir = std::filesystem::temp_directory_path() / ("vantrel-dxf-crlf-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
     for (const char* file : {"long_texts_r12.dxf", "long_texts_r2000.dxf"}) {
-        const bool r2000 = std::string(file).find("r2000") != std::string::npos;
-        for (bool dimensions : {false, true}) {
-            SCOPED_TRACE(std::string(file) + (dimensions ? ", Dimensions" : ", No Dimensions"));
-            ASSERT_TRUE(Open(file, dimensions)) << Messages();
-            EXPECT_EQ(Texts("ASCII"), std::vector<std::string>{ascii});
-            // 80,000 bytes, under the cut: whole.
-            EXPECT_EQ(Texts("CYRILLIC"), std::vector<std::string>{Repeat(kZhe, 40000)});
-            // Cut after 65,535 characters, not after 65,535 bytes.
-            EXPECT_EQ(Texts("EDGE"), std::vector<std::string>{std::string(65534, 'a') + kZhe});
-            EXPECT_EQ(Texts("ATTRIB"), std::vector<std::string>{std::string(65534, 'y') + "Q"});
-            if (r2000) {
-                EXPECT_EQ(Texts("MTEXT"), std::vector<std::string>{std::string(65534, 'm') + "X"});
-                EXPECT_EQ(Texts("MCYRILLIC"), std::vector<std::string>{Repeat(kZhe, 40000)});
+        for (bool crlf : {false, true}) {
+            const bool r2000 = std::string(file).find("r2000") != std::string::npos;
+            const std::string copy = crlf ? WithCrLf(file, dir) : std::string();
+            for (bool dimensions : {false, true}) {
+                SCOPED_TRACE(std::string(file) + (crlf ? ", CR LF" : "") +
+                             (dimensions ? ", Dimensions" : ", No Dimensions"));
+                if (crlf) {
+                    v.frm.dxfloset.Caption = dimensions ? "Dimensions" : "No Dimensions";
+                    p.dialogs.messages.clear();
+                    ASSERT_TRUE(OpenDxf(v, copy)) << Messages();
+                } else {
+                    ASSERT_TRUE(Open(file, dimensions)) << Messages();
+                }
+                EXPECT_EQ(Texts("ASCII"), std::vector<std::string>{ascii});
+                // 80,000 bytes, under the cut: whole.
+                EXPECT_EQ(Texts("CYRILLIC"), std::vector<std::string>{Repeat(kZhe, 40000)});
+                // Cut after 65,535 characters, not after 65,535 bytes.
+                EXPECT_EQ(Texts("EDGE"), std::vector<std::string>{std::string(65534, 'a') + kZhe});
+                EXPECT_EQ(Texts("ATTRIB"), std::vector<std::string>{std::string(65534, 'y') + "Q"});
+                if (r2000) {
+                    EXPECT_EQ(Texts("MTEXT"), std::vector<std::string>{std::string(65534, 'm') + "X"});
+                    EXPECT_EQ(Texts("MCYRILLIC"), std::vector<std::string>{Repeat(kZhe, 40000)});
+                }
+                const std::string dimension = std::string(65534, 'z') + "K";
+                // Rebuilt, the dimension takes its block's text; else the block's text comes in.
+                EXPECT_EQ(Texts("DIM", dimensions ? kOrthoDim : kText), std::vector<std::string>{dimension});
+                // What follows the long texts comes in: the line after the first one, the last.
+                EXPECT_EQ(Live(kLine, "AFTER").size(), 1u);
+                EXPECT_EQ(Live(kLine, "LAST").size(), 1u);
+                EXPECT_TRUE(Told(kTextCut)) << Messages();
+                for (const std::string& m : p.dialogs.messages) EXPECT_EQ(m.find("damaged"), std::string::npos) << m;
             }
-            const std::string dimension = std::string(65534, 'z') + "K";
-            // Rebuilt, the dimension takes its block's text; else the block's text comes in.
-            EXPECT_EQ(Texts("DIM", dimensions ? kOrthoDim : kText), std::vector<std::string>{dimension});
-            // What follows the long texts comes in: the line after the first one, the last.
-            EXPECT_EQ(Live(kLine, "AFTER").size(), 1u);
-            EXPECT_EQ(Live(kLine, "LAST").size(), 1u);
-            EXPECT_TRUE(Told(kTextCut)) << Messages();
-            for (const std::string& m : p.dialogs.messages) EXPECT_EQ(m.find("damaged"), std::string::npos) << m;
         }
     }
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(DxfLongTexts, LongTextsUnderTheCutComeInWholeWithoutAWord) {
@@ -109,6 +138,39 @@ TEST_F(DxfLongTexts, LongTextsUnderTheCutComeInWholeWithoutAWord) {
         EXPECT_EQ(Live(kLine, "LAST").size(), 1u);
         EXPECT_TRUE(p.dialogs.messages.empty()) << Messages();
     }
+}
+
+// A dimension whose block holds no text takes its own (group 1, "<>" standing for the
+// measured value): however long that text is, or becomes, it is cut at the most characters a
+// stored text holds, with the message, and what follows comes in.
+TEST_F(DxfLongTexts, ADimensionsOwnLongTextIsCutLikeEveryText) {
+    auto file = [](const std::string& text, bool crlf) {
+        std::string dxf = "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\n*D1\n0\nLINE\n11\n1\n0\nENDBLK\n0\nENDSEC\n"
+                          "0\nSECTION\n2\nENTITIES\n0\nDIMENSION\n2\n*D1\n10\n10\n20\n3\n13\n0\n23\n0\n"
+                          "14\n10\n24\n0\n42\n10.5\n1\n" + text + "\n0\nLINE\n8\nAFTER\n11\n1\n0\nENDSEC\n0\nEOF\n";
+        if (!crlf) return dxf;
+        std::string out;
+        for (char c : dxf) out += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        return out;
+    };
+    struct Case {
+        const char* what;
+        std::string text, want;
+    } cases[] = {
+        {"65,537 characters", std::string(65536, 'z') + "K", std::string(65535, 'z')},
+        {"two-byte characters past the cut", std::string(65534, 'a') + Repeat(kZhe, 3), std::string(65534, 'a') + kZhe},
+        {"measured values making it longer", Repeat("<>", 20000), Repeat("10.5", 16383) + "10."},
+    };
+    for (const Case& c : cases)
+        for (bool crlf : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (crlf ? ", CR LF" : ""));
+            ASSERT_TRUE(OpenText(file(c.text, crlf), true)) << Messages();
+            const std::vector<int> dims = Live(kOrthoDim);
+            ASSERT_EQ(dims.size(), 1u);
+            EXPECT_TRUE(v.ent.EntText[dims.front()] == c.want) << v.ent.EntText[dims.front()].size();
+            EXPECT_EQ(Live(kLine, "AFTER").size(), 1u);
+            EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{kTextCut});
+        }
 }
 
 // The reader holds a record's texts up to its bound and passes over the rest, from a file read
