@@ -438,17 +438,19 @@ void WriteLongMTexts(const std::string& path, int count, std::uintmax_t bytes) {
     out << "0\nENDSEC\n0\nEOF\n";
 }
 
+void PutRecord(std::ofstream& out, const DrawingRecord& r) {
+    ByteWriter w;
+    WriteDrawingRecord(w, r);
+    out.write(reinterpret_cast<const char*>(w.Bytes().data()), static_cast<std::streamsize>(w.Bytes().size()));
+}
+
 // A drawing file of text records whose text, font name and tag are each 65,535 bytes, one
 // under the other, up to `bytes`.
 void WriteLongTextRecords(const std::string& path, std::uintmax_t bytes) {
     const std::size_t recordBytes = kMaxRecordBytes;
     const int count = static_cast<int>(bytes / recordBytes);
     std::ofstream out(path, std::ios::binary);
-    auto put = [&](const DrawingRecord& r) {
-        ByteWriter w;
-        WriteDrawingRecord(w, r);
-        out.write(reinterpret_cast<const char*>(w.Bytes().data()), static_cast<std::streamsize>(w.Bytes().size()));
-    };
+    auto put = [&](const DrawingRecord& r) { PutRecord(out, r); };
     put(test::DrawingHeader(static_cast<float>(count + 1)));
     for (int k = 0; k < count; ++k) {
         DrawingRecord t;
@@ -477,11 +479,7 @@ void WriteManyTextsDxf(const std::string& path, std::size_t chars) {
 
 void WriteManyTextRecords(const std::string& path, std::size_t chars) {
     std::ofstream out(path, std::ios::binary);
-    auto put = [&](const DrawingRecord& r) {
-        ByteWriter w;
-        WriteDrawingRecord(w, r);
-        out.write(reinterpret_cast<const char*>(w.Bytes().data()), static_cast<std::streamsize>(w.Bytes().size()));
-    };
+    auto put = [&](const DrawingRecord& r) { PutRecord(out, r); };
     put(test::DrawingHeader(static_cast<float>(kManyTexts + 1)));
     for (int k = 0; k < kManyTexts; ++k) {
         DrawingRecord t;
