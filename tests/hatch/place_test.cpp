@@ -281,6 +281,47 @@ TEST_F(PlaceHatch, TheCellTableFillsToItsLastRowAndOneCellMoreIsRefused) {
     }
 }
 
+// The scan runs of a pass have a table of kHatchTableRows rows as well. A comb of 19 teeth
+// half a unit wide, 1,577 cells high, standing on a strip from y = -5 (the grid's first row
+// line, a cell of 10 apart), its first tooth `extra` cells higher: the horizontal lines give 19
+// runs each across the teeth, one run along the strip's lower edge and one on each line that
+// meets only the first tooth's top. With 19 * 1577 + 1 + extra runs equal to the table's
+// rows the hatch is placed; one run more is refused, with nothing kept, before a run past the
+// table's end is written. The cells stay far below their own table's bound.
+TEST_F(PlaceHatch, TheScanRunTableFillsToItsLastRowAndOneRunMoreIsRefused) {
+    Row("Dot", kPoint, 5, 5, 0, 0, 10, 10);
+    constexpr int kTeeth = 19, kRows = 1577;
+    const int fill = kHatchTableRows - 1 - kTeeth * kRows;  // extra rows that fill the table
+    for (const int extra : {fill, fill + 1}) {
+        const bool fits = extra == fill;
+        SCOPED_TRACE(fits ? "the table filled" : "one run more");
+        std::vector<std::pair<float, float>> comb{{0, -5}, {kTeeth - 0.5f, -5}};
+        for (int j = kTeeth - 1; j >= 0; --j) {
+            const float top = 10.0f * (kRows + (j == 0 ? extra : 0));
+            comb.push_back({j + 0.5f, top});
+            comb.push_back({static_cast<float>(j), top});
+            if (j > 0) {
+                comb.push_back({static_cast<float>(j), 0});
+                comb.push_back({j - 0.5f, 0});
+            }
+        }
+        Choose("Dot");
+        dialogs.messages.clear();
+        const int first = h.EntityCount;
+        Boundary(comb);
+        EXPECT_EQ(h.CurStep, 0);
+        if (fits) {
+            EXPECT_TRUE(dialogs.messages.empty());
+            EXPECT_GT(h.CellCount, 0);
+            EXPECT_GT(h.EntityCount, first);
+        } else {
+            EXPECT_EQ(dialogs.messages, std::vector<std::string>{"Operation is too big for memory!"});
+            EXPECT_EQ(h.CellCount, -1) << "no cell is walked for a grid whose runs are refused";
+            EXPECT_EQ(h.EntityCount, first);
+        }
+    }
+}
+
 TEST_F(PlaceHatch, TooFewSegmentsDropTheBoundaryAndF1AtTheFirstPointWaits) {
     Row("Rule", kLine, 0, 5, 10, 5, 10, 10);
     Choose("Rule");
