@@ -281,6 +281,42 @@ TEST_F(PlaceHatch, TheCellTableFillsToItsLastRowAndOneCellMoreIsRefused) {
     }
 }
 
+// The pieces have a table of kHatchTableRows rows too: each cell gives one piece per dot of
+// the pattern. One dot in each of the 14 * 2143 - 1 cells of a 13 by 2142 rectangle fills it
+// and is placed; two dots in each of the 26 * 577 - 1 cells of a 25 by 576 one need a piece
+// more than it holds, and are refused before any is appended or one past the table written.
+TEST_F(PlaceHatch, ThePieceTableFillsToItsLastRowAndOnePieceMoreIsRefused) {
+    Row("Dot", kPoint, 5, 5, 0, 0, 10, 10);
+    Row("Two dots", kPoint, 5, 5, 0, 0, 10, 10);
+    Row("Two dots", kPoint, 2, 2, 0, 0, 10, 10);
+    struct Case {
+        const char* pattern;
+        int dots, columns, rows;
+        bool fits;
+    } cases[] = {
+        {"Dot", 1, 13, 2142, true},
+        {"Two dots", 2, 25, 576, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pattern);
+        ASSERT_EQ(c.dots * ((c.columns + 1) * (c.rows + 1) - 1), kHatchTableRows + (c.fits ? 0 : 1));
+        Choose(c.pattern);
+        dialogs.messages.clear();
+        const int first = h.EntityCount;
+        const float right = 10.0f * c.columns, bottom = 10.0f * c.rows;
+        Boundary({{0, 0}, {right, 0}, {right, bottom}, {0, bottom}});
+        EXPECT_EQ(h.CurStep, 0);
+        if (c.fits) {
+            EXPECT_TRUE(dialogs.messages.empty());
+            EXPECT_EQ(h.EntityCount - first, c.columns * c.rows);
+        } else {
+            EXPECT_EQ(dialogs.messages, std::vector<std::string>{"Operation is too big for memory!"});
+            EXPECT_EQ(h.PieceCount, 0);
+            EXPECT_EQ(h.EntityCount, first);
+        }
+    }
+}
+
 // The scan runs of a pass have a table of kHatchTableRows rows as well. A comb of 19 teeth
 // half a unit wide, 1,577 cells high, standing on a strip from y = -5 (the grid's first row
 // line, a cell of 10 apart), its first tooth `extra` cells higher: the horizontal lines give 19
