@@ -318,12 +318,13 @@ TEST_F(PlaceHatch, ThePieceTableFillsToItsLastRowAndOnePieceMoreIsRefused) {
 }
 
 // The scan runs of a pass have a table of kHatchTableRows rows as well. A comb of 19 teeth
-// half a unit wide, 1,577 cells high, standing on a strip from y = -5 (the grid's first row
-// line, a cell of 10 apart), its first tooth `extra` cells higher: the horizontal lines give 19
-// runs each across the teeth, one run along the strip's lower edge and one on each line that
-// meets only the first tooth's top. With 19 * 1577 + 1 + extra runs equal to the table's
-// rows the hatch is placed; one run more is refused, with nothing kept, before a run past the
-// table's end is written. The cells stay far below their own table's bound.
+// half a unit wide, 1,577 cells high, stands on a strip from y = -5 (the grid's first row
+// line; the lines are a cell of 10 apart), its first tooth `extra` cells higher. Its
+// horizontal lines give 19 runs each across the teeth, one along the strip's lower edge, and
+// one each across the first tooth where it stands above the others. With 19 * 1577 + 1 +
+// extra runs equal to the table's rows the hatch is placed; one run more is refused, with
+// nothing kept, before a run past the table's end is written. The cells stay far below their
+// own table's bound.
 TEST_F(PlaceHatch, TheScanRunTableFillsToItsLastRowAndOneRunMoreIsRefused) {
     Row("Dot", kPoint, 5, 5, 0, 0, 10, 10);
     constexpr int kTeeth = 19, kRows = 1577;
