@@ -281,6 +281,84 @@ TEST_F(PlaceHatch, TheCellTableFillsToItsLastRowAndOneCellMoreIsRefused) {
     }
 }
 
+// The pieces have a table of kHatchTableRows rows too: each cell gives one piece per dot of
+// the pattern. One dot in each of the 14 * 2143 - 1 cells of a 13 by 2142 rectangle fills it
+// and is placed; two dots in each of the 26 * 577 - 1 cells of a 25 by 576 one need a piece
+// more than it holds, and are refused before any is appended or one past the table written.
+TEST_F(PlaceHatch, ThePieceTableFillsToItsLastRowAndOnePieceMoreIsRefused) {
+    Row("Dot", kPoint, 5, 5, 0, 0, 10, 10);
+    Row("Two dots", kPoint, 5, 5, 0, 0, 10, 10);
+    Row("Two dots", kPoint, 2, 2, 0, 0, 10, 10);
+    struct Case {
+        const char* pattern;
+        int dots, columns, rows;
+        bool fits;
+    } cases[] = {
+        {"Dot", 1, 13, 2142, true},
+        {"Two dots", 2, 25, 576, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pattern);
+        ASSERT_EQ(c.dots * ((c.columns + 1) * (c.rows + 1) - 1), kHatchTableRows + (c.fits ? 0 : 1));
+        Choose(c.pattern);
+        dialogs.messages.clear();
+        const int first = h.EntityCount;
+        const float right = 10.0f * c.columns, bottom = 10.0f * c.rows;
+        Boundary({{0, 0}, {right, 0}, {right, bottom}, {0, bottom}});
+        EXPECT_EQ(h.CurStep, 0);
+        if (c.fits) {
+            EXPECT_TRUE(dialogs.messages.empty());
+            EXPECT_EQ(h.EntityCount - first, c.columns * c.rows);
+        } else {
+            EXPECT_EQ(dialogs.messages, std::vector<std::string>{"Operation is too big for memory!"});
+            EXPECT_EQ(h.PieceCount, 0);
+            EXPECT_EQ(h.EntityCount, first);
+        }
+    }
+}
+
+// The scan runs of a pass have a table of kHatchTableRows rows as well. A comb of 19 teeth
+// half a unit wide, 1,577 cells high, stands on a strip from y = -5 (the grid's first row
+// line; the lines are a cell of 10 apart), its first tooth `extra` cells higher. Its
+// horizontal lines give 19 runs each across the teeth, one along the strip's lower edge, and
+// one each across the first tooth where it stands above the others. With 19 * 1577 + 1 +
+// extra runs equal to the table's rows the hatch is placed; one run more is refused, with
+// nothing kept, before a run past the table's end is written. The cells stay far below their
+// own table's bound.
+TEST_F(PlaceHatch, TheScanRunTableFillsToItsLastRowAndOneRunMoreIsRefused) {
+    Row("Dot", kPoint, 5, 5, 0, 0, 10, 10);
+    constexpr int kTeeth = 19, kRows = 1577;
+    const int fill = kHatchTableRows - 1 - kTeeth * kRows;  // extra rows that fill the table
+    for (const int extra : {fill, fill + 1}) {
+        const bool fits = extra == fill;
+        SCOPED_TRACE(fits ? "the table filled" : "one run more");
+        std::vector<std::pair<float, float>> comb{{0, -5}, {kTeeth - 0.5f, -5}};
+        for (int j = kTeeth - 1; j >= 0; --j) {
+            const float top = 10.0f * (kRows + (j == 0 ? extra : 0));
+            comb.push_back({j + 0.5f, top});
+            comb.push_back({static_cast<float>(j), top});
+            if (j > 0) {
+                comb.push_back({static_cast<float>(j), 0});
+                comb.push_back({j - 0.5f, 0});
+            }
+        }
+        Choose("Dot");
+        dialogs.messages.clear();
+        const int first = h.EntityCount;
+        Boundary(comb);
+        EXPECT_EQ(h.CurStep, 0);
+        if (fits) {
+            EXPECT_TRUE(dialogs.messages.empty());
+            EXPECT_GT(h.CellCount, 0);
+            EXPECT_GT(h.EntityCount, first);
+        } else {
+            EXPECT_EQ(dialogs.messages, std::vector<std::string>{"Operation is too big for memory!"});
+            EXPECT_EQ(h.CellCount, -1) << "no cell is walked for a grid whose runs are refused";
+            EXPECT_EQ(h.EntityCount, first);
+        }
+    }
+}
+
 TEST_F(PlaceHatch, TooFewSegmentsDropTheBoundaryAndF1AtTheFirstPointWaits) {
     Row("Rule", kLine, 0, 5, 10, 5, 10, 10);
     Choose("Rule");
