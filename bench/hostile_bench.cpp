@@ -372,7 +372,7 @@ BENCHMARK(BM_OpenHostileFileOf1GB)
 // 400-character ones took 15.9 s (DXF) and 12.1 s (.vx9); laid out by their characters from 64
 // on, one core each, offscreen / xcb:
 //   DXF / .vx9, 79,000 texts of 20 characters      0.64 / 0.64 s  ;  0.76 / 0.83 s
-//   DXF / .vx9, 79,000 texts of 64 characters      1.41 / 1.13 s  ;  1.61 / 1.43 s
+//   DXF / .vx9, 79,000 texts of 64 characters      1.41 / 1.13 s  ;  1.61 to 1.68 / 1.43 to 1.71 s
 //   DXF / .vx9, 79,000 texts of 400 characters     0.39 / 0.41 s  ;  0.43 / 0.66 s
 
 QApplication& App() {
