@@ -7,6 +7,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "core/binio.h"
 #include "dxf/dxfread.h"
 
 namespace vantrel {
@@ -286,14 +287,7 @@ DxfRecordReader::Got DxfRecordReader::TextPair(int code, std::size_t codeAt, Raw
     std::size_t held = length;
     if (length > room) {
         // Cut before a character of UTF-8 that would not be whole.
-        held = room;
-        for (std::size_t k = 1; k <= 3 && k <= held; ++k) {
-            const auto c = static_cast<unsigned char>(data_[at + held - k]);
-            if ((c & 0xC0) == 0x80) continue;  // within a character
-            const std::size_t bytes = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-            if (bytes > k) held -= k;
-            break;
-        }
+        held = WholeUtf8Bytes(data_ + at, room);
         if (keepTexts_) textCut_ = true;
     }
     textHeld_ += held;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/binio.h"
 #include "core/cp1252.h"
 #include "core/numeric.h"
 #include "dxf/dxfread_internal.h"
@@ -266,14 +267,8 @@ void DxfReader::MTextPiece(std::string_view piece) {
     constexpr std::size_t kMostMTextBytes = DxfReadLimits{}.text;
     if (mtext.size() + piece.size() > kMostMTextBytes) {
         st.TextCut = true;
-        std::size_t n = kMostMTextBytes - std::min(mtext.size(), kMostMTextBytes);
-        for (std::size_t k = 1; k <= 3 && k <= n; ++k) {
-            const auto c = static_cast<unsigned char>(piece[n - k]);
-            if ((c & 0xC0) == 0x80) continue;  // within a character
-            if ((c >= 0xF0 ? 4u : c >= 0xE0 ? 3u : c >= 0xC0 ? 2u : 1u) > k) n -= k;
-            break;
-        }
-        piece = piece.substr(0, n);
+        const std::size_t n = kMostMTextBytes - std::min(mtext.size(), kMostMTextBytes);
+        piece = piece.substr(0, WholeUtf8Bytes(piece.data(), n));
     }
     mtext += piece;
 }

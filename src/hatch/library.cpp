@@ -76,15 +76,7 @@ bool Sound(const HatchElement& e) {
 }
 
 // The first kShortTextChars characters of a name.
-std::string NameHead(const std::string& utf8) {
-    std::size_t chars = 0, i = 0;
-    for (; i < utf8.size(); ++i) {
-        if ((static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80) continue;
-        if (chars == kShortTextChars) break;
-        ++chars;
-    }
-    return utf8.substr(0, i);
-}
+std::string NameHead(const std::string& utf8) { return utf8.substr(0, Utf8CharsBytes(utf8, kShortTextChars)); }
 
 // A pattern name of `n` stored bytes: whole when short or when it fits in `left`, else its
 // head; only the bytes kept are converted.

@@ -41,14 +41,6 @@ const std::string kZhe = "\u0416";
 
 class DxfLongTexts : public test::DxfInFile {
 protected:
-    std::vector<int> Live(std::int16_t kind, const std::string& layer = "") const {
-        std::vector<int> out;
-        for (int s = 1; s < v.EntityCount; ++s)
-            if (v.ent.EntType[s] == kind && v.ent.EntState[s] == EntStateCode::On &&
-                (layer.empty() || v.LayerName[v.ent.EntLayer[s]] == layer))
-                out.push_back(s);
-        return out;
-    }
     std::vector<std::string> Texts(const std::string& layer, std::int16_t kind = kText) const {
         std::vector<std::string> out;
         for (int s : Live(kind, layer)) out.push_back(v.ent.EntText[s]);

@@ -25,15 +25,6 @@ constexpr const char* kLeftOut = test::kDxfLeftOut;
 
 class DxfOthers : public test::DxfInFile {
 protected:
-    // The live slots of a kind ("on"), in slot order; only those on `layer` when one is named.
-    std::vector<int> Live(std::int16_t kind, const std::string& layer = "") const {
-        std::vector<int> out;
-        for (int s = 1; s < v.EntityCount; ++s)
-            if (v.ent.EntType[s] == kind && v.ent.EntState[s] == EntStateCode::On &&
-                (layer.empty() || v.LayerName[v.ent.EntLayer[s]] == layer))
-                out.push_back(s);
-        return out;
-    }
     int Text(const std::string& text) const {
         for (int s : Live(kText))
             if (v.ent.EntText[s] == text) return s;

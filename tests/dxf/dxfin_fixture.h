@@ -1,9 +1,10 @@
 // The fixture of the tests that open DXF files other programs wrote (tests/data/dxfin/): a
 // program state with its layers reset and a font chosen, and Open DXF of a fixture file or of
-// a text, with the messages of the open alone.
+// a text, with the messages of the open alone, and the live slots of a kind.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,15 @@ protected:
         v.frm.dxfloset.Caption = dimensions ? "Dimensions" : "No Dimensions";
         p.dialogs.messages.clear();
         return OpenDxfData(v, text.data(), text.size(), "test.dxf");
+    }
+    // The live slots of a kind ("on"), in slot order; only those on `layer` when one is named.
+    std::vector<int> Live(std::int16_t kind, const std::string& layer = "") const {
+        std::vector<int> out;
+        for (int s = 1; s < v.EntityCount; ++s)
+            if (v.ent.EntType[s] == kind && v.ent.EntState[s] == EntStateCode::On &&
+                (layer.empty() || v.LayerName[v.ent.EntLayer[s]] == layer))
+                out.push_back(s);
+        return out;
     }
 };
 
