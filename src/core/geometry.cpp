@@ -57,6 +57,9 @@ double TextAngleInTurn(double degrees) {
     if (degrees >= 0 && degrees < 360) return degrees + 0.0;  // never -0
     double d = std::fmod(degrees, 360.0);  // exact
     if (d < 0) d += 360;
+    // Adding the turn is exact for the binary value, which holds a two-decimal angle only
+    // nearly (-359.99 gives 0.00999999999999091): such an angle keeps its two decimals.
+    if (std::round(degrees * 100) / 100 == degrees) d = std::round(d * 100) / 100;
     return d >= 360 ? 0.0 : d + 0.0;  // a hair below 0 plus a turn is the start
 }
 

@@ -303,6 +303,12 @@ float Length(PointF a, PointF b) {
     return static_cast<float>(std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy));
 }
 
+// A text angle as stored: two decimals, a whole turn written as 0.
+double StoredTextAngle(double radians) {
+    const double degrees = TwoDecimalTextAngle(radians);
+    return degrees >= 360.0 ? 0.0 : degrees;
+}
+
 // A text angle in degrees turned by rho radians, stored with two decimals within [0, 360)
 // (a turn that rounds to 360.00 is 0); a stored angle of any size turns as the same
 // direction within a turn.
@@ -395,16 +401,16 @@ Baseline ScaleBaseline(const Scaling& t, const TextWidthAt& width, PointF anchor
     b.start = t(anchor);
     b.end = t(end);
     b.height = height;
-    b.degrees = degrees;
+    b.degrees = StoredTextAngle(TextAngleInTurn(degrees) * kRadPerDeg);
     const double length = Length(anchor, end);
-    // A text of no width shows nothing of the scaling along it: its height and angle stay.
+    // A text of no width shows nothing of the scaling along it: its height and direction stay.
     if (!(length > 0)) return b;
     const double k = Length(b.start, b.end) / length;
     const auto angle = t.mirrored ? DirectionTo(b.end, b.start) : DirectionTo(b.start, b.end);
     if (!angle) return b;
     b.k = k;
     b.height = static_cast<float>(height * k);
-    b.degrees = *angle * kDegPerRad;
+    b.degrees = StoredTextAngle(*angle);
     return b;
 }
 
@@ -564,12 +570,6 @@ struct Reflection {
         return IntoOneTurn(2 * theta - reflectOf);
     }
 };
-
-// A text angle as stored: two decimals, a whole turn written as 0.
-double StoredTextAngle(double radians) {
-    const double degrees = TwoDecimalTextAngle(radians);
-    return degrees >= 360.0 ? 0.0 : degrees;
-}
 
 // The text of a text or dimension laid on the image of its baseline: its new position and
 // angle (radians), and its width as drawn.

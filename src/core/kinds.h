@@ -215,8 +215,9 @@ Columns Rotated(const Columns& c, PointF centre, double angle);
 // signs. A circle's radius follows |sx|; an arc is laid again through its three scaled points
 // (kept as it was when they give no circle); an ellipse keeps the image of its first axis and
 // takes the ratio of its scaled half-axes. A text (and the text of a dimension or leader)
-// takes its height and direction from what the scaling does to its own baseline; mirrored,
-// it reads from the other end of that baseline and left and right justification swap.
+// takes its height and direction from what the scaling does to its own baseline, the angle
+// (degrees) within a turn and stored with two decimals as Rotated stores it; mirrored, it
+// reads from the other end of that baseline and left and right justification swap.
 Columns Scaled(const Columns& c, PointF centre, float sx, float sy, const TextWidthAt& textWidth = {});
 // Reflected across the line through s and e (a line of no length reflects nothing). Arcs and
 // angular dimensions keep running counter-clockwise: their ends are swapped. Texts are laid

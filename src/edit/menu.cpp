@@ -91,6 +91,8 @@ void EditsFilletClick(Vary& v) {
 }
 
 // Delete: one "out" record per selected slot, in one group, the journal's room asked first.
+// Once the journal is full Delete is refused, as the full journal's message says: the few
+// records left past the full mark would keep a Delete that Undo can no longer reverse.
 void EditsDeleteClick(Vary& v) {
     v.CurStep = 0;
     v.EditActive = 0;
@@ -101,7 +103,7 @@ void EditsDeleteClick(Vary& v) {
         return;
     }
     UndoSection undo(v);
-    if (!undo.Reserve(n)) {
+    if (JournalFull(v) || !undo.Reserve(n)) {
         v.dialogs->Message(kMsgOutOfUndo, MsgButtons::OkCancel);
         DropAndRepaint(v);
         return;

@@ -5,7 +5,11 @@
 // filled, where it must behave as the message says of the group it names.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,9 +19,12 @@
 #include "app/repaint.h"
 #include "core/messages.h"
 #include "core/undo.h"
+#include "core/binio.h"
 #include "core/view.h"
+#include "files/drawfile.h"
 #include "hatch/hatch.h"
 #include "pick/filter.h"
+#include "support/drawfile_records.h"
 #include "support/fixture.h"
 #include "wiring/entrybox.h"
 #include "wiring/events.h"
@@ -172,6 +179,35 @@ void PlaceAssociate(JournalUser& u) {
     u.Click(800, 200);
 }
 
+void PaperWizard(JournalUser& u) {
+    for (const char* answer : {"11", "8.5", "0.5", "1"}) u.p.dialogs.inputAnswers.push_back(answer);
+    u.Menu("papwiz");
+}
+
+// Layers > Load of a drawing file of two lines onto layer 3.
+void LoadLayer(JournalUser& u) {
+    const std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                       ("vantrel-fulljournal-" + std::to_string(::getpid()) + ".vx9");
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        DrawingRecord line;
+        line.X2 = 50;
+        line.Color = 0xFF;
+        line.Layer = 1;
+        line.Type = kLine;
+        for (const DrawingRecord& r : {DrawingHeader(3), line, line}) {
+            ByteWriter w;
+            WriteDrawingRecord(w, r);
+            out.write(reinterpret_cast<const char*>(w.Bytes().data()), static_cast<std::streamsize>(w.Bytes().size()));
+        }
+    }
+    u.Menu("ly13");
+    u.p.dialogs.openAnswers.push_back(path.string());
+    u.v.frm.List1.Select(3);
+    FilesListClick(u.v);
+    std::filesystem::remove(path);
+}
+
 const std::vector<Row>& Rows() {
     static const std::vector<Row> rows = {
         // Drawing: the function buttons and what they make.
@@ -201,6 +237,8 @@ const std::vector<Row>& Rows() {
          }},
         {"Hatch > Place", "Hatch", nullptr, PlaceHatchSquare},
         {"Associates > Place", "Associate", nullptr, PlaceAssociate},
+        {"Paper Wizard", "Paper Wizard", nullptr, PaperWizard},
+        {"Layers > Load", "Layers > Load", nullptr, LoadLayer},
         {"Change", "Change", nullptr,
          [](JournalUser& u) {
              u.Select({u.lineA});
@@ -212,11 +250,11 @@ const std::vector<Row>& Rows() {
         {"Undo", "Undo", nullptr, [](JournalUser& u) { u.Menu("undoit"); }},
         {"Redo", "Redo", [](JournalUser& u) { u.Menu("undoit"); },
          [](JournalUser& u) { u.Menu("redoit"); }},
-        // Undo, Redo and Delete may write one record past the limit the others keep: a Delete
-        // of one object, or the Undo of a one-record step, still fits just after the fill.
+        // Delete may write up to the journal's last record, one past the full mark: a Delete
+        // of one object would still fit just after the fill, and Undo could not reverse it.
         {"Delete", "Delete", nullptr,
          [](JournalUser& u) {
-             u.Select({u.lineA, u.lineB});
+             u.Select({u.lineA});
              u.Menu("editsdelete");
          }},
         {"Move", "edits", nullptr,

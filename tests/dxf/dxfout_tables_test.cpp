@@ -209,6 +209,31 @@ TEST_F(DxfOutTest, DimensionLineAngleIsTheDirectionFromPoint3ToPoint4) {
     }
 }
 
+// Fault mended: a text stored at -359.99 was written at 0.00999999999999091, the turn added
+// to the binary value. A stored angle is written as the same direction within a turn with
+// the two decimals it holds; an angle of more decimals keeps them. The texts of dimensions too.
+TEST_F(DxfOutTest, TextAnglesAreWrittenWithinATurnAsTheDecimalsTheyHold) {
+    struct Case {
+        double stored;
+        const char* written;
+    } cases[] = {
+        {-359.99, "0.01"}, {-0.01, "359.99"}, {-30, "330"},      {390.1, "30.1"},
+        {-720, "0"},       {359.99, "359.99"}, {12.345678, "12.345678"}, {-347.654322, "12.345678"},
+    };
+    v.frm.dxfloset.Caption = "No Dimensions";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        v.EntityCount = 1;
+        Text("ABC", 12, 12, 48, c.stored);
+        const int d = OrthoDim(0, 0, 100, 0, 0, 50, 100, 50, 50, 50, 24, 1, "8\"");
+        v.ent.EntD1[d] = c.stored;
+        std::vector<std::string> angles;
+        for (const auto& e : Entities(Section(Export(), "ENTITIES")))
+            if (e.name == "TEXT") angles.push_back(e.Get(" 50"));
+        EXPECT_EQ(angles, (std::vector<std::string>{c.written, c.written}));
+    }
+}
+
 // A text's stored start is the top of its text cell; the file holds the baseline point, 1.3
 // heights below it, exactly along an axis within about a degree of one.
 TEST_F(DxfOutTest, TextAnchorMovesToTheBaseline) {

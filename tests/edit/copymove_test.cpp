@@ -93,6 +93,28 @@ TEST(Copy, ATypedCountMakesThatManyRowsThenEnds) {
     }
 }
 
+// What the help says of Copy: a number typed before the first copy is the distance of the new
+// point toward the cursor and makes one copy; after it, a whole number makes that many further
+// copies and ends Copy.
+TEST(Copy, ATypedDistanceMakesOneCopyAndATypedCountFurtherOnes) {
+    CopyMove d;
+    Vary& v = d.V();
+    const int line = d.Line(0, 0, 100, 0);
+    d.Start("editscopy", {line}, 10, 10);
+    d.MouseTo(10, 200);  // straight below the reference point
+    d.TypeEnter("3");    // three inches
+    ASSERT_EQ(d.Count(), 3) << "one copy";
+    EXPECT_FLOAT_EQ(v.ent.EntX1[2], 0);
+    EXPECT_FLOAT_EQ(v.ent.EntY1[2], 36);
+    EXPECT_EQ(v.CurFunction, "Copy");
+    EXPECT_EQ(d.State(line), EntStateCode::Sel);
+    d.TypeEnter("3");  // now a count
+    ASSERT_EQ(d.Count(), 6);
+    for (int row = 2; row <= 4; ++row) EXPECT_FLOAT_EQ(v.ent.EntY1[1 + row], 36.0f * row) << row;
+    EXPECT_EQ(v.CurFunction, "Object Select");
+    EXPECT_EQ(d.State(line), EntStateCode::On);
+}
+
 TEST(Copy, EnterOnAnEmptyBoxDoesNothing) {
     CopyMove d;
     const int line = d.Line(0, 0, 10, 0);

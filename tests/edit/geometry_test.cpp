@@ -85,6 +85,13 @@ TEST(EditGeometry, TextAngleInTurnTakesOffWholeTurns) {
     EXPECT_EQ(TextAngleInTurn(-30), 330.0) << "exact";
     EXPECT_EQ(TextAngleInTurn(-390), 330.0);
     EXPECT_EQ(TextAngleInTurn(90.01), 90.01) << "an angle within the turn unchanged";
+    // A two-decimal angle keeps its two decimals exactly, where adding the turn to the binary
+    // value would not (-359.99 + 360 is 0.00999999999999091).
+    for (auto [degrees, expected] : {std::pair{-359.99, 0.01}, {-0.01, 359.99}, {-30.25, 329.75},
+                                     {390.1, 30.1}, {-719.99, 0.01}, {1e6 + 0.07, 280.07}})
+        EXPECT_EQ(TextAngleInTurn(degrees), expected) << degrees;
+    EXPECT_NEAR(TextAngleInTurn(-359.999), 0.001, 1e-12) << "more decimals are not rounded";
+    EXPECT_NE(TextAngleInTurn(-359.999), 0.0);
     EXPECT_TRUE(std::isnan(TextAngleInTurn(std::nan(""))));
 }
 

@@ -158,18 +158,30 @@ TEST(EditsMenu, DeleteErasesTheSelectionAsOneUndoableStep) {
     EXPECT_EQ(v.EditActive, 0);
 }
 
+// Delete writes its records up to the journal's last one, but never once the journal is full
+// (its message says Delete is refused then, and Undo could not reverse it).
 TEST(EditsMenu, DeleteFitsTheJournalWholeOrErasesNothing) {
-    for (std::int32_t undoCount : {399998, 399999}) {
-        SCOPED_TRACE(undoCount);
+    struct Case {
+        std::int32_t undoCount;
+        bool both;  // two objects selected, else one
+        bool goes;
+    } cases[] = {
+        {399998, true, true},    // the last record lands at 399999
+        {399999, true, false},   // it would land past the last one
+        {399999, false, false},  // it would fit, but the journal is full
+        {399998, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.undoCount) + (c.both ? " two" : " one"));
         Popup d;
         Vary& v = d.V();
-        v.UndoCount = undoCount;
-        d.Select({d.line, d.point});  // two records: the last lands at 399999 at most
+        v.UndoCount = c.undoCount;
+        if (c.both) d.Select({d.line, d.point});
+        else d.Select({d.line});
         d.Menu("editsdelete");
-        const bool fits = undoCount + 2 <= 400000;
-        EXPECT_EQ(d.State(d.line), fits ? EntStateCode::Out : EntStateCode::On);
-        EXPECT_EQ(d.dialogs.Shown("You are out of Undo/Redo memory!"), !fits);
-        EXPECT_EQ(v.UndoCount, fits ? undoCount + 2 : undoCount);
+        EXPECT_EQ(d.State(d.line), c.goes ? EntStateCode::Out : EntStateCode::On);
+        EXPECT_EQ(d.dialogs.Shown("You are out of Undo/Redo memory!"), !c.goes);
+        EXPECT_EQ(v.UndoCount, c.goes ? c.undoCount + (c.both ? 2 : 1) : c.undoCount);
     }
 }
 

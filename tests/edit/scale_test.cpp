@@ -134,13 +134,69 @@ TEST(Scale, TextsFollowTheirScaledBaseline) {
         const auto& e = v.ent;
         EXPECT_NEAR(e.EntX1[2], c.x, 1e-3);
         EXPECT_NEAR(e.EntY1[2], c.y, 1e-3);
-        // 90 degrees as stored is not exactly a quarter turn, which the scaling shows.
-        EXPECT_NEAR(e.EntD1[2], c.copyAngle, 1e-3) << "stored unrounded";
+        EXPECT_EQ(e.EntD1[2], c.copyAngle) << "within a turn, two decimals";
         EXPECT_NEAR(e.EntX2[2], c.height, 1e-4);
         EXPECT_EQ(e.EntY2[2], c.copyJust);
         EXPECT_EQ(e.EntX3[2], 1);
         EXPECT_EQ(e.EntText[2], "ABCDE");
     }
+}
+
+// Fault mended: Scale left a text's angle as computed (-30 scaled by 0.5 gave 329.999957,
+// 720 gave 0.000304). Like Rotate and Mirror Copy it takes the angle within a turn and stores
+// it with two decimals, for texts and the texts of dimensions and leaders alike, and for a
+// text of no width, whose direction the scaling does not show.
+TEST(Scale, TextAnglesAreTakenWithinATurnWithTwoDecimals) {
+    struct Case {
+        EntKind kind;
+        double angle;
+        float height;
+        const char *sx, *sy;
+        double copyAngle;
+    } cases[] = {
+        {kText, -30, 10, "0.5", "0.5", 330},
+        {kText, 330, 10, "0.5", "0.5", 330},
+        {kText, 720, 10, "0.5", "0.5", 0},
+        {kText, -359.99, 10, "3", "3", 0.01},
+        {kText, 359.999, 10, "1", "1", 0},  // a turn that rounds to 360.00 is 0
+        {kText, 45, 10, "2", "1", 26.57},     // atan(1/2) = 26.565051
+        {kText, -30, 10, "-1", "1", 30},      // mirrored
+        {kText, -30, 0, "0.5", "0.5", 330},   // no width: the direction stays
+        {kText, 12.345678, 0, "2", "2", 12.35},
+        {kOrthoDim, -30, 10, "0.5", "0.5", 330},
+        {kLeader, 720, 10, "0.5", "0.5", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kind) + " at " + std::to_string(c.angle) + " by " + c.sx + ", " + c.sy);
+        Scaling d;
+        Vary& v = d.V();
+        auto& e = v.ent;
+        int s = 0;
+        if (c.kind == kText) {
+            s = d.Text(20, 50, c.height, "ABCDE", c.angle);
+        } else {
+            s = d.Dim(c.kind, 0, 0, 40, 0, 0, -20, 40, -20, 10, -30);
+            e.EntS2[s] = c.height;
+            e.EntD1[s] = c.angle;
+            e.EntText[s] = "ABCDE";
+        }
+        d.Scale({s}, 200, 100, c.sx, c.sy);
+        ASSERT_EQ(d.Count(), s + 2);
+        EXPECT_EQ(e.EntD1[s + 1], c.copyAngle);
+    }
+    // An angular dimension's text angle is its third angle.
+    Scaling d;
+    auto& e = d.V().ent;
+    const int a = d.Dim(kAngularDim, 0, 0, 40, 0, 0, -40, 30, -30, 50, -50);
+    e.EntS3[a] = 40;
+    e.EntD1[a] = 0;
+    e.EntD2[a] = kHalfPi;
+    e.EntS2[a] = 10;
+    e.EntD3[a] = -30;
+    e.EntText[a] = "90";
+    d.Scale({a}, 200, 100, "0.5", "0.5");
+    ASSERT_EQ(d.Count(), 3);
+    EXPECT_EQ(e.EntD3[2], 330);
 }
 
 TEST(Scale, DimensionsKeepTheirValueAndScaleTheirText) {

@@ -472,6 +472,12 @@ TEST(HelpText, SaysWhatTheProgramDoes) {
         {"Associates Menu Items:", "After that a copy is placed at every second click:"},
         {"Interface Text Boxes:", "In the three imperial displays a bare number is inches and feet take an apostrophe:"},
         {"Interface Text Boxes:", "in Feet mode 3.375' for 3.375 feet (3.375 alone is 3.375 inches)"},
+        {"Edit Menu Items:", "a distance typed in the entry box and Enter, which places it that far from the reference point toward the cursor. One copy is made,"},
+        {"Edit Menu Items:", "After the first copy, a whole number typed in the entry box and Enter makes that many further copies in a row, each one offset further on, and ends Copy."},
+        {"Associates Menu Items:", "Texts, dimensions and leaders are placed only while the two scales are equal and not negative,"},
+        {"Associates Menu Items:", "Under unequal or negative scales they are left out of the placed copy;"},
+        {"Multiple Lines Menu Items:", "Each segment is stored only when the point after it is given,"},
+        {"Multiple Lines Menu Items:", "the segment to the last point is only shown, and Esc drops it. To end a wall, give one more point straight ahead of its end"},
     };
     for (const Case& c : cases) {
         const std::string text = HelpTopicText(c.topic).value();
@@ -482,7 +488,9 @@ TEST(HelpText, SaysWhatTheProgramDoes) {
     for (const HelpTopic& t : HelpTopics()) all += HelpTopicText(t.Name).value();
     for (const char* refused : {" 1/2 or", "3'-4 1/2 or", "4 1/2 for", "After every save",
                                 "choose the printer", "program directory", "the next two clicks",
-                                "Feet mode 3.375,", "at each point you click"})
+                                "Feet mode 3.375,", "at each point you click",
+                                "makes that many copies in a row", "like a single line",
+                                "follow the X scale alone"})
         EXPECT_EQ(all.find(refused), std::string::npos) << refused;
 }
 

@@ -90,6 +90,37 @@ TEST_F(MultiLineTest, EscapeDropsThePendingSegment) {
     EXPECT_EQ(v.CurStep, 0);
 }
 
+// How the help says to end a wall: one more point straight ahead stores the last segment with
+// a square end at the last point; Esc then drops only the segment to that extra point.
+TEST_F(MultiLineTest, APointStraightAheadEndsTheWallSquare) {
+    StartWall();
+    Click(0, 0);
+    Click(100, 0);
+    Click(100, -100);
+    Move(100, -140);
+    Click(100, -140);  // straight ahead of the end of the wall
+    Escape();
+    ASSERT_EQ(Entities(), 4);
+    Segment(3, 106, 6, 106, -100);
+    Segment(4, 94, -6, 94, -100);
+    EXPECT_EQ(v.CurStep, 0);
+}
+
+TEST_F(MultiLineTest, WithOrthoOnAPointRoughlyAheadEndsTheWallSquare) {
+    v.frm.Command8.Caption = v.SavedOrthoCaption = "Ortho/On";
+    v.OrthoAngle = v.SavedOrthoAngle = 0;
+    StartWall();
+    // The last point is off the wall's line: Ortho lays it on the line, straight ahead.
+    for (auto [x, y] : {std::pair{0.0f, 0.0f}, {100.0f, 0.0f}, {100.0f, -100.0f}, {120.0f, -150.0f}}) {
+        Move(x, y);
+        Click(x, y);
+    }
+    Escape();
+    ASSERT_EQ(Entities(), 4);
+    Segment(3, 106, 6, 106, -100);
+    Segment(4, 94, -6, 94, -100);
+}
+
 TEST_F(MultiLineTest, OrthoReversalGivesSquareCorners) {
     v.frm.Command8.Caption = v.SavedOrthoCaption = "Ortho/On";
     v.OrthoAngle = v.SavedOrthoAngle = 0;
