@@ -4,6 +4,7 @@
 #include "edit/concentric.h"
 
 #include <cmath>
+#include <string>
 
 #include "app/engine.h"
 #include "app/prompt.h"
@@ -84,7 +85,12 @@ void ConcentricCopyEditApply(Vary& v) {
     const double d = v.WorkDistance;
     std::int64_t copies = 0;
     WalkSelection(v, [&](std::int32_t s) { copies += OffsetOf(v, s, d).valid ? 1 : 0; });
-    if (!RunFits(v, copies, copies)) return;
+    // Each copy holds the no-name text and tag, and the font name its slot holds.
+    std::size_t text = 0;
+    const std::int64_t first = v.EntityCount;
+    for (std::int64_t k = 0; k < copies && first + k < kEntitySlots; ++k)
+        text += 2 * std::char_traits<char>::length(kNoNameText) + v.ent.EntFont[first + k].size();
+    if (!RunFits(v, copies, copies, text)) return;
 
     v.EditActive = 0;
     EditRun run(v);
