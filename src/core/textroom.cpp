@@ -10,7 +10,7 @@ namespace vantrel {
 static_assert(kMostDrawingTextBytes % (std::size_t{1} << 20) == 0, "the bound is given in whole MB");
 
 std::size_t SlotTextBytes(const EntityTable& e, int slot) {
-    return e.EntText[slot].size() + e.EntFont[slot].size() + e.EntTag[slot].size();
+    return FieldTextBytes(e.EntText[slot]) + FieldTextBytes(e.EntFont[slot]) + FieldTextBytes(e.EntTag[slot]);
 }
 
 bool HeldInDrawing(const EntityTable& e, int slot) {

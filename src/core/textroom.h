@@ -5,7 +5,8 @@
 //
 // The text a drawing holds is the text, font name and tag (UTF-8) of every entity that a
 // save writes: the slots 1 .. EntityCount - 1 that are on, selected or hidden (layer names
-// among them, their records being entities). Retired slots, the members of associate
+// among them, their records being entities), the mark of no text aside. Retired slots, the
+// members of associate
 // definitions (which are never saved with the drawing) and the header's settings (units,
 // current font and style, which a save writes from the settings) do not count. The count is
 // a walk of the table: sizes only, no text copied, so a full drawing is counted in well
@@ -15,9 +16,14 @@
 #include <string>
 
 #include "core/binio.h"
+#include "core/shared_texts.h"
 #include "core/vary.h"
 
 namespace vantrel {
+
+// The bytes of text a text, font name or tag holds: none for the mark of no name or no text
+// ("??????", which a line or a layer-name record carries where it has none).
+inline std::size_t FieldTextBytes(const std::string& field) { return field == kNoNameText ? 0 : field.size(); }
 
 // The bytes of text one slot holds: its text, font name and tag.
 std::size_t SlotTextBytes(const EntityTable& e, int slot);

@@ -85,8 +85,6 @@ DrawingRecords ReadDrawingRecords(const std::uint8_t* data, std::size_t size, bo
     return out;
 }
 
-std::size_t RecordTextBytes(const DrawingRecord& r) { return r.Text.size() + r.Font.size() + r.Tag.size(); }
-
 bool KeepStoredText(const std::uint8_t* p, std::size_t n, std::size_t room, std::string& utf8) {
     if (n <= kShortTextChars) {
         utf8 = Cp1252ToUtf8(std::string(reinterpret_cast<const char*>(p), n));

@@ -117,7 +117,7 @@ struct TextRoom {
     // (slot 0) are settings, which the drawing's room does not count: a save writes them
     // afresh from the settings.
     void Hold(const DrawingRecord& r, const DrawingRecordStream& in, int slot) {
-        if (slot != 0) TakeTextRoom(left, RecordTextBytes(r));
+        if (slot != 0) TakeTextRoom(left, FieldTextBytes(r.Text) + FieldTextBytes(r.Font) + FieldTextBytes(r.Tag));
         cut = cut || in.TextsCut();
     }
 };
