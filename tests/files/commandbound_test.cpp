@@ -2,12 +2,16 @@
 // Associates > Place fill a drawing with long texts up to the bound of a drawing's text and
 // refuse the step that would pass it (with the message, keeping nothing of it, Undo and Redo
 // exact); Save Drawing then Open Drawing, and Save DXF then Open DXF, give every text back.
+#include <algorithm>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/repaint.h"
 #include "app/typed.h"
 #include "app/undoredo.h"
+#include "files/files.h"
 #include "core/textroom.h"
 #include "support/drawing.h"
 #include "wiring/entrybox.h"
@@ -20,7 +24,13 @@ constexpr std::size_t kLongestText = 65535;  // the longest stored text
 
 enum class Maker { PlaceText, CopyTypedCount, PlaceAssociate };
 
-class CommandBound : public FilesTest, public ::testing::WithParamInterface<Maker> {
+// A drawing driven through the commands, with the files it is saved to.
+class CommandDrawing : public FilesTest {
+public:
+    Vary& V() { return v; }
+    Program& P() { return p; }
+    std::string FileIn(const std::string& name) const { return In(name); }
+
 protected:
     void SetUp() override {
         FilesTest::SetUp();
@@ -29,6 +39,7 @@ protected:
         v.frm.Command8.Caption = "Ortho/Off";
     }
 
+public:
     // Whether slot s holds `text` whole, without printing megabytes when it does not.
     ::testing::AssertionResult Whole(int s, const std::string& text) const {
         if (v.ent.EntText[s] == text) return ::testing::AssertionSuccess();
@@ -101,6 +112,10 @@ protected:
         }
     }
 
+};
+
+class CommandBound : public CommandDrawing, public ::testing::WithParamInterface<Maker> {
+protected:
     // Makes the drawing's long texts with `maker`, asking for more than the bound holds.
     void Make(Maker maker, const std::string& line, int asked) {
         switch (maker) {
@@ -195,6 +210,143 @@ TEST_P(CommandBound, TheCommandsStopAtTheBoundAndWhatTheyMadeReopensWhole) {
         EXPECT_TRUE(Whole(texts.back(), filler));
     }
 }
+
+// Every other command that adds or lengthens text, with room for its step and then with 40
+// bytes of room only: with room it makes its copies or texts; without, it shows the message,
+// and no slot, no journal record and no byte of text is added.
+struct RoomCase {
+    const char* command;
+    void (*step)(CommandDrawing&, int text);
+};
+
+const std::string& Longer() {
+    static const std::string s(160, 'L');
+    return s;
+}
+
+void SelectSlot(CommandDrawing& t, int s) {
+    t.Use("Object Select");
+    t.V().ent.EntState[s] = EntStateCode::Sel;
+    RedrawAll(t.V());
+}
+void Popup(CommandDrawing& t, const char* item) {
+    PicMouseDown(t.V(), MouseButton::Right, 0, 500, 400);
+    t.V().PopupEditsMenu = false;
+    ASSERT_TRUE(MenuClick(t.V(), item)) << item;
+}
+void TypeEnter(CommandDrawing& t, const std::string& keys) {
+    Vary& v = t.V();
+    for (unsigned char c : keys) {
+        const int k = EntryKeyPress(v, c);
+        if (k != kNoKey) v.frm.entry.Set(v.frm.entry.Text + static_cast<char>(k));
+    }
+    EntryKeyPress(v, kKeyEnter);
+}
+
+const RoomCase kRoomCases[] = {
+    {"PlaceText", [](CommandDrawing& t, int) { t.PlaceTexts(Longer(), 1); }},
+    {"TextEdit",
+     [](CommandDrawing& t, int) {
+         t.Use("Text Edit");
+         PicMouseMove(t.V(), 0, 0, 102, 98);
+         PicMouseDown(t.V(), MouseButton::Left, 0, 102, 98);
+         PicMouseUp(t.V(), MouseButton::Left, 0, 102, 98);
+         t.EnterLine(Longer());
+     }},
+    {"GlobalEdit",
+     [](CommandDrawing& t, int s) {
+         t.P().dialogs.inputAnswers = {t.V().ent.EntText[s], Longer()};
+         ASSERT_TRUE(MenuClick(t.V(), "tk20"));
+     }},
+    {"ChangeSelectFont",
+     [](CommandDrawing& t, int s) {
+         SelectSlot(t, s);
+         t.P().dialogs.textFontAnswers.push_back(TextFontChoice{std::string(100, 'F'), false, false});
+         ASSERT_TRUE(MenuClick(t.V(), "tk14"));
+     }},
+    {"Copy",
+     [](CommandDrawing& t, int s) {
+         SelectSlot(t, s);
+         Popup(t, "editscopy");
+         t.Click(0, 0);
+         t.Click(0, 50);
+     }},
+    {"MirrorCopy",
+     [](CommandDrawing& t, int s) {
+         SelectSlot(t, s);
+         Popup(t, "editsmirrorcopy");
+         t.Click(0, 0);
+         t.Click(0, 100);
+     }},
+    {"RadialCopy",
+     [](CommandDrawing& t, int s) {
+         SelectSlot(t, s);
+         Popup(t, "editsradialcopy");
+         t.Click(0, 0);
+         TypeEnter(t, "90");
+         TypeEnter(t, "3");
+     }},
+    {"InsertTextFile",
+     [](CommandDrawing& t, int) {
+         const std::string file = t.FileIn("line.txt");
+         {
+             std::ofstream out(file, std::ios::binary);
+             out << std::string(100, 'i') << "\r\n";
+         }
+         t.Use("Line");
+         t.P().dialogs.openAnswers.push_back(file);
+         ASSERT_TRUE(MenuClick(t.V(), "speca23"));
+         t.Click(300, 300);
+     }},
+    {"AddLayer",
+     [](CommandDrawing& t, int) {
+         ASSERT_TRUE(MenuClick(t.V(), "ly11"));
+         t.V().frm.Combo3.Text = Longer();
+         Combo3KeyPress(t.V(), 13);
+     }},
+};
+
+class RoomStep : public CommandDrawing, public ::testing::WithParamInterface<std::tuple<int, bool>> {};
+
+TEST_P(RoomStep, AStepBeyondTheRoomIsRefusedWhole) {
+    const RoomCase& c = kRoomCases[std::get<0>(GetParam())];
+    const bool room = std::get<1>(GetParam());
+    // A text of 60 characters (75 bytes with "Garamond" and "Regular") at (100, 100).
+    PlaceTexts(std::string(60, 't'), 1);
+    Use("Object Select");
+    const int text = v.EntityCount - 1;
+    ASSERT_EQ(v.ent.EntText[text].size(), 60u);
+    if (!room) {
+        // A line whose text stands for the drawing's other texts leaves 40 bytes.
+        const int ballast = AddLine(0, 500, 10, 500);
+        v.ent.EntText[ballast] = std::string(kMostDrawingTextBytes - HeldTextBytes(v) - 40, 'b');
+    }
+    p.dialogs.messages.clear();
+    const int count = v.EntityCount, records = v.UndoCount;
+    const std::size_t held = HeldTextBytes(v);
+    c.step(*this, text);
+    const auto& shown = p.dialogs.messages;
+    if (room) {
+        EXPECT_GT(v.EntityCount, count);
+        EXPECT_GT(HeldTextBytes(v), held);
+        EXPECT_TRUE(std::find(shown.begin(), shown.end(), TextFullMessage()) == shown.end());
+    } else {
+        EXPECT_EQ(v.EntityCount, count);
+        EXPECT_EQ(v.UndoCount, records);
+        EXPECT_EQ(HeldTextBytes(v), held);
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.front(), TextFullMessage());
+        EXPECT_NE(v.ent.EntState[text], EntStateCode::Out);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, RoomStep,
+                         ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(kRoomCases))),
+                                            ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<int, bool>>& info) {
+                             return std::string(kRoomCases[std::get<0>(info.param)].command) +
+                                    (std::get<1>(info.param) ? "WithRoom" : "WithoutRoom");
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Makers, CommandBound,
                          ::testing::Values(Maker::PlaceText, Maker::CopyTypedCount, Maker::PlaceAssociate),
