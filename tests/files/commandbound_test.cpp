@@ -298,6 +298,16 @@ const RoomCase kRoomCases[] = {
          ASSERT_TRUE(MenuClick(t.V(), "speca23"));
          t.Click(300, 300);
      }},
+    {"Leader",
+     [](CommandDrawing& t, int) {
+         ASSERT_TRUE(ButtonClick(t.V(), "funkdl"));
+         t.V().frm.entry.Set(Longer());
+         EntryEnter(t.V());
+         for (const auto& [x, y] : {std::pair{0.0f, 0.5f}, {100.0f, -100.0f}, {100.0f, -50.0f}}) {
+             PicMouseMove(t.V(), 0, 0, x, y);
+             PicMouseDown(t.V(), MouseButton::Left, 0, x, y);
+         }
+     }},
     {"AddLayer",
      [](CommandDrawing& t, int) {
          ASSERT_TRUE(MenuClick(t.V(), "ly11"));
