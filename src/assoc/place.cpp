@@ -59,9 +59,12 @@ std::size_t PlacedTextBytes(const Vary& v) {
         const int kind = e.EntType[m];
         if (e.EntAssociate[m] != v.CurAssociate || kind < 11 || kind > 20) continue;
         if (kind >= 16 && !texts) continue;
-        if (kind <= 13) bytes += e.EntText[m].size() + e.EntTag[m].size() + e.EntFont[n].size();
-        else if (kind <= 15) bytes += SlotTextBytes(e, n);
-        else bytes += e.EntText[m].size() + PlacedFont(v, m).size() + std::char_traits<char>::length(PlacedStyle(v));
+        if (kind <= 13)
+            bytes += FieldTextBytes(e.EntText[m]) + FieldTextBytes(e.EntTag[m]) + FieldTextBytes(e.EntFont[n]);
+        else if (kind <= 15)
+            bytes += SlotTextBytes(e, n);
+        else
+            bytes += FieldTextBytes(e.EntText[m]) + FieldTextBytes(PlacedFont(v, m)) + FieldTextBytes(PlacedStyle(v));
         ++n;
     }
     return bytes;

@@ -27,7 +27,8 @@ void MakeLeader(Vary& v) {
     // The leader takes its text in the current font (which its drawing puts on the drawing
     // area) and style.
     if (!dims::Room(v, 1, 1) ||
-        RefuseWhenTextFull(v, v.frm.Text1.Text.size() + v.FontName.size() + v.FontStyle.size())) {
+        RefuseWhenTextFull(v, FieldTextBytes(v.frm.Text1.Text) + FieldTextBytes(v.FontName) +
+                                      FieldTextBytes(v.FontStyle))) {
         dims::RestartTool(v);
         return;
     }

@@ -4,13 +4,13 @@
 #include "edit/concentric.h"
 
 #include <cmath>
-#include <string>
 
 #include "app/engine.h"
 #include "app/prompt.h"
 #include "app/repaint.h"
 #include "app/texts.h"
 #include "core/shared_texts.h"
+#include "core/textroom.h"
 #include "edit/frame.h"
 #include "edit/geometry.h"
 #include "edit/rotate.h"
@@ -85,11 +85,12 @@ void ConcentricCopyEditApply(Vary& v) {
     const double d = v.WorkDistance;
     std::int64_t copies = 0;
     WalkSelection(v, [&](std::int32_t s) { copies += OffsetOf(v, s, d).valid ? 1 : 0; });
-    // Each copy holds the no-name text and tag, and the font name its slot holds.
+    // Each copy holds the mark of no text as its text and tag, and the font name its slot
+    // holds.
     std::size_t text = 0;
     const std::int64_t first = v.EntityCount;
     for (std::int64_t k = 0; k < copies && first + k < kEntitySlots; ++k)
-        text += 2 * std::char_traits<char>::length(kNoNameText) + v.ent.EntFont[first + k].size();
+        text += FieldTextBytes(v.ent.EntFont[first + k]);
     if (!RunFits(v, copies, copies, text)) return;
 
     v.EditActive = 0;

@@ -171,7 +171,7 @@ bool EntityTableFull(const Vary& v) { return v.EntityCount < 1 || v.EntityCount 
 // `name` would make (the name, and the font name and tag its slot holds).
 bool NameFindsNoRoom(Vary& v, const std::string& name) {
     const int s = v.EntityCount;
-    return RefuseWhenTextFull(v, name.size() + v.ent.EntFont[s].size() + v.ent.EntTag[s].size());
+    return RefuseWhenTextFull(v, FieldTextBytes(name) + FieldTextBytes(v.ent.EntFont[s]) + FieldTextBytes(v.ent.EntTag[s]));
 }
 
 }  // namespace

@@ -146,7 +146,7 @@ void ChangeSelectFontClick(Vary& v) {
     std::size_t adding = 0, dropping = 0;
     for (int i = 1; i < last; ++i) {
         if (v.ent.EntState[i] != EntStateCode::Sel || !ChangeableKind(v.ent.EntType[i])) continue;
-        adding += v.ent.EntText[i].size() + chosen->name.size() + tag.size();
+        adding += FieldTextBytes(v.ent.EntText[i]) + FieldTextBytes(chosen->name) + FieldTextBytes(tag);
         dropping += SlotTextBytes(v.ent, i);
     }
     if (RefuseWhenTextFull(v, adding, dropping)) {
@@ -215,7 +215,7 @@ void GlobalEditClick(Vary& v) {
     // written.
     const std::size_t copies = static_cast<std::size_t>(c);
     if (RefuseWithoutRoom(v, c, 2 * c) ||
-        RefuseWhenTextFull(v, copies * replacement->size(), copies * old->size())) {
+        RefuseWhenTextFull(v, copies * FieldTextBytes(*replacement), copies * FieldTextBytes(*old))) {
         RedrawAll(v);
         return;
     }

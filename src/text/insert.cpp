@@ -120,7 +120,8 @@ void InsertTextClick(Vary& v) {
     // The whole block is one undo step: refused when it would not fit whole. Each line is a
     // text in the current font (which drawing it puts on the drawing area) and style.
     std::size_t adding = 0;
-    for (int i = 0; i < count; ++i) adding += v.InsertTextLine[i].size() + v.FontName.size() + v.FontStyle.size();
+    for (int i = 0; i < count; ++i)
+        adding += FieldTextBytes(v.InsertTextLine[i]) + FieldTextBytes(v.FontName) + FieldTextBytes(v.FontStyle);
     if (count > 0 && (RefuseWithoutRoom(v, count, count) || RefuseWhenTextFull(v, adding))) {
         EndInsertText(v);
         return;

@@ -96,7 +96,8 @@ void PlaceTextEnter(Vary& v) {
         // stays in the box at its place. The line takes the current font (which its drawing
         // puts on the drawing area) and style.
         if (RefuseWhenTableFull(v, 1) ||
-            RefuseWhenTextFull(v, v.frm.Text1.Text.size() + v.FontName.size() + v.FontStyle.size())) {
+            RefuseWhenTextFull(v, FieldTextBytes(v.frm.Text1.Text) + FieldTextBytes(v.FontName) +
+                                      FieldTextBytes(v.FontStyle))) {
             SetFocus(v, "entry");
             return;
         }
@@ -155,7 +156,7 @@ void TextEditEnter(Vary& v) {
     // retired.
     auto& e = v.ent;
     if (RefuseWithoutRoom(v, 1, 2) ||
-        RefuseWhenTextFull(v, v.frm.Text1.Text.size() + e.EntFont[p].size() + e.EntTag[p].size(),
+        RefuseWhenTextFull(v, FieldTextBytes(v.frm.Text1.Text) + FieldTextBytes(e.EntFont[p]) + FieldTextBytes(e.EntTag[p]),
                            HeldInDrawing(e, p) ? SlotTextBytes(e, p) : 0))
         return;
     const int n = v.EntityCount;
