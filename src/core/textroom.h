@@ -6,12 +6,11 @@
 // The text a drawing holds is the text, font name and tag (UTF-8) of every entity that a
 // save writes: the slots 1 .. EntityCount - 1 that are on, selected or hidden (layer names
 // among them, their records being entities), the mark of no text aside. Retired slots, the
-// members of associate
-// definitions (which are never saved with the drawing) and the header's settings (units,
-// current font and style, which a save writes from the settings) do not count. The count is
-// a walk of the table: sizes only, no text copied, so a full drawing is counted in well
-// under a millisecond; and it cannot drift from the table through Undo, Redo, the opens,
-// New or Delete.
+// members of associate definitions (which are never saved with the drawing) and the header's
+// settings (units, current font and style, which a save writes from the settings) do not
+// count. The count is a walk of the table: sizes only, no text copied, so a full drawing is
+// counted in about half a millisecond; and it cannot drift from the table through Undo,
+// Redo, the opens, New or Delete.
 #include <cstddef>
 #include <string>
 

@@ -156,7 +156,9 @@ void TextEditEnter(Vary& v) {
     // retired.
     auto& e = v.ent;
     if (RefuseWithoutRoom(v, 1, 2) ||
-        RefuseWhenTextFull(v, FieldTextBytes(v.frm.Text1.Text) + FieldTextBytes(e.EntFont[p]) + FieldTextBytes(e.EntTag[p]),
+        RefuseWhenTextFull(v,
+                           FieldTextBytes(v.frm.Text1.Text) + FieldTextBytes(e.EntFont[p]) +
+                               FieldTextBytes(e.EntTag[p]),
                            HeldInDrawing(e, p) ? SlotTextBytes(e, p) : 0))
         return;
     const int n = v.EntityCount;
