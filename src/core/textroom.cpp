@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/vary.h"
 #include "platform/dialogs.h"
 
 namespace vantrel {

@@ -16,9 +16,11 @@
 
 #include "core/binio.h"
 #include "core/shared_texts.h"
-#include "core/vary.h"
 
 namespace vantrel {
+
+struct EntityTable;
+struct Vary;
 
 // The bytes of text a text, font name or tag holds: none for the mark of no name or no text
 // ("??????", which a line or a layer-name record carries where it has none).
