@@ -124,7 +124,7 @@ VxaOpened OpenAssociateFile(Vary& v, const std::string& path, const std::string&
     if (!in.Opened()) return {false, assoctext::kCannotRead + path};
     bool textsCut = false;
     const VxaLoad load = LoadAssociate(v, in, name, &textsCut);
-    const std::string cutTexts = textsCut ? assoctext::kTextsCut + path : std::string();
+    const std::string cutTexts = textsCut ? assoctext::TextsCutMessage() + path : std::string();
     switch (load) {
     case VxaLoad::Unreadable: return {false, assoctext::kCannotRead + path};
     case VxaLoad::Empty: return {false, assoctext::kEmpty + path};
@@ -148,7 +148,7 @@ VxaLoad LoadAssociate(Vary& v, ByteStream& in, const std::string& name, bool* te
     const std::int64_t room = std::max<std::int64_t>(0, kEntityReserveLimit - std::int64_t(v.EntityCount));
     // The members' texts count with those the drawing holds.
     VxaTextRoom texts;
-    texts.left = kMostDrawingTextBytes - std::min(kMostDrawingTextBytes, DrawingTextBytes(v.ent, v.EntityCount));
+    texts.left = TextRoomLeft(v);
     texts.name = name.size();
     const VxaParse read = ReadAssociateRecords(in, static_cast<std::size_t>(room), records, &texts);
     if (textsCut) *textsCut = texts.cut && (read == VxaParse::Ok || read == VxaParse::Cut) && !records.empty();

@@ -1,5 +1,8 @@
 #pragma once
 // The fixed texts of the associate library.
+#include <string>
+
+#include "core/textroom.h"
 
 namespace vantrel::assoctext {
 
@@ -12,9 +15,10 @@ inline constexpr const char* kCutShort =
 inline constexpr const char* kBadFile = "This file is damaged or is not an associate file; nothing was loaded:\n";
 inline constexpr const char* kNoRoom =
     "The drawing has no room for the members of this associate; nothing was loaded:\n";
-inline constexpr const char* kTextsCut =
-    "This associate file holds more text than the drawing can take (32 MB in all); the texts beyond "
-    "it were cut to their first 64 characters:\n";
+inline std::string TextsCutMessage() {
+    return "This associate file holds more text than the drawing can take (" + TextBoundFigure() +
+           " in all); the texts beyond it were cut to their first 64 characters:\n";
+}
 inline constexpr const char* kWriteFailed = "The associate file could not be written:\n";
 
 }  // namespace vantrel::assoctext

@@ -21,10 +21,11 @@ std::size_t WholeUtf8Bytes(const char* bytes, std::size_t n);
 // Cuts a UTF-8 text after kMostTextChars characters; true when it was cut.
 bool CutToStoredText(std::string& utf8);
 // The most bytes of text (UTF-8, every text, font name and tag of every entity together) that
-// the readers of drawing and DXF files let into a drawing: 32 MiB. A full drawing of 80,000
-// entities with texts of 400 characters fits; a file holding more (texts of 65,535 characters
-// by the thousand) would hold the window for seconds and take gigabytes, so the readers cut or
-// leave out what lies beyond it, and say so.
+// a drawing holds: 32 MiB. A full drawing of 80,000 entities with texts of 400 characters
+// fits; a file holding more (texts of 65,535 characters by the thousand) would hold the
+// window for seconds and take gigabytes. The commands that add or lengthen text refuse a step
+// that would pass it, and the readers of drawing and DXF files cut or leave out what lies
+// beyond it, and say so; both ask core/textroom.h for the room left.
 constexpr std::size_t kMostDrawingTextBytes = std::size_t{32} << 20;
 
 class ByteWriter {

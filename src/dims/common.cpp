@@ -51,6 +51,8 @@ bool KeepNewDimension(Vary& v) {
     const int slot = v.EntityCount;
     if (slot < 1 || slot >= kEntitySlots) return false;
     if (!HoldsFiniteValues(v, slot)) return false;
+    // Its text must fit in the drawing's (see core/textroom.h); else it is not kept either.
+    if (RefuseWhenTextFull(v, SlotTextBytes(v.ent, slot))) return false;
     UndoSection undo(v);
     undo.Added(slot);
     const int layer = v.ent.EntLayer[slot];

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/geometry.h"
+#include "core/textroom.h"
 #include "core/undo.h"
 #include "core/vary.h"
 
@@ -31,8 +32,9 @@ bool Room(Vary& v, std::int64_t slots, std::int64_t records);
 void RestartTool(Vary& v);
 
 // Keeps the entity just written at EntityCount as one undo step: logs it "on", marks its
-// layer used and advances EntityCount. An entity holding an infinite or undefined number is
-// not kept (the slot stays free) and the answer is false.
+// layer used and advances EntityCount. An entity holding an infinite or undefined number, or
+// a text the drawing cannot hold (after the message), is not kept (the slot stays free) and
+// the answer is false.
 bool KeepNewDimension(Vary& v);
 
 // True when every number of the slot's kind is finite (its points, sizes and angles).

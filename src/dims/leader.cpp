@@ -24,7 +24,11 @@ void DrawFigure(Vary& v, PointF tip, PointF shoulder, PointF end) {
 }
 
 void MakeLeader(Vary& v) {
-    if (!dims::Room(v, 1, 1)) {
+    // The leader takes its text in the current font (which its drawing puts on the drawing
+    // area) and style.
+    if (!dims::Room(v, 1, 1) ||
+        RefuseWhenTextFull(v, FieldTextBytes(v.frm.Text1.Text) + FieldTextBytes(v.FontName) +
+                                      FieldTextBytes(v.FontStyle))) {
         dims::RestartTool(v);
         return;
     }

@@ -216,17 +216,32 @@ void UpdateDimensions(Vary& v) {
     v.surface->SetFont(f);
     const std::string font = f.name;
 
+    // The copies are written past the drawing's end first: measured anew, their texts may be
+    // longer, and the step is kept only when the drawing can hold them.
+    const std::int32_t end = v.EntityCount;
+    std::size_t adding = 0, dropping = 0;
+    std::int32_t n = end;
+    for (std::int32_t s = 1; s < end; ++s) {
+        if (v.ent.EntState[s] != EntStateCode::Sel) continue;
+        Rebuild(v, s, n);
+        v.ent.EntFont[n] = font;
+        adding += SlotTextBytes(v.ent, n);
+        dropping += SlotTextBytes(v.ent, s);
+        ++n;
+    }
+    if (RefuseWhenTextFull(v, adding, dropping)) {
+        DropSelection(v);
+        RedrawAll(v);
+        SetFocus(v, control::kPic1);
+        return;
+    }
     {
         UndoSection undo(v);
-        const std::int32_t end = v.EntityCount;
         for (std::int32_t s = 1; s < end; ++s) {
             if (v.ent.EntState[s] != EntStateCode::Sel) continue;
-            const int n = v.EntityCount;
-            Rebuild(v, s, n);
-            v.ent.EntFont[n] = font;
             v.ent.EntState[s] = EntStateCode::Out;
             undo.Retired(s);
-            undo.Added(n);
+            undo.Added(v.EntityCount);
             v.EntityCount += 1;
         }
     }

@@ -51,8 +51,10 @@ constexpr const char* kDxfStrayEnd =
 constexpr const char* kDxfNothing = "The DXF file holds nothing a drawing can take: ";
 constexpr const char* kDxfTextCut =
     "The DXF file holds texts longer than a drawing can take. They were cut at 65,535 characters.";
-constexpr const char* kDxfTextFull =
-    "The DXF file holds more text than a drawing can take (32 MB). The texts beyond it were left out.";
+std::string DxfTextFullMessage() {
+    return "The DXF file holds more text than a drawing can take (" + TextBoundFigure() +
+           "). The texts beyond it were left out.";
+}
 
 float Dist(DxfPoint a, DxfPoint b) {
     float dx = b.x - a.x, dy = b.y - a.y;
@@ -575,7 +577,7 @@ bool ImportDxf(Vary& v, DxfRecordReader& records, const std::string& name) {
     if (full) v.dialogs->Message(kDxfTooBig);
     if (deep) v.dialogs->Message(kDxfTooDeep);
     if (cut) v.dialogs->Message(kDxfTextCut);
-    if (textFull) v.dialogs->Message(kDxfTextFull);
+    if (textFull) v.dialogs->Message(DxfTextFullMessage());
     if (!leftOut.empty()) v.dialogs->Message(kDxfLeftOut + leftOut + ".");
     return true;
 }

@@ -23,7 +23,8 @@ bool IsMove(const Vary& v) { return IsCurrent(v, FunctionId::Move); }
 // One row of copies at (EditDX, EditDY); Move then retires the originals and ends.
 void CopyPass(Vary& v, bool move) {
     const SelectionTally t = CountSelection(v);
-    if (!RunFits(v, t.drawable, move ? 2 * t.drawable : t.drawable)) return;
+    // Move retires every original it copies: its text stays as it was.
+    if (!RunFits(v, t.drawable, move ? 2 * t.drawable : t.drawable, move ? 0 : t.drawableText)) return;
     EditRun run(v);
     const float dx = v.EditDX, dy = v.EditDY;
     WalkSelection(v, [&](std::int32_t s) {

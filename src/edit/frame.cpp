@@ -7,6 +7,7 @@
 #include "app/texts.h"
 #include "core/messages.h"
 #include "core/kinds.h"
+#include "core/textroom.h"
 #include "core/undo.h"
 #include "edit/texts.h"
 
@@ -18,7 +19,9 @@ SelectionTally CountSelection(const Vary& v) {
     for (std::int32_t s = 1; s < v.EntityCount; ++s) {
         if (e.EntState[s] != EntStateCode::Sel) continue;
         ++t.selected;
-        if (IsEditableKind(e.EntType[s])) ++t.drawable;
+        if (!IsEditableKind(e.EntType[s])) continue;
+        ++t.drawable;
+        t.drawableText += SlotTextBytes(e, s);
     }
     return t;
 }
@@ -45,6 +48,13 @@ bool RunFits(Vary& v, std::int64_t copies, std::int64_t records) {
         return false;
     }
     return true;
+}
+
+bool RunFits(Vary& v, std::int64_t copies, std::int64_t records, std::size_t text) {
+    if (!RunFits(v, copies, records)) return false;
+    if (TextFits(v, text)) return true;
+    RefuseEdit(v, TextFullMessage().c_str());
+    return false;
 }
 
 bool RefuseHatch(Vary& v) {

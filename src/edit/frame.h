@@ -27,6 +27,7 @@
 // edit shares (directions, points at an angle, middle angles, feet of perpendiculars, the
 // arc through three points, text widths and angles) is in edit/geometry.h, and the points
 // each kind stores in edit/kinds.h.
+#include <cstddef>
 #include <cstdint>
 
 #include "core/selection.h"
@@ -45,10 +46,12 @@ inline constexpr double kSelectionMarker = 25.0;
 // The kinds an edit copies: line (1) to angular dimension (10).
 inline bool IsEditableKind(int kind) { return kind >= 1 && kind <= 10; }
 
-// Counted now (not the repaint's counters): the "sel" slots, and those of kinds 1 to 10.
+// Counted now (not the repaint's counters): the "sel" slots, and those of kinds 1 to 10 with
+// the bytes of text they hold (what a row of their copies adds to the drawing's text).
 struct SelectionTally {
     std::int64_t selected = 0;
     std::int64_t drawable = 0;
+    std::size_t drawableText = 0;
 };
 SelectionTally CountSelection(const Vary& v);
 
@@ -72,6 +75,9 @@ void WalkSelection(Vary& v, Visit&& visit) {
 // "You are out of Undo/Redo memory!", see RefuseEdit) and returns false. Test before anything
 // is appended; the counts are wide, so no selection size overflows them.
 bool RunFits(Vary& v, std::int64_t copies, std::int64_t records);
+// The same for an edit whose copies add `text` bytes to the drawing's text and retire none:
+// refused as well when the drawing cannot hold them (see core/textroom.h).
+bool RunFits(Vary& v, std::int64_t copies, std::int64_t records, std::size_t text);
 
 // Ends the edit without a change: the message (OK and Cancel, both alike), the selection
 // dropped, CurFunction := ReturnFunction, CurStep 0, EditActive 0, the entry box cleared,

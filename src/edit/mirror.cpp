@@ -25,7 +25,7 @@ void RunMirror(Vary& v) {
         return TextWidthAsDrawn(v, text, height, font);
     };
     const SelectionTally t = CountSelection(v);
-    if (!RunFits(v, t.drawable, t.drawable)) return;
+    if (!RunFits(v, t.drawable, t.drawable, t.drawableText)) return;
     v.EditActive = 0;
     v.CurStep = 0;
     ShowPrompt(v);

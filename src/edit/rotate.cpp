@@ -48,7 +48,9 @@ void RunRotate(Vary& v) {
 
     const SelectionTally t = CountSelection(v);
     const std::int64_t copies = passes * t.drawable;
-    if (!RunFits(v, copies, rotate ? copies + t.drawable : copies)) return;
+    // Rotate retires every original it copies: its text stays as it was.
+    const std::size_t text = rotate ? 0 : static_cast<std::size_t>(passes) * t.drawableText;
+    if (!RunFits(v, copies, rotate ? copies + t.drawable : copies, text)) return;
 
     v.EditActive = 0;
     v.CurStep = 0;

@@ -85,14 +85,6 @@ DrawingRecords ReadDrawingRecords(const std::uint8_t* data, std::size_t size, bo
     return out;
 }
 
-std::size_t RecordTextBytes(const DrawingRecord& r) { return r.Text.size() + r.Font.size() + r.Tag.size(); }
-
-std::size_t DrawingTextBytes(const EntityTable& t, int count) {
-    std::size_t bytes = 0;
-    for (int s = 0; s < count; ++s) bytes += t.EntText[s].size() + t.EntFont[s].size() + t.EntTag[s].size();
-    return bytes;
-}
-
 bool KeepStoredText(const std::uint8_t* p, std::size_t n, std::size_t room, std::string& utf8) {
     if (n <= kShortTextChars) {
         utf8 = Cp1252ToUtf8(std::string(reinterpret_cast<const char*>(p), n));

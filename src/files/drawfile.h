@@ -58,9 +58,6 @@ constexpr std::size_t kShortTextChars = 64;
 // No bound on the texts of a record.
 constexpr std::size_t kNoTextBound = static_cast<std::size_t>(-1);
 
-// The bytes of the texts (text, font name and tag, UTF-8) of slots 0 .. count - 1.
-std::size_t DrawingTextBytes(const EntityTable& t, int count);
-std::size_t RecordTextBytes(const DrawingRecord& r);
 
 // Turns a stored text of `n` Windows-1252 bytes at `p` into what the drawing keeps of it:
 // all of it when it is short or `room` bytes of UTF-8 hold it, else as said above. Only the

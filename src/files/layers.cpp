@@ -167,6 +167,13 @@ bool AppendLayerNameRecord(Vary& v, int layer, const std::string& name) {
 
 bool EntityTableFull(const Vary& v) { return v.EntityCount < 1 || v.EntityCount >= kEntitySlots; }
 
+// True, after the message, when the drawing cannot hold the text of the layer-name record
+// `name` would make (the name, and the font name and tag its slot holds).
+bool NameFindsNoRoom(Vary& v, const std::string& name) {
+    const int s = v.EntityCount;
+    return RefuseWhenTextFull(v, FieldTextBytes(name) + FieldTextBytes(v.ent.EntFont[s]) + FieldTextBytes(v.ent.EntTag[s]));
+}
+
 }  // namespace
 
 void Combo3KeyPress(Vary& v, int key) {
@@ -177,7 +184,7 @@ void Combo3KeyPress(Vary& v, int key) {
         if (!name.empty() && InUse(v, v.NamingLayer)) {
             if (EntityTableFull(v)) {
                 v.dialogs->Message(kTooBig);
-            } else {
+            } else if (!NameFindsNoRoom(v, name)) {
                 v.LayerName[v.NamingLayer] = name;
                 AppendLayerNameRecord(v, v.NamingLayer, name);
             }
@@ -192,7 +199,7 @@ void Combo3KeyPress(Vary& v, int key) {
                 v.dialogs->Message(kTooManyLayers);
             } else if (EntityTableFull(v)) {
                 v.dialogs->Message(kTooBig);
-            } else {
+            } else if (!NameFindsNoRoom(v, name)) {
                 int layer = v.LayerCount;
                 v.LayerState[layer] = kLayerOnText;
                 v.LayerName[layer] = name;

@@ -16,6 +16,7 @@
 #include "core/binio.h"
 #include "core/geometry.h"
 #include "core/numeric.h"
+#include "core/textroom.h"
 #include "core/undo.h"
 #include "files/drawfile.h"
 #include "files/files.h"
@@ -106,20 +107,21 @@ struct ReadResult {
     Stop stop = Stop::End;
 };
 
-// What the texts of the drawing may still take of kMostDrawingTextBytes, and whether a text
-// kept was cut for it.
+// What the texts of the drawing may still take of kMostDrawingTextBytes (the room the
+// drawing has, see core/textroom.h), and whether a text kept was cut for it.
 struct TextRoom {
-    std::size_t left = kMostDrawingTextBytes;
+    std::size_t left;
     bool cut = false;
-    explicit TextRoom(std::size_t held) : left(kMostDrawingTextBytes - std::min(held, kMostDrawingTextBytes)) {}
-    // The record last read from `in` is kept by the drawing.
-    void Hold(const DrawingRecord& r, const DrawingRecordStream& in) {
-        left -= std::min(left, RecordTextBytes(r));
+    explicit TextRoom(std::size_t room) : left(room) {}
+    // The record last read from `in` is kept by the drawing in `slot`. The header's texts
+    // (slot 0) are settings, which the drawing's room does not count: a save writes them
+    // afresh from the settings.
+    void Hold(const DrawingRecord& r, const DrawingRecordStream& in, int slot) {
+        if (slot != 0) TakeTextRoom(left, FieldTextBytes(r.Text) + FieldTextBytes(r.Font) + FieldTextBytes(r.Tag));
         cut = cut || in.TextsCut();
     }
 };
-static_assert(kMostDrawingTextBytes == std::size_t{32} << 20 && kShortTextChars == 64,
-              "the message kTextsCut gives the bound and the characters kept");
+static_assert(kShortTextChars == 64, "the message TextsCutMessage gives the characters kept");
 
 Stop StopOf(DrawingRecordStream::Next next) {
     switch (next) {
@@ -168,7 +170,7 @@ ReadResult LoadRecords(Vary& v, DrawingRecordStream& in, DrawingRecord& first, P
         if (load && !nameRecord) undo.Added(target);
         v.LayerUsed[v.ent.EntLayer[target]] = kLayerUsedText;
         if (!(load && nameRecord)) {
-            texts.Hold(r, in);
+            texts.Hold(r, in, target);
             ++target;
             v.EntityCount = target;
         }
@@ -206,7 +208,7 @@ bool ReadFirstRecord(Vary& v, DrawingRecordStream& in, const std::string& path, 
 // texts were cut does not, like one holding more records than the drawing takes: the file is
 // whole, and the drawing holds less of it.
 void ReportPartialRead(Vary& v, const ReadResult& r, const TextRoom& texts, const std::string& path) {
-    if (texts.cut) v.dialogs->Message(std::string(kTextsCut) + path);
+    if (texts.cut) v.dialogs->Message(TextsCutMessage() + path);
     const char* what = nullptr;
     switch (r.stop) {
         case Stop::CutShort: what = kCutShort; break;
@@ -222,7 +224,7 @@ void ReportPartialRead(Vary& v, const ReadResult& r, const TextRoom& texts, cons
 bool OpenVx9(Vary& v, DrawingRecordStream& in, const std::string& path, Profile p) {
     // Load Layer adds to the drawing: its texts count with those the drawing holds already.
     const bool adding = p == Profile::LoadLayer && v.EntityCount > 1;
-    TextRoom texts(adding ? DrawingTextBytes(v.ent, v.EntityCount) : 0);
+    TextRoom texts(adding ? TextRoomLeft(v) : TextRoomOfNewDrawing());
     DrawingRecord first;
     if (!ReadFirstRecord(v, in, path, first, texts)) return false;
 
@@ -252,7 +254,7 @@ bool OpenVx9(Vary& v, DrawingRecordStream& in, const std::string& path, Profile 
 }
 
 bool OpenOld(Vary& v, DrawingRecordStream& in, const std::string& path) {
-    TextRoom texts(0);
+    TextRoom texts(TextRoomOfNewDrawing());
     DrawingRecord r;
     if (!ReadFirstRecord(v, in, path, r, texts)) return false;
 
@@ -266,7 +268,7 @@ bool OpenOld(Vary& v, DrawingRecordStream& in, const std::string& path) {
             break;
         }
         CopyRecord(v, r, s);
-        texts.Hold(r, in);
+        texts.Hold(r, in, s);
         v.ent.EntTag[s].clear();
         const std::string& t = v.ent.EntText[s];
         if (t == kBeginHatch || t == kHatch || t == kEndHatch) {

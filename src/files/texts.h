@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "core/shared_texts.h"
+#include "core/textroom.h"
 // The fixed texts of the drawing files, the File and Layers menus, the layer box and the
 // Selection List: dialog titles, filters, default names, modes and messages.
 
@@ -69,9 +72,10 @@ inline constexpr const char* kReadToEndFailed = "The file could not be read to i
 inline constexpr const char* kTooMuchForDrawing = "The file holds more than the drawing can take; its first ";
 inline constexpr const char* kRecordsWereRead = " records were read: ";
 // The texts of a file beyond the most a drawing holds: this text followed by the path.
-inline constexpr const char* kTextsCut =
-    "The file holds more text than the drawing can take (32 MB in all); the texts beyond it were "
-    "cut to their first 64 characters: ";
+inline std::string TextsCutMessage() {
+    return "The file holds more text than the drawing can take (" + TextBoundFigure() +
+           " in all); the texts beyond it were cut to their first 64 characters: ";
+}
 inline constexpr const char* kCannotWriteBitmap = "The bitmap could not be written: ";
 
 // Selection List modes (the caption of Label3).

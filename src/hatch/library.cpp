@@ -196,7 +196,7 @@ bool LoadHatch(Vary& v, ByteStream& in, const std::string& path) {
     HatchNameRoom names;
     std::size_t held = 0;
     for (int r = 0; r < std::clamp(v.HatchLibCount, 0, kHatchLibRows); ++r) held += v.HatchLibName[r].size();
-    names.left = kMostDrawingTextBytes - std::min(held, kMostDrawingTextBytes);
+    names.left = TextRoomLeftBy(held);
     const HatchRead read = ReadHatchRecords(in, room, rows, &names);
     const char* refusal = nullptr;
     if (in.Failed()) refusal = hatchtext::kUnreadable;
@@ -208,7 +208,7 @@ bool LoadHatch(Vary& v, ByteStream& in, const std::string& path) {
         return false;
     }
     for (const HatchElement& e : rows) AppendHatchRow(v, e);
-    if (names.cut) v.dialogs->Message(hatchtext::kNamesCut + path, MsgButtons::Ok);
+    if (names.cut) v.dialogs->Message(hatchtext::NamesCutMessage() + path, MsgButtons::Ok);
     // A record cut short by the end of the file is left out; the whole ones before it stay.
     if (read == HatchRead::Cut) v.dialogs->Message(hatchtext::kCutShort + path, MsgButtons::Ok);
     return true;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <string>
 
 #include "app/engine.h"
 #include "app/prompt.h"
@@ -12,6 +13,7 @@
 #include "core/drawmod.h"
 #include "core/geometry.h"
 #include "core/shared_texts.h"
+#include "core/textroom.h"
 #include "core/undo.h"
 #include "files/files.h"
 #include "files/texts.h"
@@ -634,13 +636,27 @@ void KeepInsidePieces(Vary& v) {
 void AppendHatchPieces(Vary& v) {
     int on = 0;
     for (int i = 0; i < v.PieceCount; ++i) on += v.PieceOn[i] ? 1 : 0;
-    if (!(v.FreeEntitySlots - on > 0) || v.EntityCount + on >= kEntitySlots) {
-        v.dialogs->Message(kMsgTooBig, MsgButtons::OkCancel);
+    const auto refuse = [&v](const std::string& message) {
+        v.dialogs->Message(message, MsgButtons::OkCancel);
         v.CurStep = 0;
         v.BoundaryCount = 0;
         v.CurFunction = v.ReturnFunction;
         RedrawAll(v);
         SetFocus(v, control::kPic1);
+    };
+    if (!(v.FreeEntitySlots - on > 0) || v.EntityCount + on >= kEntitySlots) {
+        refuse(kMsgTooBig);
+        return;
+    }
+    // The pieces' run markers, and the texts their slots hold, must fit in the drawing's text.
+    std::size_t text = 0;
+    for (int k = 0; k < on; ++k) {
+        const int n = v.EntityCount + k;
+        const char* tag = k == on - 1 ? filetext::kEndHatch : k == 0 ? filetext::kBeginHatch : filetext::kHatch;
+        text += FieldTextBytes(tag) + FieldTextBytes(v.ent.EntText[n]) + FieldTextBytes(v.ent.EntFont[n]);
+    }
+    if (!TextFits(v, text)) {
+        refuse(TextFullMessage());
         return;
     }
     const float ox = v.BoundaryX1[0], oy = v.BoundaryY1[0];

@@ -1,5 +1,9 @@
 #pragma once
 // Fixed texts of hatching: messages and captions.
+#include <string>
+
+#include "core/textroom.h"
+
 namespace vantrel::hatchtext {
 
 inline constexpr const char* kNoneLoaded = "No Hatch loaded!";
@@ -23,9 +27,10 @@ inline constexpr const char* kEmpty = "This Hatch file is empty; nothing was loa
 inline constexpr const char* kDamaged = "This file is damaged or is not a Hatch file:\n";
 inline constexpr const char* kCutShort = "This Hatch file ends in a damaged record, which was left out:\n";
 inline constexpr const char* kLibraryFull = "The Hatch library is full; nothing was loaded from:\n";
-inline constexpr const char* kNamesCut =
-    "This Hatch file holds more pattern names than the library can take (32 MB in all); the names "
-    "beyond it were cut to their first 64 characters:\n";
+inline std::string NamesCutMessage() {
+    return "This Hatch file holds more pattern names than the library can take (" + TextBoundFigure() +
+           " in all); the names beyond it were cut to their first 64 characters:\n";
+}
 inline constexpr const char* kWriteFailed = "The Hatch file could not be written:\n";
 inline constexpr const char* kNoCell = "The hatch cell has no size!";
 

@@ -142,6 +142,17 @@ void ChangeSelectFontClick(Vary& v) {
     v.FontDialogBold = chosen->bold;
     v.FontDialogItalic = chosen->italic;
     const std::string tag = chosen->italic ? text::kItalic : text::kRegular;
+    // The copies take the new font name and tag in place of their own.
+    std::size_t adding = 0, dropping = 0;
+    for (int i = 1; i < last; ++i) {
+        if (v.ent.EntState[i] != EntStateCode::Sel || !ChangeableKind(v.ent.EntType[i])) continue;
+        adding += FieldTextBytes(v.ent.EntText[i]) + FieldTextBytes(chosen->name) + FieldTextBytes(tag);
+        dropping += SlotTextBytes(v.ent, i);
+    }
+    if (RefuseWhenTextFull(v, adding, dropping)) {
+        EndUnchanged(v);
+        return;
+    }
     if (v.dialogs->Message(textcmd::kChangeFontSetting, MsgButtons::YesNo) == MsgResult::Yes)
         SetCurrentTextFont(v, chosen->name, chosen->italic);
 
@@ -200,8 +211,11 @@ void GlobalEditClick(Vary& v) {
         RedrawAll(v);
         return;
     }
-    // Every copy must fit, with its two journal records, before anything is written.
-    if (RefuseWithoutRoom(v, c, 2 * c)) {
+    // Every copy must fit, with its two journal records and its text, before anything is
+    // written.
+    const std::size_t copies = static_cast<std::size_t>(c);
+    if (RefuseWithoutRoom(v, c, 2 * c) ||
+        RefuseWhenTextFull(v, copies * FieldTextBytes(*replacement), copies * FieldTextBytes(*old))) {
         RedrawAll(v);
         return;
     }

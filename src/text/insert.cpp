@@ -117,8 +117,12 @@ void InsertTextClick(Vary& v) {
     v.LastX = v.CurX;
     v.LastY = v.CurY;
     const int count = v.InsertTextLast + 1;
-    // The whole block is one undo step: refused when it would not fit whole.
-    if (count > 0 && RefuseWithoutRoom(v, count, count)) {
+    // The whole block is one undo step: refused when it would not fit whole. Each line is a
+    // text in the current font (which drawing it puts on the drawing area) and style.
+    std::size_t adding = 0;
+    for (int i = 0; i < count; ++i)
+        adding += FieldTextBytes(v.InsertTextLine[i]) + FieldTextBytes(v.FontName) + FieldTextBytes(v.FontStyle);
+    if (count > 0 && (RefuseWithoutRoom(v, count, count) || RefuseWhenTextFull(v, adding))) {
         EndInsertText(v);
         return;
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/textroom.h"
 #include "core/vary.h"
 
 namespace vantrel {

@@ -92,8 +92,12 @@ void PlaceTextEnter(Vary& v) {
     // No insertion point yet: there is nowhere to put a line.
     if (v.CurStep < 1) return;
     if (!v.frm.Text1.Text.empty()) {
-        // A full table refuses the line; it stays in the box at its place.
-        if (RefuseWhenTableFull(v, 1)) {
+        // A full table, or a drawing that cannot hold the line's text, refuses the line; it
+        // stays in the box at its place. The line takes the current font (which its drawing
+        // puts on the drawing area) and style.
+        if (RefuseWhenTableFull(v, 1) ||
+            RefuseWhenTextFull(v, FieldTextBytes(v.frm.Text1.Text) + FieldTextBytes(v.FontName) +
+                                      FieldTextBytes(v.FontStyle))) {
             SetFocus(v, "entry");
             return;
         }
@@ -148,9 +152,15 @@ double StoredTextWidth(Vary& v, int p) {
 void TextEditEnter(Vary& v) {
     const int p = v.PickedEntity;
     if (p < 1 || p >= v.EntityCount) return;  // nothing picked: nothing to replace
-    // The copy and its two journal records must fit before the picked entity is retired.
-    if (RefuseWithoutRoom(v, 1, 2)) return;
+    // The copy, its two journal records and its text must fit before the picked entity is
+    // retired.
     auto& e = v.ent;
+    if (RefuseWithoutRoom(v, 1, 2) ||
+        RefuseWhenTextFull(v,
+                           FieldTextBytes(v.frm.Text1.Text) + FieldTextBytes(e.EntFont[p]) +
+                               FieldTextBytes(e.EntTag[p]),
+                           HeldInDrawing(e, p) ? SlotTextBytes(e, p) : 0))
+        return;
     const int n = v.EntityCount;
     const std::int16_t kind = e.EntType[p];
     const bool dimension = kind == kOrthoDim || kind == kRadialDim || kind == kLeader;

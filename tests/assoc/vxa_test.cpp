@@ -342,11 +342,14 @@ TEST_F(VxaTest, MembersTextsStayWithinTheBoundOfTheDrawingsText) {
     const std::string path = Write("big.vxa", w.Bytes());
 
     // The drawing holds all but this much: the first two members, the name of the third and
-    // 1,000 bytes of its text.
+    // 1,000 bytes of its text. What it holds is what a save writes: the entities that are on.
     const std::size_t left = (kLong + 5 + kName) + (2 * 10 + kName) + kName + 1000;
     std::size_t held = 0;
-    for (int s = 0; s < v.EntityCount; ++s) held += v.ent.EntText[s].size() + v.ent.EntFont[s].size() + v.ent.EntTag[s].size();
+    for (int s = 1; s < v.EntityCount; ++s)
+        if (v.ent.EntState[s] == EntStateCode::On)
+            held += v.ent.EntText[s].size() + v.ent.EntFont[s].size() + v.ent.EntTag[s].size();
     const int text = v.EntityCount++;
+    v.ent.EntState[text] = EntStateCode::On;
     v.ent.EntType[text] = kText;
     v.ent.EntText[text] = std::string(kMostDrawingTextBytes - left - held, 'h');
     v.ent.EntFont[text].clear();
@@ -354,7 +357,7 @@ TEST_F(VxaTest, MembersTextsStayWithinTheBoundOfTheDrawingsText) {
 
     const VxaOpened opened = OpenAssociateFile(v, path, "big.vxa");
     ASSERT_TRUE(opened.loaded);
-    EXPECT_EQ(opened.message, assoctext::kTextsCut + path);
+    EXPECT_EQ(opened.message, assoctext::TextsCutMessage() + path);
     ASSERT_EQ(v.EntityCount, text + 6);
     EXPECT_EQ(v.ent.EntText[text + 1].size(), kLong);
     EXPECT_EQ(v.ent.EntTag[text + 2], "Beginhatch");

@@ -21,10 +21,11 @@ constexpr std::size_t kLong = 65535;          // the longest stored text
 constexpr std::size_t kTextStyles = 8 + 7;    // "Garamond" and "Regular" of a text record
 const std::string kE = "\xC3\xA9";            // e acute: one byte in the file, two held
 
-// The bytes of the texts of slots 0 .. EntityCount - 1, counted here on their own.
-std::size_t HeldTextBytes(const Vary& v) {
+// The bytes of the texts of slots 1 .. EntityCount - 1, counted here on their own: the header's
+// texts (slot 0) are settings, which the bound does not count.
+std::size_t EntityTextBytes(const Vary& v) {
     std::size_t n = 0;
-    for (int s = 0; s < v.EntityCount; ++s) n += v.ent.EntText[s].size() + v.ent.EntFont[s].size() + v.ent.EntTag[s].size();
+    for (int s = 1; s < v.EntityCount; ++s) n += v.ent.EntText[s].size() + v.ent.EntFont[s].size() + v.ent.EntTag[s].size();
     return n;
 }
 
@@ -80,8 +81,8 @@ protected:
     }
 
     // The number of whole text records of kLong characters (and `styles` bytes of font name
-    // and tag) that, after a header of `header` bytes of text, still leave room in the bound;
-    // and the room they leave.
+    // and tag) that, after `header` bytes of short text, still leave room in the bound; and the
+    // room they leave.
     static std::size_t WholeRecords(std::size_t header, std::size_t styles) {
         return (kMostDrawingTextBytes - header) / (kLong + styles);
     }
@@ -126,12 +127,12 @@ protected:
 TEST_F(TextBound, ADrawingFileOverTheBoundKeepsWhatFitsAndSaysSo) {
     for (const bool old : {false, true}) {
         SCOPED_TRACE(old ? ".vxd" : ".vx9");
-        // The header's "us", "Garamond" and "Regular", the text records' "Garamond" and "Regular":
-        // the old format has no tags.
+        // A short text first ("xx", "Garamond" and "Regular": the old format has no tags), the
+        // text records' "Garamond" and "Regular". The header's texts do not count.
         const std::size_t header = old ? 10 : 17, styles = old ? 8 : kTextStyles;
         const std::size_t whole = WholeRecords(header, styles), room = RoomAfter(header, styles);
         ASSERT_EQ(room % 2, 1u) << "the crossing text's room ends inside a character of two bytes";
-        std::vector<DrawingRecord> records{DrawingHeader(0)};
+        std::vector<DrawingRecord> records{DrawingHeader(0), TextRecord("xx")};
         for (std::size_t i = 0; i < whole; ++i) records.push_back(TextRecord(std::string(kLong, 'a' + i % 26)));
         records.push_back(TextRecord(Repeat(kE, kLong)));  // crosses the bound
         records.push_back(TextRecord(std::string(kLong, 'z'), "Italic"));
@@ -143,7 +144,7 @@ TEST_F(TextBound, ADrawingFileOverTheBoundKeepsWhatFitsAndSaysSo) {
         records.push_back(HatchLine("Endhatch", old, 3));
         Open(Write(old ? "long.vxd" : "long.vx9", records, !old), old);
 
-        const int first = 1, crossing = 1 + static_cast<int>(whole);
+        const int first = 2, crossing = 2 + static_cast<int>(whole);
         ASSERT_EQ(v.EntityCount, static_cast<int>(records.size()));
         for (int s = first; s < crossing; ++s) ASSERT_EQ(v.ent.EntText[s].size(), kLong) << s;
         EXPECT_TRUE(Same(v.ent.EntText[crossing], Repeat(kE, room / 2)));
@@ -161,7 +162,7 @@ TEST_F(TextBound, ADrawingFileOverTheBoundKeepsWhatFitsAndSaysSo) {
         EXPECT_EQ(v.ent.EntTag[crossing + 5], "Endhatch");
         for (int s = 1; s < v.EntityCount; ++s) EXPECT_EQ(v.ent.EntState[s], EntStateCode::On) << s;
         ASSERT_EQ(p.dialogs.messages.size(), 1u);
-        EXPECT_EQ(p.dialogs.messages[0], std::string(filetext::kTextsCut) + In(old ? "long.vxd" : "long.vx9"));
+        EXPECT_EQ(p.dialogs.messages[0], filetext::TextsCutMessage() + In(old ? "long.vxd" : "long.vx9"));
         EXPECT_FALSE(DrawingChanged(v)) << "the file is whole: the drawing holds less of it";
     }
 }
@@ -170,7 +171,7 @@ TEST_F(TextBound, ADrawingFileOverTheBoundKeepsWhatFitsAndSaysSo) {
 // without a word; a file cut short inside a long text passed over beyond the bound gives the
 // records before it, with both messages.
 TEST_F(TextBound, TextsUpToTheBoundAreWholeAndAFileCutShortBeyondItIsTold) {
-    const std::size_t whole = WholeRecords(17, kTextStyles), room = RoomAfter(17, kTextStyles);
+    const std::size_t whole = WholeRecords(0, kTextStyles), room = RoomAfter(0, kTextStyles);
     std::vector<DrawingRecord> records{DrawingHeader(0)};
     for (std::size_t i = 0; i < whole; ++i) records.push_back(TextRecord(std::string(kLong, 'b')));
     records.push_back(TextRecord(std::string(room - kTextStyles, 'c')));  // ends on the bound
@@ -182,7 +183,7 @@ TEST_F(TextBound, TextsUpToTheBoundAreWholeAndAFileCutShortBeyondItIsTold) {
     EXPECT_TRUE(Same(v.ent.EntText[2 + whole], std::string(64, 'd')));
     EXPECT_EQ(v.ent.EntTag[2 + whole], "Italic");
     EXPECT_EQ(v.ent.EntTag[3 + whole], "Beginhatch");
-    EXPECT_EQ(HeldTextBytes(v), kMostDrawingTextBytes + 64 + 8 + 6 + 10);
+    EXPECT_EQ(EntityTextBytes(v), kMostDrawingTextBytes + 64 + 8 + 6 + 10);
     EXPECT_TRUE(p.dialogs.messages.empty()) << p.dialogs.messages[0];
 
     // A text one character longer than the room left, and a last record whose long text the
@@ -194,7 +195,7 @@ TEST_F(TextBound, TextsUpToTheBoundAreWholeAndAFileCutShortBeyondItIsTold) {
     EXPECT_TRUE(Same(v.ent.EntText[1 + whole], std::string(room, 'c')));
     EXPECT_TRUE(Same(v.ent.EntFont[1 + whole], "Garamond"));
     ASSERT_EQ(p.dialogs.messages.size(), 2u);
-    EXPECT_EQ(p.dialogs.messages[0], std::string(filetext::kTextsCut) + In("cut.vx9"));
+    EXPECT_EQ(p.dialogs.messages[0], filetext::TextsCutMessage() + In("cut.vx9"));
     EXPECT_EQ(p.dialogs.messages[1], std::string(filetext::kCutShort) + std::to_string(records.size() - 1) +
                                          filetext::kRecordsWereRead + In("cut.vx9"));
 }
@@ -204,7 +205,7 @@ TEST_F(TextBound, TextsUpToTheBoundAreWholeAndAFileCutShortBeyondItIsTold) {
 // takes nothing of it.
 TEST_F(TextBound, LoadLayerCountsTheTextsTheDrawingHoldsAlready) {
     Open(Write("start.vx9", {DrawingHeader(0), TextRecord("first")}, true), false);
-    const std::size_t held = HeldTextBytes(v);
+    const std::size_t held = EntityTextBytes(v);
     const std::size_t left = 3 * kLong;  // room for two long texts and a half
     v.ent.EntText[1] += std::string(kMostDrawingTextBytes - held - left, 'h');
     const int before = v.EntityCount;
@@ -225,9 +226,9 @@ TEST_F(TextBound, LoadLayerCountsTheTextsTheDrawingHoldsAlready) {
     EXPECT_TRUE(Same(v.ent.EntText[before + 3], std::string(crossing, 'w')));
     EXPECT_TRUE(Same(v.ent.EntText[before + 4], std::string(64, 'v')));
     EXPECT_EQ(v.ent.EntTag[before + 4], "Italic");
-    EXPECT_EQ(HeldTextBytes(v), kMostDrawingTextBytes + kTextStyles + 64 + 8 + 6);
+    EXPECT_EQ(EntityTextBytes(v), kMostDrawingTextBytes + kTextStyles + 64 + 8 + 6);
     ASSERT_EQ(p.dialogs.messages.size(), 1u);
-    EXPECT_EQ(p.dialogs.messages[0], std::string(filetext::kTextsCut) + In("layer.vx9"));
+    EXPECT_EQ(p.dialogs.messages[0], filetext::TextsCutMessage() + In("layer.vx9"));
 }
 
 }  // namespace

@@ -228,7 +228,7 @@ TEST_F(HatchFiles, PatternNamesStayWithinTheBoundAndEachPatternKeepsOneName) {
     EXPECT_EQ(h.HatchLibName[7], "Short");
     EXPECT_EQ(h.HatchLibName[8], "Short");
     EXPECT_EQ(h.HatchLibName[9], std::string(64, 'c'));
-    EXPECT_EQ(d.dialogs.messages, std::vector<std::string>{hatchtext::kNamesCut + In("names.vxh")});
+    EXPECT_EQ(d.dialogs.messages, std::vector<std::string>{hatchtext::NamesCutMessage() + In("names.vxh")});
 
     // Into a library with room for them the names are whole, and nothing is said.
     d.dialogs.messages.clear();

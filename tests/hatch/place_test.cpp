@@ -3,6 +3,7 @@
 // test, the refusals, Undo, rotation and Explode Selected.
 #include <gtest/gtest.h>
 
+#include "core/textroom.h"
 #include "core/undo.h"
 #include "hatch/hatch_fixture.h"
 #include "hatch/texts.h"
@@ -540,6 +541,37 @@ TEST_F(PlaceHatch, PreviewDrawsTheRubberSegmentAndTheStoredSides) {
         EXPECT_EQ((std::vector<double>{c.a, c.b, c.c, c.d}),
                   (std::vector<double>{want[i].x1, want[i].y1, want[i].x2, want[i].y2}))
             << i;
+    }
+}
+
+// The run markers of a hatch are text of the drawing: with 40 bytes of room left, a hatch
+// of nine dots ("Beginhatch", seven "Hatch" and "Endhatch": 53 bytes) is refused whole, with
+// the message, the journal as it was; with room, it is placed.
+TEST_F(PlaceHatch, AHatchWhoseMarkersPassTheTextBoundIsRefusedWhole) {
+    Row("Dot", kPoint, 5, 5, 0, 0, 10, 10);
+    for (const bool room : {true, false}) {
+        SCOPED_TRACE(room ? "with room" : "without room");
+        // A text that stands for the drawing's texts, leaving 40 bytes of room or plenty.
+        const int ballast = h.EntityCount++;
+        h.ent.EntType[ballast] = kText;
+        h.ent.EntState[ballast] = EntStateCode::Off;
+        h.ent.EntText[ballast] = std::string(room ? 10 : kMostDrawingTextBytes - HeldTextBytes(h) - 40, 'b');
+        Choose("Dot");
+        dialogs.messages.clear();
+        const int first = h.EntityCount, records = h.UndoCount;
+        Boundary({{0, 0}, {30, 0}, {30, 30}, {0, 30}});
+        if (room) {
+            EXPECT_TRUE(dialogs.messages.empty());
+            ASSERT_EQ(h.EntityCount, first + 9);
+            EXPECT_EQ(h.ent.EntTag[first], "Beginhatch");
+            EXPECT_EQ(h.ent.EntTag[first + 8], "Endhatch");
+        } else {
+            EXPECT_EQ(dialogs.messages, std::vector<std::string>{TextFullMessage()});
+            EXPECT_EQ(h.EntityCount, first);
+            EXPECT_EQ(h.UndoCount, records);
+            EXPECT_EQ(h.CurStep, 0);
+        }
+        h.ent.EntState[ballast] = EntStateCode::Out;
     }
 }
 
