@@ -133,8 +133,9 @@ std::string TemporaryPathFor(const std::string& path);
 // when it is the user's own, anything else there makes a refusal that names it), flushed to
 // the disk and closed, then renamed over the file, and the folder is flushed. A file that was
 // there keeps its mode and, where the user may set it, its group; where the group cannot be
-// kept, the group gets no permission. A new file gets the mode a plain create gives (0666 less
-// the umask). The old file stays untouched when anything fails before the rename.
+// kept, the group gets at most what others have. A new file gets the mode a plain create
+// gives (0666 less the umask). The old file stays untouched when anything fails before the
+// rename.
 // Returns an error text, empty on success.
 std::string WriteFileAtomically(const std::string& path, const std::uint8_t* data, size_t size);
 inline std::string WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
