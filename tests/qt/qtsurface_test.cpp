@@ -11,6 +11,7 @@
 #include <QPen>
 #include <QTemporaryDir>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -383,6 +384,23 @@ struct LongTextCase {
     std::size_t mostUnits;  // what may be handed to Qt for the part over the picture
 };
 
+// A case is shown by what it is, in the test's name and in its parameter.
+void PrintTo(const LongTextCase& c, std::ostream* out) { *out << c.what; }
+std::string CaseName(const ::testing::TestParamInfo<LongTextCase>& info) {
+    std::string name;
+    bool up = true;
+    for (const char* p = info.param.what; *p; ++p) {
+        const char ch = *p;
+        if (!std::isalnum(static_cast<unsigned char>(ch))) {
+            up = true;
+            continue;
+        }
+        name += up ? static_cast<char>(std::toupper(static_cast<unsigned char>(ch))) : ch;
+        up = false;
+    }
+    return name;
+}
+
 class LongTextTest : public ::testing::TestWithParam<LongTextCase> {};
 
 std::string LongDigits() {
@@ -494,7 +512,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LongTextCase{"turned 30 degrees across the picture", -20000, 11700, 30, 10, false, true, 400},
                       LongTextCase{"its line of cells below the picture", -3000, 400, 0, 14, false, false, 0},
                       LongTextCase{"in a font too small for a pixel, underlined", 50, 50, 0, 0.2, true, true, 2}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    CaseName);
 
 }  // namespace
 }  // namespace vantrel
