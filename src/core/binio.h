@@ -18,6 +18,8 @@ std::size_t Utf8CharsBytes(std::string_view utf8, std::size_t chars);
 // How many of the first `n` bytes of UTF-8 at `bytes` hold whole characters: `n` less the
 // bytes of a character that the n-th byte would cut (only the last three bytes are looked at).
 std::size_t WholeUtf8Bytes(const char* bytes, std::size_t n);
+// The bytes of the last `chars` characters of a UTF-8 text (all its bytes when it has fewer).
+std::size_t Utf8LastCharsBytes(std::string_view utf8, std::size_t chars);
 // Cuts a UTF-8 text after kMostTextChars characters; true when it was cut.
 bool CutToStoredText(std::string& utf8);
 // The most bytes of text (UTF-8, every text, font name and tag of every entity together) that
