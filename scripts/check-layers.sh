@@ -15,27 +15,68 @@
 #     calls alike: a call is a symbol that one module's objects need and another module's
 #     objects define (a procedure declared where it is called, without its module's header,
 #     shows only there).
-# Usage: check-layers.sh SRC_DIR MODULE_OBJECTS LIB...
+# A symbolic link under SRC_DIR is refused: the compiler reads through it a file of another
+# folder, maybe of a layer above, under a name of this one.
+# Usage: check-layers.sh SRC_DIR MODULE_OBJECTS LIB SOURCES [LIB SOURCES]...
 #   MODULE_OBJECTS: the feature library's object files, separated by ";" (CMake's
 #     $<TARGET_OBJECTS:...>): one per module folder in a unity build (unity_<module>_cxx.cxx.o),
 #     else one per source (.../src/<module>/<file>.o).
-#   LIB...: the layers' static libraries, bottom up; the last may be the front end's.
-# Exit status: 0 when the layers hold, 1 on a fault, 2 when the check cannot run. Run by the
-# test `layers`; tests/scripts/check_layers_test.sh (the test `layers_checker`) plants faults
-# in a small tree of its own and expects this script to find each of them.
+#   LIB SOURCES: the layers' static libraries, bottom up (the last may be the front end's),
+#     each followed by the files it is built from, separated by ";" (CMake's
+#     $<TARGET_PROPERTY:...,SOURCES>). A library or a module object older than one of its
+#     sources (.cpp) is left from an earlier build and no longer says what the sources call:
+#     the check does not read it, and stops.
+# Exit status: 0 when the layers hold, 1 on a fault, 2 when the check cannot run (nothing to
+# read, or a library or object left from an earlier build: build first). Run by the test
+# `layers`; tests/scripts/check_layers_test.sh (the test `layers_checker`) plants faults in a
+# small tree of its own and expects this script to find each of them.
 set -euo pipefail
-usage() { echo "usage: check-layers.sh SRC_DIR MODULE_OBJECTS LIB..." >&2; exit 2; }
-[ $# -ge 4 ] || usage
+usage() { echo "usage: check-layers.sh SRC_DIR MODULE_OBJECTS LIB SOURCES [LIB SOURCES]..." >&2; exit 2; }
+[ $# -ge 4 ] && [ $(($# % 2)) = 0 ] || usage
 [ -d "$1" ] || { echo "check-layers: no source folder $1" >&2; exit 2; }
 src=$(cd "$1" && pwd -P)
 IFS=';' read -r -a module_objects <<<"$2"
 shift 2
-for tool in nm tsort c++filt; do
+for tool in nm tsort c++filt realpath; do
   command -v "$tool" >/dev/null || { echo "check-layers: $tool (binutils, coreutils) is needed" >&2; exit 2; }
 done
 status=0
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+
+# ---- 0. What is read was built from the sources as they are: the compiled sources of each
+# library (as the file system names them) go into $work/sources; a library older than one of
+# them stops the check.
+# Stops the check when $1 (a library or object) is older than one of the files that follow.
+built_since() {
+  local built=$1 f
+  shift
+  for f in "$@"; do
+    [ "$f" -nt "$built" ] || continue
+    echo "check-layers: $built is older than ${f#"$src"/}, which it is built from: it is left from an earlier build; build first" >&2
+    exit 2
+  done
+}
+libraries=()
+: >"$work/sources"
+while [ $# -gt 0 ]; do
+  [ -f "$1" ] || { echo "check-layers: no library $1" >&2; exit 2; }
+  IFS=';' read -r -a listed <<<"$2"
+  compiled=()
+  for f in "${listed[@]}"; do
+    case $f in *.cpp | *.cc | *.cxx) compiled+=("$f") ;; esac
+  done
+  if [ ${#compiled[@]} -gt 0 ]; then
+    realpath -e -- "${compiled[@]}" >"$work/compiled" 2>"$work/realpath-errors" ||
+      { echo "check-layers: a source of $1 is missing:" >&2; cat "$work/realpath-errors" >&2; exit 2; }
+    mapfile -t compiled <"$work/compiled"
+    built_since "$1" "${compiled[@]}"
+    cat "$work/compiled" >>"$work/sources"
+  fi
+  libraries+=("$1")
+  shift 2
+done
+set -- "${libraries[@]}"
 
 # The layer of each module folder, bottom up; every folder not named here is a feature
 # module (layer 2).
@@ -57,10 +98,7 @@ layer_awk='
 
 # ---- 1. Link time: the symbols each library needs and defines (mangled, so that every name
 # is one word), with the library's place in the order.
-for lib in "$@"; do
-  [ -f "$lib" ] || { echo "check-layers: no library $lib" >&2; exit 2; }
-  echo "$lib"
-done >"$work/libraries"
+printf '%s\n' "$@" >"$work/libraries"
 nm -A "$@" >"$work/nm-libraries" 2>"$work/nm-errors" ||
   { echo "check-layers: nm cannot read the libraries:" >&2; cat "$work/nm-errors" >&2; exit 2; }
 awk '
@@ -93,6 +131,11 @@ fi
 # Lines inside block comments and disabled #if blocks are read as well: an include there
 # that the layers forbid fails too, which errs on the safe side.
 find "$src" -type f | LC_ALL=C sort >"$work/files"
+find "$src" -type l | LC_ALL=C sort >"$work/links"
+while read -r f; do
+  echo "check-layers: ${f#"$src"/} is a symbolic link (to $(readlink "$f")): the check reads each file where it lies, and the layer of what the link reaches is not that of its folder; put the file itself there"
+  status=1
+done <"$work/links"
 awk -v src="$src" '
   function norm(p,   n, part, out, k, j, s) {
     n = split(p, part, "/"); k = 0
@@ -200,6 +243,14 @@ for obj in "${module_objects[@]}"; do
   layer_of "$module"
   [ -d "$src/$module" ] && [ "$layer" = 2 ] ||
     { echo "check-layers: $obj belongs to $module, which is no feature module of $src" >&2; exit 2; }
+  # Its sources: its module's (unity), or the one it is named after.
+  if [[ ${obj##*/} == unity_* ]]; then
+    mapfile -t compiled < <(grep -F "$src/$module/" "$work/sources" || true)
+  else
+    compiled=("$src/${rest%.o}")
+    [ -f "${compiled[0]}" ] || compiled=()
+  fi
+  built_since "$obj" ${compiled[@]+"${compiled[@]}"}
   printf '%s\t%s\n' "$obj" "$module" >>"$work/objects"
   seen[$module]=1
 done

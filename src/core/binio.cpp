@@ -43,6 +43,16 @@ std::size_t WholeUtf8Bytes(const char* bytes, std::size_t n) {
     return n;
 }
 
+std::size_t Utf8LastCharsBytes(std::string_view utf8, std::size_t chars) {
+    if (chars == 0) return 0;
+    std::size_t count = 0;
+    for (std::size_t i = utf8.size(); i > 0; --i) {
+        if ((static_cast<unsigned char>(utf8[i - 1]) & 0xC0) == 0x80) continue;  // within a character
+        if (++count == chars) return utf8.size() - (i - 1);
+    }
+    return utf8.size();
+}
+
 bool CutToStoredText(std::string& utf8) {
     if (utf8.size() <= kMostTextChars) return false;  // no more characters than bytes
     const std::size_t keep = Utf8CharsBytes(utf8, kMostTextChars);

@@ -18,6 +18,8 @@ std::size_t Utf8CharsBytes(std::string_view utf8, std::size_t chars);
 // How many of the first `n` bytes of UTF-8 at `bytes` hold whole characters: `n` less the
 // bytes of a character that the n-th byte would cut (only the last three bytes are looked at).
 std::size_t WholeUtf8Bytes(const char* bytes, std::size_t n);
+// The bytes of the last `chars` characters of a UTF-8 text (all its bytes when it has fewer).
+std::size_t Utf8LastCharsBytes(std::string_view utf8, std::size_t chars);
 // Cuts a UTF-8 text after kMostTextChars characters; true when it was cut.
 bool CutToStoredText(std::string& utf8);
 // The most bytes of text (UTF-8, every text, font name and tag of every entity together) that
@@ -134,8 +136,9 @@ std::string TemporaryPathFor(const std::string& path);
 // when it is the user's own, anything else there makes a refusal that names it), flushed to
 // the disk and closed, then renamed over the file, and the folder is flushed. A file that was
 // there keeps its mode and, where the user may set it, its group; where the group cannot be
-// kept, the group gets no permission. A new file gets the mode a plain create gives (0666 less
-// the umask). The old file stays untouched when anything fails before the rename.
+// kept, the group gets at most what others have. A new file gets the mode a plain create
+// gives (0666 less the umask). The old file stays untouched when anything fails before the
+// rename.
 // Returns an error text, empty on success.
 std::string WriteFileAtomically(const std::string& path, const std::uint8_t* data, size_t size);
 inline std::string WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {

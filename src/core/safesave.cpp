@@ -15,7 +15,9 @@ namespace {
 // As many links in a row as the system itself follows before it gives up.
 constexpr int kMostLinks = 40;
 
-std::string Failure(const std::string& path, int error) { return "Cannot write " + path + ": " + std::strerror(error); }
+// The message of every save that fails: "Cannot write <path>: " and why.
+std::string CannotWrite(const std::string& path, const std::string& why) { return "Cannot write " + path + ": " + why; }
+std::string CannotWrite(const std::string& path, int error) { return CannotWrite(path, std::strerror(error)); }
 
 // The text of the link at `path`; nothing when it cannot be read.
 std::optional<std::string> LinkText(const std::string& path, std::size_t sizeHint) {
@@ -70,6 +72,73 @@ bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
     return true;
 }
 
+// Creates the temporary file `tmp` of the save of `path`, anew. One temporary name per file:
+// a partial one that an interrupted save of the user's left behind is removed first. Whatever
+// else holds the name (a link, another user's file, a folder) stays, and the save fails
+// rather than write through it, naming what is there. A new file takes the mode a plain
+// create gives it; a replaced one (`existed`) is readied unreadable to others and takes the
+// old file's mode once it is complete. The descriptor, or -1 with the message in `failure`.
+int CreateTemporary(const std::string& path, const std::string& tmp, bool existed, std::string& failure) {
+    struct stat left {};
+    if (::lstat(tmp.c_str(), &left) == 0 && left.st_uid == ::geteuid() && !S_ISDIR(left.st_mode))
+        ::unlink(tmp.c_str());
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, existed ? 0600 : 0666);
+    if (fd >= 0) return fd;
+    const int error = errno;
+    if (error == EEXIST && ::lstat(tmp.c_str(), &left) == 0)
+        failure = CannotWrite(path, "the name " + tmp + ", which the save needs for its temporary file, is taken by " +
+                                        KindOf(left) + ". Remove it, or save under another name.");
+    else
+        failure = CannotWrite(path, error);
+    return -1;
+}
+
+// The mode of a file that replaces one of mode `old`: the same, unless the old group could not
+// be kept. The file then stays in the group it was made in (the user's own, or the folder's),
+// whose members the owner never chose: they get at most what everybody else has (0664 gives
+// 0644, 0640 gives 0600), and no set-group bit, which was meant for the old group.
+mode_t ReplacingMode(mode_t old, bool groupKept) {
+    const mode_t mode = old & 07777;
+    if (groupKept) return mode;
+    const mode_t group = mode & S_IRWXG & ((mode & S_IRWXO) << 3);
+    return (mode & ~static_cast<mode_t>(S_IRWXG | S_ISGID)) | group;
+}
+
+// Gives the temporary file `fd` the group of the file `old` it replaces, where the user may
+// give it (a group the user is not in is not an error), then its mode; false with errno set
+// when either fails.
+bool TakeModeAndGroup(int fd, const struct stat& old) {
+    struct stat now {};
+    if (::fstat(fd, &now) != 0) return false;
+    bool groupKept = true;
+    if (now.st_gid != old.st_gid && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+        if (errno != EPERM) return false;
+        groupKept = false;
+    }
+    // After the group: a change of group clears the set-group bit.
+    return ::fchmod(fd, ReplacingMode(old.st_mode, groupKept)) == 0;
+}
+
+// Flushes and closes the temporary file `fd`, then renames it over `target`; `ok` false when
+// the file is already known not to be whole (errno then says why). The bytes are on the disk
+// before the name is: a rename of an unflushed file may leave an empty file after a power
+// cut. True when the new file is in place; else false with `error` set, and the temporary
+// file is removed.
+bool PutInPlace(int fd, bool ok, const std::string& tmp, const std::string& target, int& error) {
+    ok = ok && ::fsync(fd) == 0;
+    error = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && ::rename(tmp.c_str(), target.c_str()) != 0) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) ::unlink(tmp.c_str());
+    return ok;
+}
+
 // Flushes the folder `file` is in, so that a rename into it lasts through a power cut; the
 // error number when the system reports a failure, 0 otherwise. A folder that cannot be
 // opened for reading (one the user may write but not list) cannot be flushed by the user and
@@ -91,14 +160,14 @@ SaveTarget SaveTargetOf(const std::string& path) {
         // Not there (a new file) or not a link: this is the file written.
         if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return {at, {}};
         if (!MayFollowLink(st, at))
-            return {{},
-                    "Cannot write " + path + ": the symbolic link " + at +
-                        " belongs to another user and lies in a folder that everybody may write, so it is not followed."};
+            return {{}, CannotWrite(path, "the symbolic link " + at +
+                                              " belongs to another user and lies in a folder that everybody may write, "
+                                              "so it is not followed.")};
         const auto text = LinkText(at, static_cast<std::size_t>(st.st_size));
         if (!text || text->empty()) return {at, {}};
         at = (*text)[0] == '/' ? *text : FolderWithSlashOf(at) + *text;
     }
-    return {{}, Failure(path, ELOOP)};
+    return {{}, CannotWrite(path, ELOOP)};
 }
 
 std::string WriteFileAtomically(const std::string& path, const std::uint8_t* data, std::size_t size) {
@@ -108,63 +177,20 @@ std::string WriteFileAtomically(const std::string& path, const std::uint8_t* dat
     struct stat old {};
     const bool existed = ::stat(target.c_str(), &old) == 0;
     // Only a plain file is replaced; a folder, a device or a pipe stays what it is.
-    if (existed && !S_ISREG(old.st_mode)) return Failure(path, S_ISDIR(old.st_mode) ? EISDIR : EINVAL);
+    if (existed && !S_ISREG(old.st_mode)) return CannotWrite(path, S_ISDIR(old.st_mode) ? EISDIR : EINVAL);
 
-    // One temporary name per file: a partial one that an interrupted save of the user's left
-    // behind is removed first. Whatever else holds the name (a link, another user's file, a
-    // folder) stays, and the save fails rather than write through it, naming what is there.
     const std::string tmp = TemporaryPathFor(target);
-    struct stat left {};
-    if (::lstat(tmp.c_str(), &left) == 0 && left.st_uid == ::geteuid() && !S_ISDIR(left.st_mode))
-        ::unlink(tmp.c_str());
-    // A new file takes the mode a plain create gives it; a replaced one is readied unreadable
-    // to others and takes the old file's mode once it is complete.
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, existed ? 0600 : 0666);
-    if (fd < 0) {
-        const int error = errno;
-        if (error == EEXIST && ::lstat(tmp.c_str(), &left) == 0)
-            return "Cannot write " + path + ": the name " + tmp +
-                   ", which the save needs for its temporary file, is taken by " + KindOf(left) +
-                   ". Remove it, or save under another name.";
-        return Failure(path, error);
-    }
-
-    bool ok = WriteAll(fd, data, size);
-    if (ok && existed) {
-        // The old group where the user may give it; a group the user is not in is not an error.
-        struct stat now {};
-        mode_t mode = old.st_mode & 07777;
-        if (::fstat(fd, &now) != 0) ok = false;
-        else if (now.st_gid != old.st_gid && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
-            if (errno != EPERM) ok = false;
-            // The file stays in the group it was made in (the user's own, or the folder's),
-            // whose members the owner never chose: they get no permission (nor the set-group
-            // bit, which was meant for the old group).
-            mode &= ~static_cast<mode_t>(S_IRWXG | S_ISGID);
-        }
-        // After the group: a change of group clears the set-group bit.
-        ok = ok && ::fchmod(fd, mode) == 0;
-    }
-    // The bytes are on the disk before the name is: a rename of an unflushed file may leave
-    // an empty file after a power cut.
-    ok = ok && ::fsync(fd) == 0;
-    int error = ok ? 0 : errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        error = errno;
-    }
-    if (ok && ::rename(tmp.c_str(), target.c_str()) != 0) {
-        ok = false;
-        error = errno;
-    }
-    if (!ok) {
-        ::unlink(tmp.c_str());
-        return Failure(path, error);
-    }
+    std::string failure;
+    const int fd = CreateTemporary(path, tmp, existed, failure);
+    if (fd < 0) return failure;
+    const bool written = WriteAll(fd, data, size) && (!existed || TakeModeAndGroup(fd, old));
+    int error = 0;
+    if (!PutInPlace(fd, written, tmp, target, error)) return CannotWrite(path, error);
     // The new file is in place; the rename itself is on the disk once its folder is.
     if (const int folderError = SyncFolderOf(target))
-        return "Cannot write " + path + ": the new file is in its place, but its folder could not be flushed to the disk (" +
-               std::strerror(folderError) + "), so a power cut may still bring the old file back. Save again.";
+        return CannotWrite(path, "the new file is in its place, but its folder could not be flushed to the disk (" +
+                                     std::string(std::strerror(folderError)) +
+                                     "), so a power cut may still bring the old file back. Save again.");
     return "";
 }
 

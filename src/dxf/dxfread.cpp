@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/binio.h"
 #include "dxf/dxfread_internal.h"
 #include "files/state.h"
 #include "files/texts.h"
@@ -90,8 +91,7 @@ bool DxfStage::RoomForText(std::string& text, std::size_t with) {
     }
     TextFull = true;
     if (with >= TextRoom) return false;
-    std::size_t n = TextRoom - with;
-    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+    const std::size_t n = WholeUtf8Bytes(text.data(), TextRoom - with);
     if (n == 0) return false;
     text.resize(n);
     TextRoom -= n + with;

@@ -393,8 +393,7 @@ void WriteText(Vary& v, DxfOut& o, int s) {
     o.Head("TEXT", e.EntLayer[s], LineTypeName(e.EntStyle[s]), ColourNumber(e.EntColor[s]));
     // A text stored at any angle (-30, 390) is written as the same direction within a turn.
     const double degrees = TextAngleInTurn(e.EntD1[s]);
-    double theta = degrees * kRadPerDeg;
-    if (theta > kTwoPi) theta -= kTwoPi;
+    const double theta = degrees * kRadPerDeg;
     const float h = DxfX(e.EntX2[s]);
     const float x = DxfX(e.EntX1[s]), y = DxfX(e.EntY1[s]);
     const float u = DxfX(e.EntX4[s]), w = DxfX(e.EntY4[s]);

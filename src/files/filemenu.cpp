@@ -19,13 +19,8 @@ namespace vantrel {
 using namespace filetext;
 
 std::string DropLastChars(const std::string& s, int n) {
-    std::size_t end = s.size();
-    while (n > 0 && end > 0) {
-        --end;
-        while (end > 0 && (static_cast<unsigned char>(s[end]) & 0xC0) == 0x80) --end;
-        --n;
-    }
-    return n > 0 ? std::string() : s.substr(0, end);
+    if (n <= 0) return s;
+    return s.substr(0, s.size() - Utf8LastCharsBytes(s, static_cast<std::size_t>(n)));
 }
 
 std::optional<std::string> ShowFileDialog(Vary& v, const FileDialogRequest& r, bool save, int flags) {

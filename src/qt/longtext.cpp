@@ -119,4 +119,15 @@ TextPart VisiblePart(const QString& s, const QFontMetricsF& metrics, CharAdvance
     return part;
 }
 
+bool TakeVisiblePart(QString& s, double& along, const QFontMetricsF& metrics, CharAdvances& advances, QPointF origin,
+                     double angleDegrees, const QRectF& area) {
+    along = 0;
+    if (s.size() <= kLongTextUnits) return true;
+    const TextPart part = VisiblePart(s, metrics, advances, origin, angleDegrees, area);
+    if (part.count == 0) return false;
+    if (part.first != 0 || part.count != s.size()) s = s.mid(part.first, part.count);
+    along = part.offset;
+    return true;
+}
+
 }  // namespace vantrel::qt

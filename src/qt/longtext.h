@@ -53,4 +53,11 @@ struct TextPart {
 TextPart VisiblePart(const QString& s, const QFontMetricsF& metrics, CharAdvances& advances, QPointF origin,
                      double angleDegrees, const QRectF& area);
 
+// What a device hands Qt of the text `s` (placed as for VisiblePart): all of a text of up to
+// kLongTextUnits units, else `s` cut to its visible part, with `along` set to where that
+// part's pen starts along the baseline from the text's start. False when none of it can fall
+// within `area`: then nothing is drawn.
+bool TakeVisiblePart(QString& s, double& along, const QFontMetricsF& metrics, CharAdvances& advances, QPointF origin,
+                     double angleDegrees, const QRectF& area);
+
 }  // namespace vantrel::qt

@@ -196,13 +196,8 @@ void QtPrinter::Text(const std::string& utf8, double x, double y, int angleDegre
     // the text's own layout.
     QString s = QString::fromStdString(utf8);
     double along = 0;
-    if (s.size() > kLongTextUnits) {
-        const QRectF page(0, 0, printer_->width(), printer_->height());
-        const TextPart part = VisiblePart(s, font.metrics, font.advances, QPointF(x * ppt, y * ppt), angleDegrees, page);
-        if (part.count == 0) return;
-        if (part.first != 0 || part.count != s.size()) s = s.mid(part.first, part.count);
-        along = part.offset;
-    }
+    const QRectF page(0, 0, printer_->width(), printer_->height());
+    if (!TakeVisiblePart(s, along, font.metrics, font.advances, QPointF(x * ppt, y * ppt), angleDegrees, page)) return;
     textUnitsPrinted_ += static_cast<std::size_t>(s.size());
     // Device pixels, turned about the text cell's top-left corner.
     QTransform turn;

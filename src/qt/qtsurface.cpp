@@ -268,13 +268,9 @@ void QtSurface::Text(const std::string& utf8, double xPixels, double yPixels,
     // where it falls in the text's own layout.
     QString s = QString::fromStdString(utf8);
     double along = 0;
-    if (s.size() > kLongTextUnits) {
-        const TextPart part = VisiblePart(s, font.metrics, font.advances, QPointF(xPixels, yPixels),
-                                          angleDegrees, QRectF(image_.rect()));
-        if (part.count == 0) return;
-        if (part.first != 0 || part.count != s.size()) s = s.mid(part.first, part.count);
-        along = part.offset;
-    }
+    if (!TakeVisiblePart(s, along, font.metrics, font.advances, QPointF(xPixels, yPixels), angleDegrees,
+                         QRectF(image_.rect())))
+        return;
     textUnitsDrawn_ += static_cast<std::size_t>(s.size());
     if (angleDegrees == 0) {
         p.drawText(QPointF(xPixels + along, yPixels + font.metrics.ascent()), s);

@@ -272,17 +272,19 @@ TEST_F(SharedFolderTest, WhatAnotherUserLeftAtTheTemporaryNameStaysAndIsNamed) {
     }
 }
 
-// A file whose group the user is not in is saved in the user's own group, which gets no
-// permission (nor the set-group bit); a group the user is in is kept with the mode.
-TEST_F(SharedFolderTest, WhereTheGroupCannotBeKeptItGetsNoPermission) {
+// A file whose group the user is not in is saved in the user's own group, which gets at most
+// what everybody else has (and no set-group bit); a group the user is in is kept with the mode.
+TEST_F(SharedFolderTest, WhereTheGroupCannotBeKeptItGetsAtMostWhatOthersHave) {
     const std::string plan = In("plan.vx9");
     struct Case {
         gid_t group;  // the file's group before the save
         mode_t before, after;
         gid_t groupAfter;
     } cases[] = {
-        {0, 0640, 0600, kGroup}, {0, 0664, 0604, kGroup}, {0, 02770, 0700, kGroup},
-        {0, 0600, 0600, kGroup}, {kGroup, 0640, 0640, kGroup}, {kGroup, 0664, 0664, kGroup},
+        {0, 0640, 0600, kGroup},         {0, 0664, 0644, kGroup},         {0, 02770, 0700, kGroup},
+        {0, 0600, 0600, kGroup},         {0, 0674, 0644, kGroup},         {0, 02775, 0755, kGroup},
+        {0, 0606, 0606, kGroup},         {kGroup, 0640, 0640, kGroup},    {kGroup, 0664, 0664, kGroup},
+        {kGroup, 02770, 02770, kGroup},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "group " << c.group << ", mode " << std::oct << c.before);

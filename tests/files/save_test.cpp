@@ -312,6 +312,8 @@ TEST(BackupName, IsTheDrawingNameLessFourCharactersAndBak) {
         {"plan.vx9", "planbak.vx9"},  {"untitled.vx9", "untitledbak.vx9"},
         {".vx9", "bak.vx9"},          {"ab", "bak.vx9"},
         {"caf\xC3\xA9.vx9", "caf\xC3\xA9" "bak.vx9"},
+        {"plancaf\xC3\xA9", "planbak.vx9"},  // four characters, five bytes
+        {"x\xE2\x82\xACy\xF0\x9F\x98\x80z", "xbak.vx9"},  // of one to four bytes
         {"../../etc/x.vx9", "xbak.vx9"},  // never out of the program's folder
     };
     for (const auto& c : cases) EXPECT_EQ(BackupFileName(c.drawing), c.backup) << c.drawing;

@@ -122,8 +122,9 @@ protected:
 };
 
 // A drawing file of more text than the bound: long texts whole up to it, the crossing one cut
-// at a character, every long one after it cut to 64 characters, short texts (hatch runs, text
-// styles, font names) whole; one message. The same for the old drawing format.
+// at a character, every long one after it cut to 64 characters (of one byte or two), short
+// texts (hatch runs, text styles, font names) whole; one message. The same for the old
+// drawing format.
 TEST_F(TextBound, ADrawingFileOverTheBoundKeepsWhatFitsAndSaysSo) {
     for (const bool old : {false, true}) {
         SCOPED_TRACE(old ? ".vxd" : ".vx9");
@@ -142,6 +143,9 @@ TEST_F(TextBound, ADrawingFileOverTheBoundKeepsWhatFitsAndSaysSo) {
         records.push_back(HatchLine("Beginhatch", old, 1));
         records.push_back(HatchLine("Hatch", old, 2));
         records.push_back(HatchLine("Endhatch", old, 3));
+        // A long text of characters of two bytes each keeps its first 64 characters (128
+        // bytes), not its first 64 bytes.
+        records.push_back(TextRecord(Repeat(kE, kLong)));
         Open(Write(old ? "long.vxd" : "long.vx9", records, !old), old);
 
         const int first = 2, crossing = 2 + static_cast<int>(whole);
@@ -160,6 +164,7 @@ TEST_F(TextBound, ADrawingFileOverTheBoundKeepsWhatFitsAndSaysSo) {
         EXPECT_EQ(v.ent.EntTag[crossing + 3], "Beginhatch");
         EXPECT_EQ(v.ent.EntTag[crossing + 4], "Hatch");
         EXPECT_EQ(v.ent.EntTag[crossing + 5], "Endhatch");
+        EXPECT_TRUE(Same(v.ent.EntText[crossing + 6], Repeat(kE, 64)));
         for (int s = 1; s < v.EntityCount; ++s) EXPECT_EQ(v.ent.EntState[s], EntStateCode::On) << s;
         ASSERT_EQ(p.dialogs.messages.size(), 1u);
         EXPECT_EQ(p.dialogs.messages[0], filetext::TextsCutMessage() + In(old ? "long.vxd" : "long.vx9"));

@@ -5,13 +5,16 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFont>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPen>
 #include <QTemporaryDir>
 
+#include <cctype>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -383,6 +386,23 @@ struct LongTextCase {
     std::size_t mostUnits;  // what may be handed to Qt for the part over the picture
 };
 
+// A case is shown by what it is, in the test's name and in its parameter.
+void PrintTo(const LongTextCase& c, std::ostream* out) { *out << c.what; }
+std::string CaseName(const ::testing::TestParamInfo<LongTextCase>& info) {
+    std::string name;
+    bool up = true;
+    for (const char* p = info.param.what; *p; ++p) {
+        const char ch = *p;
+        if (!std::isalnum(static_cast<unsigned char>(ch))) {
+            up = true;
+            continue;
+        }
+        name += up ? static_cast<char>(std::toupper(static_cast<unsigned char>(ch))) : ch;
+        up = false;
+    }
+    return name;
+}
+
 class LongTextTest : public ::testing::TestWithParam<LongTextCase> {};
 
 std::string LongDigits() {
@@ -486,6 +506,53 @@ TEST(LongTextEnd, ATextEndingWithinThePictureIsDrawnAsQtDrawsItsEnd) {
     EXPECT_LE(s.TextUnitsDrawn(), 200u);
 }
 
+// A long text of characters beyond U+FFFF, two UTF-16 units each: mathematical sans-serif
+// letters of different widths, all behind the one high surrogate, so that only each pair
+// taken whole tells them apart. Across the left edge, what the surface draws of it is the
+// very pixels of the whole text drawn by Qt, and its width is that of its characters.
+TEST(LongTextBeyondTheBasicPlane, EachSurrogatePairIsOneCharacter) {
+    const char* const letters[] = {"\U0001D5BA", "\U0001D5C6", "\U0001D5C2", "\U0001D5B6"};  // a m i W
+    std::string text;
+    for (int k = 0; k < 3000; ++k) text += letters[(k + k / 3 + k / 7) % 4];
+    const FontSpec spec{"DejaVu Sans", 14, false, false};
+    QFont font(QString::fromStdString(spec.name));
+    font.setPointSizeF(spec.size);
+    const QFontMetricsF metrics(font);
+    const QString whole = QString::fromStdString(text);
+    ASSERT_EQ(whole.size(), 6000);
+    double oneByOne = 0;
+    for (qsizetype i = 0; i < whole.size(); i += 2) oneByOne += metrics.horizontalAdvance(whole.mid(i, 2));
+    ASSERT_TRUE(QFontInfo(font).family() == "DejaVu Sans" && metrics.inFontUcs4(0x1D5C6)) << "the font must have the letters";
+    ASSERT_NE(metrics.horizontalAdvance(whole.mid(2, 2)), metrics.horizontalAdvance(whole.mid(4, 2)));
+    ASSERT_NEAR(oneByOne, metrics.horizontalAdvance(whole), 1e-6) << "the text must be one without kerning";
+
+    qt::QtSurface s(400, 300);
+    s.SetBackground(kBlack);
+    s.Clear();
+    s.SetFont(spec);
+    EXPECT_DOUBLE_EQ(s.TextWidthPixels(text), oneByOne);
+    const double x = std::floor(-0.4 * oneByOne);
+    s.Text(text, x, 120, 0, kWhite);
+    QImage reference(400, 300, QImage::Format_RGB32);
+    reference.fill(Qt::black);
+    {
+        QPainter p(&reference);
+        p.setFont(font);
+        p.setPen(Qt::white);
+        p.drawText(QPointF(x, 120 + metrics.ascent()), whole);
+    }
+    const QImage& drawn = s.Image();
+    int differ = 0, lit = 0;
+    for (int y = 0; y < 300; ++y)
+        for (int xp = 0; xp < 400; ++xp) {
+            differ += drawn.pixel(xp, y) != reference.pixel(xp, y);
+            lit += Lit(reference, xp, y);
+        }
+    EXPECT_GT(lit, 0);
+    EXPECT_EQ(differ, 0);
+    EXPECT_LE(s.TextUnitsDrawn(), 200u);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, LongTextTest,
     ::testing::Values(LongTextCase{"across the left edge", -30000, 120, 0, 14, false, true, 200},
@@ -494,7 +561,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LongTextCase{"turned 30 degrees across the picture", -20000, 11700, 30, 10, false, true, 400},
                       LongTextCase{"its line of cells below the picture", -3000, 400, 0, 14, false, false, 0},
                       LongTextCase{"in a font too small for a pixel, underlined", 50, 50, 0, 0.2, true, true, 2}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    CaseName);
 
 }  // namespace
 }  // namespace vantrel

@@ -104,15 +104,19 @@ compile() {
   fi
 }
 
-# The layers' libraries of tree $1, the feature modules in one as in the program, and the
-# list of the feature modules' objects.
+# The layers' libraries of tree $1, the feature modules in one as in the program, each with
+# the list of its sources (lib/<name>.sources); and the list of the feature modules' objects.
 archive() {
   local t=$1 m
   mkdir -p "$t/build/lib"
   rm -f "$t/build/lib"/*.a
-  for m in core app wiring; do ar rcs "$t/build/lib/$m.a" $(find "$t/build/CMakeFiles/$m.dir" -name '*.o'); done
+  for m in core app wiring; do
+    ar rcs "$t/build/lib/$m.a" $(find "$t/build/CMakeFiles/$m.dir" -name '*.o')
+    printf '%s;' "$t/src/$m"/*.cpp >"$t/build/lib/$m.sources"
+  done
   find "$t/build/CMakeFiles/vantrel_features.dir" -name '*.o' | sort >"$t/build/objects.txt"
   ar rcs "$t/build/lib/features.a" $(cat "$t/build/objects.txt")
+  printf '%s;' "$t/src/files"/*.cpp "$t/src/pick"/*.cpp >"$t/build/lib/features.sources"
 }
 
 # The services' and the wiring's objects, the same in every mode, compiled once into the
@@ -131,8 +135,11 @@ expect() {
   local what=$1 t=$2 want=$3 out rc text list
   shift 3
   list=${objects:-$(tr '\n' ';' <"$t/build/objects.txt")}
-  out=$(bash "$check" "$t/src" "$list" "$t/build/lib/core.a" "$t/build/lib/app.a" \
-        "$t/build/lib/features.a" "$t/build/lib/wiring.a" 2>&1)
+  out=$(bash "$check" "$t/src" "$list" \
+        "$t/build/lib/core.a" "$(cat "$t/build/lib/core.sources")" \
+        "$t/build/lib/app.a" "$(cat "$t/build/lib/app.sources")" \
+        "$t/build/lib/features.a" "$(cat "$t/build/lib/features.sources")" \
+        "$t/build/lib/wiring.a" "$(cat "$t/build/lib/wiring.sources")" 2>&1)
   rc=$?
   if [ "$rc" != "$want" ]; then
     fail "$what: status $rc, not $want; the output:"
@@ -231,6 +238,40 @@ wants+=("the feature modules use each other in a cycle"
         "files uses pick: files/listed.cpp:1 includes pick/names.h (\"../pick/names.h\")")
 expect "includes" "$t" 1 "${wants[@]}"
 rm "$t/src/app"/name*.cpp "$t/src/app/names.h" "$t/src/loose.h" "$t/src/files/listed.cpp"
+
+# A symbolic link in a layer's folder to a file of a layer above, included by its name there
+# (the compiler reads through it), and a link to a feature module's folder: both refused.
+t="$work/unity"
+ln -s ../pick/names.h "$t/src/app/pick_names.h"
+ln -s ../pick "$t/src/app/pk"
+printf '#include "app/pick_names.h"\n#include "pk/names.h"\nnamespace v { int Linked() { return pk::kNames; } }\n' \
+  >"$t/src/app/linked.cpp"
+"$cxx" -std=c++20 -I "$t/src" -fsyntax-only "$t/src/app/linked.cpp" || fail "the compiler refuses the links"
+expect "links" "$t" 1 "app/pick_names.h is a symbolic link (to ../pick/names.h)" "app/pk is a symbolic link (to ../pick)"
+rm "$t/src/app/pick_names.h" "$t/src/app/pk" "$t/src/app/linked.cpp"
+
+# A library or a module object left from an earlier build (older than one of its sources) is
+# not read: the check stops. Here an upward call written into the core, not yet built.
+t="$work/unity"
+plant "$t" core/geometry.cpp <<'EOF'
+#include "core/geometry.h"
+namespace v {
+int Zoom();
+int Core() { return Zoom(); }
+}
+EOF
+touch -d "@$(($(stat -c %Y "$t/build/lib/core.a") + 1))" "$t/src/core/geometry.cpp"
+expect "a library older than a source" "$t" 2 "core.a is older than core/geometry.cpp, which it is built from" \
+  "left from an earlier build"
+restore "$t" core/geometry.cpp
+for mode in unity file; do
+  t="$work/$mode"
+  obj=$(grep -m1 -E '/(unity_pick_cxx\.cxx|snaps\.cpp)\.o$' "$t/build/objects.txt")
+  touch -d "@$(($(stat -c %Y "$t/src/pick/snaps.cpp") - 1))" "$obj"
+  expect "a module object older than a source ($mode)" "$t" 2 "${obj##*/} is older than pick/snaps.cpp"
+  touch "$obj"
+  expect "the object built again ($mode)" "$t" 0 "no upward call or include"
+done
 
 # Objects the check cannot place stop it, rather than let it pass with calls unseen.
 t="$work/file"
