@@ -282,8 +282,10 @@ std::string DxfSpecialCharacters(std::string_view text);
 // moved past it; false, with nothing done, when no code begins there.
 bool TakeDxfSpecialCharacter(std::string_view t, std::size_t& i, std::string& out);
 
-// A name or text of the file as UTF-8: kept when it already is UTF-8, else read as
-// Windows-1252.
+// A text of the file as UTF-8, before its codes and escapes are read: kept when it already is
+// UTF-8, else read as Windows-1252; control characters become blanks.
 std::string DxfText(std::string_view raw);
+// A name of the file (layer, block, style) as UTF-8: as DxfText, its "\U+XXXX" escapes read.
+std::string DxfName(std::string_view raw);
 
 }  // namespace vantrel

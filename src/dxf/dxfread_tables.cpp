@@ -49,7 +49,7 @@ void DxfReader::ReadDimensionStyle(Pairs body) {
         float x;
         switch (q.code) {
             case 2:
-                if (!named) name = DxfText(q.value), named = true;
+                if (!named) name = DxfName(q.value), named = true;
                 break;
             case 41:
                 if (ParseDxfFloat(q.value, x) && x >= 0) style.arrowSize = x;
@@ -80,7 +80,7 @@ void DxfReader::ReadLayerRecord(Pairs body) {
         return;
     }
     std::int16_t n = st.LayerCount;
-    std::string text = DxfText(name->value);
+    std::string text = DxfName(name->value);
     st.LayerState[n] = layerRecords == 1 ? kLayerWorkingText : kLayerOnText;
     st.LayerName[n] = text;
     st.LayerUsed[n] = kLayerUnusedText;
@@ -94,7 +94,7 @@ void DxfReader::ReadBlockHeader(Pairs body) {
     float bx = 0, by = 0;
     for (const DxfPair& q : body) {
         if (q.code == 2 && !named) {
-            name = DxfText(q.value);
+            name = DxfName(q.value);
             named = true;
         } else if (q.code == 10) {
             ParseDxfFloat(q.value, bx);

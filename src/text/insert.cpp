@@ -44,7 +44,7 @@ std::optional<std::vector<std::string>> ReadTextFileLines(const std::string& pat
             }
             afterCr = c == '\r';
             if (c == '\r' || c == '\n') {
-                lines.push_back(Cp1252ToUtf8(line));
+                lines.push_back(line);
                 line.clear();
                 open = false;
                 if (static_cast<int>(lines.size()) >= maxLines) break;
@@ -56,7 +56,13 @@ std::optional<std::vector<std::string>> ReadTextFileLines(const std::string& pat
         if (!in) break;
     }
     if (in.bad()) return std::nullopt;
-    if (open && static_cast<int>(lines.size()) < maxLines) lines.push_back(Cp1252ToUtf8(line));
+    if (open && static_cast<int>(lines.size()) < maxLines) lines.push_back(line);
+    // A file that is sound UTF-8 is read as UTF-8 (without its byte-order mark), any other as
+    // Windows-1252; its control characters (tabs among them) become blanks.
+    bool utf8 = true;
+    for (const std::string& l : lines) utf8 = utf8 && IsUtf8(l);
+    if (utf8 && !lines.empty() && lines.front().starts_with("\xEF\xBB\xBF")) lines.front().erase(0, 3);
+    for (std::string& l : lines) l = PlainText(l, utf8);
     return lines;
 }
 
