@@ -10,7 +10,7 @@ namespace vantrel {
 namespace {
 
 // Texts as the program holds them and their file form: every one comes back as it was.
-TEST(FileText, EveryTextComesBackAsItWasInTheFileFormItIsWrittenIn) {
+TEST(FileForm, EveryTextComesBackAsItWasInTheFileFormItIsWrittenIn) {
     struct Case {
         const char* what;
         std::string text, form;
@@ -44,7 +44,7 @@ TEST(FileText, EveryTextComesBackAsItWasInTheFileFormItIsWrittenIn) {
 }
 
 // What a reader lets in is sound UTF-8 without control characters, whatever the file holds.
-TEST(FileText, ReadersLetInNoControlCharacterNoNulAndNothingButUtf8) {
+TEST(FileForm, ReadersLetInNoControlCharacterNoNulAndNothingButUtf8) {
     struct Case {
         const char* what;
         std::string form, text;
@@ -75,7 +75,7 @@ TEST(FileText, ReadersLetInNoControlCharacterNoNulAndNothingButUtf8) {
     EXPECT_EQ(Utf8ToCp1252("a\xFF" "b\xED\xA0\x80"), "a\\U+FFFDb\\U+FFFD\\U+FFFD\\U+FFFD");
 }
 
-TEST(FileText, PlainTextsAreUtf8WhenSoundElseWindows1252AndTheirEscapesStayAsTyped) {
+TEST(FileForm, PlainTextsAreUtf8WhenSoundElseWindows1252AndTheirEscapesStayAsTyped) {
     EXPECT_EQ(PlainText("\xD0\xBF\xD1\x80\xD0\xB8"), "\u043F\u0440\u0438");
     EXPECT_EQ(PlainText("\xE2\x82\xAC"), "\u20AC");
     EXPECT_EQ(PlainText("\x80 caf\xE9"), "\u20AC caf\u00E9");  // not UTF-8: Windows-1252
@@ -90,7 +90,7 @@ TEST(FileText, PlainTextsAreUtf8WhenSoundElseWindows1252AndTheirEscapesStayAsTyp
 
 // A stored text holds 65,535 bytes of its file form: a text is cut to whole characters that
 // fit, never within an escape or a pair.
-TEST(FileText, TheBoundOfAStoredTextIsItsFileForm) {
+TEST(FileForm, TheBoundOfAStoredTextIsItsFileForm) {
     const std::string zhe = "\u0416", smile = "\U0001F600";
     std::string t;
     for (int k = 0; k < 10000; ++k) t += zhe;
