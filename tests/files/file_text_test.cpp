@@ -264,11 +264,16 @@ TEST_F(FileText, FoldersWithCharactersOutsideTheCodePageComeBackFromTheSettingsF
 // Insert Text File: a file in UTF-8 (with or without its byte-order mark) is read as UTF-8,
 // any other as Windows-1252; control characters become blanks.
 TEST_F(FileText, InsertTextFileTellsUtf8FromWindows1252) {
+    std::string zhes;
+    for (int k = 0; k < 10000; ++k) zhes += "\xD0\x96";
     struct Case {
         const char* what;
         std::string bytes;
         std::vector<std::string> lines;
+        bool cut = false;
     } cases[] = {
+        {"a line longer than a text holds", std::string(300000, 'a') + "\nb", {std::string(65535, 'a'), "b"}, true},
+        {"a line of characters outside the code page", zhes, {zhes.substr(0, 2 * 9362)}, true},
         {"UTF-8", "\xD0\xBF\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82\r\n\xE2\x82\xAC 5\r\n",
          {"\u043F\u0440\u0438\u0432\u0435\u0442", "\u20AC 5"}},
         {"UTF-8 with its mark", "\xEF\xBB\xBF\xCE\xA9\nb", {"\u03A9", "b"}},
@@ -278,10 +283,11 @@ TEST_F(FileText, InsertTextFileTellsUtf8FromWindows1252) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::ofstream(In("t.txt"), std::ios::binary) << c.bytes;
-        bool binary = false;
-        const auto lines = ReadTextFileLines(In("t.txt"), 100, binary);
+        bool binary = false, cut = false;
+        const auto lines = ReadTextFileLines(In("t.txt"), 100, binary, &cut);
         ASSERT_TRUE(lines.has_value());
-        EXPECT_EQ(*lines, c.lines);
+        EXPECT_TRUE(*lines == c.lines);
+        EXPECT_EQ(cut, c.cut);
     }
 }
 
