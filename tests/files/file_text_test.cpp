@@ -238,6 +238,18 @@ TEST_F(FileText, LibraryNamesAndTextsComeBackFromTheirFiles) {
     EXPECT_EQ(stored, kTexts);
 }
 
+// A stored text cut by the bound of the drawing's text is cut between characters, never
+// within the escape of one.
+TEST(FileTextCut, AStoredTextIsCutBetweenItsEscapes) {
+    std::string form;
+    for (int k = 0; k < 20; ++k) form += "\\U+0416";
+    std::string text;
+    EXPECT_TRUE(KeepStoredText(reinterpret_cast<const std::uint8_t*>(form.data()), form.size(), 73, text));
+    std::string want;
+    for (int k = 0; k < 10; ++k) want += "\u0416";
+    EXPECT_EQ(text, want);
+}
+
 // The folders the settings file keeps: localised ones come back, so the next start opens in
 // them.
 TEST_F(FileText, FoldersWithCharactersOutsideTheCodePageComeBackFromTheSettingsFile) {
