@@ -609,7 +609,8 @@ TEST(EntryBoxBound, APasteIsCutToWhatATextHoldsAndSaysSo) {
          zhes.substr(0, 9362 * zhe.size()), 9362, {EntryPasteCutMessage(9362)}},
         {"a key typed at the bound is dropped without a word", std::string(65535, 'a'),
          std::string(65535, 'a') + "b", false, std::string(65535, 'a'), 65535, {}},
-        {"line breaks and tabs pasted become blanks", "", "one\r\ntwo\tthree", true, "one  two three", 14, {}},
+        {"line breaks, tabs and NULs pasted become blanks", "", std::string("one\r\ntwo\tthree\0", 15), true,
+         "one  two three ", 15, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
