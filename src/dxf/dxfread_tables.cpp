@@ -2,6 +2,7 @@
 // tables, and the headers of block definitions.
 #include <cmath>
 
+#include "core/binio.h"
 #include "dxf/dxfread_internal.h"
 #include "files/state.h"
 #include "files/texts.h"
@@ -81,6 +82,7 @@ void DxfReader::ReadLayerRecord(Pairs body) {
     }
     std::int16_t n = st.LayerCount;
     std::string text = DxfName(name->value);
+    if (CutToStoredText(text)) st.TextCut = true;
     st.LayerState[n] = layerRecords == 1 ? kLayerWorkingText : kLayerOnText;
     st.LayerName[n] = text;
     st.LayerUsed[n] = kLayerUnusedText;

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <unistd.h>
 
+#include "core/binio.h"
 #include "core/cp1252.h"
 #include "dxf/dxfin_fixture.h"
 #include "dxf/dxfwrite.h"
@@ -88,6 +89,30 @@ TEST_F(DxfEscapes, ControlCharactersAndSurrogatesComeInSoundAndGoOutSoThatTheyCo
     MenuClick(*r.v, "fil4");
     EXPECT_EQ(Texts(*r.v), want);
     std::filesystem::remove_all(dir);
+}
+
+// A layer name is kept within what a stored text holds as every text is, with the same word,
+// so that the drawing's files keep it whole; the table's name and an entity's are one layer.
+TEST_F(DxfEscapes, ALayerNameLongerThanAStoredTextHoldsIsCutAsATextIs) {
+    std::string name, kept;
+    for (int k = 0; k < 10000; ++k) name += "\u0416";
+    for (int k = 0; k < 9362; ++k) kept += "\u0416";
+    // (Written as escapes, no name that long fits in a line of the file.)
+    for (const std::string& written : {name}) {
+        const std::string dxf = "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n0\nLAYER\n2\n" + written +
+                                "\n70\n0\n0\nENDTAB\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n" + written +
+                                "\n10\n0\n20\n0\n11\n1\n21\n1\n0\nLINE\n8\n" + written +
+                                "\n10\n0\n20\n0\n11\n2\n21\n2\n0\nENDSEC\n0\nEOF\n";
+        ASSERT_TRUE(OpenText(dxf));
+        const std::vector<int> lines = Live(kLine);
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(v.ent.EntLayer[lines[0]], v.ent.EntLayer[lines[1]]);
+        EXPECT_TRUE(v.LayerName[v.ent.EntLayer[lines[0]]] == kept);
+        EXPECT_EQ(Cp1252Bytes(kept), 65534u);
+        for (int k = 0; k < v.LayerCount; ++k) EXPECT_LE(Cp1252Bytes(v.LayerName[k]), kMostTextChars) << k;
+        ASSERT_EQ(p.dialogs.messages.size(), 1u);
+        EXPECT_NE(p.dialogs.messages[0].find("cut"), std::string::npos) << p.dialogs.messages[0];
+    }
 }
 
 }  // namespace
