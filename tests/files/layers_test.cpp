@@ -163,7 +163,7 @@ TEST_F(LayersTest, ATypedNameIsKeptAsTheDrawingsFileKeepsIt) {
         const int layer = v.LayerCount - 1;
         EXPECT_TRUE(v.LayerName[layer] == c.name);
         EXPECT_TRUE(v.ent.EntText[v.EntityCount - 1] == c.name);
-        EXPECT_EQ(p.dialogs.messages, c.told ? std::vector<std::string>{kLayerNameCut} : std::vector<std::string>{});
+        EXPECT_EQ(p.dialogs.messages, c.told ? std::vector<std::string>{filetext::kLayerNameCut} : std::vector<std::string>{});
     }
 }
 
