@@ -54,8 +54,7 @@ std::size_t Utf8LastCharsBytes(std::string_view utf8, std::size_t chars) {
 }
 
 bool CutToStoredText(std::string& utf8) {
-    if (utf8.size() <= kMostTextChars) return false;  // no more characters than bytes
-    const std::size_t keep = Utf8CharsBytes(utf8, kMostTextChars);
+    const std::size_t keep = Utf8BytesWithin(utf8, kMostTextChars);
     if (keep == utf8.size()) return false;
     utf8.resize(keep);
     return true;
@@ -63,7 +62,9 @@ bool CutToStoredText(std::string& utf8) {
 
 void ByteWriter::Text(const std::string& utf8) {
     std::string bytes = Utf8ToCp1252(utf8);
-    if (bytes.size() > kMostTextChars) bytes.resize(kMostTextChars);
+    // Every way in keeps a text within its stored form; were one longer, it would lose its
+    // tail, never an escape's part.
+    if (bytes.size() > kMostTextChars) bytes.resize(WholeEscapeBytes(bytes, kMostTextChars));
     std::uint16_t len = static_cast<std::uint16_t>(bytes.size());
     Raw(&len, 2);
     Raw(bytes.data(), bytes.size());
@@ -87,7 +88,7 @@ bool ByteReader::Text(std::string& utf8) {
         pos_ = start;
         return false;
     }
-    utf8 = Cp1252ToUtf8(std::string(reinterpret_cast<const char*>(p_ + pos_), static_cast<size_t>(len)));
+    utf8 = Cp1252ToUtf8(std::string_view(reinterpret_cast<const char*>(p_ + pos_), static_cast<size_t>(len)));
     pos_ += static_cast<size_t>(len);
     return true;
 }

@@ -10,8 +10,9 @@
 
 namespace vantrel {
 
-// The most characters a stored text holds: the files give its length in 16 bits, one byte a
-// character.
+// The most bytes a stored text holds in its file form (core/cp1252.h): the files give its
+// length in 16 bits. A text of the code page holds as many characters; a character it lacks
+// takes seven bytes (fourteen beyond U+FFFF).
 constexpr std::size_t kMostTextChars = 65535;
 // The bytes of the first `chars` characters of a UTF-8 text (all its bytes when it has fewer).
 std::size_t Utf8CharsBytes(std::string_view utf8, std::size_t chars);
@@ -20,7 +21,8 @@ std::size_t Utf8CharsBytes(std::string_view utf8, std::size_t chars);
 std::size_t WholeUtf8Bytes(const char* bytes, std::size_t n);
 // The bytes of the last `chars` characters of a UTF-8 text (all its bytes when it has fewer).
 std::size_t Utf8LastCharsBytes(std::string_view utf8, std::size_t chars);
-// Cuts a UTF-8 text after kMostTextChars characters; true when it was cut.
+// Cuts a UTF-8 text to the whole characters whose file form fits in kMostTextChars bytes;
+// true when it was cut.
 bool CutToStoredText(std::string& utf8);
 // The most bytes of text (UTF-8, every text, font name and tag of every entity together) that
 // a drawing holds: 32 MiB. A full drawing of 80,000 entities with texts of 400 characters
@@ -36,7 +38,7 @@ public:
     void I32(std::int32_t x);
     void F32(float x);
     void F64(double x);
-    // Unsigned 16-bit length and the text's Windows-1252 bytes (longer texts are cut at 65,535 bytes).
+    // Unsigned 16-bit length and the text's file form (core/cp1252.h), at most 65,535 bytes.
     void Text(const std::string& utf8);
     const std::vector<std::uint8_t>& Bytes() const { return buf_; }
     std::vector<std::uint8_t>& Bytes() { return buf_; }
@@ -58,7 +60,7 @@ public:
     bool I32(std::int32_t& x);
     bool F32(float& x);
     bool F64(double& x);
-    // A text: unsigned 16-bit length and that many bytes, turned into UTF-8.
+    // A text: unsigned 16-bit length and that many bytes of its file form, read as UTF-8.
     bool Text(std::string& utf8);
     // Passes over a text without converting it.
     bool SkipText();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/binio.h"
+#include "core/cp1252.h"
 #include "dxf/dxfread_internal.h"
 #include "files/state.h"
 #include "files/texts.h"
@@ -206,9 +207,14 @@ bool DxfReader::Drawing(std::string_view s, float k, float& out) const {
 // The layer index of a layer name, making a new layer for a name not met before. A
 // name that finds no room keeps the layer it had (0 at the start of a record).
 bool DxfReader::Layer(std::string_view raw, std::int16_t& out) {
-    // A name in UTF-8 (plain ASCII among it) is its own text: it is looked up as it stands.
-    const bool utf8 = ValidUtf8(raw);
-    std::string name = utf8 ? std::string() : DxfText(raw);
+    // A name in UTF-8 (plain ASCII among it) without escapes or control characters, within
+    // what a stored text holds, is its own text: it is looked up as it stands.
+    const bool utf8 = ValidUtf8(raw) && Utf8BytesWithin(raw, kMostTextChars) == raw.size() &&
+                      std::none_of(raw.begin(), raw.end(), [](char c) {
+                          return c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+                      });
+    std::string name = utf8 ? std::string() : DxfName(raw);
+    if (!utf8 && CutToStoredText(name)) st.TextCut = true;
     auto it = st.LayerIndex.find(utf8 ? raw : std::string_view(name));
     if (it != st.LayerIndex.end()) {
         out = it->second;

@@ -276,14 +276,18 @@ void MTextParagraphs(std::string_view text, std::vector<std::string>& out);
 // The special character codes of a text: "%%c", "%%d", "%%p" (diameter, degree and plus-minus
 // signs, either letter case), "%%nnn" (the character of that code, 32 to 255, in Windows-1252)
 // and "%%%" (a percent sign) read as their characters; any other "%%" stays as it is. So is
-// "\U+XXXX" (exactly four hexadecimal digits), the Unicode character of that code.
+// "\U+XXXX" (exactly four hexadecimal digits), the Unicode character of that code, read by
+// the one decoder of the program's files (core/cp1252.h: a UTF-16 pair of escapes as its one
+// character, a lone half as U+FFFD, a control character as a blank).
 std::string DxfSpecialCharacters(std::string_view text);
 // The code the text holds at t[i] (a "%%" pair), appended to `out` as its character, with i
 // moved past it; false, with nothing done, when no code begins there.
 bool TakeDxfSpecialCharacter(std::string_view t, std::size_t& i, std::string& out);
 
-// A name or text of the file as UTF-8: kept when it already is UTF-8, else read as
-// Windows-1252.
+// A text of the file as UTF-8, before its codes and escapes are read: kept when it already is
+// UTF-8, else read as Windows-1252; control characters become blanks.
 std::string DxfText(std::string_view raw);
+// A name of the file (layer, block, style) as UTF-8: as DxfText, its "\U+XXXX" escapes read.
+std::string DxfName(std::string_view raw);
 
 }  // namespace vantrel

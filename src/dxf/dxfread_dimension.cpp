@@ -60,7 +60,7 @@ void DxfReader::ReadDimensionGroups(Pairs body, int s, DimensionRecord& d) {
         if (Groups(q, s)) continue;
         std::int32_t flags;
         switch (q.code) {
-            case 2: d.group = DxfText(q.value); break;
+            case 2: d.group = DxfName(q.value); break;
             case 10: Drawing(q.value, 12.0f, e.EntX3[s]); break;
             case 20: Drawing(q.value, -12.0f, e.EntY3[s]); break;
             case 13: Drawing(q.value, 12.0f, e.EntX2[s]); break;
@@ -100,7 +100,7 @@ void DxfReader::ReadDimensionGroups(Pairs body, int s, DimensionRecord& d) {
 // header's.
 void DxfReader::DimensionSizes(const DimensionRecord& d, DxfDimensionInfo& info) const {
     DxfDimensionStyle style = st.HeaderDimensionStyle;
-    auto named = st.DimensionStyles.find(DxfText(d.styleName));
+    auto named = st.DimensionStyles.find(DxfName(d.styleName));
     if (named != st.DimensionStyles.end()) {
         if (named->second.arrowSize > 0) style.arrowSize = named->second.arrowSize;
         if (named->second.textHeight > 0) style.textHeight = named->second.textHeight;

@@ -305,7 +305,7 @@ void DxfReader::ReadInsert(Pairs body) {
         double d;
         switch (q.code) {
             case 210: case 220: case 230: ex.Take(q); break;
-            case 2: name = DxfText(TrimDxf(q.value)); break;
+            case 2: name = DxfName(TrimDxf(q.value)); break;
             case 10: Unit(q.value, e.EntX1[s]); break;
             case 20: Unit(q.value, e.EntY1[s]); break;
             case 41: ParseDxfFloat(q.value, e.EntX2[s]); break;

@@ -2,6 +2,7 @@
 // tables, and the headers of block definitions.
 #include <cmath>
 
+#include "core/binio.h"
 #include "dxf/dxfread_internal.h"
 #include "files/state.h"
 #include "files/texts.h"
@@ -49,7 +50,7 @@ void DxfReader::ReadDimensionStyle(Pairs body) {
         float x;
         switch (q.code) {
             case 2:
-                if (!named) name = DxfText(q.value), named = true;
+                if (!named) name = DxfName(q.value), named = true;
                 break;
             case 41:
                 if (ParseDxfFloat(q.value, x) && x >= 0) style.arrowSize = x;
@@ -80,7 +81,8 @@ void DxfReader::ReadLayerRecord(Pairs body) {
         return;
     }
     std::int16_t n = st.LayerCount;
-    std::string text = DxfText(name->value);
+    std::string text = DxfName(name->value);
+    if (CutToStoredText(text)) st.TextCut = true;
     st.LayerState[n] = layerRecords == 1 ? kLayerWorkingText : kLayerOnText;
     st.LayerName[n] = text;
     st.LayerUsed[n] = kLayerUnusedText;
@@ -94,7 +96,7 @@ void DxfReader::ReadBlockHeader(Pairs body) {
     float bx = 0, by = 0;
     for (const DxfPair& q : body) {
         if (q.code == 2 && !named) {
-            name = DxfText(q.value);
+            name = DxfName(q.value);
             named = true;
         } else if (q.code == 10) {
             ParseDxfFloat(q.value, bx);

@@ -15,18 +15,7 @@ namespace vantrel {
 
 namespace dxfin {
 
-bool ValidUtf8(std::string_view s) {
-    std::size_t i = 0;
-    while (i < s.size()) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        int more = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
-        if (more < 0) return false;
-        for (int k = 1; k <= more; ++k)
-            if (i + k >= s.size() || (static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
-        i += static_cast<std::size_t>(more) + 1;
-    }
-    return true;
-}
+bool ValidUtf8(std::string_view s) { return IsUtf8(s); }
 
 }  // namespace dxfin
 
@@ -34,9 +23,10 @@ bool ValidUtf8(std::string_view s) {
 std::string DxfText(std::string_view raw) {
     // Valid UTF-8 (plain ASCII among it) stays as it is; the files of later releases are
     // written in it.
-    if (dxfin::ValidUtf8(raw)) return std::string(raw);
-    return Cp1252ToUtf8(std::string(raw));
+    return PlainText(raw);
 }
+
+std::string DxfName(std::string_view raw) { return ReadUnicodeEscapes(PlainText(raw)); }
 
 bool TakeDxfSpecialCharacter(std::string_view t, std::size_t& i, std::string& out) {
     if (i + 2 >= t.size() || t[i] != '%' || t[i + 1] != '%') return false;
@@ -61,8 +51,7 @@ bool TakeDxfSpecialCharacter(std::string_view t, std::size_t& i, std::string& ou
         code = code * 10 + (t[d] - '0');
     }
     if (code < 32 || code > 255) return false;
-    if (code < 128) out += static_cast<char>(code);
-    else out += Cp1252ToUtf8(std::string(1, static_cast<char>(code)));
+    out += PlainText(std::string(1, static_cast<char>(code)));
     i += 5;
     return true;
 }
@@ -70,58 +59,14 @@ bool TakeDxfSpecialCharacter(std::string_view t, std::size_t& i, std::string& ou
 
 // ---- Multi-line texts ----
 
-namespace {
-
-void AppendUtf8(std::string& out, std::uint32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        if (c >= 0xD800 && c < 0xE000) c = '?';
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x110000) {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += '?';
-    }
-}
-
-// The four hexadecimal digits of a "\U+XXXX" escape, t[i] being its "+": their code.
-bool DxfUnicodeCode(std::string_view t, std::size_t i, std::uint32_t& code) {
-    if (i + 5 > t.size() || t[i] != '+') return false;
-    code = 0;
-    for (std::size_t d = i + 1; d < i + 5; ++d) {
-        const char h = t[d];
-        const int v = h >= '0' && h <= '9' ? h - '0' : h >= 'a' && h <= 'f' ? h - 'a' + 10
-                    : h >= 'A' && h <= 'F' ? h - 'A' + 10 : -1;
-        if (v < 0) return false;
-        code = code * 16 + static_cast<std::uint32_t>(v);
-    }
-    return true;
-}
-
-}  // namespace
-
 std::string DxfSpecialCharacters(std::string_view t) {
     if (t.find("%%") == std::string_view::npos && t.find("\\U+") == std::string_view::npos) return std::string(t);
     std::string out;
     out.reserve(t.size());
     for (std::size_t i = 0; i < t.size();) {
-        std::uint32_t code = 0;
-        if (t[i] == '\\' && i + 1 < t.size() && t[i + 1] == 'U' && DxfUnicodeCode(t, i + 2, code)) {
-            // A Unicode character, as other programs write those of no code page in a text.
-            AppendUtf8(out, code);
-            i += 7;
-        } else if (!TakeDxfSpecialCharacter(t, i, out)) {
-            out += t[i++];
-        }
+        // A Unicode character, as other programs write those of no code page in a text.
+        if (t[i] == '\\' && TakeUnicodeEscape(t, i, out)) continue;
+        if (!TakeDxfSpecialCharacter(t, i, out)) out += t[i++];
     }
     return out;
 }
@@ -132,11 +77,8 @@ namespace {
 // reading goes on. The code is exactly four hexadecimal digits, whatever follows them
 // ("\U+04101" is "A1" in Cyrillic); without them the "U" stands for itself.
 std::size_t TakeUnicode(std::string_view t, std::size_t i, std::string& cur) {
-    std::uint32_t code = 0;
-    if (DxfUnicodeCode(t, i, code)) {
-        AppendUtf8(cur, code);
-        return i + 5;
-    }
+    std::size_t at = i - 2;  // the backslash
+    if (TakeUnicodeEscape(t, at, cur)) return at;
     cur += 'U';
     return i;
 }
@@ -167,7 +109,10 @@ bool TakeMTextCode(std::string_view t, std::size_t& i, char k, std::string& cur)
         case 'M':
             // \M+nXXXX: a double-byte character of a code page the program does not read.
             if (i < n && t[i] == '+') {
-                i = std::min(n, i + 6);
+                // Its digits only: what follows them is read as it stands.
+                const std::size_t end = std::min(n, i + 6);
+                auto digit = [](char h) { return (h >= '0' && h <= '9') || (h >= 'A' && h <= 'F') || (h >= 'a' && h <= 'f'); };
+                for (++i; i < end && digit(t[i]); ++i) {}
                 cur += '?';
             } else {
                 cur += 'M';

@@ -26,21 +26,10 @@ void WriteDxfHeaderTables(Vary& v, DxfOut& o, int highestLayer);
 
 namespace {
 
-bool IsAscii(const std::string& s) {
-    for (unsigned char c : s)
-        if (c >= 0x80) return false;
-    return true;
-}
-
-// A text of the drawing as one value line of the file: Windows-1252, and a line break
-// inside it (which would end the value early and put every later group of the file out of
-// step) written as a blank.
-std::string ToFileText(const std::string& utf8) {
-    std::string s = IsAscii(utf8) ? utf8 : Utf8ToCp1252(utf8);
-    for (char& c : s)
-        if (c == '\r' || c == '\n') c = ' ';
-    return s;
-}
+// A text or name of the drawing as one value line of the file: its file form (core/cp1252.h),
+// Windows-1252 with escapes, which holds no line break to end the value early and put every
+// later group of the file out of step.
+std::string ToFileText(const std::string& utf8) { return Utf8ToCp1252(utf8); }
 
 }  // namespace
 

@@ -160,7 +160,7 @@ constexpr HeaderVariable kHeader[] = {
     {"$PLINEGEN", {" 70", "     0"}},
     {"$PSLTSCALE", {" 70", "     1"}},
     {"$TREEDEPTH", {" 70", "  3020"}},
-    {"$DWGCODEPAGE", {"  3", "ascii"}},
+    {"$DWGCODEPAGE", {"  3", "ANSI_1252"}},
 };
 static_assert(std::size(kHeader) == 138);
 

@@ -86,15 +86,16 @@ DrawingRecords ReadDrawingRecords(const std::uint8_t* data, std::size_t size, bo
 }
 
 bool KeepStoredText(const std::uint8_t* p, std::size_t n, std::size_t room, std::string& utf8) {
+    const std::string_view form(reinterpret_cast<const char*>(p), n);
     if (n <= kShortTextChars) {
-        utf8 = Cp1252ToUtf8(std::string(reinterpret_cast<const char*>(p), n));
+        utf8 = Cp1252ToUtf8(form);
         return false;
     }
-    // Each stored byte is one character of one to three bytes of UTF-8: at most `most` of the
-    // stored bytes can be kept.
+    // Each stored byte gives at most three bytes of UTF-8 (an escape of seven bytes gives at
+    // most four): at most `most` of the stored bytes can be kept, never part of an escape.
     const std::size_t most = std::max(room, kShortTextChars);
-    const std::size_t looked = std::min(n, most);
-    utf8 = Cp1252ToUtf8(std::string(reinterpret_cast<const char*>(p), looked));
+    const std::size_t looked = n <= most ? n : WholeEscapeBytes(form, most);
+    utf8 = Cp1252ToUtf8(form.substr(0, looked));
     if (utf8.size() <= room) return looked < n;
     // Cut at a character's first byte: after `room` bytes, but never before the first
     // kShortTextChars characters.

@@ -7,6 +7,8 @@
 #include "app/repaint.h"
 #include "app/texts.h"
 #include "files/files.h"
+#include "core/binio.h"
+#include "core/cp1252.h"
 #include "files/files_internal.h"
 #include "files/texts.h"
 
@@ -174,13 +176,22 @@ bool NameFindsNoRoom(Vary& v, const std::string& name) {
     return RefuseWhenTextFull(v, FieldTextBytes(name) + FieldTextBytes(v.ent.EntFont[s]) + FieldTextBytes(v.ent.EntTag[s]));
 }
 
+// The name typed into the layer box: control characters (a pasted line break) as blanks, and
+// kept within what the drawing's file holds of a name, with a word when it is cut.
+std::string TypedLayerName(Vary& v) {
+    static_assert(kMostTextChars == 65535, "the message kLayerNameCut gives the bound");
+    std::string name = PlainText(v.frm.Combo3.Text, true);
+    if (CutToStoredText(name)) v.dialogs->Message(kLayerNameCut);
+    return name;
+}
+
 }  // namespace
 
 void Combo3KeyPress(Vary& v, int key) {
     const std::string& mode = v.frm.Label3.Caption;
     if (mode == kModeName) {
         if (key != 13) return;
-        std::string name = v.frm.Combo3.Text;
+        std::string name = TypedLayerName(v);
         if (!name.empty() && InUse(v, v.NamingLayer)) {
             if (EntityTableFull(v)) {
                 v.dialogs->Message(kTooBig);
@@ -193,7 +204,7 @@ void Combo3KeyPress(Vary& v, int key) {
         RestoreInputFocus(v);
     } else if (mode == kModeAdd) {
         if (key != 13) return;
-        std::string name = v.frm.Combo3.Text;
+        std::string name = TypedLayerName(v);
         if (!name.empty()) {
             if (v.LayerCount >= kLayerSlots) {
                 v.dialogs->Message(kTooManyLayers);

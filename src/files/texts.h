@@ -60,6 +60,9 @@ inline constexpr const char* kNoSelectedObjects = "No selected objects with this
 inline constexpr const char* kNoLayerToSave = "No layer to save!";
 inline constexpr const char* kTooBig = kMsgTooBig;
 inline constexpr const char* kTooManyLayers = "All 1000 layers are in use!";
+inline constexpr const char* kLayerNameCut =
+    "The layer name is longer than a drawing's file keeps (65,535 characters, fewer when they lie outside "
+    "Windows-1252); it was cut to that.";
 
 // File failures: the text is followed by the file's full path.
 inline constexpr const char* kCannotWrite = "The file could not be written; nothing was saved: ";

@@ -5,6 +5,7 @@
 #include "app/engine.h"
 #include "app/texts.h"
 #include "core/binio.h"
+#include "core/cp1252.h"
 #include "core/geometry.h"
 #include "core/shared_texts.h"
 #include "files/drawfile.h"
@@ -86,7 +87,8 @@ std::string KeptName(const std::uint8_t* bytes, std::size_t n, std::size_t left,
         KeepStoredText(bytes, n, kNoTextBound, utf8);
         if (n <= kShortTextChars || utf8.size() <= left) return utf8;
     } else {
-        KeepStoredText(bytes, kShortTextChars, kNoTextBound, utf8);
+        const std::string_view form(reinterpret_cast<const char*>(bytes), n);
+        KeepStoredText(bytes, WholeEscapeBytes(form, kShortTextChars), kNoTextBound, utf8);
     }
     cut = true;
     return NameHead(utf8);

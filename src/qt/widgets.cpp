@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <limits>
 
 #include "app/engine.h"
 #include "wiring/entrybox.h"
@@ -130,6 +131,28 @@ ProgramBox::ProgramBox(Vary& v, Kind kind, std::string name, TextBox& box,
       after_(std::move(after)) {
     setObjectName(QString::fromStdString(name_));
     setFrame(true);
+    if (kind_ == Kind::Entry) {
+        // The box takes what a text holds: the program bounds it (and says when a paste is
+        // cut), never the widget's own limit, which would cut without a word.
+        setMaxLength(std::numeric_limits<int>::max());
+        // A paste or a drop by the mouse, which no key brings.
+        connect(this, &QLineEdit::textEdited, this, [this] {
+            if (inKey_) return;
+            ReadSelection();
+            EntryEdited(v_, text().toStdString(), true);
+            after_();
+        });
+    }
+}
+
+void ProgramBox::TakeEdit(bool pasted) {
+    if (kind_ == Kind::Entry) {
+        ReadSelection();
+        EntryEdited(v_, text().toStdString(), pasted);
+        return;
+    }
+    box_.Set(text().toStdString());
+    ReadSelection();
 }
 
 void ProgramBox::ReadSelection() {
@@ -148,11 +171,15 @@ void ProgramBox::TakeTyped(int ch, QKeyEvent* e) {
     } else {
         insert(QString::fromUcs4(reinterpret_cast<const char32_t*>(&ch), 1));
     }
-    ReadSelection();
-    box_.Set(text().toStdString());
+    TakeEdit(false);
 }
 
 void ProgramBox::keyPressEvent(QKeyEvent* e) {
+    inKey_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{inKey_};
     box_.Text = text().toStdString();
     ReadSelection();
     const int ch = CharCode(e);
@@ -181,9 +208,8 @@ void ProgramBox::keyPressEvent(QKeyEvent* e) {
     }
     // Keys that type nothing (the arrows, Home, End, Delete) move the caret or edit as usual.
     QLineEdit::keyPressEvent(e);
-    const bool changed = text().toStdString() != box_.Text;
-    if (changed) box_.Set(text().toStdString());
-    ReadSelection();
+    if (text().toStdString() != box_.Text) TakeEdit(e->matches(QKeySequence::Paste));
+    else ReadSelection();
     after_();
 }
 

@@ -62,6 +62,8 @@ protected:
 
 private:
     void TakeTyped(int ch, QKeyEvent* e);
+    // The widget's text, as an edit of the user's left it, handed to the program's box.
+    void TakeEdit(bool pasted);
     // Hands the widget's selection (or caret) to the program's box.
     void ReadSelection();
 
@@ -70,6 +72,7 @@ private:
     std::string name_;
     TextBox& box_;
     std::function<void()> after_;
+    bool inKey_ = false;  // a key is being handled
 };
 
 // A label whose click the program handles.

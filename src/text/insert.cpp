@@ -9,6 +9,7 @@
 #include "app/texts.h"
 #include "files/files.h"
 #include "text/textentry.h"
+#include "core/binio.h"
 #include "core/cp1252.h"
 #include "core/enterdat.h"
 #include "core/undo.h"
@@ -19,11 +20,21 @@
 namespace vantrel {
 
 std::optional<std::vector<std::string>> ReadTextFileLines(const std::string& path, int maxLines,
-                                                          bool& binary) {
+                                                          bool& binary, bool* cut) {
     binary = false;
+    if (cut) *cut = false;
+    std::vector<std::string> lines;
+    // A line is held up to more bytes than the longest text takes in any form; the rest of it
+    // is passed over (and the line is cut below).
+    constexpr std::size_t kMostLineBytes = 4 * kMostTextChars;
+    bool over = false;
+    auto end = [&](std::string& l) {
+        if (l.size() >= kMostLineBytes) l.resize(WholeUtf8Bytes(l.data(), l.size()));
+        lines.push_back(std::move(l));
+        l.clear();
+    };
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    std::vector<std::string> lines;
     std::string line;
     bool open = false;  // a line has begun that no line end has closed yet
     char buf[8192];
@@ -44,19 +55,30 @@ std::optional<std::vector<std::string>> ReadTextFileLines(const std::string& pat
             }
             afterCr = c == '\r';
             if (c == '\r' || c == '\n') {
-                lines.push_back(Cp1252ToUtf8(line));
-                line.clear();
+                end(line);
                 open = false;
                 if (static_cast<int>(lines.size()) >= maxLines) break;
             } else {
-                line += c;
+                if (line.size() < kMostLineBytes) line += c;
+                else over = true;
                 open = true;
             }
         }
         if (!in) break;
     }
     if (in.bad()) return std::nullopt;
-    if (open && static_cast<int>(lines.size()) < maxLines) lines.push_back(Cp1252ToUtf8(line));
+    if (open && static_cast<int>(lines.size()) < maxLines) end(line);
+    // A file that is sound UTF-8 is read as UTF-8 (without its byte-order mark), any other as
+    // Windows-1252; its control characters (tabs among them) become blanks.
+    bool utf8 = true;
+    for (const std::string& l : lines) utf8 = utf8 && IsUtf8(l);
+    if (utf8 && !lines.empty() && lines.front().starts_with("\xEF\xBB\xBF")) lines.front().erase(0, 3);
+    // Each line is kept within what a text holds.
+    for (std::string& l : lines) {
+        l = PlainText(l, utf8);
+        over = CutToStoredText(l) || over;
+    }
+    if (cut) *cut = over;
     return lines;
 }
 
@@ -72,13 +94,16 @@ void InsertTextFileClick(Vary& v) {
     if (slash != std::string::npos) v.TextFileFolder = path->substr(0, slash);
     bool binary = false;
     v.dialogs->SetBusy(true);
-    const auto lines = ReadTextFileLines(*path, kInsertTextLines, binary);
+    bool cut = false;
+    const auto lines = ReadTextFileLines(*path, kInsertTextLines, binary, &cut);
     v.dialogs->SetBusy(false);
     if (!lines) {
         v.dialogs->Message((binary ? textcmd::kNotATextFile : textcmd::kCannotReadTextFile) + *path,
                            MsgButtons::Ok);
         return;
     }
+    static_assert(kMostTextChars == 65535, "the message kTextFileLinesCut gives the bound");
+    if (cut) v.dialogs->Message(textcmd::kTextFileLinesCut + *path, MsgButtons::Ok);
     for (std::size_t i = 0; i < lines->size(); ++i) v.InsertTextLine[i] = (*lines)[i];
     v.InsertTextLast = static_cast<std::int16_t>(static_cast<int>(lines->size()) - 1);
     SetCurrent(v, FunctionId::InsertText);

@@ -24,11 +24,13 @@ void InsertTextFileClick(Vary& v);
 void InsertTextPreview(Vary& v);
 void InsertTextClick(Vary& v);
 
-// The lines of a plain Windows-1252 text file (ends CR LF, CR or LF; the last line needs
-// none), as UTF-8, at most `maxLines` of them. Nothing when the file cannot be read or holds
+// The lines of a plain text file (ends CR LF, CR or LF; the last line needs none), as UTF-8,
+// at most `maxLines` of them: a file that is sound UTF-8 read as UTF-8 (its byte-order mark
+// left out), any other as Windows-1252; control characters as blanks; each line cut to what a
+// text holds, `cut` telling whether one was. Nothing when the file cannot be read or holds
 // binary data; `binary` then tells which.
 std::optional<std::vector<std::string>> ReadTextFileLines(const std::string& path, int maxLines,
-                                                          bool& binary);
+                                                          bool& binary, bool* cut = nullptr);
 
 // The Text menu's settings.
 void TextSizeClick(Vary& v);        // tk3

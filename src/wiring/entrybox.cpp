@@ -15,6 +15,8 @@
 #include "text/textentry.h"
 #include "wiring/textentry.h"
 #include "app/typed.h"
+#include "core/binio.h"
+#include "core/cp1252.h"
 #include "core/numeric.h"
 #include "edit/concentric.h"
 #include "edit/edits.h"
@@ -315,5 +317,75 @@ void EntryGotFocus(Vary& v) {
 void EntryLostFocus(Vary&) {}
 
 void EntryChange(Vary& v) { TextEntryChange(v); }
+
+namespace {
+
+// 65535 as "65,535".
+std::string Grouped(std::size_t n) {
+    std::string digits = std::to_string(n), out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return out;
+}
+
+bool WithinCharacter(const std::string& s, std::size_t i) {
+    return i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80;
+}
+
+// The characters of UTF-8 text as the window counts them (UTF-16 units), and as a user does.
+int WindowUnits(std::string_view s) {
+    int n = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80) n += c >= 0xF0 ? 2 : 1;
+    return n;
+}
+std::size_t Characters(std::string_view s) {
+    std::size_t n = 0;
+    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+}  // namespace
+
+std::string EntryPasteCutMessage(std::size_t kept) {
+    return "The pasted text was longer than a text holds and was cut after " + Grouped(kept) +
+           " characters. A text holds " + Grouped(kMostTextChars) +
+           " characters, fewer when they lie outside Windows-1252.";
+}
+
+void EntryEdited(Vary& v, const std::string& edited, bool pasted) {
+    const std::string& before = v.frm.entry.Text;
+    std::string text = PlainText(edited, true);
+    if (text == before) return;
+    // What the edit put in: the text between what it left of the start and of the end.
+    std::size_t head = 0;
+    while (head < before.size() && head < text.size() && before[head] == text[head]) ++head;
+    while (head > 0 && WithinCharacter(text, head)) --head;
+    std::size_t tail = 0;
+    while (tail < before.size() - head && tail < text.size() - head &&
+           before[before.size() - 1 - tail] == text[text.size() - 1 - tail])
+        ++tail;
+    while (tail > 0 && WithinCharacter(text, text.size() - tail)) --tail;
+    const std::string_view put(text.data() + head, text.size() - head - tail);
+    if (Cp1252Bytes(text) <= kMostTextChars) {
+        v.frm.entry.Set(text);
+        v.frm.entry.SelStart = WindowUnits(std::string_view(text).substr(0, head + put.size()));
+        return;
+    }
+    const std::size_t around = Cp1252Bytes(std::string_view(text).substr(0, head)) +
+                               Cp1252Bytes(std::string_view(text).substr(text.size() - tail));
+    std::size_t keep = Utf8BytesWithin(put, kMostTextChars - std::min(around, kMostTextChars));
+    std::string bounded = text.substr(0, head) + std::string(put.substr(0, keep)) + text.substr(text.size() - tail);
+    // A backslash that the joins made the start of an escape takes more room: cut the whole.
+    if (Cp1252Bytes(bounded) > kMostTextChars) {
+        bounded.resize(Utf8BytesWithin(bounded, kMostTextChars));
+        keep = std::min(keep, bounded.size() - std::min(bounded.size(), head));
+    }
+    v.frm.entry.Set(bounded);
+    v.frm.entry.SelStart = WindowUnits(std::string_view(bounded).substr(0, std::min(bounded.size(), head + keep)));
+    if (pasted) v.dialogs->Message(EntryPasteCutMessage(Characters(put.substr(0, keep))), MsgButtons::Ok);
+}
 
 }  // namespace vantrel

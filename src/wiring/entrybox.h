@@ -1,6 +1,9 @@
 #pragma once
 // The entry box `entry`: the keyboard counterpart of a click in the drawing area. The Qt
 // layer forwards the box's events here; the box's text lives in frm.entry.
+#include <cstddef>
+#include <string>
+
 #include "core/vary.h"
 
 namespace vantrel {
@@ -32,5 +35,15 @@ void EntryLostFocus(Vary& v);
 // The box's text changed (by the user or by the program): in Place Text and Text Edit the
 // text is shown live in the drawing area.
 void EntryChange(Vary& v);
+
+// The user's edit of the box in the window (a key typed, a paste, a drop) left it holding
+// `text`: that becomes the box's text, its control characters (a pasted line break or tab)
+// as blanks, and what the edit put in cut where the whole would be more than a text holds
+// (its file form within kMostTextChars bytes: 65,535 characters of Windows-1252, fewer of
+// others), the caret after what was kept. A paste that was cut is told with
+// kEntryPasteCut's message.
+void EntryEdited(Vary& v, const std::string& text, bool pasted);
+// The message of a paste cut after `kept` characters.
+std::string EntryPasteCutMessage(std::size_t kept);
 
 }  // namespace vantrel

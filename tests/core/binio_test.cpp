@@ -60,16 +60,6 @@ TEST(Utf8Cuts, FallOnlyBetweenCharacters) {
     for (std::size_t n = 0; n <= text.size(); ++n) EXPECT_EQ(WholeUtf8Bytes(text.data(), n), whole[n]) << n << " bytes";
 }
 
-TEST(Cp1252, RoundTripsAndReplacesWhatItCannotHold) {
-    EXPECT_EQ(Utf8ToCp1252("\xE2\x82\xAC" "5\xC2\xB0"), std::string("\x80" "5\xB0"));
-    EXPECT_EQ(Cp1252ToUtf8(std::string("\x80" "5\xB0")), "\xE2\x82\xAC" "5\xC2\xB0");
-    EXPECT_EQ(Utf8ToCp1252("\xE4\xB8\xAD"), "?");  // a character outside the code page
-    EXPECT_EQ(Utf8ToCp1252("a\xFF"), "a?");         // broken UTF-8
-    std::string all;
-    for (int b = 1; b < 256; ++b) all.push_back(static_cast<char>(b));
-    EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(all)), all);
-}
-
 TEST(WriteFileAtomically, ReplacesWholeOrLeavesOldFile) {
     // Named after the process: test programs of two build folders may run at once.
     auto dir = std::filesystem::temp_directory_path() / ("vantrel_binio_test_" + std::to_string(::getpid()));

@@ -37,7 +37,10 @@ std::string Repeat(const std::string& s, std::size_t n) {
     return out;
 }
 
-const std::string kZhe = "\u0416";
+const std::string kZhe = "\u0416";  // written as an escape of seven bytes
+const std::string kE = "\u00E9";    // two bytes of UTF-8, one stored byte
+// The most "Zhe"s a stored text holds.
+constexpr std::size_t kMostZhe = kMostTextChars / 7;
 
 class DxfLongTexts : public test::DxfInFile {
 protected:
@@ -94,14 +97,14 @@ TEST_F(DxfLongTexts, LongTextsAreCutAtTheMostCharactersAndTheRestOfTheFileComesI
                     ASSERT_TRUE(Open(file, dimensions)) << Messages();
                 }
                 EXPECT_EQ(Texts("ASCII"), std::vector<std::string>{ascii});
-                // 80,000 bytes, under the cut: whole.
-                EXPECT_EQ(Texts("CYRILLIC"), std::vector<std::string>{Repeat(kZhe, 40000)});
-                // Cut after 65,535 characters, not after 65,535 bytes.
-                EXPECT_EQ(Texts("EDGE"), std::vector<std::string>{std::string(65534, 'a') + kZhe});
+                // Cut to its stored form: 9,362 escapes of seven bytes fit in 65,535 bytes.
+                EXPECT_EQ(Texts("CYRILLIC"), std::vector<std::string>{Repeat(kZhe, kMostZhe)});
+                // The first "Zhe" would take the stored text past 65,535 bytes.
+                EXPECT_EQ(Texts("EDGE"), std::vector<std::string>{std::string(65534, 'a')});
                 EXPECT_EQ(Texts("ATTRIB"), std::vector<std::string>{std::string(65534, 'y') + "Q"});
                 if (r2000) {
                     EXPECT_EQ(Texts("MTEXT"), std::vector<std::string>{std::string(65534, 'm') + "X"});
-                    EXPECT_EQ(Texts("MCYRILLIC"), std::vector<std::string>{Repeat(kZhe, 40000)});
+                    EXPECT_EQ(Texts("MCYRILLIC"), std::vector<std::string>{Repeat(kZhe, kMostZhe)});
                 }
                 const std::string dimension = std::string(65534, 'z') + "K";
                 // Rebuilt, the dimension takes its block's text; else the block's text comes in.
@@ -121,8 +124,8 @@ TEST_F(DxfLongTexts, LongTextsUnderTheCutComeInWholeWithoutAWord) {
     for (const char* file : {"cyrillic_r12.dxf", "cyrillic_r2000.dxf"}) {
         SCOPED_TRACE(file);
         ASSERT_TRUE(Open(file)) << Messages();
-        std::vector<std::string> want{Repeat(kZhe, 40000), Repeat("\u0411", 40000)};
-        if (std::string(file).find("r2000") != std::string::npos) want.push_back(Repeat("\u0414", 40000));
+        std::vector<std::string> want{Repeat(kZhe, kMostZhe), Repeat("\u0411", kMostZhe)};
+        if (std::string(file).find("r2000") != std::string::npos) want.push_back(Repeat("\u0414", kMostZhe));
         std::vector<std::string> got = Texts("CYRILLIC");
         std::sort(got.begin(), got.end());
         std::sort(want.begin(), want.end());
@@ -150,7 +153,8 @@ TEST_F(DxfLongTexts, ADimensionsOwnLongTextIsCutLikeEveryText) {
         std::string text, want;
     } cases[] = {
         {"65,537 characters", std::string(65536, 'z') + "K", std::string(65535, 'z')},
-        {"two-byte characters past the cut", std::string(65534, 'a') + Repeat(kZhe, 3), std::string(65534, 'a') + kZhe},
+        {"two-byte characters past the cut", std::string(65534, 'a') + Repeat(kE, 3), std::string(65534, 'a') + kE},
+        {"escaped characters past the cut", std::string(65520, 'a') + Repeat(kZhe, 3), std::string(65520, 'a') + Repeat(kZhe, 2)},
         {"measured values making it longer", Repeat("<>", 20000), Repeat("10.5", 16383) + "10."},
     };
     for (const Case& c : cases)
@@ -262,12 +266,12 @@ TEST_F(DxfLongTexts, AFileOfMoreTextThanTheDrawingTakesIsReadUpToTheBound) {
     const std::string path = (dir / "much.dxf").string();
     const std::string font = v.frm.settsFont.name, style = v.FontStyle;
     ASSERT_FALSE(font.empty());
-    // Each MTEXT: 30,000 characters of two bytes, its font name and its tag.
+    // Each MTEXT: 30,000 characters of two bytes (one stored byte), its font name and its tag.
     const std::size_t bytes = 60000, each = bytes + font.size() + style.size();
     // Over the bound: the texts that fit, the one that crosses cut where it does (never within
     // a character), the others left out; the line after them all comes in.
     const int count = static_cast<int>(kMostDrawingTextBytes / each) + 40;
-    WriteMTexts(path, count, 30000, kZhe);
+    WriteMTexts(path, count, 30000, kE);
     ASSERT_TRUE(OpenDxf(v, path));
     const std::size_t room = kMostDrawingTextBytes - 1;  // less the name of the layer "0"
     const std::size_t whole = room / each;
@@ -278,7 +282,7 @@ TEST_F(DxfLongTexts, AFileOfMoreTextThanTheDrawingTakesIsReadUpToTheBound) {
     for (std::size_t k = 0; k < texts.size(); ++k) {
         const auto& t = v.ent.EntText[texts[k]];
         ASSERT_EQ(t.size(), k < whole ? bytes : last) << k;
-        ASSERT_TRUE(t == Repeat(kZhe, t.size() / 2)) << k;
+        ASSERT_TRUE(t == Repeat(kE, t.size() / 2)) << k;
         total += t.size() + v.ent.EntFont[texts[k]].size() + v.ent.EntTag[texts[k]].size();
     }
     for (int k = 0; k < v.LayerCount; ++k) total += v.LayerName[k].size();
@@ -287,7 +291,7 @@ TEST_F(DxfLongTexts, AFileOfMoreTextThanTheDrawingTakesIsReadUpToTheBound) {
     EXPECT_EQ(Live(kLine).size(), 1u);
     EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{kTextFull});
     // Under the bound: every text, and no word.
-    WriteMTexts(path, static_cast<int>(kMostDrawingTextBytes / each) - 1, 30000, kZhe);
+    WriteMTexts(path, static_cast<int>(kMostDrawingTextBytes / each) - 1, 30000, kE);
     p.dialogs.messages.clear();
     ASSERT_TRUE(OpenDxf(v, path));
     EXPECT_EQ(Live(kText).size(), kMostDrawingTextBytes / each - 1);

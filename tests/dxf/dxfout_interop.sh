@@ -17,6 +17,7 @@ mkdir -p "$out/again"
 /usr/bin/python3 - "$out" <<'PY'
 import os, sys
 import ezdxf
+from ezdxf.lldxf.encoding import decode_dxf_unicode
 
 folder = sys.argv[1]
 # Entities expected in each model space: the file's own ENTITIES section.
@@ -69,6 +70,14 @@ for name in names:
     msp = doc.modelspace()
     if len(msp) == 0:
         problems.append("nothing in model space")
+    # The file names the code page it is written in, and its escapes read as the characters
+    # the file of the other program held.
+    if doc.header.get("$DWGCODEPAGE") != "ANSI_1252":
+        problems.append(f"code page {doc.header.get('$DWGCODEPAGE')}")
+    if name.startswith("again_unicode_r12"):
+        texts = [decode_dxf_unicode(t.dxf.text) for t in msp.query("TEXT")]
+        if "\u0424\u043e\u0440\u043c\u0430\u0442 \u04101 \u0413\u041e\u0421\u0422 2.301" not in texts:
+            problems.append(f"escaped texts not read back: {texts}")
     status = "ok" if not problems else "FAILED"
     print(f"ezdxf again/{name}: {status} ({len(msp)} entities)")
     for p in problems:

@@ -195,8 +195,9 @@ TEST_F(DxfOutTest, LineBreaksInsideTextsStayInsideTheirValue) {
     const auto ents = Entities(Section(text, "ENTITIES"));
     ASSERT_EQ(ents.size(), 2u);
     EXPECT_EQ(ents[0].name, "TEXT");
-    EXPECT_EQ(ents[0].Get("  1"), "two lines");
-    EXPECT_EQ(ents[0].Get("  8"), "Ground  floor");
+    // A control character still in a text is written as its escape.
+    EXPECT_EQ(ents[0].Get("  1"), "two\\U+000Alines");
+    EXPECT_EQ(ents[0].Get("  8"), "Ground\\U+000D\\U+000Afloor");
     EXPECT_EQ(ents[1].name, "LINE");
     ASSERT_FALSE(Lines(text).empty());
     EXPECT_EQ(Lines(text).back(), "EOF");

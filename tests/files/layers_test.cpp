@@ -143,6 +143,30 @@ TEST_F(LayersTest, AddLayerListsTheLayersAgainWithTheNewOneLast) {
     EXPECT_EQ(v.frm.Label3.Caption, "Set Working Layer");
 }
 
+// A pasted line break becomes a blank and a name is kept within what the drawing's file
+// keeps of it, with a word, so that the name comes back from the file as it is shown.
+TEST_F(LayersTest, ATypedNameIsKeptAsTheDrawingsFileKeepsIt) {
+    struct Case {
+        const char* what;
+        std::string typed, name;
+        bool told;
+    } cases[] = {
+        {"a pasted line break", "\u0421\u043B\u043E\u0439\r\n\u0394", "\u0421\u043B\u043E\u0439  \u0394", false},
+        {"a name of 70,000 characters", std::string(70000, 'r'), std::string(65535, 'r'), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        p.dialogs.messages.clear();
+        MenuClick(v, "ly11");
+        v.Focus = "Combo3";
+        TypeIntoBox(c.typed);
+        const int layer = v.LayerCount - 1;
+        EXPECT_TRUE(v.LayerName[layer] == c.name);
+        EXPECT_TRUE(v.ent.EntText[v.EntityCount - 1] == c.name);
+        EXPECT_EQ(p.dialogs.messages, c.told ? std::vector<std::string>{filetext::kLayerNameCut} : std::vector<std::string>{});
+    }
+}
+
 TEST_F(LayersTest, LayerAndSlotRoomIsCheckedBeforeAnythingIsStored) {
     v.LayerCount = 1000;
     MenuClick(v, "ly11");

@@ -2,11 +2,15 @@
 // justification, measured with the window's own drawing surface, edited and undone.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <cmath>
 
 #include "core/undo.h"
 #include "support/qt/window_driver.h"
+#include "wiring/entrybox.h"
 
 namespace vantrel {
 namespace {
@@ -150,6 +154,46 @@ TEST(TextEndToEnd, ChangeSelectFontMeasuresTheTextInTheChosenFont) {
     win.w->ClickMenu("undoit");
     EXPECT_EQ(v.ent.EntState[1], EntStateCode::On);
     EXPECT_EQ(v.ent.EntState[2], EntStateCode::Out);
+}
+
+// The entry box takes what a text holds, past the 32,767 characters of the widget's own
+// default; a longer paste, by the keyboard or by the box's own menu, is cut with a word, and
+// what the box shows is what Place Text stores.
+TEST(TextEndToEnd, TheEntryBoxTakesWhatATextHoldsAndSaysWhenAPasteIsCut) {
+    TextWindow win;
+    Vary& v = *win.v;
+    win.Button("funktp");
+    win.ClickAtWorld(2000, 3000);
+    ASSERT_EQ(v.CurStep, 1);
+    QLineEdit* entry = win.Entry();
+    win.dialogs.messages.clear();  // the start's word on the font
+    auto paste = [&](const QString& text) {
+        QApplication::clipboard()->setText(text);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, "\x16");
+        QApplication::sendEvent(entry, &press);
+    };
+    paste(QString(40000, 'a'));
+    EXPECT_EQ(entry->text().size(), 40000);
+    EXPECT_EQ(v.frm.entry.Text.size(), 40000u);
+    EXPECT_TRUE(win.dialogs.messages.empty());
+    paste(QString(30000, 'b'));
+    EXPECT_EQ(entry->text(), QString(40000, 'a') + QString(25535, 'b'));
+    EXPECT_TRUE(v.frm.entry.Text == std::string(40000, 'a') + std::string(25535, 'b'));
+    EXPECT_EQ(win.dialogs.messages, std::vector<std::string>{EntryPasteCutMessage(25535)});
+    win.Key(entry, Qt::Key_Return, "\r");
+    ASSERT_EQ(v.EntityCount, 2);
+    EXPECT_TRUE(v.ent.EntText[1] == std::string(40000, 'a') + std::string(25535, 'b'));
+    // A paste the widget's own menu makes (no key brings it), with a line break in it.
+    win.dialogs.messages.clear();
+    QApplication::clipboard()->setText("one\ntwo");
+    entry->paste();
+    EXPECT_EQ(v.frm.entry.Text, "one two");
+    EXPECT_EQ(entry->text(), "one two");
+    QApplication::clipboard()->setText(QString(70000, 'c'));
+    entry->selectAll();
+    entry->paste();
+    EXPECT_EQ(entry->text(), QString(65535, 'c'));
+    EXPECT_EQ(win.dialogs.messages, std::vector<std::string>{EntryPasteCutMessage(65535)});
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "support/fixture.h"
 #include "dims/dims.h"
 #include "text/text.h"
+#include "text/texts.h"
 
 namespace vantrel {
 namespace {
@@ -454,6 +455,24 @@ TEST(InsertTextFile, AtMostAThousandLines) {
     u.Click(0, 0);
     EXPECT_EQ(v.EntityCount, 1001);
     EXPECT_EQ(v.ent.EntText[1000], "line 1000");
+    std::filesystem::remove(path);
+}
+
+// A line longer than a text holds is cut to it, with a word; what is placed is what a save
+// keeps.
+TEST(InsertTextFile, ALineLongerThanATextHoldsIsCutWithAWord) {
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("vantrel_text_long_" + std::to_string(::getpid()) + ".txt");
+    std::ofstream(path, std::ios::binary) << std::string(70000, 'x') << "\r\nshort\r\n";
+    User u;
+    Vary& v = u.v;
+    u.p.dialogs.openAnswers.push_back(path.string());
+    u.Menu("speca23");
+    EXPECT_EQ(u.p.dialogs.messages, std::vector<std::string>{textcmd::kTextFileLinesCut + path.string()});
+    u.Click(0, 0);
+    ASSERT_EQ(v.EntityCount, 3);
+    EXPECT_TRUE(v.ent.EntText[1] == std::string(65535, 'x'));
+    EXPECT_EQ(v.ent.EntText[2], "short");
     std::filesystem::remove(path);
 }
 

@@ -581,3 +581,58 @@ TEST(EntryBox, LineOfATypedLengthFromStartUp) {
 
 }  // namespace
 }  // namespace vantrel
+
+namespace vantrel {
+namespace {
+
+// What a user's edit puts into the box is kept up to what a text holds (its file form within
+// 65,535 bytes): a longer paste is cut, with a word that says how much was kept; control
+// characters become blanks; the caret stands after what was put in.
+TEST(EntryBoxBound, APasteIsCutToWhatATextHoldsAndSaysSo) {
+    const std::string zhe = "\u0416";
+    std::string zhes;
+    for (int k = 0; k < 10000; ++k) zhes += zhe;
+    struct Case {
+        const char* what;
+        std::string before, edited;  // the box's text before and as the edit left it
+        bool pasted;
+        std::string after;
+        int caret;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {"a paste that fits", "", std::string(65535, 'a'), true, std::string(65535, 'a'), 65535, {}},
+        {"a paste of 70,000 characters", "", std::string(70000, 'a'), true, std::string(65535, 'a'), 65535,
+         {EntryPasteCutMessage(65535)}},
+        {"a paste into the middle keeps what stood around it", "xy", "x" + std::string(70000, 'b') + "y", true,
+         "x" + std::string(65533, 'b') + "y", 65534, {EntryPasteCutMessage(65533)}},
+        {"characters outside the code page take seven bytes each", "", zhes, true,
+         zhes.substr(0, 9362 * zhe.size()), 9362, {EntryPasteCutMessage(9362)}},
+        {"a key typed at the bound is dropped without a word", std::string(65535, 'a'),
+         std::string(65535, 'a') + "b", false, std::string(65535, 'a'), 65535, {}},
+        {"line breaks, tabs and NULs pasted become blanks", "", std::string("one\r\ntwo\tthree\0", 15), true,
+         "one  two three ", 15, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::Program p;
+        Vary& v = *p.v;
+        v.CurFunction = v.ReturnFunction = "Place Text";
+        v.CurStep = 1;
+        v.frm.entry.OnChange = [&v] { EntryChange(v); };
+        v.frm.entry.Set(c.before);
+        EntryEdited(v, c.edited, c.pasted);
+        EXPECT_TRUE(v.frm.entry.Text == c.after) << v.frm.entry.Text.size();
+        EXPECT_EQ(v.frm.entry.SelStart, c.caret);
+        EXPECT_EQ(p.dialogs.messages, c.messages);
+        // What the box holds is what Place Text stores, whole.
+        Enter(v);
+        ASSERT_EQ(v.EntityCount, 2);
+        EXPECT_TRUE(v.ent.EntText[1] == c.after);
+    }
+    EXPECT_EQ(EntryPasteCutMessage(65535),
+              "The pasted text was longer than a text holds and was cut after 65,535 characters. A text holds "
+              "65,535 characters, fewer when they lie outside Windows-1252.");
+}
+
+}  // namespace
+}  // namespace vantrel

@@ -307,9 +307,10 @@ def long_texts(version, name):
     # 65,537 characters: cut after the "Y".
     msp.add_text("x" * 65534 + "YZW", dxfattribs={"height": 1, "insert": (0, 0), "layer": "ASCII"})
     msp.add_line((0, -5), (10, -5), dxfattribs={"layer": "AFTER"})
-    # 40,000 Cyrillic characters, 80,000 bytes: whole.
+    # 40,000 Cyrillic characters: cut to the 9,362 whose escapes (seven bytes each) a stored
+    # text holds.
     msp.add_text("\u0416" * 40000, dxfattribs={"height": 1, "insert": (0, -10), "layer": "CYRILLIC"})
-    # Cut after 65,535 characters, where a cut after 65,535 bytes would split the first "Zhe".
+    # Cut after the "a"s: the first "Zhe" would take the stored text past 65,535 bytes.
     msp.add_text("a" * 65534 + "\u0416\u0416", dxfattribs={"height": 1, "insert": (0, -20), "layer": "EDGE"})
     ref = msp.add_blockref("TAG", (0, -30))
     ref.add_attrib("LONG", "y" * 65534 + "QR", (0, -29), dxfattribs={"height": 1, "layer": "ATTRIB"})
@@ -323,8 +324,8 @@ def long_texts(version, name):
 
 
 def cyrillic(version, name):
-    """Long texts under the cut: 40,000 Cyrillic characters (80,000 bytes in UTF-8) in a TEXT,
-    an ATTRIB and (R2000) an MTEXT."""
+    """Long texts under the cut: 9,362 Cyrillic characters (18,724 bytes in UTF-8, 65,534 bytes
+    written as escapes in a stored text) in a TEXT, an ATTRIB and (R2000) an MTEXT."""
     doc = ezdxf.new(version)
     if version != "R12":
         inches(doc)
@@ -332,11 +333,11 @@ def cyrillic(version, name):
     tag.add_line((0, 0), (1, 0))
     tag.add_attdef("LONG", (0, 1), dxfattribs={"height": 1})
     msp = doc.modelspace()
-    msp.add_text("\u0416" * 40000, dxfattribs={"height": 1, "insert": (0, 0), "layer": "CYRILLIC"})
+    msp.add_text("\u0416" * 9362, dxfattribs={"height": 1, "insert": (0, 0), "layer": "CYRILLIC"})
     ref = msp.add_blockref("TAG", (0, -30))
-    ref.add_attrib("LONG", "\u0411" * 40000, (0, -29), dxfattribs={"height": 1, "layer": "CYRILLIC"})
+    ref.add_attrib("LONG", "\u0411" * 9362, (0, -29), dxfattribs={"height": 1, "layer": "CYRILLIC"})
     if version != "R12":
-        msp.add_mtext("\u0414" * 40000, dxfattribs={"insert": (0, -50), "char_height": 1, "layer": "CYRILLIC"})
+        msp.add_mtext("\u0414" * 9362, dxfattribs={"insert": (0, -50), "char_height": 1, "layer": "CYRILLIC"})
     msp.add_line((0, -70), (10, -70), dxfattribs={"layer": "LAST"})
     doc.saveas(os.path.join(HERE, name), encoding="utf-8")
 
