@@ -174,12 +174,18 @@ TEST(SharedScan, EverySearchFindsTheSameObject) {
              Far(d, 100);
              return first;
          }},
-        {"equally near: the later slot, found after the reach shrank to it",
+        {"equally near lines: the later slot, found after the reach shrank to it",
          [](Drawing& d) {
              d.Line(0, 40, 100, 40);
              Far(d, 50);
              d.Line(0, 45, 100, 45);
              return d.Line(0, 44, 100, 44);
+         }},
+        {"equally near small circles, each as far from the click as its square: the later slot",
+         [](Drawing& d) {
+             d.Circle(50, 39.75f, 0.25f);  // nearest at (50, 40)
+             Far(d, 50);
+             return d.Circle(50, 44.25f, 0.25f);  // nearest at (50, 44)
          }},
         {"equally near, the later one erased: the earlier",
          [](Drawing& d) {
@@ -262,6 +268,14 @@ TEST(SharedScan, TheIntersectionSnapsPairPastErasedSlotsToTheLast) {
     EXPECT_EQ(v.PickedEntity2, across);
     EXPECT_FLOAT_EQ(v.CurX, 50);
     EXPECT_FLOAT_EQ(v.CurY, 42);
+
+    // The other one farther than the nearest, later in the table: the scan keeps the reach of
+    // the farther of the two.
+    v.ent.EntState[down] = EntStateCode::Out;
+    const int circle = d.Circle(50.5f, 54.5f, 11);  // nearest at (50.5, 43.5), 1 unit off
+    const kinds::FoundTwo pair = kinds::NearestTwo(v.ent, v.EntityCount, {50.5f, 42.5f}, 9.6f, kinds::Of(kLine, kCircle), {}, exact);
+    EXPECT_EQ(pair.nearest.slot, across);
+    EXPECT_EQ(pair.other.slot, circle);
 }
 
 }  // namespace
