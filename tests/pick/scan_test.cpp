@@ -168,6 +168,14 @@ TEST(SharedScan, EverySearchFindsTheSameObject) {
              d.V().EntityCount = kEntitySlots + 7;
              return last;
          }},
+        {"past slot 0, which holds no entity whatever its columns say",
+         [](Drawing& d) {
+             EntityTable& t = d.V().ent;
+             t.EntType[0] = kLine;
+             t.EntState[0] = EntStateCode::On;
+             t.EntX1[0] = 0, t.EntY1[0] = 42, t.EntX2[0] = 100, t.EntY2[0] = 42;
+             return d.Circle(50, 30, 10);
+         }},
         {"in slot 1, everything after it far",
          [](Drawing& d) {
              const int first = d.Circle(50, 39, 4);
