@@ -199,19 +199,21 @@ inline bool RoughlyBeyond(const EntityTable& t, int i, int kind, PointF c, float
 // of it is certainly farther than reach, with room for the rounding of the exact measures.
 inline bool SurelyBeyond(const Box& b, PointF c, float reach);
 
-// The scan the searches share (the pick, NearestEntity, NearestTwo and through them the
-// snaps): the first slot from `from` to `last` - 1, shown and of a kind in `kinds`, that the
-// quick tests cannot put surely beyond `reach` of c; `last` when there is none. Kinds 1 to 5
-// are judged by RoughlyBeyond, kinds 7 to 10 by SurelyBeyond(Reach(...)), a text by
-// `textBeyond(i)` (true when the text surely lies beyond; by default its start point). The
-// scan reads the table's columns directly and calls nothing out of line, so that it runs at
-// the pace of a plain pass over them. A search measures the slot it gives, which may shrink
-// its reach, and scans on from the next slot with the reach it then has.
-template <class TextBeyond>
+// The scan the searches share (the pick, Snap to Point, NearestEntity, NearestTwo and through
+// them the other snaps): the first slot from `from` to `last` - 1, shown and of a kind in
+// `kinds`, that the quick tests cannot put surely beyond `reach` of c; `last` when there is
+// none. The kinds in `rough` are judged by RoughlyBeyond (it knows kinds 1 to 5), the others
+// by `beyond(i, kind)`, true when nothing of slot i that the search measures lies within
+// reach; by default SurelyBeyond(Reach(...)), which judges a text by its start point. The scan
+// reads the table's columns directly and calls nothing out of line, so that it runs at the
+// pace of a plain pass over them. A search measures the slot it gives, which may shrink its
+// reach, and scans on from the next slot with the reach it then has.
+constexpr KindSet kRoughKinds = Of(kLine, kCircle, kArc, kEllipse, kPoint);
+template <class Beyond>
 inline int NextInReach(const EntityTable& t, int from, int last, KindSet kinds, PointF c, float reach,
-                       TextBeyond textBeyond);
+                       Beyond beyond, KindSet rough = kRoughKinds);
 inline int NextInReach(const EntityTable& t, int from, int last, KindSet kinds, PointF c, float reach) {
-    return NextInReach(t, from, last, kinds, c, reach, [&](int i) { return SurelyBeyond(Reach(t, i), c, reach); });
+    return NextInReach(t, from, last, kinds, c, reach, [&](int i, int) { return SurelyBeyond(Reach(t, i), c, reach); });
 }
 
 // Transforms of one slot's columns, for kinds 1 to 10, by the rules the edits keep (Move,
@@ -479,9 +481,9 @@ inline bool SurelyBeyond(const Box& b, PointF c, float reach) {
     return b.left - c.x > lim || c.x - b.right > lim || b.top - c.y > lim || c.y - b.bottom > lim;
 }
 
-template <class TextBeyond>
+template <class Beyond>
 inline int NextInReach(const EntityTable& t, int from, int last, KindSet kinds, PointF c, float reach,
-                       TextBeyond textBeyond) {
+                       Beyond beyond, KindSet rough) {
     const EntStateCode* const state = t.EntState.data();
     const std::int16_t* const type = t.EntType.data();
     const QuickColumns quick(t);
@@ -490,13 +492,7 @@ inline int NextInReach(const EntityTable& t, int from, int last, KindSet kinds, 
         if (!Shown(state[i])) continue;
         const int kind = type[i];
         if (!Has(kinds, kind)) continue;
-        if (kind <= kPoint) {
-            if (RoughlyBeyond(quick, i, kind, c, slack)) continue;
-        } else if (kind == kText) {
-            if (textBeyond(i)) continue;
-        } else if (SurelyBeyond(Reach(t, i), c, reach)) {
-            continue;
-        }
+        if (Has(rough, kind) ? RoughlyBeyond(quick, i, kind, c, slack) : beyond(i, kind)) continue;
         return i;
     }
     return last;

@@ -166,7 +166,8 @@ struct Picker {
     int NextNear(int from, int last, kinds::KindSet pickable) const {
         const float* const x1 = v.ent.EntX1.data();
         const float* const y1 = v.ent.EntY1.data();
-        return kinds::NextInReach(v.ent, from, last, pickable, c, v.PickDistance, [&](int i) {
+        return kinds::NextInReach(v.ent, from, last, pickable, c, v.PickDistance, [&](int i, int kind) {
+            if (kind != kText) return kinds::SurelyBeyond(kinds::Reach(v.ent, i), c, v.PickDistance);
             const float gap = std::max(std::fabs(x1[i] - c.x), std::fabs(y1[i] - c.y));
             return gap * 0.9999f > slack + LongestBaseline(i, TextFontSize(i)) * 1.0003f;
         });

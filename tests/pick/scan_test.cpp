@@ -17,12 +17,12 @@ using kinds::KindSet;
 using kinds::NextInReach;
 
 // Every slot the scan gives from slot 1, each search scanning on from the next one.
-template <class... TextBeyond>
-std::vector<int> Walk(const Vary& v, KindSet set, PointF c, float reach, TextBeyond... text) {
+template <class... Beyond>
+std::vector<int> Walk(const Vary& v, KindSet set, PointF c, float reach, Beyond... beyond) {
     std::vector<int> slots;
     const int last = std::min<int>(v.EntityCount, kEntitySlots);
-    for (int i = NextInReach(v.ent, 1, last, set, c, reach, text...); i < last;
-         i = NextInReach(v.ent, i + 1, last, set, c, reach, text...))
+    for (int i = NextInReach(v.ent, 1, last, set, c, reach, beyond...); i < last;
+         i = NextInReach(v.ent, i + 1, last, set, c, reach, beyond...))
         slots.push_back(i);
     return slots;
 }
@@ -69,7 +69,10 @@ TEST(SharedScan, GivesTheShownSlotsOfTheKindsAskedForThatCouldLieInReach) {
     EXPECT_EQ(Walk(v, kinds::Of(kPoint), c, 5), (std::vector<int>{d.nearPoint, d.selected, d.atReach, d.lastSlot}));
     EXPECT_EQ(Walk(v, kinds::Of(kLine, kCircle), c, 5), (std::vector<int>{line, d.bigCircle}));
     // A text by the caller's judgement: here every text could reach.
-    EXPECT_EQ(Walk(v, kinds::Of(kText), c, 5, [](int) { return false; }), (std::vector<int>{d.nearText, d.farText}));
+    EXPECT_EQ(Walk(v, kinds::Of(kText), c, 5, [](int, int) { return false; }), (std::vector<int>{d.nearText, d.farText}));
+    // Kinds left out of the rough test go to the caller's: here a point is judged by its x.
+    EXPECT_EQ(Walk(v, kinds::Of(kPoint), c, 5, [&](int i, int) { return v.ent.EntX1[i] != 50; }, kinds::KindSet{0}),
+              (std::vector<int>{d.atReach, d.lastSlot}));
     // A smaller reach: the point at the old reach goes, the others stay.
     EXPECT_EQ(Walk(v, kinds::Of(kPoint), c, 1), (std::vector<int>{d.nearPoint, d.selected, d.lastSlot}));
     // The scan gives the slot it starts from, and nothing from the end on.
@@ -231,6 +234,99 @@ TEST(SharedScan, EverySearchFindsTheSameObject) {
             const int expected = c.build(d);
             EXPECT_EQ(s.run(d), expected);
         }
+    }
+}
+
+// Snap to Point on the scan: it passes over a slot only when every point the slot offers lies
+// beyond the reach, whatever kind of test it needs. The click (50, 42) on a view 100 wide.
+TEST(SharedScan, SnapToPointTakesThePointEachKindOffers) {
+    struct Case {
+        const char* name;
+        std::function<void(Drawing&)> build;
+        PointF expect;
+    };
+    const Case cases[] = {
+        {"an arc's stored end, off its circle",
+         [](Drawing& d) {
+             d.Point(55, 42);
+             const int arc = d.Arc(500, 500, 10, 0, kHalfPi);
+             d.V().ent.EntX2[arc] = 51;
+             d.V().ent.EntY2[arc] = 42;
+         },
+         {51, 42}},
+        {"a text's insertion point, far from its start",
+         [](Drawing& d) {
+             d.Point(55, 42);
+             const int text = d.Text(-400, 300, 20, "far");
+             d.V().ent.EntX4[text] = 50;
+             d.V().ent.EntY4[text] = 43;
+         },
+         {50, 43}},
+        {"a linear dimension's measured point, far from its dimension line",
+         [](Drawing& d) {
+             d.Point(55, 42);
+             d.Dim(kOrthoDim, 50.5f, 42, 900, 42, 50.5f, 900, 900, 900, 400, 950);
+         },
+         {50.5f, 42}},
+        {"the end of an ellipse's second axis, far from its centre",
+         [](Drawing& d) {
+             d.Point(55, 42);
+             d.Ellipse(50, 100, 52, 100, 28.5f);  // the second half-axis 57 units long
+         },
+         {50, 43}},
+        {"past erased, hidden and emptied points on the click",
+         [](Drawing& d) {
+             Erase(d, d.Point(50, 42), EntStateCode::Out);
+             Erase(d, d.Point(50, 42), EntStateCode::Off);
+             Erase(d, d.Point(50, 42), EntStateCode::Empty);
+             d.Point(52, 42);
+         },
+         {52, 42}},
+        {"equally near points: the first stays",
+         [](Drawing& d) {
+             d.Point(52, 42);
+             Far(d, 30);
+             d.Point(48, 42);
+         },
+         {52, 42}},
+        {"in the last slot, with a stale slot past it on the click",
+         [](Drawing& d) {
+             d.Point(55, 42);
+             Far(d, 100);
+             d.Point(51, 42);
+             const int stale = d.Point(50, 42);
+             d.V().EntityCount = stale;
+         },
+         {51, 42}},
+        {"in the table's last slot, the drawing's count past the table",
+         [](Drawing& d) {
+             d.Point(55, 42);
+             d.V().EntityCount = kEntitySlots - 1;
+             d.Point(50, 43);
+             d.V().EntityCount = kEntitySlots + 7;
+         },
+         {50, 43}},
+        {"nothing within the view's width: the point stays",
+         [](Drawing& d) {
+             Far(d, 20);
+             d.Point(50, 150);
+         },
+         {50, 42}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Drawing d;
+        c.build(d);
+        d.surface.SetWorldWindow({0, 0, 100, 80});
+        d.Use("Line");
+        Vary& v = d.V();
+        v.CurStep = 2;
+        v.LastX = 0, v.LastY = 0;
+        v.CurX = 50, v.CurY = 42;
+        d.Click(50, 42);
+        SnapToPoint(v);
+        EXPECT_NEAR(v.CurX, c.expect.x, 1e-3);
+        EXPECT_NEAR(v.CurY, c.expect.y, 1e-3);
     }
 }
 
