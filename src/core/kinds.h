@@ -199,19 +199,18 @@ inline bool RoughlyBeyond(const EntityTable& t, int i, int kind, PointF c, float
 // of it is certainly farther than reach, with room for the rounding of the exact measures.
 inline bool SurelyBeyond(const Box& b, PointF c, float reach);
 
-// The scan the searches share (the pick, Snap to Point, NearestEntity, NearestTwo and through
-// them the other snaps): the first slot from `from` to `last` - 1, shown and of a kind in
+// The scan the searches share (the pick, NearestEntity, NearestTwo and through them the snaps
+// but Snap to Point): the first slot from `from` to `last` - 1, shown and of a kind in
 // `kinds`, that the quick tests cannot put surely beyond `reach` of c; `last` when there is
-// none. The kinds in `rough` are judged by RoughlyBeyond (it knows kinds 1 to 5), the others
-// by `beyond(i, kind)`, true when nothing of slot i that the search measures lies within
-// reach; by default SurelyBeyond(Reach(...)), which judges a text by its start point. The scan
+// none. Kinds 1 to 5 are judged by RoughlyBeyond, the others by `beyond(i, kind)`, true when
+// nothing of slot i that the search measures lies within reach; by default
+// SurelyBeyond(Reach(...)), which judges a text by its start point. The scan
 // reads the table's columns directly and calls nothing out of line, so that it runs at the
 // pace of a plain pass over them. A search measures the slot it gives, which may shrink its
 // reach, and scans on from the next slot with the reach it then has.
-constexpr KindSet kRoughKinds = Of(kLine, kCircle, kArc, kEllipse, kPoint);
 template <class Beyond>
 inline int NextInReach(const EntityTable& t, int from, int last, KindSet kinds, PointF c, float reach,
-                       Beyond beyond, KindSet rough = kRoughKinds);
+                       Beyond beyond);
 inline int NextInReach(const EntityTable& t, int from, int last, KindSet kinds, PointF c, float reach) {
     return NextInReach(t, from, last, kinds, c, reach, [&](int i, int) { return SurelyBeyond(Reach(t, i), c, reach); });
 }
@@ -483,7 +482,7 @@ inline bool SurelyBeyond(const Box& b, PointF c, float reach) {
 
 template <class Beyond>
 inline int NextInReach(const EntityTable& t, int from, int last, KindSet kinds, PointF c, float reach,
-                       Beyond beyond, KindSet rough) {
+                       Beyond beyond) {
     const EntStateCode* const state = t.EntState.data();
     const std::int16_t* const type = t.EntType.data();
     const QuickColumns quick(t);
@@ -492,7 +491,7 @@ inline int NextInReach(const EntityTable& t, int from, int last, KindSet kinds, 
         if (!Shown(state[i])) continue;
         const int kind = type[i];
         if (!Has(kinds, kind)) continue;
-        if (Has(rough, kind) ? RoughlyBeyond(quick, i, kind, c, slack) : beyond(i, kind)) continue;
+        if (kind <= kPoint ? RoughlyBeyond(quick, i, kind, c, slack) : beyond(i, kind)) continue;
         return i;
     }
     return last;

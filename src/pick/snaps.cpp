@@ -45,6 +45,7 @@ bool OneOf(const HeldFunction& f, const std::array<F, N>& ids) {
 
 enum class Projection { PointSnap, PercentOrMidpoint };
 
+bool Shown(const Vary& v, int i) { return kinds::Shown(v.ent.EntState[i]); }
 
 float ViewWidth(const Vary& v) { return v.surface->GetWorldWindow().width; }
 
@@ -151,23 +152,20 @@ double Sweep(double s, double e) {
     return sweep;
 }
 
-// Whether every point that slot i offers Snap to Point lies surely farther than `reach`
-// from c: the box of those points, read from the columns, lies beyond it. A slot that offers
-// no point is not beyond (and offers nothing).
-bool SnapPointsBeyond(const EntityTable& t, int i, Pt c, float reach) {
-    kinds::Box box;
-    kinds::ForEachSnapPoint(t, i, [&](Pt p) { box.Add(p); });
-    return kinds::SurelyBeyond(box, c, reach);
+// Whether an ellipse surely offers Snap to Point nothing nearer than `best`. Each of its
+// points lies within (|dx| + |dy|) x max(1, |ratio|) of its centre along x and along y, which
+// bounds both half-axes and the foci; an ellipse whose centre lies farther than that plus
+// `best` (with room for the rounding of the points and their distances) is passed over
+// without working its points out.
+bool EllipseBeyond(const EntityTable& t, int i, Pt c, float best) {
+    const float mx = t.EntX2[i], my = t.EntY2[i];
+    const float reach = (std::fabs(t.EntX1[i] - mx) + std::fabs(t.EntY1[i] - my)) *
+                        std::max(1.0f, std::fabs(t.EntX3[i]));
+    const float gap = std::max(std::fabs(c.x - mx), std::fabs(c.y - my)) - reach;
+    const float mag = std::max(std::max(std::fabs(c.x), std::fabs(c.y)),
+                               std::max(std::max(std::fabs(mx), std::fabs(my)), reach));
+    return gap > best * 1.0001f + mag * 1e-4f + 1e-6f;  // false for anything not a number
 }
-
-// Snap to Point passes over a line, circle, ellipse or point by the quick test of the shared
-// scan: each of their points lies within it (a line's ends, a circle's centre, an ellipse's
-// axis ends and foci, within (|dx| + |dy|) x max(1, |ratio|) of its centre). An arc offers its
-// stored ends, which need not lie on its circle, and other kinds points away from their
-// reach: those by the box of their points.
-constexpr kinds::KindSet kSnapPointRough = kinds::Of(kLine, kCircle, kEllipse, kPoint);
-// Radial dimensions offer no point.
-constexpr kinds::KindSet kSnapPointKinds = kinds::kDrawnKinds & ~kinds::Of(kRadialDim);
 
 }  // namespace
 
@@ -195,12 +193,12 @@ void SnapToPoint(Vary& v) {
             found = true;
         }
     };
-    const EntityTable& t = v.ent;
-    auto beyond = [&](int i, int) { return SnapPointsBeyond(t, i, c, v.PickDistance); };
     const int last = std::min<int>(v.EntityCount, kEntitySlots);
-    for (int i = kinds::NextInReach(t, 1, last, kSnapPointKinds, c, v.PickDistance, beyond, kSnapPointRough); i < last;
-         i = kinds::NextInReach(t, i + 1, last, kSnapPointKinds, c, v.PickDistance, beyond, kSnapPointRough))
-        kinds::ForEachSnapPoint(t, i, offer);
+    for (int i = 1; i < last; ++i) {
+        if (!Shown(v, i)) continue;
+        if (v.ent.EntType[i] == kEllipse && EllipseBeyond(v.ent, i, c, v.PickDistance)) continue;
+        kinds::ForEachSnapPoint(v.ent, i, offer);
+    }
     if ((IsCurrent(v, FunctionId::PlaceHatch) || IsCurrent(v, FunctionId::MeasureArea)) &&
         v.BoundaryCount != 0) {
         for (int i = 0; i < BoundarySegments(v); ++i) {

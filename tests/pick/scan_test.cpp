@@ -70,9 +70,6 @@ TEST(SharedScan, GivesTheShownSlotsOfTheKindsAskedForThatCouldLieInReach) {
     EXPECT_EQ(Walk(v, kinds::Of(kLine, kCircle), c, 5), (std::vector<int>{line, d.bigCircle}));
     // A text by the caller's judgement: here every text could reach.
     EXPECT_EQ(Walk(v, kinds::Of(kText), c, 5, [](int, int) { return false; }), (std::vector<int>{d.nearText, d.farText}));
-    // Kinds left out of the rough test go to the caller's: here a point is judged by its x.
-    EXPECT_EQ(Walk(v, kinds::Of(kPoint), c, 5, [&](int i, int) { return v.ent.EntX1[i] != 50; }, kinds::KindSet{0}),
-              (std::vector<int>{d.atReach, d.lastSlot}));
     // A smaller reach: the point at the old reach goes, the others stay.
     EXPECT_EQ(Walk(v, kinds::Of(kPoint), c, 1), (std::vector<int>{d.nearPoint, d.selected, d.lastSlot}));
     // The scan gives the slot it starts from, and nothing from the end on.
@@ -237,8 +234,9 @@ TEST(SharedScan, EverySearchFindsTheSameObject) {
     }
 }
 
-// Snap to Point on the scan: it passes over a slot only when every point the slot offers lies
-// beyond the reach, whatever kind of test it needs. The click (50, 42) on a view 100 wide.
+// Snap to Point, which offers each slot's points in turn (offering a point costs no more than
+// the scan's quick test): the points of every kind, past erased slots, to the last slot. The
+// click (50, 42) on a view 100 wide.
 TEST(SharedScan, SnapToPointTakesThePointEachKindOffers) {
     struct Case {
         const char* name;
