@@ -130,16 +130,16 @@ void BM_BaselineDistancePass(benchmark::State& state) {
 }
 BENCHMARK(BM_BaselineDistancePass);
 
-// Object Select with a click that finds nothing (far outside the drawing), and with one that
-// finds an object (in the middle of the view, where some 150 entities lie within the
-// tolerance of one screen inch and are measured): the search alone. The click that finds
-// something is made in Radial Dimension, which takes the picked entity as it is, so that
-// nothing is selected and no repaint is timed; it measures the same kinds as Object Select.
-void BM_PickObject(benchmark::State& state, bool finds) {
+// A click of Object Select that finds nothing (far outside the drawing): the search alone.
+// One that finds an object (in the middle of the view, where the entities within the
+// tolerance of one screen inch, 96 units, are measured): the search, the selection's toggle
+// and the repaint of the whole drawing that shows it, as the user's click makes them. And the
+// same click's search alone, made in Radial Dimension, which takes the picked entity as it is
+// and repaints nothing; it measures the same kinds.
+void BM_PickObject(benchmark::State& state, PointF click, const char* function) {
     auto p = FullDrawing();
     Vary& v = *p->v;
-    v.CurFunction = v.ReturnFunction = v.LastReturnFunction = finds ? "Radial Dimension" : "Object Select";
-    const PointF click = finds ? kMiddle : kOutside;
+    v.CurFunction = v.ReturnFunction = v.LastReturnFunction = function;
     MeasureAgainstDistancePass(state, v, click, [&] {
         v.CurStep = 1;
         v.ClickX = click.x;
@@ -147,10 +147,12 @@ void BM_PickObject(benchmark::State& state, bool finds) {
         PickObject(v);
         benchmark::DoNotOptimize(v.PickedEntity);
     });
-    if (finds != (v.PickedEntity != -1)) state.SkipWithError("the click did not find what it should");
+    const bool shouldFind = click.x == kMiddle.x;
+    if (shouldFind != (v.PickedEntity != -1)) state.SkipWithError("the click did not find what it should");
 }
-BENCHMARK_CAPTURE(BM_PickObject, miss, false);
-BENCHMARK_CAPTURE(BM_PickObject, hit, true);
+BENCHMARK_CAPTURE(BM_PickObject, miss, kOutside, "Object Select");
+BENCHMARK_CAPTURE(BM_PickObject, hit, kMiddle, "Object Select");
+BENCHMARK_CAPTURE(BM_PickObject, hit_search, kMiddle, "Radial Dimension");
 
 // The shared nearest-entity search alone, over every drawn kind, far from everything and
 // near the middle of the view.

@@ -204,10 +204,10 @@ inline bool SurelyBeyond(const Box& b, PointF c, float reach);
 // `kinds`, that the quick tests cannot put surely beyond `reach` of c; `last` when there is
 // none. Kinds 1 to 5 are judged by RoughlyBeyond, the others by `beyond(i, kind)`, true when
 // nothing of slot i that the search measures lies within reach; by default
-// SurelyBeyond(Reach(...)), which judges a text by its start point. The scan
-// reads the table's columns directly and calls nothing out of line, so that it runs at the
-// pace of a plain pass over them. A search measures the slot it gives, which may shrink its
-// reach, and scans on from the next slot with the reach it then has.
+// SurelyBeyond(Reach(...)), which judges a text by its start point. The scan reads the
+// table's columns directly and calls nothing out of line, so that it runs at the pace of a
+// plain pass over them. A search measures the slot it gives, which may shrink its reach, and
+// scans on from the next slot with the reach it then has.
 template <class Beyond>
 inline int NextInReach(const EntityTable& t, int from, int last, KindSet kinds, PointF c, float reach,
                        Beyond beyond);

@@ -162,7 +162,8 @@ struct Picker {
 
     // The next slot from `from` on, shown and of a pickable kind, that could lie within the
     // tolerance (`last` when there is none), by the searches' shared scan. A text is judged by
-    // the longest baseline it may have, so that a far text needs no font.
+    // the longest baseline it may have, so that a far text needs no font; a dimension or a
+    // leader by its reach.
     int NextNear(int from, int last, kinds::KindSet pickable) const {
         const float* const x1 = v.ent.EntX1.data();
         const float* const y1 = v.ent.EntY1.data();
