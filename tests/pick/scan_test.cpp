@@ -1,6 +1,7 @@
-// The scan the pick, NearestEntity and the snaps share (kinds::NextInReach): which slots it
-// gives, and what each search then finds, past erased, hidden and emptied slots, at the last
-// slot and among equally near objects.
+// The scan the pick, NearestEntity, NearestTwo and the snaps that search through them share
+// (kinds::NextInReach): which slots it gives, and what each search then finds, past erased,
+// hidden and emptied slots, at the last slot and among equally near objects; and the same of
+// Snap to Point's own pass.
 #include <gtest/gtest.h>
 
 #include <functional>
