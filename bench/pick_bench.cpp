@@ -83,13 +83,16 @@ void Measure(benchmark::State& state, Body body) {
     Measure(state, body, [] {});
 }
 
-// The baseline: the smallest distance from (500.5, 400.5) to the first point of every shown
-// slot.
-float DistancePass(const Vary& v) {
+// The clicks: in the middle of the view, and far outside the drawing.
+constexpr PointF kMiddle{500.5f, 400.5f};
+constexpr PointF kOutside{-5000, -5000};
+
+// The baseline: the smallest distance from the click to the first point of every shown slot.
+float DistancePass(const Vary& v, PointF c) {
     float best = 1e30f;
     for (int i = 1; i < v.EntityCount; ++i) {
         if (v.ent.EntState[i] != EntStateCode::On) continue;
-        const float dx = v.ent.EntX1[i] - 500.5f, dy = v.ent.EntY1[i] - 400.5f;
+        const float dx = v.ent.EntX1[i] - c.x, dy = v.ent.EntY1[i] - c.y;
         best = std::min(best, std::sqrt(dx * dx + dy * dy));
     }
     return best;
@@ -102,14 +105,14 @@ double ThreadSeconds() {
     return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
-// As Measure, with the baseline's distance pass run before each body, and the ratio of the
-// two times reported; both by the thread's processor time.
+// As Measure, with the baseline's distance pass from the same click run before each body, and
+// the ratio of the two times reported; both by the thread's processor time.
 template <class Body>
-void MeasureAgainstDistancePass(benchmark::State& state, const Vary& v, Body body) {
+void MeasureAgainstDistancePass(benchmark::State& state, const Vary& v, PointF click, Body body) {
     double total = 0, baseline = 0;
     for (auto _ : state) {
         const double t0 = ThreadSeconds();
-        benchmark::DoNotOptimize(DistancePass(v));
+        benchmark::DoNotOptimize(DistancePass(v, click));
         const double t1 = ThreadSeconds();
         body();
         const double t2 = ThreadSeconds();
@@ -123,32 +126,41 @@ void MeasureAgainstDistancePass(benchmark::State& state, const Vary& v, Body bod
 void BM_BaselineDistancePass(benchmark::State& state) {
     auto p = FullDrawing();
     Vary& v = *p->v;
-    Measure(state, [&] { benchmark::DoNotOptimize(DistancePass(v)); });
+    Measure(state, [&] { benchmark::DoNotOptimize(DistancePass(v, kMiddle)); });
 }
 BENCHMARK(BM_BaselineDistancePass);
 
-// Object Select with a click that finds nothing: the search alone, no repaint.
-void BM_PickObject(benchmark::State& state) {
+// A click of Object Select that finds nothing (far outside the drawing): the search alone.
+// One that finds an object (in the middle of the view, where the entities within the
+// tolerance of one screen inch, 96 units, are measured): the search, the selection's toggle
+// and the repaint of the whole drawing that shows it, as the user's click makes them. And the
+// same click's search alone, made in Radial Dimension, which takes the picked entity as it is
+// and repaints nothing; it measures the same kinds.
+void BM_PickObject(benchmark::State& state, PointF click, const char* function) {
     auto p = FullDrawing();
     Vary& v = *p->v;
-    v.CurFunction = v.ReturnFunction = v.LastReturnFunction = "Object Select";
-    MeasureAgainstDistancePass(state, v, [&] {
+    v.CurFunction = v.ReturnFunction = v.LastReturnFunction = function;
+    MeasureAgainstDistancePass(state, v, click, [&] {
         v.CurStep = 1;
-        v.ClickX = -5000;
-        v.ClickY = -5000;
+        v.ClickX = click.x;
+        v.ClickY = click.y;
         PickObject(v);
         benchmark::DoNotOptimize(v.PickedEntity);
     });
+    const bool shouldFind = click.x == kMiddle.x;
+    if (shouldFind != (v.PickedEntity != -1)) state.SkipWithError("the click did not find what it should");
 }
-BENCHMARK(BM_PickObject);
+BENCHMARK_CAPTURE(BM_PickObject, miss, kOutside, "Object Select");
+BENCHMARK_CAPTURE(BM_PickObject, hit, kMiddle, "Object Select");
+BENCHMARK_CAPTURE(BM_PickObject, hit_search, kMiddle, "Radial Dimension");
 
 // The shared nearest-entity search alone, over every drawn kind, far from everything and
 // near the middle of the view.
 void BM_NearestEntity(benchmark::State& state) {
     auto p = FullDrawing();
     Vary& v = *p->v;
-    const PointF c = state.range(0) ? PointF{500.5f, 400.5f} : PointF{-5000, -5000};
-    MeasureAgainstDistancePass(state, v, [&] {
+    const PointF c = state.range(0) ? kMiddle : kOutside;
+    MeasureAgainstDistancePass(state, v, c, [&] {
         const kinds::Found f = kinds::NearestEntity(v.ent, v.EntityCount, c, 96, state.range(1) ? kinds::Of(kPoint) : kinds::kDrawnKinds, {});
         benchmark::DoNotOptimize(f.slot);
     });
@@ -161,11 +173,11 @@ void BM_Snap(benchmark::State& state) {
     auto p = FullDrawing();
     Vary& v = *p->v;
     v.CurFunction = v.ReturnFunction = v.LastReturnFunction = "Line";
-    MeasureAgainstDistancePass(state, v, [&] {
+    MeasureAgainstDistancePass(state, v, kMiddle, [&] {
         v.CurStep = 2;
         v.LastX = 100; v.LastY = 100;
-        v.CurX = v.ClickX = 500.5f;
-        v.CurY = v.ClickY = 400.5f;
+        v.CurX = v.ClickX = kMiddle.x;
+        v.CurY = v.ClickY = kMiddle.y;
         Snap(v);
         benchmark::DoNotOptimize(v.CurX);
     });

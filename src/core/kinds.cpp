@@ -159,20 +159,16 @@ Found NearestEntity(const EntityTable& t, int count, PointF c, float within, Kin
                     const NearestRule& rule, int skip, bool firstOfEqual) {
     Found found;
     float best = within;
-    float slack = RoughSlack(c, best);
     auto nearer = [&](float d) {
         if (!(firstOfEqual ? d < best : d <= best)) return false;
         best = d;
-        slack = RoughSlack(c, best);
         return true;
     };
+    kinds &= kNearestPointKinds;  // no other kind has a nearest point to find
     const int last = std::min(count, kEntitySlots);
-    for (int i = 1; i < last; ++i) {
-        if (!Shown(t.EntState[i]) || i == skip) continue;
+    for (int i = NextInReach(t, 1, last, kinds, c, best); i < last; i = NextInReach(t, i + 1, last, kinds, c, best)) {
+        if (i == skip) continue;
         const int kind = t.EntType[i];
-        if (!Has(kinds, kind)) continue;
-        if (RoughlyBeyond(t, i, kind, c, slack)) continue;
-        if (kind > kPoint && SurelyBeyond(Reach(t, i), c, best)) continue;
         if (kind == kEllipse) {
             // Each sample is measured against the best so far, as a point of its own.
             const geom::Ellipse el(P2(t, i), P1(t, i), t.EntX3[i]);
@@ -199,16 +195,12 @@ FoundTwo NearestTwo(const EntityTable& t, int count, PointF c, float within, Kin
                     const NearestRule& rule, const NearestRule& otherRule) {
     // The nearest by `rule`, and the nearest two by `otherRule` (the later slot ranks first
     // among equally near ones): the nearest other than the first is one of those two.
-    kinds &= ~Of(kEllipse);
+    kinds &= kNearestPointKinds & ~Of(kEllipse);
     Found a, b1, b2;
     a.distance = b1.distance = b2.distance = within;
-    float slack = RoughSlack(c, within);
+    float reach = within;
     const int last = std::min(count, kEntitySlots);
-    for (int i = 1; i < last; ++i) {
-        if (!Shown(t.EntState[i])) continue;
-        const int kind = t.EntType[i];
-        if (!Has(kinds, kind)) continue;
-        if (RoughlyBeyond(t, i, kind, c, slack)) continue;
+    for (int i = NextInReach(t, 1, last, kinds, c, reach); i < last; i = NextInReach(t, i + 1, last, kinds, c, reach)) {
         Pt k;
         bool changed = false;
         if (NearestPoint(t, i, c, rule, k)) {
@@ -229,7 +221,7 @@ FoundTwo NearestTwo(const EntityTable& t, int count, PointF c, float within, Kin
                 changed = true;
             }
         }
-        if (changed) slack = RoughSlack(c, std::max(a.distance, b2.distance));
+        if (changed) reach = std::max(a.distance, b2.distance);
     }
     FoundTwo out;
     if (a.slot != -1) out.nearest = a;

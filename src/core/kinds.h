@@ -151,6 +151,8 @@ struct NearestRule {
     EllipseSamples ellipse = EllipseSamples::Every2Degrees;
 };
 bool NearestPoint(const EntityTable& t, int slot, PointF c, const NearestRule& rule, PointF& k);
+// The kinds NearestPoint can find a point of.
+constexpr KindSet kNearestPointKinds = Of(kLine, kCircle, kArc, kEllipse, kPoint);
 
 // The nearest shown entity of the given kinds to `c` among slots 1 .. count-1, nearer than
 // or as near as `within`; among equally near ones the later slot (for `firstOfEqual`, the
@@ -196,6 +198,22 @@ inline bool RoughlyBeyond(const EntityTable& t, int i, int kind, PointF c, float
 // Cheap test that nothing of the box lies within `reach` of c: true only when each point
 // of it is certainly farther than reach, with room for the rounding of the exact measures.
 inline bool SurelyBeyond(const Box& b, PointF c, float reach);
+
+// The scan the searches share (the pick, NearestEntity, NearestTwo and through them the snaps
+// but Snap to Point): the first slot from `from` to `last` - 1, shown and of a kind in
+// `kinds`, that the quick tests cannot put surely beyond `reach` of c; `last` when there is
+// none. Kinds 1 to 5 are judged by RoughlyBeyond, the others by `beyond(i, kind)`, true when
+// nothing of slot i that the search measures lies within reach; by default
+// SurelyBeyond(Reach(...)), which judges a text by its start point. The scan reads the
+// table's columns directly and calls nothing out of line, so that it runs at the pace of a
+// plain pass over them. A search measures the slot it gives, which may shrink its reach, and
+// scans on from the next slot with the reach it then has.
+template <class Beyond>
+inline int NextInReach(const EntityTable& t, int from, int last, KindSet kinds, PointF c, float reach,
+                       Beyond beyond);
+inline int NextInReach(const EntityTable& t, int from, int last, KindSet kinds, PointF c, float reach) {
+    return NextInReach(t, from, last, kinds, c, reach, [&](int i, int) { return SurelyBeyond(Reach(t, i), c, reach); });
+}
 
 // Transforms of one slot's columns, for kinds 1 to 10, by the rules the edits keep (Move,
 // Copy, Rotate, Radial Copy, Scale, Mirror Copy).
@@ -461,6 +479,23 @@ inline bool SurelyBeyond(const Box& b, PointF c, float reach) {
                                std::max(std::fabs(b.top), std::fabs(b.bottom)));
     const float lim = reach * 1.0001f + mag * 1e-4f + 1e-6f;
     return b.left - c.x > lim || c.x - b.right > lim || b.top - c.y > lim || c.y - b.bottom > lim;
+}
+
+template <class Beyond>
+inline int NextInReach(const EntityTable& t, int from, int last, KindSet kinds, PointF c, float reach,
+                       Beyond beyond) {
+    const EntStateCode* const state = t.EntState.data();
+    const std::int16_t* const type = t.EntType.data();
+    const QuickColumns quick(t);
+    const float slack = RoughSlack(c, reach);
+    for (int i = from; i < last; ++i) {
+        if (!Shown(state[i])) continue;
+        const int kind = type[i];
+        if (!Has(kinds, kind)) continue;
+        if (kind <= kPoint ? RoughlyBeyond(quick, i, kind, c, slack) : beyond(i, kind)) continue;
+        return i;
+    }
+    return last;
 }
 
 template <class Put>

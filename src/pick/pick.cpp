@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 
 #include "app/commands.h"
 #include "app/repaint.h"
@@ -161,33 +160,18 @@ struct Picker {
                pixelsPerPoint * std::fabs(unitsPerPixelX);
     }
 
-    // The first slot from `from` to `last` - 1, shown and of a pickable kind, that the quick
-    // tests cannot put surely beyond the tolerance; `last` when there is none. A text is
-    // judged by the longest baseline it may have, so that a far text needs no font; kinds 7
-    // to 10 by their reach. The scan reads the table's columns directly and calls nothing,
-    // so that it runs at the pace of a plain pass over them.
+    // The next slot from `from` on, shown and of a pickable kind, that could lie within the
+    // tolerance (`last` when there is none), by the searches' shared scan. A text is judged by
+    // the longest baseline it may have, so that a far text needs no font; a dimension or a
+    // leader by its reach.
     int NextNear(int from, int last, kinds::KindSet pickable) const {
-        const EntityTable& t = v.ent;
-        const EntStateCode* const state = t.EntState.data();
-        const std::int16_t* const type = t.EntType.data();
-        const kinds::QuickColumns quick(t);
-        const Pt at = c;
-        const float roughSlack = slack, reach = v.PickDistance;
-        for (int i = from; i < last; ++i) {
-            if (!kinds::Shown(state[i])) continue;
-            const int kind = type[i];
-            if (!kinds::Has(pickable, kind)) continue;
-            if (kind <= kPoint) {
-                if (kinds::RoughlyBeyond(quick, i, kind, at, roughSlack)) continue;
-            } else if (kind == kText) {
-                const float gap = std::max(std::fabs(quick.x1[i] - at.x), std::fabs(quick.y1[i] - at.y));
-                if (gap * 0.9999f > roughSlack + LongestBaseline(i, TextFontSize(i)) * 1.0003f) continue;
-            } else if (kinds::SurelyBeyond(kinds::Reach(t, i), at, reach)) {
-                continue;
-            }
-            return i;
-        }
-        return last;
+        const float* const x1 = v.ent.EntX1.data();
+        const float* const y1 = v.ent.EntY1.data();
+        return kinds::NextInReach(v.ent, from, last, pickable, c, v.PickDistance, [&](int i, int kind) {
+            if (kind != kText) return kinds::SurelyBeyond(kinds::Reach(v.ent, i), c, v.PickDistance);
+            const float gap = std::max(std::fabs(x1[i] - c.x), std::fabs(y1[i] - c.y));
+            return gap * 0.9999f > slack + LongestBaseline(i, TextFontSize(i)) * 1.0003f;
+        });
     }
 
     // A text by its start and, where it could reach the click, its baseline as drawn.

@@ -193,7 +193,8 @@ void SnapToPoint(Vary& v) {
             found = true;
         }
     };
-    for (int i = 1; i < v.EntityCount; ++i) {
+    const int last = std::min<int>(v.EntityCount, kEntitySlots);
+    for (int i = 1; i < last; ++i) {
         if (!Shown(v, i)) continue;
         if (v.ent.EntType[i] == kEllipse && EllipseBeyond(v.ent, i, c, v.PickDistance)) continue;
         kinds::ForEachSnapPoint(v.ent, i, offer);
