@@ -97,16 +97,10 @@ bool KeepStoredText(const std::uint8_t* p, std::size_t n, std::size_t room, std:
     const std::size_t looked = n <= most ? n : WholeEscapeBytes(form, most);
     utf8 = Cp1252ToUtf8(form.substr(0, looked));
     if (utf8.size() <= room) return looked < n;
-    // Cut at a character's first byte: after `room` bytes, but never before the first
-    // kShortTextChars characters.
-    std::size_t end = 0, before = 0;  // the last cut allowed; the characters before byte i
-    for (std::size_t i = 0; i <= utf8.size(); ++i) {
-        if (i < utf8.size() && (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80) continue;
-        if (i > room && before > kShortTextChars) break;
-        end = i;
-        ++before;
-    }
-    utf8.resize(end);
+    // Cut at a character's first byte: the whole characters within `room` bytes, but never
+    // fewer than the first kShortTextChars characters.
+    utf8.resize(std::max(WholeUtf8Bytes(utf8.data(), std::min(room, utf8.size())),
+                         Utf8CharsBytes(utf8, kShortTextChars)));
     return true;
 }
 

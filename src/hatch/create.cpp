@@ -1,18 +1,38 @@
 // Create Hatch: the selected lines, circles, arcs and points become a new pattern, their
 // points taken relative to the upper-left corner of the cell.
 #include <algorithm>
+#include <string>
 
 #include "app/commands.h"
 #include "app/engine.h"
 #include "app/prompt.h"
 #include "app/repaint.h"
 #include "app/texts.h"
+#include "core/binio.h"
+#include "core/cp1252.h"
 #include "core/geometry.h"
 #include "core/shared_texts.h"
 #include "hatch/hatch.h"
 #include "hatch/texts.h"
 
 namespace vantrel {
+
+namespace {
+
+// The kinds of entity a pattern takes as rows; the others selected are only deselected.
+bool HatchRowKind(int kind) { return kind == kLine || kind == kCircle || kind == kArc || kind == kPoint; }
+
+// Create Hatch refused: nothing is stored, the selection stays for another try, and the
+// function before it comes back.
+void EndCreate(Vary& v) {
+    v.CurFunction = v.ReturnFunction;
+    v.CurStep = 0;
+    RedrawAll(v);
+    ShowPrompt(v);
+    SetFocus(v, control::kPic1);
+}
+
+}  // namespace
 
 void HatchCreateMenuClick(Vary& v) {
     bool selected = false;
@@ -52,6 +72,28 @@ void CreateHatchClick(Vary& v) {
         return;
     }
     auto& e = v.ent;
+    // The name as every name comes in: control characters as blanks, cut to what a file keeps
+    // of a text (with a word). A name the cut makes equal to one in the library is refused.
+    static_assert(kMostTextChars == 65535, "the message kNameCut gives the bound");
+    std::string name = PlainText(v.CurHatch, true);
+    if (CutToStoredText(name)) v.dialogs->Message(hatchtext::kNameCut, MsgButtons::Ok);
+    if (name != v.CurHatch && HatchNameTaken(v, name)) {
+        v.dialogs->Message(hatchtext::kNameExists, MsgButtons::Ok);
+        EndCreate(v);
+        return;
+    }
+    // Every row keeps the name: the pattern must come back whole from its file, which the
+    // library's reader takes within the bound of the names the library holds.
+    std::size_t rows = 0;
+    for (int s = 0; s < v.EntityCount; ++s)
+        if (e.EntState[s] == EntStateCode::Sel && HatchRowKind(e.EntType[s])) ++rows;
+    rows = std::min(rows, static_cast<std::size_t>(std::clamp(kHatchLibRows - v.HatchLibCount, 0, kHatchLibRows)));
+    if (!HatchNameFits(HatchLibraryNameRoom(v), name, rows)) {
+        v.dialogs->Message(hatchtext::NamesFullMessage(), MsgButtons::Ok);
+        EndCreate(v);
+        return;
+    }
+    v.CurHatch = name;
     for (int s = 0; s < v.EntityCount; ++s) {
         if (e.EntState[s] != EntStateCode::Sel) continue;
         e.EntState[s] = EntStateCode::On;

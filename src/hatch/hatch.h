@@ -45,6 +45,15 @@ struct HatchNameRoom {
     bool cut = false;                                  // a name was cut
 };
 
+// The room a .vxh file's names find when it is opened into the library as it stands: the
+// bound less the names of every row the library holds, removed rows included.
+HatchNameRoom HatchLibraryNameRoom(const Vary& v);
+// Whether a pattern of `rows` rows named `name` (each row keeping the name) comes back whole
+// when read within `names`: a name of at most kShortTextChars stored bytes always does;
+// a longer one when its stored bytes and each row's name fit in the room (a name of at most
+// kShortTextChars characters only needs its first row to fit).
+bool HatchNameFits(const HatchNameRoom& names, const std::string& name, std::size_t rows);
+
 // Reads the records of a .vxh file one at a time into `rows`, at most `room` of them, their
 // names within `names` when given.
 HatchRead ReadHatchRecords(ByteStream& in, std::size_t room, std::vector<HatchElement>& rows,

@@ -96,6 +96,23 @@ std::string KeptName(const std::uint8_t* bytes, std::size_t n, std::size_t left,
 
 }  // namespace
 
+HatchNameRoom HatchLibraryNameRoom(const Vary& v) {
+    std::size_t held = 0;
+    for (int r = 0; r < std::clamp(v.HatchLibCount, 0, kHatchLibRows); ++r) held += v.HatchLibName[r].size();
+    HatchNameRoom names;
+    names.left = TextRoomLeftBy(held);
+    return names;
+}
+
+bool HatchNameFits(const HatchNameRoom& names, const std::string& name, std::size_t rows) {
+    // ReadHatchRecords' rule: KeptName for the first row, the pattern's bound for the others.
+    const std::size_t stored = Cp1252Bytes(name);
+    if (rows == 0 || stored <= kShortTextChars) return true;
+    if (stored > names.left || name.size() > names.left) return false;
+    if (name == NameHead(name)) return true;
+    return rows <= names.left / name.size();
+}
+
 HatchRead ReadHatchRecords(ByteStream& file, std::size_t room, std::vector<HatchElement>& rows,
                            HatchNameRoom* names) {
     rows.clear();
@@ -195,10 +212,7 @@ bool LoadHatch(Vary& v, ByteStream& in, const std::string& path) {
     std::vector<HatchElement> rows;
     const std::size_t room = static_cast<std::size_t>(std::clamp(kHatchLibRows - v.HatchLibCount, 0, kHatchLibRows));
     // The names read count with those the library holds.
-    HatchNameRoom names;
-    std::size_t held = 0;
-    for (int r = 0; r < std::clamp(v.HatchLibCount, 0, kHatchLibRows); ++r) held += v.HatchLibName[r].size();
-    names.left = TextRoomLeftBy(held);
+    HatchNameRoom names = HatchLibraryNameRoom(v);
     const HatchRead read = ReadHatchRecords(in, room, rows, &names);
     const char* refusal = nullptr;
     if (in.Failed()) refusal = hatchtext::kUnreadable;

@@ -31,6 +31,13 @@ inline std::string NamesCutMessage() {
     return "This Hatch file holds more pattern names than the library can take (" + TextBoundFigure() +
            " in all); the names beyond it were cut to their first 64 characters:\n";
 }
+inline std::string NamesFullMessage() {
+    return "The Hatch library would hold more pattern names than it can take (" + TextBoundFigure() +
+           " in all, each row keeping its pattern's name); nothing was created.";
+}
+inline constexpr const char* kNameCut =
+    "The hatch name is longer than a Hatch file keeps (65,535 characters, fewer when they lie outside "
+    "Windows-1252); it was cut to that.";
 inline constexpr const char* kWriteFailed = "The Hatch file could not be written:\n";
 inline constexpr const char* kNoCell = "The hatch cell has no size!";
 

@@ -1,11 +1,14 @@
 #include "qt/qtdialogs.h"
 
+#include <limits>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSetupDialog>
@@ -97,11 +100,17 @@ MsgResult QtDialogs::Message(const std::string& text, MsgButtons buttons, const 
 
 std::optional<std::string> QtDialogs::Input(const std::string& prompt, const std::string& title,
                                             const std::string& value) {
-    bool ok = false;
-    const QString s = QInputDialog::getText(parent_, Title(title), QString::fromStdString(prompt),
-                                            QLineEdit::Normal, QString::fromStdString(value), &ok);
-    if (!ok) return std::nullopt;
-    return s.toStdString();
+    QInputDialog d(parent_);
+    d.setWindowTitle(Title(title));
+    d.setLabelText(QString::fromStdString(prompt));
+    d.setInputMode(QInputDialog::TextInput);
+    d.setTextEchoMode(QLineEdit::Normal);
+    d.setTextValue(QString::fromStdString(value));
+    // The box takes what a text holds: the commands bound what they keep (and say when they
+    // cut it), never the line edit's own limit of 32,767 characters, which cuts without a word.
+    if (auto* line = d.findChild<QLineEdit*>()) line->setMaxLength(std::numeric_limits<int>::max());
+    if (d.exec() != QDialog::Accepted) return std::nullopt;
+    return d.textValue().toStdString();
 }
 
 std::optional<std::string> QtDialogs::OpenFile(const FileDialogRequest& r) {

@@ -1,12 +1,16 @@
 // Change Select Font and Global Edit: the commands that give selected or matching texts a
 // new font or a new line, as copies that replace them in one undo step.
 #include <cmath>
+#include <string>
+#include <string_view>
 
 #include "app/engine.h"
 #include "app/repaint.h"
 #include "app/texts.h"
 #include "core/kinds.h"
 #include "core/numeric.h"
+#include "core/binio.h"
+#include "core/cp1252.h"
 #include "core/undo.h"
 #include "text/text.h"
 #include "text/texts.h"
@@ -95,6 +99,23 @@ void Replace(Vary& v, UndoSection& undo, int i) {
 }
 
 
+// 65535 as "65,535".
+std::string Grouped(std::size_t n) {
+    std::string digits = std::to_string(n), out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return out;
+}
+
+// The characters of a UTF-8 text.
+std::size_t Utf8Chars(std::string_view s) {
+    std::size_t n = 0;
+    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
 // Change Select Font ending without a change.
 void EndUnchanged(Vary& v) {
     DropSelection(v);
@@ -103,6 +124,12 @@ void EndUnchanged(Vary& v) {
 }
 
 }  // namespace
+
+std::string ReplacementCutMessage(std::size_t kept) {
+    return "The replacement text was longer than a text holds and was cut after " + Grouped(kept) +
+           " characters. A text holds " + Grouped(kMostTextChars) +
+           " characters, fewer when they lie outside Windows-1252.";
+}
 
 void TextStartFromAnchor(Vary& v, int slot, double d) {
     const double t = TextAngleInTurn(v.ent.EntD1[slot]) * kRadPerDeg;
@@ -187,21 +214,28 @@ void GlobalEditClick(Vary& v) {
         v.dialogs->Message(text::kNoTextToEdit, MsgButtons::Ok);
         return;
     }
-    const auto old = v.dialogs->Input(textcmd::kLineToReplace, "", "");
-    if (!old || old->empty()) {
+    const auto typedOld = v.dialogs->Input(textcmd::kLineToReplace, "", "");
+    if (!typedOld || typedOld->empty()) {
         RedrawAll(v);
         return;
     }
-    const auto replacement = v.dialogs->Input(textcmd::kReplacementLine, "", "");
-    if (!replacement || replacement->empty()) {
+    const auto typedReplacement = v.dialogs->Input(textcmd::kReplacementLine, "", "");
+    if (!typedReplacement || typedReplacement->empty()) {
         RedrawAll(v);
         return;
     }
+    // Both lines as every text comes in: control characters (a pasted line break) as blanks,
+    // so that the line sought is found as the drawing holds it and the replacement is what
+    // the window shows and the files keep. A replacement longer than a text holds is cut to
+    // it, and told before the change.
+    const std::string old = PlainText(*typedOld, true);
+    std::string replacement = PlainText(*typedReplacement, true);
+    const bool cut = CutToStoredText(replacement);
     const int m = std::min(v.EntityCount, kEntitySlots) - 1;
     auto matches = [&](int i) {
         const int kind = v.ent.EntType[i];
         return (kind == kText || kind == kLeader) && v.ent.EntState[i] == EntStateCode::On &&
-               v.ent.EntText[i] == *old;
+               v.ent.EntText[i] == old;
     };
     int c = 0;
     for (int i = 1; i <= m; ++i)
@@ -215,10 +249,11 @@ void GlobalEditClick(Vary& v) {
     // written.
     const std::size_t copies = static_cast<std::size_t>(c);
     if (RefuseWithoutRoom(v, c, 2 * c) ||
-        RefuseWhenTextFull(v, copies * FieldTextBytes(*replacement), copies * FieldTextBytes(*old))) {
+        RefuseWhenTextFull(v, copies * FieldTextBytes(replacement), copies * FieldTextBytes(old))) {
         RedrawAll(v);
         return;
     }
+    if (cut) v.dialogs->Message(ReplacementCutMessage(Utf8Chars(replacement)), MsgButtons::Ok);
     const WorldWindow world = v.surface->GetWorldWindow();
     {
         UndoSection undo(v);
@@ -226,10 +261,10 @@ void GlobalEditClick(Vary& v) {
             if (!matches(i)) continue;
             const int n = v.EntityCount;
             if (v.ent.EntType[i] == kText) {
-                CopyText(v, i, n, *replacement, v.ent.EntFont[i], v.ent.EntTag[i]);
+                CopyText(v, i, n, replacement, v.ent.EntFont[i], v.ent.EntTag[i]);
             } else {
                 CopyDimension(v, i, n);
-                v.ent.EntText[n] = *replacement;
+                v.ent.EntText[n] = replacement;
             }
             Replace(v, undo, i);
         }

@@ -41,6 +41,9 @@ void RightJustifyClick(Vary& v);    // tk9
 void UnderlineClick(Vary& v);       // tk12
 void ChangeSelectFontClick(Vary& v);  // tk14
 void GlobalEditClick(Vary& v);      // tk20
+// Global Edit's word when the replacement line was longer than a text holds and was cut
+// after `kept` characters.
+std::string ReplacementCutMessage(std::size_t kept);
 
 // Makes `name` in the given style the current text font: the drawing area, the colour-and-
 // style box, FontName and FontStyle.

@@ -2,6 +2,10 @@
 // lines, circles, arcs and points into rows of a new pattern.
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "core/binio.h"
+#include "core/textroom.h"
 #include "hatch/hatch_fixture.h"
 #include "hatch/texts.h"
 
@@ -164,6 +168,131 @@ TEST_F(CreateHatch, NothingSelectedDoesNotStart) {
     Menu("ht5");
     EXPECT_TRUE(dialogs.Shown("Nothing selected!"));
     EXPECT_EQ(h.CurFunction, "Line");
+}
+
+// The library's reader takes pattern names back within the bound of a drawing's text, the
+// names of the rows the library holds counted first, each row keeping its pattern's name.
+// Create refuses, whole and with a message, a pattern whose long name would take the library
+// past it; what it allows, Hatch > Save then Hatch > Open into a library opened as it stood
+// gives back whole.
+struct CreateHatchNames : FilesTest {
+    HatchDrawing d;
+    Vary& h = *d.v;
+
+    // Creates a pattern of the first `rows` of `lines`, its name entered in the entry box.
+    void Create(const std::vector<int>& lines, std::size_t rows, const std::string& name) {
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            h.ent.EntState[lines[i]] = i < rows ? EntStateCode::Sel : EntStateCode::On;
+        RedrawAll(h);
+        d.Use("Line");
+        d.Menu("ht5");
+        h.frm.entry.Set(name);
+        EntryKeyPress(h, kKeyEnter);
+        ASSERT_EQ(h.CurStep, 1);
+        d.LeftClick(0, 0);
+        d.LeftClick(100, 100);
+    }
+};
+
+TEST_F(CreateHatchNames, APatternPastTheBoundIsRefusedAndWhatIsAllowedReopensWhole) {
+    // The library as it stands: one pattern of rows named with the longest name, and one of
+    // two rows, leaving `room` bytes of the bound.
+    const std::string longest(kMostTextChars, 'L');
+    const std::size_t fill = kMostDrawingTextBytes / kMostTextChars - 1;
+    const std::size_t afterFill = kMostDrawingTextBytes - fill * kMostTextChars;
+    auto omegas = [](int n) {
+        std::string s;
+        for (int i = 0; i < n; ++i) s += "\xCE\xA9";  // seven bytes in a file, two held
+        return s;
+    };
+    struct Case {
+        const char* what;
+        std::string name;
+        std::size_t rows;
+        bool allowed;
+        std::size_t room = 999;
+    } cases[] = {
+        {"a row filling the room", std::string(999, 'c'), 1, true},
+        {"a row a byte past it", std::string(1000, 'c'), 1, false},
+        {"three rows filling it", std::string(333, 'e'), 3, true},
+        {"three rows past it", std::string(334, 'e'), 3, false},
+        {"rows of short names past it", std::string(64, 's'), 40, true},
+        {"short names when the room is spent", std::string(64, 's'), 40, true, 11},
+        {"a longer name then", std::string(65, 's'), 1, false, 11},
+        {"64 characters outside the code page", omegas(64), 40, true},
+        {"65 of them in rows within the room", omegas(65), 7, true},
+        {"65 of them in rows past it", omegas(65), 8, false},
+        {"a file form longer than the room", omegas(150), 1, false},
+    };
+    std::vector<int> lines;
+    for (int i = 0; i < 40; ++i) lines.push_back(d.Line(10, 10.0f + i, 20, 10.0f + i));
+    const int held = static_cast<int>(fill + 2);
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string pad((afterFill - c.room) / 2, 'p');
+        ASSERT_EQ(2 * pad.size(), afterFill - c.room);
+        ASSERT_LE(pad.size(), kMostTextChars);
+        h.HatchLibCount = 0;
+        for (std::size_t r = 0; r < fill; ++r) d.Row(longest, kLine, 0, 0, 1, 1, 5, 5);
+        for (int r = 0; r < 2; ++r) d.Row(pad, kLine, 0, 0, 1, 1, 5, 5);
+        h.CurHatch = longest;
+        ASSERT_TRUE(SaveHatchFile(h, In("full.vxh")));
+        h.CurHatch = pad;
+        ASSERT_TRUE(SaveHatchFile(h, In("pad.vxh")));
+        d.dialogs.messages.clear();
+
+        Create(lines, c.rows, c.name);
+        EXPECT_EQ(h.CurFunction, "Line");
+        if (!c.allowed) {
+            EXPECT_EQ(d.dialogs.messages, std::vector<std::string>{hatchtext::NamesFullMessage()});
+            EXPECT_EQ(h.HatchLibCount, held) << "nothing kept";
+            EXPECT_EQ(h.ent.EntState[lines[0]], EntStateCode::Sel) << "the selection stays";
+            continue;
+        }
+        EXPECT_TRUE(d.dialogs.messages.empty());
+        ASSERT_EQ(h.HatchLibCount, held + static_cast<int>(c.rows));
+        h.CurHatch = c.name;
+        ASSERT_TRUE(SaveHatchFile(h, In("made.vxh")));
+        // A fresh library opened as the one the pattern was made in stood, then the pattern.
+        h.HatchLibCount = 0;
+        for (const char* file : {"full.vxh", "pad.vxh", "made.vxh"}) ASSERT_TRUE(OpenHatchFile(h, In(file)));
+        EXPECT_TRUE(d.dialogs.messages.empty()) << (d.dialogs.messages.empty() ? "" : d.dialogs.messages[0]);
+        ASSERT_EQ(h.HatchLibCount, held + static_cast<int>(c.rows));
+        int whole = 0;
+        for (int r = held; r < h.HatchLibCount; ++r) whole += h.HatchLibName[r] == c.name;
+        EXPECT_EQ(whole, static_cast<int>(c.rows));
+        EXPECT_TRUE(h.HatchLibName[0] == longest && h.HatchLibName[held - 1] == pad);
+    }
+}
+
+// The name comes in as every name does: a control character as a blank; a name longer than a
+// file keeps cut to it, with a word.
+TEST_F(CreateHatchNames, TheNameIsCleanedAndCutLikeOtherNames) {
+    const int line = d.Line(10, 10, 20, 10);
+    struct Case {
+        const char* what;
+        std::string typed, kept;
+        std::optional<std::string> told;
+    } cases[] = {
+        {"a tab and a line break", "a\tb\nc", "a b c", std::nullopt},
+        {"longer than a file keeps", std::string(70000, 'n'), std::string(kMostTextChars, 'n'), hatchtext::kNameCut},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        h.HatchLibCount = 0;
+        d.dialogs.messages.clear();
+        h.ent.EntState[line] = EntStateCode::Sel;
+        d.Menu("ht5");
+        // As the name reaches the command when it was not typed into the entry box.
+        h.CurHatch = c.typed;
+        h.CurStep = 1;
+        d.LeftClick(0, 0);
+        d.LeftClick(100, 100);
+        ASSERT_EQ(h.HatchLibCount, 1);
+        EXPECT_TRUE(h.HatchLibName[0] == c.kept) << h.HatchLibName[0].size();
+        EXPECT_EQ(d.dialogs.messages, c.told ? std::vector<std::string>{*c.told} : std::vector<std::string>{});
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QTimer>
 #include <QFontMetrics>
 #include <QLabel>
@@ -95,6 +96,37 @@ TEST(SaveDialog, NameWithoutExtensionGetsTheFiltersExtension) {
     const auto chosen = dialogs.SaveFile(r);
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(*chosen, folder.path().toStdString() + "/plan1.vx9");
+}
+
+// The input box (Global Edit's lines) cut what was pasted into it at 32,767 characters, the
+// line edit's own limit, without a word, while a text holds 65,535. It takes what is pasted
+// whole; the command bounds what it keeps.
+TEST(InputBox, TakesAPasteLongerThanTheLineEditsOwnLimit) {
+    qt::QtDialogs dialogs;
+    const QString pasted(70000, QChar(u'x'));
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&answer, &pasted] {
+        auto* d = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (!d) return;
+        answer.stop();
+        auto* line = d->findChild<QLineEdit*>();
+        if (!line) {
+            ADD_FAILURE() << "the input box has no line";
+            QMetaObject::invokeMethod(d, "reject", Qt::QueuedConnection);
+            return;
+        }
+        line->selectAll();
+        line->insert(pasted);
+        QMetaObject::invokeMethod(d, "accept", Qt::QueuedConnection);
+        QTimer::singleShot(10000, d, [d] {
+            ADD_FAILURE() << "the input box stayed open";
+            d->reject();
+        });
+    });
+    answer.start(10);
+    const auto typed = dialogs.Input("Enter replacement text.", "", "old");
+    ASSERT_TRUE(typed.has_value());
+    EXPECT_EQ(typed->size(), 70000u);
 }
 
 }  // namespace
