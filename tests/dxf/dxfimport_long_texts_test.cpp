@@ -181,7 +181,10 @@ TEST(DxfRecordReaderTexts, TextsBeyondTheBoundArePassedOverAndReadingGoesOn) {
         {{0, "SECTION"}, {2, "ENTITIES"}},
         {{0, "TEXT"}, {8, "A"}, {1, std::string(9, 'a')}, {40, "1"}},  // not half of the "Zhe"
         {{0, "MTEXT"}, {3, "abcdefgh"}, {3, "ij"}, {8, "B"}},        // the pieces after the bound left out
-        {{0, "LINE"}, {8, "C"}},                                       // (the ATTDEF's prompt is too long a line)
+        {{0, "ATTDEF"}, {3, std::string(10, 'p')}, {1, ""}},         // its prompt cut, as every text
+        {{0, "LINE"}, {8, "C"}},
+        {{0, "ENDSEC"}},
+        {{0, "EOF"}},
     };
     auto read = [&](DxfRecordReader& r, bool& cut, bool& damaged) {
         Records got;
@@ -196,12 +199,10 @@ TEST(DxfRecordReaderTexts, TextsBeyondTheBoundArePassedOverAndReadingGoesOn) {
     };
     bool cut = false, damaged = false;
     DxfRecordReader inMemory(text, limits);
-    Records got = read(inMemory, cut, damaged);
-    // An ATTDEF's prompt (group 3) is no text of it: its line keeps the line's bound.
-    EXPECT_TRUE(damaged);
+    EXPECT_EQ(read(inMemory, cut, damaged), want);
+    EXPECT_FALSE(damaged);
     EXPECT_TRUE(cut);
-    EXPECT_EQ(got, Records(want.begin(), want.begin() + 3));
-    for (std::size_t piece : {1u, 3u, 7u, 64u}) {
+    for (std::size_t piece : {1u, 3u, 7u, 64u, 4096u}) {
         SCOPED_TRACE(piece);
         std::FILE* f = std::tmpfile();
         ASSERT_NE(f, nullptr);
@@ -209,23 +210,7 @@ TEST(DxfRecordReaderTexts, TextsBeyondTheBoundArePassedOverAndReadingGoesOn) {
         std::rewind(f);
         DxfRecordReader fromFile(f, piece, limits);
         cut = damaged = false;
-        EXPECT_EQ(read(fromFile, cut, damaged), Records(want.begin(), want.begin() + 3));
-        EXPECT_TRUE(damaged);
-        EXPECT_TRUE(cut);
-        std::fclose(f);
-    }
-    // Without the ATTDEF's prompt the file reads to its end, the texts cut as before.
-    const std::string sound = text.substr(0, text.find("0\nATTDEF")) + "0\nLINE\n8\nC\n0\nENDSEC\n0\nEOF\n";
-    for (std::size_t piece : {1u, 5u, 4096u}) {
-        std::FILE* f = std::tmpfile();
-        ASSERT_NE(f, nullptr);
-        std::fwrite(sound.data(), 1, sound.size(), f);
-        std::rewind(f);
-        DxfRecordReader fromFile(f, piece, limits);
-        Records all = want;
-        all.push_back({{0, "ENDSEC"}});
-        all.push_back({{0, "EOF"}});
-        EXPECT_EQ(read(fromFile, cut, damaged), all) << piece;
+        EXPECT_EQ(read(fromFile, cut, damaged), want);
         EXPECT_FALSE(damaged);
         EXPECT_TRUE(cut);
         std::fclose(f);

@@ -754,6 +754,61 @@ TEST(DxfRecordReader, AFileOfOneEndlessLineIsLeftAfterTheBound) {
     EXPECT_EQ(ReadAll(longer).line, 4u);
 }
 
+TEST(DxfRecordReader, AfterALongTextTheFileReadsOnAndItsPieceIsBackToItsSize) {
+    // A long MTEXT first grows the piece; the short texts after it read as they stand, with
+    // LF and CR LF line ends, whether the long text is held whole or cut (the rest of its
+    // values and the pieces after the bound passed over, among groups that are kept).
+    const std::string a(60000, 'a'), zhe = "\u0416";
+    std::string b;
+    for (int k = 0; k < 60000; ++k) b += zhe;
+    const Groups mtext = {{0, "MTEXT"}, {8, "L"}, {3, a}, {3, b}, {1, "tail"}, {3, "gone"}, {10, "1.5"},
+                          {3, "gone too"}, {20, "2.5"}};
+    Groups texts;
+    for (int k = 0; k < 20000; ++k) {  // more than the piece grows to
+        const Groups t = {{0, "TEXT"}, {8, "L" + std::to_string(k % 7)}, {1, "Room " + std::to_string(k)}, {40, "2.5"}};
+        texts.insert(texts.end(), t.begin(), t.end());
+    }
+    Groups all = mtext;
+    all.insert(all.end(), texts.begin(), texts.end());
+    all.push_back({0, "EOF"});
+    // The records wanted: the MTEXT whole, or cut after 100,001 bytes of text (not within a
+    // character: the second piece keeps 20,000 of its two-byte characters, the last text its
+    // first letter), then each TEXT and the end.
+    DxfReadLimits cutting;
+    cutting.text = 100001;
+    Records whole, cut;
+    whole.records.push_back(mtext);
+    cut.records.push_back({{0, "MTEXT"}, {8, "L"}, {3, a}, {3, b.substr(0, 40000)}, {1, "t"}, {10, "1.5"}, {20, "2.5"}});
+    for (std::size_t i = 0; i < texts.size(); i += 4) {
+        whole.records.emplace_back(texts.begin() + i, texts.begin() + i + 4);
+        cut.records.emplace_back(texts.begin() + i, texts.begin() + i + 4);
+    }
+    whole.records.push_back({{0, "EOF"}});
+    cut.records.push_back({{0, "EOF"}});
+    for (bool crlf : {false, true}) {
+        std::string text;
+        for (const auto& [code, value] : all) text += std::to_string(code) + (crlf ? "\r\n" : "\n") + value + (crlf ? "\r\n" : "\n");
+        for (const DxfReadLimits& limits : {DxfReadLimits{}, cutting}) {
+            const bool cuts = limits.text == cutting.text;
+            SCOPED_TRACE(std::string(crlf ? "CR LF" : "LF") + (cuts ? ", cut" : ", whole"));
+            DxfRecordReader memory(text, limits);
+            EXPECT_EQ(ReadAll(memory), cuts ? cut : whole);
+            for (std::size_t piece : {7, 4096, 64 * 1024}) {
+                auto f = TextFile(text);
+                ASSERT_TRUE(f);
+                DxfRecordReader file(f.get(), piece, limits);
+                EXPECT_EQ(ReadAll(file), cuts ? cut : whole) << "piece " << piece;
+                EXPECT_EQ(file.TextCut(), cuts);
+                // The piece grown for the MTEXT is back to its size (a piece smaller than a
+                // TEXT record grows for each).
+                if (piece > 7) {
+                    EXPECT_EQ(file.Holding(), piece);
+                }
+            }
+        }
+    }
+}
+
 TEST(DxfRecordReader, TellsAFileThatEndsBeforeItsEofRecord) {
     struct Case {
         std::string text;
