@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -408,7 +409,7 @@ struct Window {
 
 enum WindowFile {
     kArcDxf1e20, kArcDxf1e39, kArcDxf1e308, kArcVx9, kMText, kDxfEndsOf1GB, kDxfLinesOf1GB, kSettingsOf1GB,
-    kLongMTexts, kLongMTextsOf1GB, kLongTextRecordsOf1GB, kManyTextsDxf, kManyTextRecords
+    kLongMTexts, kLongMTextsOf1GB, kLongTextRecordsOf1GB, kManyTextsDxf, kManyTextRecords, kLongMTextAndTexts
 };
 
 // A text of `chars` characters, words and spaces, that begins with its number so that no two
@@ -475,6 +476,24 @@ void WriteManyTextsDxf(const std::string& path, std::size_t chars) {
         out << "0\nTEXT\n8\n0\n10\n" << 250 * (k % kManyTextColumns) << "\n20\n" << -2 * (k / kManyTextColumns)
             << "\n40\n1\n1\n" << LongText(k, chars) << "\n";
     out << "0\nENDSEC\n0\nEOF\n";
+}
+
+// One MTEXT of 1,000,000 characters in pieces of 250 (as other programs write a long one),
+// first (`mtextFirst`) or last, and 79,000 TEXTs of 20 characters; CR LF line ends, as most
+// programs write them.
+void WriteLongMTextAndTexts(const std::string& path, bool mtextFirst) {
+    std::string mtext = "0\r\nMTEXT\r\n8\r\n0\r\n10\r\n0\r\n20\r\n10\r\n40\r\n1\r\n";
+    const std::string piece = LongText(0, 250);
+    for (int k = 0; k < 3999; ++k) mtext += "3\r\n" + piece + "\r\n";
+    mtext += "1\r\n" + piece + "\r\n";
+    std::ofstream out(path, std::ios::binary);
+    out << "0\r\nSECTION\r\n2\r\nENTITIES\r\n";
+    if (mtextFirst) out << mtext;
+    for (int k = 0; k < kManyTexts; ++k)
+        out << "0\r\nTEXT\r\n8\r\n0\r\n10\r\n" << 250 * (k % kManyTextColumns) << "\r\n20\r\n"
+            << -2 * (k / kManyTextColumns) << "\r\n40\r\n1\r\n1\r\n" << LongText(k, 20) << "\r\n";
+    if (!mtextFirst) out << mtext;
+    out << "0\r\nENDSEC\r\n0\r\nEOF\r\n";
 }
 
 void WriteManyTextRecords(const std::string& path, std::size_t chars) {
@@ -585,6 +604,11 @@ void BM_HostileFileInTheWindow(benchmark::State& state) {
             WriteManyTextRecords(path, static_cast<std::size_t>(state.range(1)));
             label = ".vx9: 79,000 texts of " + std::to_string(state.range(1)) + " characters";
             break;
+        case kLongMTextAndTexts:
+            WriteLongMTextAndTexts(path, state.range(1) == 0);
+            label = state.range(1) == 0 ? "DXF: an MTEXT of 1,000,000 characters, then 79,000 TEXTs of 20"
+                                        : "DXF: 79,000 TEXTs of 20 characters, then an MTEXT of 1,000,000";
+            break;
     }
     label += " [" + App().platformName().toStdString() + "]";
     state.SetLabel(label);
@@ -597,6 +621,7 @@ void BM_HostileFileInTheWindow(benchmark::State& state) {
         if (win) win->dialogs.messages.clear();  // those of the start
         const bool reset = ResetPeak();
         const auto start = std::chrono::steady_clock::now();
+        const std::clock_t cpu = std::clock();
         if (kind == kSettingsOf1GB) {
             win = std::make_unique<Window>(program);
             win->Show();
@@ -606,9 +631,11 @@ void BM_HostileFileInTheWindow(benchmark::State& state) {
             QApplication::processEvents();
         }
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double cpuSeconds = static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC;
         const long peak = PeakKb();
         state.SetIterationTime(seconds);
         state.counters["seconds"] = seconds;
+        state.counters["cpu_seconds"] = cpuSeconds;
         state.counters["peak_mb"] = reset ? static_cast<double>(peak) / 1024 : -1;
         state.counters["kept"] = static_cast<double>(win->v->EntityCount - 1);
         state.counters["messages"] = static_cast<double>(win->dialogs.messages.size());
@@ -619,6 +646,7 @@ void BM_HostileFileInTheWindow(benchmark::State& state) {
 BENCHMARK(BM_HostileFileInTheWindow)
     ->ArgsProduct({benchmark::CreateDenseRange(kArcDxf1e20, kLongTextRecordsOf1GB, 1), {0}})
     ->ArgsProduct({{kManyTextsDxf, kManyTextRecords}, {20, 64, 400}})
+    ->ArgsProduct({{kLongMTextAndTexts}, {0, 1}})
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -19,8 +19,8 @@ namespace vantrel {
 // One group of a DXF file: its code and its value line (without the line end, untrimmed).
 struct DxfPair {
     int code = 0;
-    std::string_view value;
     bool cut = false;  // a text of a text record of which the reader held only the start
+    std::string_view value;
 };
 
 struct DxfPairs {
@@ -86,8 +86,8 @@ public:
 private:
     struct Raw {
         int code;
+        bool cut;              // a text held in part
         std::size_t at, size;  // the value line, as offsets into the text held
-        bool cut = false;      // a text held in part
     };
     // Skipped: a pair read but not kept (a text passed over whole).
     enum class Got { Pair, Skipped, End, Damaged };

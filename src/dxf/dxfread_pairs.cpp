@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <system_error>
 
@@ -42,11 +43,58 @@ bool WholeReal(const char* b, const char* e, T& out) {
     return true;
 }
 
+// The number as nearly every file writes it, read in one go: digits with a point (a "-"
+// before them), no exponent, at most 15 digits from the first that is not 0 and at most 22
+// after the point. Such a number and that power of ten are both whole in a double, so one
+// division rounds the value once, as from_chars rounds it. A float is taken from that double
+// unless it lies exactly halfway between two floats, where rounding twice could differ from
+// rounding once, or near the ends of the range of floats. False, with nothing stored, for any
+// other text.
+template <class T>
+bool PlainDecimal(std::string_view t, T& out) {
+    static constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (t.size() >= 64) return false;  // no number is as long
+    std::size_t i = 0;
+    const bool minus = !t.empty() && t.front() == '-';
+    if (minus) i = 1;
+    std::uint64_t m = 0;
+    int digits = 0, after = 0;
+    bool point = false, any = false;
+    for (; i < t.size(); ++i) {
+        const char c = t[i];
+        if (c >= '0' && c <= '9') {
+            any = true;
+            after += point;
+            if (m == 0 && c == '0') continue;
+            if (++digits > 15) return false;
+            m = m * 10 + static_cast<std::uint64_t>(c - '0');
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    if (!any || after > 22) return false;
+    double d = static_cast<double>(m) / kTens[after];
+    if (minus) d = -d;
+    if constexpr (sizeof(T) < sizeof(double)) {
+        if (d != 0 && !(std::fabs(d) >= 0x1p-126 && std::fabs(d) < 0x1p127)) return false;
+        std::uint64_t bits;
+        std::memcpy(&bits, &d, sizeof bits);
+        constexpr std::uint64_t kBelowFloat = (std::uint64_t{1} << 29) - 1;
+        if ((bits & kBelowFloat) == std::uint64_t{1} << 28) return false;
+    }
+    out = static_cast<T>(d);
+    return true;
+}
+
 template <class T>
 bool ParseReal(std::string_view s, T& out) {
     // A number written with "." (nearly all of them) is read where it stands.
     std::string_view t = TrimDxf(s);
     if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+    if (PlainDecimal(t, out)) return true;
     if (!t.empty() && t.size() < 64 && std::memchr(t.data(), ',', t.size()) == nullptr)
         return WholeReal(t.data(), t.data() + t.size(), out);
     char buf[64];
@@ -189,12 +237,12 @@ bool DxfRecordReader::ShortPair(Raw& q) {
     const std::size_t at = pos_ + i + 1;
     const char* const value = p + i + 1;
     const std::size_t room = std::min(left - (i + 1), kShort + 1);
-    std::size_t k = 0;
-    while (k < room && value[k] != '\n') ++k;
-    if (k == room) return false;
+    const void* nl = std::memchr(value, '\n', room);
+    if (!nl) return false;
+    const std::size_t k = static_cast<std::size_t>(static_cast<const char*>(nl) - value);
     pos_ = at + k + 1;
     line_ += 2;
-    q = {code, at, k > 0 && value[k - 1] == '\r' ? k - 1 : k};
+    q = {code, false, at, k > 0 && value[k - 1] == '\r' ? k - 1 : k};
     return true;
 }
 
@@ -232,7 +280,7 @@ DxfRecordReader::Got DxfRecordReader::ReadPair(Raw& q) {
                 damagedLine_ = line_;
                 return Got::Damaged;
             }
-            q = {code, at, size};
+            q = {code, false, at, size};
             return Got::Pair;
         }
     }
@@ -305,14 +353,14 @@ DxfRecordReader::Got DxfRecordReader::TextPair(int code, std::size_t codeAt, Raw
     }
     // So is what follows the text held on its line: the rest of a text cut, the line's CR.
     Pass(at + held, end);
-    q = {code, at, held, held < length};
+    q = {code, held < length, at, held};
     return Got::Pair;
 }
 
 // Gives the record gathered.
 bool DxfRecordReader::Give(std::span<const DxfPair>& record) {
     out_.clear();
-    for (const Raw& q : rec_) out_.push_back({q.code, std::string_view(data_ + q.at, q.size), q.cut});
+    for (const Raw& q : rec_) out_.push_back({q.code, q.cut, std::string_view(data_ + q.at, q.size)});
     record = out_;
     return true;
 }

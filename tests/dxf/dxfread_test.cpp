@@ -257,6 +257,17 @@ TEST(DxfNumbers, EveryTextReadsAsTheCopiedReadingReadIt) {
         "1.7976931348623159e308", "1e309", "4.9e-324", "2.4e-324", "1e-400",
         "1.00000005960464477539062500000001", "1.000000059604644775390625", "0.1", "123456.789012",
         "9007199254740993", "9007199254740993.0000000001", longest, longest + "5", "," + longest.substr(1),
+        // Read in one go (15 digits, 22 after the point) or not, halfway between two floats or
+        // near the ends of their range.
+        "123.000000", "-0.000000", "0.050", "-.5", ".", "-", "-.", "1..5", "999999999999999", "9999999999999999",
+        "0.0000000000000000000001", "0.00000000000000000000001", "16777217", "16777217.0", "-33554434",
+        "1073741888.000000", "1073741888.00001", "0.000000059604644775390625", "1.00000005960464",
+        "3.4028234e38", "340282346638528859811704183484516925440", "0.0000000000000000000000000000000000000117549435",
+        "0.00000000000000000000000000000000000001", "12345678901234.5", "0.333333333333333",
+        std::string(62, '0') + "1", std::string(63, '0') + "1",
+        // Each of these rounds to a double exactly halfway between two floats, and so to the
+        // wrong float when rounded twice.
+        "9.90698766708374", "0.135005883872509", "-3.93449604511261", "0.0116765140555799",
         "", " ", "\r", "\t\t",
     };
     for (const std::string& t : texts) {
@@ -266,6 +277,23 @@ TEST(DxfNumbers, EveryTextReadsAsTheCopiedReadingReadIt) {
         EXPECT_EQ(std::memcmp(&d, &dOld, sizeof d), 0) << "double: [" << t << "] " << d << " " << dOld;
         EXPECT_EQ(ParseDxfFloat(t, f), CopiedReal(t, fOld)) << "float: [" << t << "]";
         EXPECT_EQ(std::memcmp(&f, &fOld, sizeof f), 0) << "float: [" << t << "] " << f << " " << fOld;
+    }
+    // Numbers as files write them, of every length and place of the point.
+    std::uint64_t seed = 12345;
+    auto next = [&seed] { return (seed = seed * 6364136223846793005u + 1442695040888963407u) >> 33; };
+    for (int k = 0; k < 20000; ++k) {
+        std::string t = next() % 4 == 0 ? "-" : "";
+        const int digits = 1 + static_cast<int>(next() % 19), point = static_cast<int>(next() % (digits + 1));
+        for (int i = 0; i < digits; ++i) {
+            if (i == point) t += '.';
+            t += static_cast<char>('0' + next() % 10);
+        }
+        double d = 7, dOld = 7;
+        float f = 7, fOld = 7;
+        ASSERT_EQ(ParseDxfDouble(t, d), CopiedReal(t, dOld)) << t;
+        ASSERT_EQ(std::memcmp(&d, &dOld, sizeof d), 0) << t;
+        ASSERT_EQ(ParseDxfFloat(t, f), CopiedReal(t, fOld)) << t;
+        ASSERT_EQ(std::memcmp(&f, &fOld, sizeof f), 0) << t;
     }
     // Both ways of writing it, at and past the length a number may have.
     double d = 7;
