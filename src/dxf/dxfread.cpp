@@ -75,6 +75,7 @@ void DxfStage::Reset() {
     DxfUnitFactor = 1.0f;
     LastColour = 1;
     TableFull = NestingCut = TextCut = StrayEnd = TextFull = false;
+    CutFewest = CutMost = 0;
     TextRoom = kMostDrawingTextBytes;
     DimensionInfo.clear();
     DimensionStyles.clear();
@@ -298,6 +299,7 @@ void DxfReader::Record(Pairs r) {
             ended = true;
             return;
         }
+        if (kw == "ATTDEF") AttributeDefinitionTexts(body);
         if (kw == "SECTION") {
             sectionOpen = true;
             inEntities = false;

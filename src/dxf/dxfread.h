@@ -2,6 +2,7 @@
 // Reading DXF files: the file's (code, value) pairs, and the records of a DXF file read into
 // a staged drawing (DxfStage) that replaces the drawing in memory only once the whole import
 // has run.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -235,8 +236,18 @@ struct DxfStage {
     bool TableFull = false;
     // Insertions nested deeper than kDxfMaxNesting left out.
     bool NestingCut = false;
-    // A text longer than a stored text holds, cut at kMostTextChars characters.
+    // A text longer than a stored text holds was cut: at kMostTextChars characters, or where
+    // the room the reader holds for a record's texts ran out first (a text of many bytes a
+    // character, as a multi-line text's formatting codes make it). CutText tells of one text
+    // cut and the characters it kept; the fewest and the most that a cut text kept, for the
+    // message (none told: kMostTextChars).
     bool TextCut = false;
+    std::size_t CutFewest = 0, CutMost = 0;
+    void CutText(std::size_t keptChars) {
+        CutFewest = TextCut && CutMost > 0 ? std::min(CutFewest, keptChars) : keptChars;
+        CutMost = std::max(CutMost, keptChars);
+        TextCut = true;
+    }
     // The room left for the texts of the drawing: bytes of UTF-8 of the texts, their font
     // names and tags, and the layer names, as the import lets them in (kMostDrawingTextBytes
     // altogether). The copies an insertion makes of a block's texts take room of their own.
