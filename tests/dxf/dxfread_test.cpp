@@ -837,6 +837,32 @@ TEST(DxfRecordReader, AfterALongTextTheFileReadsOnAndItsPieceIsBackToItsSize) {
     }
 }
 
+TEST(DxfRecordReader, TextsPassedOverAreNotHeld) {
+    // An MTEXT of 2,000 pieces of 250 bytes (each followed by a group that is kept) past a
+    // room of 1,000 bytes for its texts: the pieces after the room are passed over and let go,
+    // so that the record held is its kept groups, not the half megabyte of the file.
+    DxfReadLimits limits;
+    limits.text = 1000;
+    std::string text = "0\nMTEXT\n8\nL\n";
+    Groups want = {{0, "MTEXT"}, {8, "L"}};
+    for (int k = 0; k < 2000; ++k) {
+        text += "3\n" + std::string(250, 'm') + "\n10\n" + std::to_string(k) + "\n";
+        if (k < 4) want.push_back({3, std::string(250, 'm')});
+        want.push_back({10, std::to_string(k)});
+    }
+    text += "0\nEOF\n";
+    auto f = TextFile(text);
+    ASSERT_TRUE(f);
+    DxfRecordReader file(f.get(), 4096, limits);
+    std::span<const DxfPair> record;
+    ASSERT_TRUE(file.Next(record));
+    Groups got;
+    for (const DxfPair& q : record) got.emplace_back(q.code, std::string(q.value));
+    EXPECT_EQ(got, want);
+    EXPECT_LE(file.Holding(), 64u * 1024) << "the pieces passed over were held";
+    EXPECT_TRUE(file.TextCut());
+}
+
 TEST(DxfRecordReader, TellsAFileThatEndsBeforeItsEofRecord) {
     struct Case {
         std::string text;
