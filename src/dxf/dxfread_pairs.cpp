@@ -44,38 +44,32 @@ bool WholeReal(const char* b, const char* e, T& out) {
 }
 
 // The number as nearly every file writes it, read in one go: digits with a point (a "-"
-// before them), no exponent, at most 15 digits from the first that is not 0 and at most 22
-// after the point. Such a number and that power of ten are both whole in a double, so one
-// division rounds the value once, as from_chars rounds it. A float is taken from that double
-// unless it lies exactly halfway between two floats, where rounding twice could differ from
-// rounding once, or near the ends of the range of floats. False, with nothing stored, for any
-// other text.
+// before them), no exponent, at most 19 digits that make a whole number below 2^53 and at
+// most 22 of them after the point. That number and that power of ten are both whole in a
+// double, so one division rounds the value once, as from_chars rounds it. A float is taken
+// from that double unless it lies exactly halfway between two floats, where rounding twice
+// could differ from rounding once, or near the ends of the range of floats. False, with
+// nothing stored, for any other text.
 template <class T>
 bool PlainDecimal(std::string_view t, T& out) {
     static constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    if (t.size() >= 64) return false;  // no number is as long
-    std::size_t i = 0;
-    const bool minus = !t.empty() && t.front() == '-';
-    if (minus) i = 1;
+    const char* p = t.data();
+    const char* const end = p + t.size();
+    const bool minus = p < end && *p == '-';
+    p += minus;
+    const char* const first = p;
     std::uint64_t m = 0;
-    int digits = 0, after = 0;
-    bool point = false, any = false;
-    for (; i < t.size(); ++i) {
-        const char c = t[i];
-        if (c >= '0' && c <= '9') {
-            any = true;
-            after += point;
-            if (m == 0 && c == '0') continue;
-            if (++digits > 15) return false;
-            m = m * 10 + static_cast<std::uint64_t>(c - '0');
-        } else if (c == '.' && !point) {
-            point = true;
-        } else {
-            return false;
-        }
+    while (p < end && static_cast<unsigned>(*p - '0') < 10) m = m * 10 + static_cast<unsigned>(*p++ - '0');
+    std::size_t digits = static_cast<std::size_t>(p - first), after = 0;
+    if (p < end && *p == '.') {
+        const char* const fraction = ++p;
+        while (p < end && static_cast<unsigned>(*p - '0') < 10 && p - fraction < 23)
+            m = m * 10 + static_cast<unsigned>(*p++ - '0');
+        after = static_cast<std::size_t>(p - fraction);
+        digits += after;
     }
-    if (!any || after > 22) return false;
+    if (p != end || digits == 0 || digits > 19 || after > 22 || m > (std::uint64_t{1} << 53)) return false;
     double d = static_cast<double>(m) / kTens[after];
     if (minus) d = -d;
     if constexpr (sizeof(T) < sizeof(double)) {
@@ -296,6 +290,8 @@ void DxfRecordReader::Begin(const Raw& q) {
     holes_.clear();
     if (q.code != 0) return;
     const std::string_view kw = TrimDxf(std::string_view(data_ + q.at, q.size));
+    // Most records are of none of these kinds: told apart by their first letter.
+    if (kw.empty() || (kw[0] != 'M' && kw[0] != 'T' && kw[0] != 'A' && kw[0] != 'D')) return;
     if (kw == "MTEXT" || kw == "ATTDEF") textRecord_ = 2;
     else if (kw == "TEXT" || kw == "ATTRIB" || kw == "DIMENSION") textRecord_ = 1;
 }
