@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <span>
 #include <string>
 
 #include <QApplication>
@@ -29,6 +30,7 @@
 #include "core/enterdat.h"
 #include "core/undo.h"
 #include "core/view.h"
+#include "dxf/dxfread.h"
 #include "files/files.h"
 #include "files/drawfile.h"
 #include "files/files_internal.h"
@@ -375,6 +377,15 @@ BENCHMARK(BM_OpenHostileFileOf1GB)
 //   DXF / .vx9, 79,000 texts of 20 characters      0.64 / 0.64 s  ;  0.76 / 0.83 s
 //   DXF / .vx9, 79,000 texts of 64 characters      1.41 / 1.13 s  ;  1.61 to 1.68 / 1.43 to 1.71 s
 //   DXF / .vx9, 79,000 texts of 400 characters     0.39 / 0.41 s  ;  0.43 / 0.66 s
+// One MTEXT of 1,000,000 characters (in pieces of 250, CR LF line ends) before or after 79,000
+// TEXTs of 20 characters (6.4 MB). Before, the reader moved the rest of its piece of the file
+// for every text it kept, and the piece it grew for the MTEXT stayed that large: with the MTEXT
+// first the window took 1.13 to 1.52 s of processor time, with it last 0.59 to 0.64 s; the
+// reading alone (BM_ReadDxfOfALongMTextAndTexts) 705 to 831 ms and 58 to 68 ms. Now, one core
+// each, offscreen, 8 cores at a load of 4 to 7, processor time ("cpu_seconds"; the machine
+// gave the bench about half of the time that passed):
+//   DXF, the MTEXT first / last                    0.52 to 0.73 s / 0.66 to 0.84 s   78 / 79 MB   the text cut at 65,535, and said so
+//   the reading alone, the MTEXT first / last      14 to 15 ms / 13 to 16 ms
 
 QApplication& App() {
     static int argc = 1;
@@ -650,6 +661,35 @@ BENCHMARK(BM_HostileFileInTheWindow)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// The file of one MTEXT of 1,000,000 characters and 79,000 TEXTs (6.4 MB, CR LF) read record by
+// record from the disk, the MTEXT first (0) or last (1): what the reader alone costs, which is
+// the same per byte whatever the file holds and in whatever order. "held_kb" is the piece of
+// the file held at the end.
+void BM_ReadDxfOfALongMTextAndTexts(benchmark::State& state) {
+    const std::string path = FolderFor("read") + "/mtext.dxf";
+    WriteLongMTextAndTexts(path, state.range(0) == 0);
+    state.SetLabel(state.range(0) == 0 ? "the MTEXT first" : "the MTEXT last");
+    std::size_t pairs = 0, held = 0;
+    for (auto _ : state) {
+        std::FILE* f = std::fopen(path.c_str(), "rb");
+        if (!f) {
+            state.SkipWithError("the file could not be opened");
+            break;
+        }
+        DxfRecordReader reader(f);
+        std::span<const DxfPair> record;
+        pairs = 0;
+        while (reader.Next(record)) pairs += record.size();
+        held = reader.Holding();
+        std::fclose(f);
+    }
+    state.counters["pairs"] = static_cast<double>(pairs);
+    state.counters["held_kb"] = static_cast<double>(held) / 1024;
+    state.counters["MB"] = static_cast<double>(std::filesystem::file_size(path)) / 1e6;
+    std::filesystem::remove_all(std::filesystem::path(path).parent_path());
+}
+BENCHMARK(BM_ReadDxfOfALongMTextAndTexts)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vantrel
