@@ -81,7 +81,8 @@ public:
     // From the next record on, the texts of text records are passed over unread: the
     // records come without them (for an import that has no room left for texts).
     void LeaveOutTexts() { keepTexts_ = false; }
-    // Bytes held of a file: a piece, and more only while a record that fills half of it is read.
+    // Bytes of a file held: a piece; more once a record filled half of it, until a refill
+    // finds no more than half a piece held.
     std::size_t Holding() const { return buf_.size(); }
 
 private:
