@@ -35,12 +35,19 @@ status=0
 # First every fixture file of the tests, whole (the fuzzing below cuts its inputs at 64 KiB),
 # through every target once: a target whose checks do not hold for the project's own files
 # fails here.
+# The targets take them side by side.
 mapfile -d '' fixtures < <(find "$root/tests/data" -type f -print0 | sort -z)
+declare -A passing=()   # pid -> target name
 for src in "$root"/fuzz/*_fuzz.cpp; do
     name="$(basename "$src" .cpp)"
     exe="$build/fuzz/$name"
     [[ -x "$exe" ]] || continue
-    if "$exe" -timeout=60 -rss_limit_mb=4096 "${fixtures[@]}" >"$build/logs/$name-fixtures.log" 2>&1; then
+    "$exe" -timeout=60 -rss_limit_mb=4096 "${fixtures[@]}" >"$build/logs/$name-fixtures.log" 2>&1 &
+    passing[$!]="$name"
+done
+for pid in "${!passing[@]}"; do
+    name="${passing[$pid]}"
+    if wait "$pid"; then
         echo "fuzz: $name took all ${#fixtures[@]} fixture files whole"
     else
         tail -n 30 "$build/logs/$name-fixtures.log"
