@@ -105,17 +105,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The text read as a file, a few bytes at a time, gives the records the text in memory
     // gives, and stops at the same damage; so too under small bounds of a line, a record and
-    // a text record's texts, which no record given goes beyond.
-    for (int bounded = 0; bounded < 2 && size > 0; ++bounded) {
+    // a text record's texts, which no record given goes beyond, and under a small bound of the
+    // texts alone (which cuts the texts of files that a small line bound finds damaged first).
+    for (int bounded = 0; bounded < 3 && size > 0; ++bounded) {
         std::FILE* f = fmemopen(const_cast<std::uint8_t*>(data), size, "rb");
         if (!f) std::abort();
         DxfReadLimits limits;
-        if (bounded) {
+        if (bounded == 1) {
             limits.line = data[0] % 97;
             limits.recordBytes = data[size - 1] * 4u;
             limits.recordPairs = 1 + data[size / 2] % 23;
-            limits.text = data[size / 3] * 2u;
         }
+        if (bounded > 0) limits.text = data[size / 3] * 2u;
         DxfRecordReader file(f, 1 + data[size - 1] % 13, limits), memory(text, limits);
         std::span<const DxfPair> a, b;
         for (;;) {
