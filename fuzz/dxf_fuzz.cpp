@@ -1,5 +1,5 @@
-// Fuzzes Open DXF: the pair reader (from memory, and from a file read in small pieces), the
-// records, the conversion, the insertions and the dimensions on a staged drawing for every
+// Fuzzes Open DXF: the pair reader (from memory, and from a file read in small pieces) and
+// its numbers (every value read as a number as from_chars reads it), the records, the conversion, the insertions and the dimensions on a staged drawing for every
 // input, and the whole open on one program state for one input in 32, chosen by a hash of the
 // whole input so that files of every kind (a DXF file starts with a digit or a blank) reach
 // it, with the repaint of what it opened. A refused file leaves the drawing as it was; an
@@ -7,13 +7,17 @@
 // numbers; its repaint walks every arc and text (a drawing that never ends drawing hangs the
 // target, and the fuzzer reports it).
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <span>
+#include <string>
 #include <string_view>
+#include <system_error>
 
 #include "fuzz/null_platform.h"
 #include "core/vary.h"
@@ -91,6 +95,30 @@ void CheckRecord(std::span<const DxfPair> record, const DxfReadLimits& limits) {
     if (held > limits.text || bytes > limits.recordBytes) std::abort();
 }
 
+// A number as the reader of numbers promises to read it: blanks around it and a "+" before it
+// set aside, "," read as ".", then the whole of it one finite number as from_chars reads it.
+template <class T>
+bool PlainReading(std::string_view s, T& out) {
+    s = TrimDxf(s);
+    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    if (s.empty() || s.size() >= 64) return false;
+    std::string copy(s);
+    std::replace(copy.begin(), copy.end(), ',', '.');
+    T x{};
+    const auto r = std::from_chars(copy.data(), copy.data() + copy.size(), x, std::chars_format::general);
+    if (r.ec != std::errc() || r.ptr != copy.data() + copy.size() || !std::isfinite(x)) return false;
+    out = x;
+    return true;
+}
+
+// Every value read as a number gives what that reading gives, to the bit.
+void CheckNumber(std::string_view s) {
+    double d = 7, dPlain = 7;
+    float f = 7, fPlain = 7;
+    if (ParseDxfDouble(s, d) != PlainReading(s, dPlain) || std::memcmp(&d, &dPlain, sizeof d) != 0) std::abort();
+    if (ParseDxfFloat(s, f) != PlainReading(s, fPlain) || std::memcmp(&f, &fPlain, sizeof f) != 0) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -128,6 +156,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 }))
                 std::abort();
             CheckRecord(a, limits);
+            if (bounded == 0)
+                for (const DxfPair& q : a) CheckNumber(q.value);
         }
         if (file.Damaged() != memory.Damaged() || file.DamagedLine() != memory.DamagedLine()) std::abort();
         if (file.EndedWithoutEof() != memory.EndedWithoutEof()) std::abort();
