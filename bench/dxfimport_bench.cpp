@@ -3,8 +3,13 @@
 // font and the finished drawing is repainted, against the baseline: dxflib's parse of the
 // same file with callbacks that do nothing, the plainest reading a peer would write. The two
 // alternate in each iteration. "x_dxflib" is the whole import's time over dxflib's parse
-// alone ("x_dxflib_cpu" the same by processor time, steadier on a busy machine); "peak_MB" and "dxflib_peak_MB" are how far each raised the process's peak memory
-// above what it held before it started.
+// alone ("x_dxflib_cpu" the same by processor time, steadier on a busy machine), "ms" and
+// "ms_dxflib" the time of each per iteration; "peak_MB" and "dxflib_peak_MB" are how far each
+// raised the process's peak memory above what it held before it started.
+// Measured (one core, 8 cores at a load of 4 to 7, six runs): x_dxflib 0.37 to 0.40, median
+// 0.38, as the build from before the reader held texts of any length gives in the same runs
+// (0.36 to 0.39, median 0.38); under callgrind the import runs 1,250 M instructions against
+// 1,262 M then and 1,568 M while the reader moved its piece for every text.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -218,6 +223,9 @@ void BM_OpenDxf(benchmark::State& state) {
     state.counters["peak_MB"] = importPeak;
     state.counters["x_dxflib"] = dxflibTime > 0 ? importTime / dxflibTime : 0;
     state.counters["x_dxflib_cpu"] = dxflibCpu > 0 ? static_cast<double>(importCpu) / dxflibCpu : 0;
+    const double n = static_cast<double>(state.iterations());
+    state.counters["ms"] = n > 0 ? 1000 * importTime / n : 0;
+    state.counters["ms_dxflib"] = n > 0 ? 1000 * dxflibTime / n : 0;
     state.counters["dxflib_peak_MB"] = dxflibPeak;
     std::remove(path.c_str());
 }

@@ -12,9 +12,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <span>
 #include <string>
 
 #include <QApplication>
@@ -28,6 +30,7 @@
 #include "core/enterdat.h"
 #include "core/undo.h"
 #include "core/view.h"
+#include "dxf/dxfread.h"
 #include "files/files.h"
 #include "files/drawfile.h"
 #include "files/files_internal.h"
@@ -374,6 +377,15 @@ BENCHMARK(BM_OpenHostileFileOf1GB)
 //   DXF / .vx9, 79,000 texts of 20 characters      0.64 / 0.64 s  ;  0.76 / 0.83 s
 //   DXF / .vx9, 79,000 texts of 64 characters      1.41 / 1.13 s  ;  1.61 to 1.68 / 1.43 to 1.71 s
 //   DXF / .vx9, 79,000 texts of 400 characters     0.39 / 0.41 s  ;  0.43 / 0.66 s
+// One MTEXT of 1,000,000 characters (in pieces of 250, CR LF line ends) before or after 79,000
+// TEXTs of 20 characters (6.4 MB). Before, the reader moved the rest of its piece of the file
+// for every text it kept, and the piece it grew for the MTEXT stayed that large: with the MTEXT
+// first the window took 1.13 to 1.52 s of processor time, with it last 0.59 to 0.64 s; the
+// reading alone (BM_ReadDxfOfALongMTextAndTexts) 705 to 831 ms and 58 to 68 ms. Now, one core
+// each, offscreen, 8 cores at a load of 4 to 7, processor time ("cpu_seconds"; the machine
+// gave the bench about half of the time that passed):
+//   DXF, the MTEXT first / last                    0.52 to 0.73 s / 0.66 to 0.84 s   78 / 79 MB   the text cut at 65,535, and said so
+//   the reading alone, the MTEXT first / last      14 to 15 ms / 13 to 16 ms
 
 QApplication& App() {
     static int argc = 1;
@@ -408,7 +420,7 @@ struct Window {
 
 enum WindowFile {
     kArcDxf1e20, kArcDxf1e39, kArcDxf1e308, kArcVx9, kMText, kDxfEndsOf1GB, kDxfLinesOf1GB, kSettingsOf1GB,
-    kLongMTexts, kLongMTextsOf1GB, kLongTextRecordsOf1GB, kManyTextsDxf, kManyTextRecords
+    kLongMTexts, kLongMTextsOf1GB, kLongTextRecordsOf1GB, kManyTextsDxf, kManyTextRecords, kLongMTextAndTexts
 };
 
 // A text of `chars` characters, words and spaces, that begins with its number so that no two
@@ -475,6 +487,24 @@ void WriteManyTextsDxf(const std::string& path, std::size_t chars) {
         out << "0\nTEXT\n8\n0\n10\n" << 250 * (k % kManyTextColumns) << "\n20\n" << -2 * (k / kManyTextColumns)
             << "\n40\n1\n1\n" << LongText(k, chars) << "\n";
     out << "0\nENDSEC\n0\nEOF\n";
+}
+
+// One MTEXT of 1,000,000 characters in pieces of 250 (as other programs write a long one),
+// first (`mtextFirst`) or last, and 79,000 TEXTs of 20 characters; CR LF line ends, as most
+// programs write them.
+void WriteLongMTextAndTexts(const std::string& path, bool mtextFirst) {
+    std::string mtext = "0\r\nMTEXT\r\n8\r\n0\r\n10\r\n0\r\n20\r\n10\r\n40\r\n1\r\n";
+    const std::string piece = LongText(0, 250);
+    for (int k = 0; k < 3999; ++k) mtext += "3\r\n" + piece + "\r\n";
+    mtext += "1\r\n" + piece + "\r\n";
+    std::ofstream out(path, std::ios::binary);
+    out << "0\r\nSECTION\r\n2\r\nENTITIES\r\n";
+    if (mtextFirst) out << mtext;
+    for (int k = 0; k < kManyTexts; ++k)
+        out << "0\r\nTEXT\r\n8\r\n0\r\n10\r\n" << 250 * (k % kManyTextColumns) << "\r\n20\r\n"
+            << -2 * (k / kManyTextColumns) << "\r\n40\r\n1\r\n1\r\n" << LongText(k, 20) << "\r\n";
+    if (!mtextFirst) out << mtext;
+    out << "0\r\nENDSEC\r\n0\r\nEOF\r\n";
 }
 
 void WriteManyTextRecords(const std::string& path, std::size_t chars) {
@@ -585,6 +615,11 @@ void BM_HostileFileInTheWindow(benchmark::State& state) {
             WriteManyTextRecords(path, static_cast<std::size_t>(state.range(1)));
             label = ".vx9: 79,000 texts of " + std::to_string(state.range(1)) + " characters";
             break;
+        case kLongMTextAndTexts:
+            WriteLongMTextAndTexts(path, state.range(1) == 0);
+            label = state.range(1) == 0 ? "DXF: an MTEXT of 1,000,000 characters, then 79,000 TEXTs of 20"
+                                        : "DXF: 79,000 TEXTs of 20 characters, then an MTEXT of 1,000,000";
+            break;
     }
     label += " [" + App().platformName().toStdString() + "]";
     state.SetLabel(label);
@@ -597,6 +632,7 @@ void BM_HostileFileInTheWindow(benchmark::State& state) {
         if (win) win->dialogs.messages.clear();  // those of the start
         const bool reset = ResetPeak();
         const auto start = std::chrono::steady_clock::now();
+        const std::clock_t cpu = std::clock();
         if (kind == kSettingsOf1GB) {
             win = std::make_unique<Window>(program);
             win->Show();
@@ -606,9 +642,11 @@ void BM_HostileFileInTheWindow(benchmark::State& state) {
             QApplication::processEvents();
         }
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double cpuSeconds = static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC;
         const long peak = PeakKb();
         state.SetIterationTime(seconds);
         state.counters["seconds"] = seconds;
+        state.counters["cpu_seconds"] = cpuSeconds;
         state.counters["peak_mb"] = reset ? static_cast<double>(peak) / 1024 : -1;
         state.counters["kept"] = static_cast<double>(win->v->EntityCount - 1);
         state.counters["messages"] = static_cast<double>(win->dialogs.messages.size());
@@ -619,9 +657,39 @@ void BM_HostileFileInTheWindow(benchmark::State& state) {
 BENCHMARK(BM_HostileFileInTheWindow)
     ->ArgsProduct({benchmark::CreateDenseRange(kArcDxf1e20, kLongTextRecordsOf1GB, 1), {0}})
     ->ArgsProduct({{kManyTextsDxf, kManyTextRecords}, {20, 64, 400}})
+    ->ArgsProduct({{kLongMTextAndTexts}, {0, 1}})
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// The file of one MTEXT of 1,000,000 characters and 79,000 TEXTs (6.4 MB, CR LF) read record by
+// record from the disk, the MTEXT first (0) or last (1): what the reader alone costs, which is
+// the same per byte whatever the file holds and in whatever order. "held_kb" is the piece of
+// the file held at the end.
+void BM_ReadDxfOfALongMTextAndTexts(benchmark::State& state) {
+    const std::string path = FolderFor("read") + "/mtext.dxf";
+    WriteLongMTextAndTexts(path, state.range(0) == 0);
+    state.SetLabel(state.range(0) == 0 ? "the MTEXT first" : "the MTEXT last");
+    std::size_t pairs = 0, held = 0;
+    for (auto _ : state) {
+        std::FILE* f = std::fopen(path.c_str(), "rb");
+        if (!f) {
+            state.SkipWithError("the file could not be opened");
+            break;
+        }
+        DxfRecordReader reader(f);
+        std::span<const DxfPair> record;
+        pairs = 0;
+        while (reader.Next(record)) pairs += record.size();
+        held = reader.Holding();
+        std::fclose(f);
+    }
+    state.counters["pairs"] = static_cast<double>(pairs);
+    state.counters["held_kb"] = static_cast<double>(held) / 1024;
+    state.counters["MB"] = static_cast<double>(std::filesystem::file_size(path)) / 1e6;
+    std::filesystem::remove_all(std::filesystem::path(path).parent_path());
+}
+BENCHMARK(BM_ReadDxfOfALongMTextAndTexts)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vantrel

@@ -1,5 +1,5 @@
-// Fuzzes Open DXF: the pair reader (from memory, and from a file read in small pieces), the
-// records, the conversion, the insertions and the dimensions on a staged drawing for every
+// Fuzzes Open DXF: the pair reader (from memory, and from a file read in small pieces) and
+// its numbers (every value read as a number as from_chars reads it), the records, the conversion, the insertions and the dimensions on a staged drawing for every
 // input, and the whole open on one program state for one input in 32, chosen by a hash of the
 // whole input so that files of every kind (a DXF file starts with a digit or a blank) reach
 // it, with the repaint of what it opened. A refused file leaves the drawing as it was; an
@@ -7,13 +7,17 @@
 // numbers; its repaint walks every arc and text (a drawing that never ends drawing hangs the
 // target, and the fuzzer reports it).
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <span>
+#include <string>
 #include <string_view>
+#include <system_error>
 
 #include "fuzz/null_platform.h"
 #include "core/vary.h"
@@ -53,6 +57,68 @@ std::uint64_t Fingerprint(const Vary& v) {
     return h;
 }
 
+// The text is UTF-8 but for its end, which is the start of a character cut short.
+bool EndsWithinACharacter(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        const std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        if (n == 0) return false;  // no UTF-8: nothing to cut within
+        std::size_t k = 1;
+        while (k < n && i + k < s.size() && (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80) ++k;
+        if (k < n) return i + k == s.size();
+        i += n;
+    }
+    return false;
+}
+
+// What the reader promises of a record it gives: no more groups than its bound, and no value
+// longer than a line but the texts of a text record (group 1 of a TEXT, ATTRIB, ATTDEF or
+// DIMENSION, group 3 of an ATTDEF or MTEXT as well), which hold no more than their bound
+// together; only those are ever cut, and never within a character of UTF-8.
+void CheckRecord(std::span<const DxfPair> record, const DxfReadLimits& limits) {
+    if (record.empty() || record.size() > limits.recordPairs) std::abort();
+    int texts = 0;  // 1: group 1 is a text; 2: groups 1 and 3 are
+    if (record.front().code == 0) {
+        const std::string_view kind = TrimDxf(record.front().value);
+        if (kind == "MTEXT" || kind == "ATTDEF") texts = 2;
+        else if (kind == "TEXT" || kind == "ATTRIB" || kind == "DIMENSION") texts = 1;
+    }
+    std::size_t held = 0, bytes = 0;
+    for (std::size_t i = 0; i < record.size(); ++i) {
+        const DxfPair& q = record[i];
+        const bool text = i > 0 && (q.code == 1 ? texts > 0 : q.code == 3 && texts == 2);
+        bytes += q.value.size();
+        if (text) held += q.value.size();
+        else if (q.value.size() > limits.line || q.cut) std::abort();
+        if (q.cut && EndsWithinACharacter(q.value)) std::abort();
+    }
+    if (held > limits.text || bytes > limits.recordBytes) std::abort();
+}
+
+// A number as the reader of numbers promises to read it: blanks around it and a "+" before it
+// set aside, "," read as ".", then the whole of it one finite number as from_chars reads it.
+template <class T>
+bool PlainReading(std::string_view s, T& out) {
+    s = TrimDxf(s);
+    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    if (s.empty() || s.size() >= 64) return false;
+    std::string copy(s);
+    std::replace(copy.begin(), copy.end(), ',', '.');
+    T x{};
+    const auto r = std::from_chars(copy.data(), copy.data() + copy.size(), x, std::chars_format::general);
+    if (r.ec != std::errc() || r.ptr != copy.data() + copy.size() || !std::isfinite(x)) return false;
+    out = x;
+    return true;
+}
+
+// Every value read as a number gives what that reading gives, to the bit.
+void CheckNumber(std::string_view s) {
+    double d = 7, dPlain = 7;
+    float f = 7, fPlain = 7;
+    if (ParseDxfDouble(s, d) != PlainReading(s, dPlain) || std::memcmp(&d, &dPlain, sizeof d) != 0) std::abort();
+    if (ParseDxfFloat(s, f) != PlainReading(s, fPlain) || std::memcmp(&f, &fPlain, sizeof f) != 0) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -66,17 +132,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
 
     // The text read as a file, a few bytes at a time, gives the records the text in memory
-    // gives, and stops at the same damage; so too under small bounds of a line and a record,
-    // which no record given goes beyond.
-    for (int bounded = 0; bounded < 2 && size > 0; ++bounded) {
+    // gives, and stops at the same damage; so too under small bounds of a line, a record and
+    // a text record's texts, which no record given goes beyond, and under a small bound of the
+    // texts alone (which cuts the texts of files that a small line bound finds damaged first).
+    for (int bounded = 0; bounded < 3 && size > 0; ++bounded) {
         std::FILE* f = fmemopen(const_cast<std::uint8_t*>(data), size, "rb");
         if (!f) std::abort();
         DxfReadLimits limits;
-        if (bounded) {
+        if (bounded == 1) {
             limits.line = data[0] % 97;
             limits.recordBytes = data[size - 1] * 4u;
             limits.recordPairs = 1 + data[size / 2] % 23;
         }
+        if (bounded > 0) limits.text = data[size / 3] * 2u;
         DxfRecordReader file(f, 1 + data[size - 1] % 13, limits), memory(text, limits);
         std::span<const DxfPair> a, b;
         for (;;) {
@@ -84,15 +152,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (more != memory.Next(b)) std::abort();
             if (!more) break;
             if (!std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const DxfPair& x, const DxfPair& y) {
-                    return x.code == y.code && x.value == y.value;
+                    return x.code == y.code && x.value == y.value && x.cut == y.cut;
                 }))
                 std::abort();
-            if (a.size() > limits.recordPairs) std::abort();
-            for (const DxfPair& q : a)
-                if (q.value.size() > limits.line) std::abort();
+            CheckRecord(a, limits);
+            if (bounded == 0)
+                for (const DxfPair& q : a) CheckNumber(q.value);
         }
         if (file.Damaged() != memory.Damaged() || file.DamagedLine() != memory.DamagedLine()) std::abort();
         if (file.EndedWithoutEof() != memory.EndedWithoutEof()) std::abort();
+        if (file.TextCut() != memory.TextCut()) std::abort();
         if (file.Damaged() && file.EndedWithoutEof()) std::abort();
         if (file.Unreadable()) std::abort();
         std::fclose(f);

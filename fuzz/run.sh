@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang and runs each fuzz/*_fuzz target for the given
-# number of seconds (default 30). Usage: bash fuzz/run.sh [seconds]
+# Builds the libFuzzer targets with clang, passes every file under tests/data whole through each
+# target once, then runs each fuzz/*_fuzz target for the given number of seconds (default 30).
+# Usage: bash fuzz/run.sh [seconds]
 # The targets run side by side, one per core (VANTREL_JOBS=N: N at a time); each still runs for
 # the full number of seconds, and its output is shown when it ends.
 # VANTREL_FUZZ_BUILD names the build folder (default build-fuzz); a folder configured with
 # clang, -DVANTREL_SANITIZE=ON and -DVANTREL_FUZZ=ON (as CI's sanitizer build is) is reused
 # as it stands, and only the fuzz targets are built in it.
-# A target that finds a crash, a hang or a sanitizer report fails the run; its input is
-# left in build-fuzz/artifacts/.
+# A target that fails on a fixture file, or finds a crash, a hang or a sanitizer report, fails
+# the run; a found input is left in build-fuzz/artifacts/.
 set -euo pipefail
 
 seconds="${1:-30}"
@@ -31,6 +32,29 @@ seeds=()
 for d in "$root"/tests/data/*/; do seeds+=("$d"); done
 
 status=0
+# First every fixture file of the tests, whole (the fuzzing below cuts its inputs at 64 KiB),
+# through every target once: a target whose checks do not hold for the project's own files
+# fails here.
+# The targets take them side by side.
+mapfile -d '' fixtures < <(find "$root/tests/data" -type f -print0 | sort -z)
+declare -A passing=()   # pid -> target name
+for src in "$root"/fuzz/*_fuzz.cpp; do
+    name="$(basename "$src" .cpp)"
+    exe="$build/fuzz/$name"
+    [[ -x "$exe" ]] || continue
+    "$exe" -timeout=60 -rss_limit_mb=4096 "${fixtures[@]}" >"$build/logs/$name-fixtures.log" 2>&1 &
+    passing[$!]="$name"
+done
+for pid in "${!passing[@]}"; do
+    name="${passing[$pid]}"
+    if wait "$pid"; then
+        echo "fuzz: $name took all ${#fixtures[@]} fixture files whole"
+    else
+        tail -n 30 "$build/logs/$name-fixtures.log"
+        echo "fuzz: $name failed on a fixture file: $(grep -o 'Running: .*' "$build/logs/$name-fixtures.log" | tail -n 1)" >&2
+        status=1
+    fi
+done
 declare -A running=()   # pid -> target name
 finish() {
     local pid="$1" rc="$2" name="${running[$1]}"

@@ -49,11 +49,30 @@ constexpr const char* kDxfLeftOut = "The drawing cannot hold these entities of t
 constexpr const char* kDxfStrayEnd =
     "The DXF file ends a section that never began. The drawing holds what came before it.";
 constexpr const char* kDxfNothing = "The DXF file holds nothing a drawing can take: ";
-constexpr const char* kDxfTextCut =
-    "The DXF file holds texts longer than a drawing can take. They were cut at 65,535 characters.";
+constexpr const char* kDxfTextCut = "The DXF file holds texts longer than a drawing can take. They were cut at ";
 std::string DxfTextFullMessage() {
     return "The DXF file holds more text than a drawing can take (" + TextBoundFigure() +
            "). The texts beyond it were left out.";
+}
+
+// A count with its thousands set apart by commas ("37,448").
+std::string Thousands(std::size_t n) {
+    std::string digits = std::to_string(n), out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return out;
+}
+
+// What the texts cut kept: kMostTextChars characters each, or fewer where the room for a
+// text's bytes ran out first ("37,448 characters", "37,448 to 65,535 characters").
+std::string DxfTextCutMessage(const DxfStage& st) {
+    const std::size_t fewest = st.CutMost > 0 ? st.CutFewest : kMostTextChars;
+    const std::size_t most = st.CutMost > 0 ? st.CutMost : kMostTextChars;
+    std::string kept = Thousands(fewest);
+    if (most != fewest) kept += " to " + Thousands(most);
+    return kDxfTextCut + kept + " characters.";
 }
 
 float Dist(DxfPoint a, DxfPoint b) {
@@ -576,7 +595,7 @@ bool ImportDxf(Vary& v, DxfRecordReader& records, const std::string& name) {
     if (stray) v.dialogs->Message(kDxfStrayEnd);
     if (full) v.dialogs->Message(kDxfTooBig);
     if (deep) v.dialogs->Message(kDxfTooDeep);
-    if (cut) v.dialogs->Message(kDxfTextCut);
+    if (cut) v.dialogs->Message(DxfTextCutMessage(*st));
     if (textFull) v.dialogs->Message(DxfTextFullMessage());
     if (!leftOut.empty()) v.dialogs->Message(kDxfLeftOut + leftOut + ".");
     return true;

@@ -77,6 +77,7 @@ void DxfStage::Reset() {
     DxfUnitFactor = 1.0f;
     LastColour = 1;
     TableFull = NestingCut = TextCut = StrayEnd = TextFull = false;
+    CutFewest = CutMost = 0;
     TextRoom = TextRoomOfNewDrawing();
     DimensionInfo.clear();
     DimensionStyles.clear();
@@ -304,6 +305,7 @@ void DxfReader::Record(Pairs r) {
             ended = true;
             return;
         }
+        if (kw == "ATTDEF") AttributeDefinitionTexts(body);
         if (kw == "SECTION") {
             sectionOpen = true;
             inEntities = false;

@@ -2,6 +2,7 @@
 // Reading DXF files: the file's (code, value) pairs, and the records of a DXF file read into
 // a staged drawing (DxfStage) that replaces the drawing in memory only once the whole import
 // has run.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -19,6 +20,7 @@ namespace vantrel {
 // One group of a DXF file: its code and its value line (without the line end, untrimmed).
 struct DxfPair {
     int code = 0;
+    bool cut = false;  // a text of a text record of which the reader held only the start
     std::string_view value;
 };
 
@@ -38,7 +40,8 @@ DxfPairs ReadDxfPairs(std::string_view text);
 // 64 KiB, and no record the program reads comes near the record bounds; a file beyond them
 // is damaged there, so that a hostile file never makes the reader hold more than these.
 // The texts of text records are the exception: the value of a TEXT, ATTRIB, ATTDEF or
-// DIMENSION (group 1) and the pieces of an MTEXT (groups 3 and 1) may be of any length. Of
+// DIMENSION (group 1), the prompt of an ATTDEF (group 3) and the pieces of an MTEXT (groups 3
+// and 1) may be of any length. Of
 // them a record holds `text` bytes altogether, enough for the most characters a stored text
 // holds each written as the longest code of one character ("\U+XXXX", 7 bytes); the rest is
 // passed over (the value cut, never inside a character's bytes, and the pieces after it left
@@ -78,10 +81,14 @@ public:
     // From the next record on, the texts of text records are passed over unread: the
     // records come without them (for an import that has no room left for texts).
     void LeaveOutTexts() { keepTexts_ = false; }
+    // Bytes of a file held: a piece; more once a record filled half of it, until a refill
+    // finds no more than half a piece held.
+    std::size_t Holding() const { return buf_.size(); }
 
 private:
     struct Raw {
         int code;
+        bool cut;              // a text held in part
         std::size_t at, size;  // the value line, as offsets into the text held
     };
     // Skipped: a pair read but not kept (a text passed over whole).
@@ -91,7 +98,7 @@ private:
     bool IsTextValue(int code) const;
     Got TextPair(int code, std::size_t codeAt, Raw& q);
     void Begin(const Raw& q);
-    void CloseHole(Raw& q);
+    void Pass(std::size_t at, std::size_t end);
     bool ShortPair(Raw& q);
     bool Have();
     bool TakeLine(std::size_t& at, std::size_t& size);
@@ -101,7 +108,8 @@ private:
     bool IsEof(const Raw& q) const;
 
     std::FILE* file_ = nullptr;
-    std::vector<char> buf_;       // the piece of the file held (file only)
+    std::size_t piece_ = 0;       // the size of a piece (file only)
+    std::vector<char> buf_;       // the piece of the file held, which may grow (file only)
     const char* data_ = nullptr;  // the text held: [0, size_)
     std::size_t size_ = 0, pos_ = 0;
     bool whole_ = true;           // data_ runs to the end of the text
@@ -113,16 +121,19 @@ private:
     std::size_t line_ = 0, damagedLine_ = 0;
     std::size_t moved_ = 0;       // how far the text held has moved back, all refills together
     std::vector<Raw> rec_;        // the record being gathered
-    // The record being gathered is a text record: 1 its group 1 is a text, 2 (an MTEXT) its
-    // groups 1 and 3 are; 0 for any other record.
+    // The record being gathered is a text record: 1 its group 1 is a text, 2 (an MTEXT, or an
+    // ATTDEF, whose group 3 is its prompt) its groups 1 and 3 are; 0 for any other record.
     int textRecord_ = 0;
     std::size_t textHeld_ = 0;    // bytes of its texts held
-    std::size_t passed_ = 0;      // bytes within its span passed over (text in memory only)
+    std::size_t passed_ = 0;      // bytes within its span passed over (in a file, still held)
     bool keepTexts_ = true, textCut_ = false;
-    // Groups of texts passed over whole at the end of the record being gathered, still in the
-    // text held (file only): [hole_, holeEnd_).
-    static constexpr std::size_t kNoHole = static_cast<std::size_t>(-1);
-    std::size_t hole_ = kNoHole, holeEnd_ = 0;
+    // Bytes of the record being gathered that are passed over but still in the text held
+    // (file only): the rest of a text cut, the CR of a text's line, groups of texts passed over
+    // whole. They leave at the next refill; in order, none touching the next.
+    struct Hole {
+        std::size_t at, end;
+    };
+    std::vector<Hole> holes_;
     std::vector<DxfPair> out_;    // the record given
 };
 
@@ -226,8 +237,18 @@ struct DxfStage {
     bool TableFull = false;
     // Insertions nested deeper than kDxfMaxNesting left out.
     bool NestingCut = false;
-    // A text longer than a stored text holds, cut at kMostTextChars characters.
+    // A text longer than a stored text holds was cut: at kMostTextChars characters, or where
+    // the room the reader holds for a record's texts ran out first (a text of many bytes a
+    // character, as a multi-line text's formatting codes make it). CutText tells of one text
+    // cut and the characters it kept; the fewest and the most that a cut text kept, for the
+    // message (none told: kMostTextChars).
     bool TextCut = false;
+    std::size_t CutFewest = 0, CutMost = 0;
+    void CutText(std::size_t keptChars) {
+        CutFewest = TextCut && CutMost > 0 ? std::min(CutFewest, keptChars) : keptChars;
+        CutMost = std::max(CutMost, keptChars);
+        TextCut = true;
+    }
     // The room left for the texts of the drawing: bytes of UTF-8 of the texts, their font
     // names and tags, and the layer names, as the import lets them in (kMostDrawingTextBytes
     // altogether). The copies an insertion makes of a block's texts take room of their own.

@@ -45,7 +45,7 @@ void DxfReader::ReadDimension(Pairs body) {
     info.hasMiddle = middleX && middleY;
     info.middleX = d.mx, info.middleY = d.my;
     DimensionText(d, info);
-    if (CutToStoredText(info.text)) st.TextCut = true;
+    if (CutToStoredText(info.text)) st.CutText(Utf8Chars(info.text));
     // Its text takes room among the drawing's texts; without room the dimension has none.
     if (!info.text.empty() && !st.RoomForText(info.text, st.Font.size() + st.FontStyle.size())) info.text.clear();
     st.DimensionInfo.push_back(std::move(info));

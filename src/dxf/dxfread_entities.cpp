@@ -106,7 +106,7 @@ void DxfReader::ReadText(Pairs body, bool attribute) {
                     t.erase(0, 3);
                 }
                 e.EntText[s] = DxfSpecialCharacters(t);
-                if (CutToStoredText(e.EntText[s])) st.TextCut = true;
+                if (CutToStoredText(e.EntText[s]) || q.cut) st.CutText(Utf8Chars(e.EntText[s]));
                 break;
             }
             case 70:
@@ -139,6 +139,16 @@ void DxfReader::ReadText(Pairs body, bool attribute) {
     if (ex.Kind() == Extrusion::Down) MirroredText(s);
     if (!attribute) DimensionBlockRule();
     Complete(s, kText);
+}
+
+// An ATTDEF is not drawn (an insertion draws the attributes it is given), but its texts, the
+// default value (group 1) and the prompt (group 3), are cut as every text is, and said so.
+void DxfReader::AttributeDefinitionTexts(Pairs body) {
+    for (const DxfPair& q : body) {
+        if (q.code != 1 && q.code != 3) continue;
+        std::string t = DxfText(q.value);
+        if (CutToStoredText(t) || q.cut) st.CutText(Utf8Chars(t));
+    }
 }
 
 // A text seen from below reads mirrored. The drawing's texts cannot: it keeps its box, and

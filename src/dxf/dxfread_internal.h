@@ -20,6 +20,13 @@ namespace vantrel::dxfin {
 // A name or text of the file is UTF-8 (plain ASCII among it).
 bool ValidUtf8(std::string_view s);
 
+// The characters of a UTF-8 text.
+inline std::size_t Utf8Chars(std::string_view s) {
+    std::size_t n = 0;
+    for (char c : s) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
 // The extrusion direction of a record (groups 210, 220, 230): the normal of the plane its
 // coordinates lie in. A plane seen from below (0, 0, -1), where other programs keep mirrored
 // geometry, has its x axis running the other way; a plane tilted out of the drawing's plane
@@ -80,6 +87,7 @@ struct DxfReader {
     bool LeftOutTilted(const Extrusion& ex, std::string_view kind);
     void ReadCircleArc(Pairs body, bool arc);
     void ReadText(Pairs body, bool attribute = false);
+    void AttributeDefinitionTexts(Pairs body);
     void MirroredText(int s);
 
     // Groups 8, 6, 62 of a polyline head or vertex into a small set of attributes.
@@ -125,6 +133,7 @@ struct DxfReader {
     // under line from the attachment point at the height and angle of the record.
     std::vector<std::string> paragraphs;  // kept from one record to the next
     std::string mtext;
+    bool mtextCut = false;  // the MTEXT's text was cut where the room for its bytes ran out
     void ReadMText(Pairs body);
     void MTextPiece(std::string_view piece);
     void ReadInsert(Pairs body);

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <system_error>
 
@@ -42,11 +43,52 @@ bool WholeReal(const char* b, const char* e, T& out) {
     return true;
 }
 
+// The number as nearly every file writes it, read in one go: digits with a point (a "-"
+// before them), no exponent, at most 19 digits that make a whole number below 2^53 and at
+// most 22 of them after the point. That number and that power of ten are both whole in a
+// double, so one division rounds the value once, as from_chars rounds it. A float is taken
+// from that double unless it lies exactly halfway between two floats, where rounding twice
+// could differ from rounding once, or near the ends of the range of floats. False, with
+// nothing stored, for any other text.
+template <class T>
+bool PlainDecimal(std::string_view t, T& out) {
+    static constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const char* p = t.data();
+    const char* const end = p + t.size();
+    const bool minus = p < end && *p == '-';
+    p += minus;
+    const char* const first = p;
+    std::uint64_t m = 0;
+    while (p < end && static_cast<unsigned>(*p - '0') < 10) m = m * 10 + static_cast<unsigned>(*p++ - '0');
+    std::size_t digits = static_cast<std::size_t>(p - first), after = 0;
+    if (p < end && *p == '.') {
+        const char* const fraction = ++p;
+        while (p < end && static_cast<unsigned>(*p - '0') < 10 && p - fraction < 23)
+            m = m * 10 + static_cast<unsigned>(*p++ - '0');
+        after = static_cast<std::size_t>(p - fraction);
+        digits += after;
+    }
+    if (p != end || digits == 0 || digits > 19 || after > 22 || m > (std::uint64_t{1} << 53)) return false;
+    double d = static_cast<double>(m) / kTens[after];
+    if (minus) d = -d;
+    if constexpr (sizeof(T) < sizeof(double)) {
+        if (d != 0 && !(std::fabs(d) >= 0x1p-126 && std::fabs(d) < 0x1p127)) return false;
+        std::uint64_t bits;
+        std::memcpy(&bits, &d, sizeof bits);
+        constexpr std::uint64_t kBelowFloat = (std::uint64_t{1} << 29) - 1;
+        if ((bits & kBelowFloat) == std::uint64_t{1} << 28) return false;
+    }
+    out = static_cast<T>(d);
+    return true;
+}
+
 template <class T>
 bool ParseReal(std::string_view s, T& out) {
     // A number written with "." (nearly all of them) is read where it stands.
     std::string_view t = TrimDxf(s);
     if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+    if (PlainDecimal(t, out)) return true;
     if (!t.empty() && t.size() < 64 && std::memchr(t.data(), ',', t.size()) == nullptr)
         return WholeReal(t.data(), t.data() + t.size(), out);
     char buf[64];
@@ -61,33 +103,42 @@ DxfRecordReader::DxfRecordReader(std::string_view text, DxfReadLimits limits)
     : data_(text.data()), size_(text.size()), limits_(limits) {}
 
 DxfRecordReader::DxfRecordReader(std::FILE* f, std::size_t piece, DxfReadLimits limits)
-    : file_(f), buf_(std::max<std::size_t>(piece, 1)), data_(buf_.data()), whole_(false), limits_(limits) {}
+    : file_(f), piece_(std::max<std::size_t>(piece, 1)), buf_(piece_), data_(buf_.data()), whole_(false),
+      limits_(limits) {}
 
 // Reads more of the file after the text held. What lies before the record being gathered
-// (or, between records, before the next line) is let go first, and the piece grows only
-// when the record being gathered fills half of it. Returns how far the text held moved back.
-// Texts passed over at the end of the record being gathered (a hole) are let go with it.
+// (or, between records, before the next line) is let go first, and so are the bytes of the
+// record passed over (holes) as the record moves to the front. The piece grows only when the
+// record being gathered fills half of it, and is back to its own size once what is held takes
+// no more than half of that. Returns how far the text after the last hole moved back.
 std::size_t DxfRecordReader::Refill() {
     const std::size_t keep = rec_.empty() ? pos_ : rec_.front().at;
-    std::size_t moved = keep;
-    if (hole_ != kNoHole) {
-        // [keep, hole_) and [holeEnd_, size_) are held; what lies after the hole moves back
-        // by the hole as well.
-        std::memmove(buf_.data(), buf_.data() + keep, hole_ - keep);
-        std::memmove(buf_.data() + (hole_ - keep), buf_.data() + holeEnd_, size_ - holeEnd_);
-        moved += holeEnd_ - hole_;
-        size_ -= moved;
-        pos_ -= moved;
-        for (Raw& q : rec_) q.at -= keep;
-        hole_ = kNoHole;
-    } else if (keep > 0) {
-        std::memmove(buf_.data(), buf_.data() + keep, size_ - keep);
-        size_ -= keep;
-        pos_ -= keep;
-        for (Raw& q : rec_) q.at -= keep;
+    char* const b = buf_.data();
+    std::size_t to = 0, from = keep, r = 0;
+    // Moves [from, until) to `to`, with the pairs that lie there.
+    auto move = [&](std::size_t until) {
+        for (; r < rec_.size() && rec_[r].at < until; ++r) rec_[r].at -= from - to;
+        std::memmove(b + to, b + from, until - from);
+        to += until - from;
+    };
+    for (const Hole& h : holes_) {
+        move(h.at);
+        passed_ -= h.end - h.at;
+        from = h.end;
     }
+    holes_.clear();
+    move(size_);
+    const std::size_t moved = size_ - to;
+    size_ = to;
+    pos_ -= moved;
     moved_ += moved;
-    if (2 * (buf_.size() - size_) < buf_.size()) buf_.resize(buf_.size() * 2);
+    if (2 * (buf_.size() - size_) < buf_.size()) {
+        buf_.resize(buf_.size() * 2);
+    } else if (buf_.size() > piece_ && 2 * size_ <= piece_) {
+        std::vector<char> own(piece_);
+        std::memcpy(own.data(), buf_.data(), size_);
+        buf_.swap(own);
+    }
     data_ = buf_.data();
     const std::size_t n = std::fread(buf_.data() + size_, 1, buf_.size() - size_, file_);
     size_ += n;
@@ -98,16 +149,13 @@ std::size_t DxfRecordReader::Refill() {
     return moved;
 }
 
-// The pair q, which is kept, is read: a hole before it is closed (what follows the hole moved
-// back over it).
-void DxfRecordReader::CloseHole(Raw& q) {
-    if (hole_ == kNoHole) return;
-    const std::size_t length = holeEnd_ - hole_;
-    std::memmove(buf_.data() + hole_, buf_.data() + holeEnd_, size_ - holeEnd_);
-    size_ -= length;
-    pos_ -= length;
-    q.at -= length;
-    hole_ = kNoHole;
+// The bytes [at, end) of the record being gathered are passed over: they leave the text held
+// at the next refill (in a file). A hole that follows the last one joins it.
+void DxfRecordReader::Pass(std::size_t at, std::size_t end) {
+    passed_ += end - at;
+    if (!file_ || at == end) return;
+    if (!holes_.empty() && holes_.back().end == at) holes_.back().end = end;
+    else holes_.push_back({at, end});
 }
 
 // Some text is left after pos_.
@@ -183,12 +231,12 @@ bool DxfRecordReader::ShortPair(Raw& q) {
     const std::size_t at = pos_ + i + 1;
     const char* const value = p + i + 1;
     const std::size_t room = std::min(left - (i + 1), kShort + 1);
-    std::size_t k = 0;
-    while (k < room && value[k] != '\n') ++k;
-    if (k == room) return false;
+    const void* nl = std::memchr(value, '\n', room);
+    if (!nl) return false;
+    const std::size_t k = static_cast<std::size_t>(static_cast<const char*>(nl) - value);
     pos_ = at + k + 1;
     line_ += 2;
-    q = {code, at, k > 0 && value[k - 1] == '\r' ? k - 1 : k};
+    q = {code, false, at, k > 0 && value[k - 1] == '\r' ? k - 1 : k};
     return true;
 }
 
@@ -200,10 +248,7 @@ DxfRecordReader::Got DxfRecordReader::ReadPair(Raw& q) {
         if (std::string_view(data_, std::min<std::size_t>(size_, 3)) == "\xEF\xBB\xBF") pos_ = 3;
     }
     if (!Have()) return Got::End;
-    if (ShortPair(q)) {
-        CloseHole(q);
-        return Got::Pair;
-    }
+    if (ShortPair(q)) return Got::Pair;
     std::size_t at, size;
     const std::size_t codeAt = pos_, movedBefore = moved_;
     ++line_;
@@ -229,8 +274,7 @@ DxfRecordReader::Got DxfRecordReader::ReadPair(Raw& q) {
                 damagedLine_ = line_;
                 return Got::Damaged;
             }
-            q = {code, at, size};
-            CloseHole(q);
+            q = {code, false, at, size};
             return Got::Pair;
         }
     }
@@ -243,10 +287,13 @@ DxfRecordReader::Got DxfRecordReader::ReadPair(Raw& q) {
 void DxfRecordReader::Begin(const Raw& q) {
     textRecord_ = 0;
     textHeld_ = passed_ = 0;
+    holes_.clear();
     if (q.code != 0) return;
     const std::string_view kw = TrimDxf(std::string_view(data_ + q.at, q.size));
-    if (kw == "MTEXT") textRecord_ = 2;
-    else if (kw == "TEXT" || kw == "ATTRIB" || kw == "ATTDEF" || kw == "DIMENSION") textRecord_ = 1;
+    // Most records are of none of these kinds: told apart by their first letter.
+    if (kw.empty() || (kw[0] != 'M' && kw[0] != 'T' && kw[0] != 'A' && kw[0] != 'D')) return;
+    if (kw == "MTEXT" || kw == "ATTDEF") textRecord_ = 2;
+    else if (kw == "TEXT" || kw == "ATTRIB" || kw == "DIMENSION") textRecord_ = 1;
 }
 
 // The value of a group with this code is a text of the record being gathered.
@@ -257,7 +304,8 @@ bool DxfRecordReader::IsTextValue(int code) const {
 // The value line of a text, from pos_, of any length: of it the record's room for texts is
 // held, the rest passed over (in a file, let go as it is read, so that no more than the room
 // and a piece of the file are held). The group at codeAt is not kept when nothing of its text
-// is held and the text was not empty.
+// is held and the text was not empty. Nothing held moves: what is passed over goes at the
+// next refill.
 DxfRecordReader::Got DxfRecordReader::TextPair(int code, std::size_t codeAt, Raw& q) {
     const std::size_t room = keepTexts_ ? limits_.text - std::min(textHeld_, limits_.text) : 0;
     std::size_t at = pos_, from = pos_, end = 0, dropped = 0;
@@ -292,36 +340,23 @@ DxfRecordReader::Got DxfRecordReader::TextPair(int code, std::size_t codeAt, Raw
     }
     textHeld_ += held;
     const bool keep = held > 0 || length == 0;
-    // The bytes passed over leave the text held (in a file), or are set aside from the
-    // record's size (in memory); so is the whole group when it is not kept.
     const std::size_t next = newline ? end + 1 : end;
+    pos_ = next;
     if (!keep) {
-        // In a file the group joins the hole at the end of the record (it follows the groups
-        // passed over before it, if any), which goes when a group is kept or more is read.
-        if (!file_) passed_ += next - codeAt;
-        else if (hole_ == kNoHole) hole_ = codeAt;
-        holeEnd_ = next;
-        pos_ = next;
+        // The whole group is passed over.
+        Pass(codeAt, next);
         return Got::Skipped;
     }
-    if (file_) {
-        const std::size_t cutFrom = at + held;
-        std::memmove(buf_.data() + cutFrom, buf_.data() + end, size_ - end);
-        size_ -= end - cutFrom;
-        pos_ = newline ? cutFrom + 1 : cutFrom;
-    } else {
-        passed_ += end - (at + held);
-        pos_ = next;
-    }
-    q = {code, at, held};
-    CloseHole(q);
+    // So is what follows the text held on its line: the rest of a text cut, the line's CR.
+    Pass(at + held, end);
+    q = {code, held < length, at, held};
     return Got::Pair;
 }
 
 // Gives the record gathered.
 bool DxfRecordReader::Give(std::span<const DxfPair>& record) {
     out_.clear();
-    for (const Raw& q : rec_) out_.push_back({q.code, std::string_view(data_ + q.at, q.size)});
+    for (const Raw& q : rec_) out_.push_back({q.code, q.cut, std::string_view(data_ + q.at, q.size)});
     record = out_;
     return true;
 }

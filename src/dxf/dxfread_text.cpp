@@ -207,11 +207,11 @@ void DxfReader::Wrap(std::vector<std::string>& lines, double width, float height
 // file holds of a record's texts, which leaves room for the codes among its characters
 // around the most characters a stored text holds; the rest is cut (never inside a character
 // of UTF-8), and so the text, whatever the file holds, is read, wrapped and drawn as a short
-// one.
+// one. Codes of many bytes a character reach the bound before the most characters.
 void DxfReader::MTextPiece(std::string_view piece) {
     constexpr std::size_t kMostMTextBytes = DxfReadLimits{}.text;
     if (mtext.size() + piece.size() > kMostMTextBytes) {
-        st.TextCut = true;
+        mtextCut = true;
         const std::size_t n = kMostMTextBytes - std::min(mtext.size(), kMostMTextBytes);
         piece = piece.substr(0, WholeUtf8Bytes(piece.data(), n));
     }
@@ -225,7 +225,9 @@ void DxfReader::ReadMText(Pairs body) {
     std::int32_t attach = 1;
     Attrs a;
     mtext.clear();
+    mtextCut = false;  // the reader held only the start of a piece, or the bound cut one
     std::string_view last;
+    bool lastCut = false;
     for (const DxfPair& q : body) {
         float f;
         double d;
@@ -240,12 +242,19 @@ void DxfReader::ReadMText(Pairs body) {
             case 44: if (ParseDxfDouble(q.value, d) && d > 0 && d <= 4) spacing = d; break;
             case 41: if (Unit(q.value, f) && f > 0) width = f; break;
             case 71: if (ParseDxfInt(q.value, n) && n >= 1 && n <= 9) attach = n; break;
-            case 3: MTextPiece(q.value); break;  // the leading pieces of a long text
-            case 1: last = q.value; break;       // its last piece
+            case 3:  // the leading pieces of a long text
+                MTextPiece(q.value);
+                mtextCut = mtextCut || q.cut;
+                break;
+            case 1:  // its last piece
+                last = q.value;
+                lastCut = q.cut;
+                break;
             default: TakeAttrs(q, a); break;
         }
     }
     MTextPiece(last);
+    mtextCut = mtextCut || lastCut;
     if (direction && (dirx != 0 || diry != 0)) angle = std::atan2(diry, dirx) * kDegPerRad;
     if (!(h > 0)) h = 4.0;  // 48 drawing units, as a TEXT without a height
     MTextParagraphs(DxfText(mtext), paragraphs);
@@ -260,10 +269,11 @@ void DxfReader::ReadMText(Pairs body) {
     const double downx = std::sin(r), downy = -std::cos(r);  // y upward, as the file
     const int column = (attach - 1) % 3;                     // 0 left, 1 centre, 2 right
     const float justify = column == 0 ? 0.0f : column == 1 ? 2.0f : 1.0f;
+    std::size_t kept = 0;  // characters of the texts made of it
     for (std::size_t k = 0; k < n; ++k) {
         if (paragraphs[k].empty()) continue;
         int s;
-        if (!Start(s)) return;
+        if (!Start(s)) break;
         auto& e = st.ent;
         const double off = first + static_cast<double>(k) * pitch;
         const float x = static_cast<float>((ix + off * downx) * 12.0);
@@ -277,12 +287,15 @@ void DxfReader::ReadMText(Pairs body) {
         e.EntD1[s] = angle;
         e.EntFont[s] = st.Font;
         e.EntText[s] = paragraphs[k];
-        if (CutToStoredText(e.EntText[s])) st.TextCut = true;
-        if (!st.RoomForText(e.EntText[s], e.EntFont[s].size() + st.FontStyle.size())) return;
+        if (CutToStoredText(e.EntText[s])) st.CutText(Utf8Chars(e.EntText[s]));
+        if (!st.RoomForText(e.EntText[s], e.EntFont[s].size() + st.FontStyle.size())) break;
+        kept += Utf8Chars(e.EntText[s]);
         e.EntLayer[s] = a.layer, e.EntStyle[s] = a.style, e.EntColor[s] = a.colour;
         DimensionBlockRule();
         Complete(s, kText);
     }
+    // A text cut where the room for its bytes ran out kept what the texts made of it hold.
+    if (mtextCut) st.CutText(kept);
 }
 
 }  // namespace dxfin

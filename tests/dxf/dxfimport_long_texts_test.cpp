@@ -27,6 +27,7 @@ namespace {
 
 constexpr const char* kTextCut =
     "The DXF file holds texts longer than a drawing can take. They were cut at 65,535 characters.";
+constexpr const char* kTextCutAt = "The DXF file holds texts longer than a drawing can take. They were cut at ";
 constexpr const char* kTextFull =
     "The DXF file holds more text than a drawing can take (32 MB). The texts beyond it were left out.";
 
@@ -112,7 +113,7 @@ TEST_F(DxfLongTexts, LongTextsAreCutAtTheMostCharactersAndTheRestOfTheFileComesI
                 // What follows the long texts comes in: the line after the first one, the last.
                 EXPECT_EQ(Live(kLine, "AFTER").size(), 1u);
                 EXPECT_EQ(Live(kLine, "LAST").size(), 1u);
-                EXPECT_TRUE(Told(kTextCut)) << Messages();
+                EXPECT_TRUE(Told(std::string(kTextCutAt) + "9,362 to 65,535 characters.")) << Messages();
                 for (const std::string& m : p.dialogs.messages) EXPECT_EQ(m.find("damaged"), std::string::npos) << m;
             }
         }
@@ -151,11 +152,12 @@ TEST_F(DxfLongTexts, ADimensionsOwnLongTextIsCutLikeEveryText) {
     struct Case {
         const char* what;
         std::string text, want;
+        const char* kept;  // the characters the message says were kept
     } cases[] = {
-        {"65,537 characters", std::string(65536, 'z') + "K", std::string(65535, 'z')},
-        {"two-byte characters past the cut", std::string(65534, 'a') + Repeat(kE, 3), std::string(65534, 'a') + kE},
-        {"escaped characters past the cut", std::string(65520, 'a') + Repeat(kZhe, 3), std::string(65520, 'a') + Repeat(kZhe, 2)},
-        {"measured values making it longer", Repeat("<>", 20000), Repeat("10.5", 16383) + "10."},
+        {"65,537 characters", std::string(65536, 'z') + "K", std::string(65535, 'z'), "65,535"},
+        {"two-byte characters past the cut", std::string(65534, 'a') + Repeat(kE, 3), std::string(65534, 'a') + kE, "65,535"},
+        {"escaped characters past the cut", std::string(65520, 'a') + Repeat(kZhe, 3), std::string(65520, 'a') + Repeat(kZhe, 2), "65,522"},
+        {"measured values making it longer", Repeat("<>", 20000), Repeat("10.5", 16383) + "10.", "65,535"},
     };
     for (const Case& c : cases)
         for (bool crlf : {false, true}) {
@@ -165,8 +167,97 @@ TEST_F(DxfLongTexts, ADimensionsOwnLongTextIsCutLikeEveryText) {
             ASSERT_EQ(dims.size(), 1u);
             EXPECT_TRUE(v.ent.EntText[dims.front()] == c.want) << v.ent.EntText[dims.front()].size();
             EXPECT_EQ(Live(kLine, "AFTER").size(), 1u);
-            EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{kTextCut});
+            EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{kTextCutAt + std::string(c.kept) + " characters."});
         }
+}
+
+// A file's text, with CR LF line ends when asked, opened from memory and from the disk: the
+// texts on `layer`, and what the user was told, the same both ways.
+struct Opened {
+    std::vector<std::string> texts;
+    std::vector<std::string> messages;
+    std::size_t after, block;  // the lines on the layers AFTER and BLOCK
+};
+
+class DxfCutTexts : public DxfLongTexts {
+protected:
+    std::vector<Opened> OpenBothWays(std::string dxf, bool crlf, const std::string& layer) {
+        if (crlf) {
+            std::string out;
+            for (char c : dxf) out += c == '\n' ? std::string("\r\n") : std::string(1, c);
+            dxf.swap(out);
+        }
+        std::vector<Opened> got;
+        EXPECT_TRUE(OpenText(dxf)) << Messages();
+        got.push_back({Texts(layer), p.dialogs.messages, Live(kLine, "AFTER").size(), Live(kLine, "BLOCK").size()});
+        const auto path = std::filesystem::temp_directory_path() / ("vantrel-dxf-cut-" + std::to_string(::getpid()) + ".dxf");
+        std::ofstream(path, std::ios::binary) << dxf;
+        p.dialogs.messages.clear();
+        EXPECT_TRUE(OpenDxf(v, path.string())) << Messages();
+        got.push_back({Texts(layer), p.dialogs.messages, Live(kLine, "AFTER").size(), Live(kLine, "BLOCK").size()});
+        std::filesystem::remove(path);
+        return got;
+    }
+};
+
+// The message says what the texts cut kept: a multi-line text whose formatting codes fill the
+// room for its bytes before its characters reach the most a text holds keeps fewer of them.
+TEST_F(DxfCutTexts, TheMessageSaysWhatTheTextsCutKept) {
+    const std::string unit = "{\\fArial|b0;A}";  // 14 bytes, one character
+    const std::string codes = Repeat(unit, 70000);
+    // The same text as other programs write a long one: pieces of 18 codes, the last in group 1.
+    std::string pieces;
+    for (std::size_t at = 0; at + 18 * unit.size() < codes.size(); at += 18 * unit.size())
+        pieces += "3\n" + codes.substr(at, 18 * unit.size()) + "\n";
+    pieces += "1\n" + codes.substr(codes.size() - codes.size() % (18 * unit.size())) + "\n";
+    const std::string head = "0\nSECTION\n2\nENTITIES\n";
+    const std::string tail = "0\nLINE\n8\nAFTER\n11\n1\n0\nENDSEC\n0\nEOF\n";
+    const std::string longText = "0\nTEXT\n8\nM\n40\n1\n1\n" + std::string(70000, 'x') + "\n";
+    // 8 x 65,535 bytes of codes hold 37,448 of them whole.
+    const std::string a = std::string(37448, 'A');
+    struct Case {
+        const char* what;
+        std::string dxf;
+        std::vector<std::string> texts;  // on layer M, sorted
+        std::string kept;
+    } cases[] = {
+        {"one value", head + "0\nMTEXT\n8\nM\n1\n" + codes + "\n" + tail, {a}, "37,448 characters."},
+        {"in pieces", head + "0\nMTEXT\n8\nM\n" + pieces + tail, {a}, "37,448 characters."},
+        {"with a TEXT cut at the most characters", head + longText + "0\nMTEXT\n8\nM\n1\n" + codes + "\n" + tail,
+         {a, std::string(65535, 'x')}, "37,448 to 65,535 characters."},
+        {"a TEXT alone", head + longText + tail, {std::string(65535, 'x')}, "65,535 characters."},
+    };
+    for (const Case& c : cases)
+        for (bool crlf : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (crlf ? ", CR LF" : ""));
+            for (Opened& o : OpenBothWays(c.dxf, crlf, "M")) {
+                std::sort(o.texts.begin(), o.texts.end());
+                EXPECT_TRUE(o.texts == c.texts);
+                EXPECT_EQ(o.messages, std::vector<std::string>{kTextCutAt + c.kept});
+                EXPECT_EQ(o.after, 1u);
+            }
+        }
+}
+
+// An ATTDEF's prompt (group 3) of any length is cut as every text is, with the message, and
+// the rest of the file comes in: the block's line, the insertion, the line after.
+TEST_F(DxfCutTexts, AnAttributeDefinitionsLongPromptIsCutAndTheRestComesIn) {
+    for (std::size_t length : {std::size_t{70000}, std::size_t{600000}}) {
+        const std::string dxf = "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB\n10\n0\n20\n0\n"
+                                "0\nATTDEF\n8\n0\n10\n0\n20\n0\n40\n1\n1\nvalue\n3\n" + std::string(length, 'p') +
+                                "\n2\nTAG\n70\n0\n0\nLINE\n8\nBLOCK\n11\n1\n0\nENDBLK\n0\nENDSEC\n"
+                                "0\nSECTION\n2\nENTITIES\n0\nINSERT\n8\n0\n2\nB\n10\n5\n20\n5\n"
+                                "0\nLINE\n8\nAFTER\n11\n1\n0\nENDSEC\n0\nEOF\n";
+        for (bool crlf : {false, true}) {
+            SCOPED_TRACE(std::to_string(length) + (crlf ? ", CR LF" : ""));
+            for (const Opened& o : OpenBothWays(dxf, crlf, "0")) {
+                EXPECT_TRUE(o.texts.empty()) << "an insertion draws no attribute definition";
+                EXPECT_EQ(o.messages, std::vector<std::string>{kTextCut});
+                EXPECT_EQ(o.block, 1u);
+                EXPECT_EQ(o.after, 1u);
+            }
+        }
+    }
 }
 
 // The reader holds a record's texts up to its bound and passes over the rest, from a file read
@@ -185,7 +276,10 @@ TEST(DxfRecordReaderTexts, TextsBeyondTheBoundArePassedOverAndReadingGoesOn) {
         {{0, "SECTION"}, {2, "ENTITIES"}},
         {{0, "TEXT"}, {8, "A"}, {1, std::string(9, 'a')}, {40, "1"}},  // not half of the "Zhe"
         {{0, "MTEXT"}, {3, "abcdefgh"}, {3, "ij"}, {8, "B"}},        // the pieces after the bound left out
-        {{0, "LINE"}, {8, "C"}},                                       // (the ATTDEF's prompt is too long a line)
+        {{0, "ATTDEF"}, {3, std::string(10, 'p')}, {1, ""}},         // its prompt cut, as every text
+        {{0, "LINE"}, {8, "C"}},
+        {{0, "ENDSEC"}},
+        {{0, "EOF"}},
     };
     auto read = [&](DxfRecordReader& r, bool& cut, bool& damaged) {
         Records got;
@@ -200,12 +294,10 @@ TEST(DxfRecordReaderTexts, TextsBeyondTheBoundArePassedOverAndReadingGoesOn) {
     };
     bool cut = false, damaged = false;
     DxfRecordReader inMemory(text, limits);
-    Records got = read(inMemory, cut, damaged);
-    // An ATTDEF's prompt (group 3) is no text of it: its line keeps the line's bound.
-    EXPECT_TRUE(damaged);
+    EXPECT_EQ(read(inMemory, cut, damaged), want);
+    EXPECT_FALSE(damaged);
     EXPECT_TRUE(cut);
-    EXPECT_EQ(got, Records(want.begin(), want.begin() + 3));
-    for (std::size_t piece : {1u, 3u, 7u, 64u}) {
+    for (std::size_t piece : {1u, 3u, 7u, 64u, 4096u}) {
         SCOPED_TRACE(piece);
         std::FILE* f = std::tmpfile();
         ASSERT_NE(f, nullptr);
@@ -213,23 +305,7 @@ TEST(DxfRecordReaderTexts, TextsBeyondTheBoundArePassedOverAndReadingGoesOn) {
         std::rewind(f);
         DxfRecordReader fromFile(f, piece, limits);
         cut = damaged = false;
-        EXPECT_EQ(read(fromFile, cut, damaged), Records(want.begin(), want.begin() + 3));
-        EXPECT_TRUE(damaged);
-        EXPECT_TRUE(cut);
-        std::fclose(f);
-    }
-    // Without the ATTDEF's prompt the file reads to its end, the texts cut as before.
-    const std::string sound = text.substr(0, text.find("0\nATTDEF")) + "0\nLINE\n8\nC\n0\nENDSEC\n0\nEOF\n";
-    for (std::size_t piece : {1u, 5u, 4096u}) {
-        std::FILE* f = std::tmpfile();
-        ASSERT_NE(f, nullptr);
-        std::fwrite(sound.data(), 1, sound.size(), f);
-        std::rewind(f);
-        DxfRecordReader fromFile(f, piece, limits);
-        Records all = want;
-        all.push_back({{0, "ENDSEC"}});
-        all.push_back({{0, "EOF"}});
-        EXPECT_EQ(read(fromFile, cut, damaged), all) << piece;
+        EXPECT_EQ(read(fromFile, cut, damaged), want);
         EXPECT_FALSE(damaged);
         EXPECT_TRUE(cut);
         std::fclose(f);

@@ -257,6 +257,17 @@ TEST(DxfNumbers, EveryTextReadsAsTheCopiedReadingReadIt) {
         "1.7976931348623159e308", "1e309", "4.9e-324", "2.4e-324", "1e-400",
         "1.00000005960464477539062500000001", "1.000000059604644775390625", "0.1", "123456.789012",
         "9007199254740993", "9007199254740993.0000000001", longest, longest + "5", "," + longest.substr(1),
+        // Read in one go (15 digits, 22 after the point) or not, halfway between two floats or
+        // near the ends of their range.
+        "123.000000", "-0.000000", "0.050", "-.5", ".", "-", "-.", "1..5", "999999999999999", "9999999999999999",
+        "0.0000000000000000000001", "0.00000000000000000000001", "16777217", "16777217.0", "-33554434",
+        "1073741888.000000", "1073741888.00001", "0.000000059604644775390625", "1.00000005960464",
+        "3.4028234e38", "340282346638528859811704183484516925440", "0.0000000000000000000000000000000000000117549435",
+        "0.00000000000000000000000000000000000001", "12345678901234.5", "0.333333333333333",
+        std::string(62, '0') + "1", std::string(63, '0') + "1",
+        // Each of these rounds to a double exactly halfway between two floats, and so to the
+        // wrong float when rounded twice.
+        "9.90698766708374", "0.135005883872509", "-3.93449604511261", "0.0116765140555799",
         "", " ", "\r", "\t\t",
     };
     for (const std::string& t : texts) {
@@ -266,6 +277,23 @@ TEST(DxfNumbers, EveryTextReadsAsTheCopiedReadingReadIt) {
         EXPECT_EQ(std::memcmp(&d, &dOld, sizeof d), 0) << "double: [" << t << "] " << d << " " << dOld;
         EXPECT_EQ(ParseDxfFloat(t, f), CopiedReal(t, fOld)) << "float: [" << t << "]";
         EXPECT_EQ(std::memcmp(&f, &fOld, sizeof f), 0) << "float: [" << t << "] " << f << " " << fOld;
+    }
+    // Numbers as files write them, of every length and place of the point.
+    std::uint64_t seed = 12345;
+    auto next = [&seed] { return (seed = seed * 6364136223846793005u + 1442695040888963407u) >> 33; };
+    for (int k = 0; k < 20000; ++k) {
+        std::string t = next() % 4 == 0 ? "-" : "";
+        const int digits = 1 + static_cast<int>(next() % 19), point = static_cast<int>(next() % (digits + 1));
+        for (int i = 0; i < digits; ++i) {
+            if (i == point) t += '.';
+            t += static_cast<char>('0' + next() % 10);
+        }
+        double d = 7, dOld = 7;
+        float f = 7, fOld = 7;
+        ASSERT_EQ(ParseDxfDouble(t, d), CopiedReal(t, dOld)) << t;
+        ASSERT_EQ(std::memcmp(&d, &dOld, sizeof d), 0) << t;
+        ASSERT_EQ(ParseDxfFloat(t, f), CopiedReal(t, fOld)) << t;
+        ASSERT_EQ(std::memcmp(&f, &fOld, sizeof f), 0) << t;
     }
     // Both ways of writing it, at and past the length a number may have.
     double d = 7;
@@ -752,6 +780,87 @@ TEST(DxfRecordReader, AFileOfOneEndlessLineIsLeftAfterTheBound) {
     DxfRecordReader whole(bound), longer(past);
     EXPECT_FALSE(ReadAll(whole).damaged);
     EXPECT_EQ(ReadAll(longer).line, 4u);
+}
+
+TEST(DxfRecordReader, AfterALongTextTheFileReadsOnAndItsPieceIsBackToItsSize) {
+    // A long MTEXT first grows the piece; the short texts after it read as they stand, with
+    // LF and CR LF line ends, whether the long text is held whole or cut (the rest of its
+    // values and the pieces after the bound passed over, among groups that are kept).
+    const std::string a(60000, 'a'), zhe = "\u0416";
+    std::string b;
+    for (int k = 0; k < 60000; ++k) b += zhe;
+    const Groups mtext = {{0, "MTEXT"}, {8, "L"}, {3, a}, {3, b}, {1, "tail"}, {3, "gone"}, {10, "1.5"},
+                          {3, "gone too"}, {20, "2.5"}};
+    Groups texts;
+    for (int k = 0; k < 20000; ++k) {  // more than the piece grows to
+        const Groups t = {{0, "TEXT"}, {8, "L" + std::to_string(k % 7)}, {1, "Room " + std::to_string(k)}, {40, "2.5"}};
+        texts.insert(texts.end(), t.begin(), t.end());
+    }
+    Groups all = mtext;
+    all.insert(all.end(), texts.begin(), texts.end());
+    all.push_back({0, "EOF"});
+    // The records wanted: the MTEXT whole, or cut after 100,001 bytes of text (not within a
+    // character: the second piece keeps 20,000 of its two-byte characters, the last text its
+    // first letter), then each TEXT and the end.
+    DxfReadLimits cutting;
+    cutting.text = 100001;
+    Records whole, cut;
+    whole.records.push_back(mtext);
+    cut.records.push_back({{0, "MTEXT"}, {8, "L"}, {3, a}, {3, b.substr(0, 40000)}, {1, "t"}, {10, "1.5"}, {20, "2.5"}});
+    for (std::size_t i = 0; i < texts.size(); i += 4) {
+        whole.records.emplace_back(texts.begin() + i, texts.begin() + i + 4);
+        cut.records.emplace_back(texts.begin() + i, texts.begin() + i + 4);
+    }
+    whole.records.push_back({{0, "EOF"}});
+    cut.records.push_back({{0, "EOF"}});
+    for (bool crlf : {false, true}) {
+        std::string text;
+        for (const auto& [code, value] : all) text += std::to_string(code) + (crlf ? "\r\n" : "\n") + value + (crlf ? "\r\n" : "\n");
+        for (const DxfReadLimits& limits : {DxfReadLimits{}, cutting}) {
+            const bool cuts = limits.text == cutting.text;
+            SCOPED_TRACE(std::string(crlf ? "CR LF" : "LF") + (cuts ? ", cut" : ", whole"));
+            DxfRecordReader memory(text, limits);
+            EXPECT_EQ(ReadAll(memory), cuts ? cut : whole);
+            for (std::size_t piece : {7, 4096, 64 * 1024}) {
+                auto f = TextFile(text);
+                ASSERT_TRUE(f);
+                DxfRecordReader file(f.get(), piece, limits);
+                EXPECT_EQ(ReadAll(file), cuts ? cut : whole) << "piece " << piece;
+                EXPECT_EQ(file.TextCut(), cuts);
+                // The piece grown for the MTEXT is back to its size (a piece smaller than a
+                // TEXT record grows for each).
+                if (piece > 7) {
+                    EXPECT_EQ(file.Holding(), piece);
+                }
+            }
+        }
+    }
+}
+
+TEST(DxfRecordReader, TextsPassedOverAreNotHeld) {
+    // An MTEXT of 2,000 pieces of 250 bytes (each followed by a group that is kept) past a
+    // room of 1,000 bytes for its texts: the pieces after the room are passed over and let go,
+    // so that the record held is its kept groups, not the half megabyte of the file.
+    DxfReadLimits limits;
+    limits.text = 1000;
+    std::string text = "0\nMTEXT\n8\nL\n";
+    Groups want = {{0, "MTEXT"}, {8, "L"}};
+    for (int k = 0; k < 2000; ++k) {
+        text += "3\n" + std::string(250, 'm') + "\n10\n" + std::to_string(k) + "\n";
+        if (k < 4) want.push_back({3, std::string(250, 'm')});
+        want.push_back({10, std::to_string(k)});
+    }
+    text += "0\nEOF\n";
+    auto f = TextFile(text);
+    ASSERT_TRUE(f);
+    DxfRecordReader file(f.get(), 4096, limits);
+    std::span<const DxfPair> record;
+    ASSERT_TRUE(file.Next(record));
+    Groups got;
+    for (const DxfPair& q : record) got.emplace_back(q.code, std::string(q.value));
+    EXPECT_EQ(got, want);
+    EXPECT_LE(file.Holding(), 64u * 1024) << "the pieces passed over were held";
+    EXPECT_TRUE(file.TextCut());
 }
 
 TEST(DxfRecordReader, TellsAFileThatEndsBeforeItsEofRecord) {
