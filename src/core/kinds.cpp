@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 namespace vantrel::kinds {
 
@@ -685,6 +686,10 @@ void Scale(EntityTable& t, int i, PointF base, float sx, float sy, const TextWid
     const std::string text = t.EntText[i].empty() ? kEmptyTextStandIn : t.EntText[i];
     Write(t, i, Scaled(Read(t, i), base, sx, sy, WidthOfSlotText(t, i, width, text)));
     if (HasTextOfItsOwn(kind) && t.EntText[i].empty()) t.EntText[i] = kEmptyTextStandIn;
+}
+
+std::size_t ScaledTextGrowth(const EntityTable& t, int i) {
+    return HasTextOfItsOwn(t.EntType[i]) && t.EntText[i].empty() ? std::string_view(kEmptyTextStandIn).size() : 0;
 }
 
 void Mirror(EntityTable& t, int i, PointF s, PointF e, const TextWidth& width) {

@@ -51,8 +51,12 @@ bool RunFits(Vary& v, std::int64_t copies, std::int64_t records) {
 }
 
 bool RunFits(Vary& v, std::int64_t copies, std::int64_t records, std::size_t text) {
+    return RunFits(v, copies, records, text, 0);
+}
+
+bool RunFits(Vary& v, std::int64_t copies, std::int64_t records, std::size_t text, std::size_t dropping) {
     if (!RunFits(v, copies, records)) return false;
-    if (TextFits(v, text)) return true;
+    if (TextFits(v, text, dropping)) return true;
     RefuseEdit(v, TextFullMessage().c_str());
     return false;
 }

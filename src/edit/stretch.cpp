@@ -3,6 +3,8 @@
 // stretched, ellipses and angular dimensions move whole or not at all.
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "app/engine.h"
 #include "app/format.h"
@@ -13,6 +15,7 @@
 #include "core/drawmod.h"
 #include "core/numeric.h"
 #include "core/redraw.h"
+#include "core/textroom.h"
 #include "edit/edits.h"
 #include "edit/frame.h"
 #include "edit/geometry.h"
@@ -63,15 +66,20 @@ void RebuildArc(Vary& v, std::int32_t n) {
     kinds::SetSlotPoint(e, n, 4, PointAtAngle(c, r, MiddleAngle(v.WorkStartAngle, v.WorkEndAngle)));
 }
 
+// The text of a linear dimension whose dimension line runs from a to b (left in Text1).
+const std::string& MeasuredText(Vary& v, PointF a, PointF b) {
+    const float dx = a.x - b.x, dy = a.y - b.y;
+    v.WorkDistance = std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy);
+    FormatDistance(v);
+    return v.frm.Text1.Text;
+}
+
 // A linear dimension measured again between its dimension-line ends P3 and P4.
 void RemeasureLinearDim(Vary& v, std::int32_t n) {
     auto& e = v.ent;
     const PointF a = kinds::SlotPoint(e, n, 3), b = kinds::SlotPoint(e, n, 4);
     const float h = e.EntS2[n];
-    const float dx = a.x - b.x, dy = a.y - b.y;
-    v.WorkDistance = std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy);
-    FormatDistance(v);
-    e.EntText[n] = v.frm.Text1.Text;
+    e.EntText[n] = MeasuredText(v, a, b);
     const float width = TextWidthAsDrawn(v, e.EntText[n], h, e.EntFont[n]);
     const DimTextPlace place = LinearDimTextPlace(a, b, h, width);
     v.DimTextFlip = place.flip;
@@ -128,13 +136,28 @@ void StretchCopy(Vary& v, std::int32_t n) {
     }
 }
 
+// The bytes of text the linear dimensions of the selection will hold once measured again,
+// and those they hold: a new length may take a longer text.
+std::pair<std::size_t, std::size_t> RemeasuredTextBytes(Vary& v) {
+    std::size_t adding = 0, dropping = 0;
+    const auto& e = v.ent;
+    WalkSelection(v, [&](std::int32_t s) {
+        if (e.EntType[s] != kOrthoDim) return;
+        const PointF a = StretchPoint(v, kinds::SlotPoint(e, s, 3)), b = StretchPoint(v, kinds::SlotPoint(e, s, 4));
+        adding += FieldTextBytes(MeasuredText(v, a, b));
+        dropping += FieldTextBytes(e.EntText[s]);
+    });
+    return {adding, dropping};
+}
+
 void Commit(Vary& v) {
     v.CurStep = 0;
     v.EditActive = 0;
     v.EditDX = v.CurX - v.LastX;
     v.EditDY = v.CurY - v.LastY;
     const SelectionTally t = CountSelection(v);
-    if (!RunFits(v, t.drawable, 2 * t.drawable)) return;
+    const auto [adding, dropping] = RemeasuredTextBytes(v);
+    if (!RunFits(v, t.drawable, 2 * t.drawable, adding, dropping)) return;
     EditRun run(v);
     WalkSelection(v, [&](std::int32_t s) {
         if (!IsEditableKind(v.ent.EntType[s])) {

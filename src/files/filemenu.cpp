@@ -163,6 +163,9 @@ void CloseClick(Vary& v) {
         v.ent.EntText[s] = kNoName;
         v.ent.EntTag[s].clear();
         v.ent.EntGroup[s].clear();
+        // A line drawn in the slot later keeps its font column: it holds no text of the last
+        // drawing, which the next would save without having counted it.
+        if (s > 0) v.ent.EntFont[s].clear();
     }
     SetFocus(v, control::kPic1);
 }

@@ -39,6 +39,7 @@ void ResetDrawingForOpen(Vary& v, Profile p) {
     for (int s = 1; s < kEntitySlots; ++s) {
         v.ent.EntText[s] = kNoName;
         v.ent.EntTag[s] = kNoName;
+        v.ent.EntFont[s].clear();  // see CloseClick: no text of the last drawing stays behind
         if (p != Profile::Old) v.ent.EntGroup[s] = kNoName;
     }
     for (int r = 1; r <= 80000 && r < kUndoRecords; ++r) v.UndoGroup[r] = -1;

@@ -350,6 +350,44 @@ TEST_P(RoomStep, AStepBeyondTheRoomIsRefusedWhole) {
     }
 }
 
+// A drawing closed, or replaced by Open Drawing, leaves none of its texts' fonts in the slots
+// the next drawing fills: a line drawn there and its copy hold no text, so the drawing holds
+// what the commands counted.
+TEST_F(CommandDrawing, ALineDrawnWhereTheLastDrawingHadItsTextsHoldsNoneOfThem) {
+    const std::string one = In("one.vx9");
+    AddLine(0, 0, 10, 10);
+    SaveThroughMenu(one);
+    for (const bool close : {true, false}) {
+        SCOPED_TRACE(close ? "Close" : "Open Drawing");
+        ASSERT_TRUE(MenuClick(v, "fil5"));
+        PlaceTexts("abc", 5);
+        ASSERT_EQ(v.EntityCount, 6);
+        SaveThroughMenu(In("texts.vx9"));
+        if (close) ASSERT_TRUE(MenuClick(v, "fil5"));
+        else OpenThroughMenu(one);
+        ASSERT_EQ(v.EntityCount, close ? 1 : 2);
+        ASSERT_EQ(HeldTextBytes(v), 0u);
+        ASSERT_TRUE(ButtonClick(v, "funkli"));
+        Click(0, 0);
+        Click(30, 40);
+        const int line = v.EntityCount - 1;
+        ASSERT_EQ(v.ent.EntType[line], kLine);
+        Use("Object Select");
+        v.ent.EntState[line] = EntStateCode::Sel;
+        RedrawAll(v);
+        PicMouseDown(v, MouseButton::Right, 0, 500, 400);
+        v.PopupEditsMenu = false;
+        ASSERT_TRUE(MenuClick(v, "editscopy"));
+        Click(0, 0);
+        Click(0, 50);
+        ASSERT_EQ(v.EntityCount, line + 2);
+        EXPECT_EQ(HeldTextBytes(v), 0u);
+        for (const int s : {line, line + 1}) EXPECT_EQ(v.ent.EntFont[s], "") << s;
+        EXPECT_TRUE(p.dialogs.messages.empty()) << p.dialogs.messages.front();
+        SaveThroughMenu(In("lines.vx9"));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Commands, RoomStep,
                          ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(kRoomCases))),
                                             ::testing::Bool()),
