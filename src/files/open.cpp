@@ -117,8 +117,8 @@ struct TextRoom {
     // The record last read from `in` is kept by the drawing in `slot`. The header's texts
     // (slot 0) are settings, which the drawing's room does not count: a save writes them
     // afresh from the settings.
-    void Hold(const DrawingRecord& r, const DrawingRecordStream& in, int slot) {
-        if (slot != 0) TakeTextRoom(left, FieldTextBytes(r.Text) + FieldTextBytes(r.Font) + FieldTextBytes(r.Tag));
+    void Hold(const Vary& v, const DrawingRecordStream& in, int slot) {
+        if (slot != 0) TakeTextRoom(left, SlotTextBytes(v.ent, slot));
         cut = cut || in.TextsCut();
     }
 };
@@ -171,7 +171,7 @@ ReadResult LoadRecords(Vary& v, DrawingRecordStream& in, DrawingRecord& first, P
         if (load && !nameRecord) undo.Added(target);
         v.LayerUsed[v.ent.EntLayer[target]] = kLayerUsedText;
         if (!(load && nameRecord)) {
-            texts.Hold(r, in, target);
+            texts.Hold(v, in, target);
             ++target;
             v.EntityCount = target;
         }
@@ -269,13 +269,13 @@ bool OpenOld(Vary& v, DrawingRecordStream& in, const std::string& path) {
             break;
         }
         CopyRecord(v, r, s);
-        texts.Hold(r, in, s);
         v.ent.EntTag[s].clear();
         const std::string& t = v.ent.EntText[s];
         if (t == kBeginHatch || t == kHatch || t == kEndHatch) {
             v.ent.EntTag[s] = t;
             v.ent.EntText[s].clear();
         }
+        texts.Hold(v, in, s);
         ++s;
         ++read.read;
         const auto next = in.Read(r, texts.left);
@@ -307,6 +307,26 @@ bool OpenStream(Vary& v, DrawingRecordStream& in, Profile p, const std::string& 
     return OpenVx9(v, in, path, p);
 }
 
+// Whether Load Layer of the drawing file at `path` keeps every text of it whole within the
+// room the drawing has left: the file is read through once, its long texts held only as far
+// as that room goes, counting what each record will hold in its slot (a text's missing style
+// given as "Regular", as the load gives it; a layer-name record takes no slot).
+bool LoadFitsTextRoom(const Vary& v, const std::string& path) {
+    DrawingRecordStream in(path, true);
+    std::size_t left = TextRoomLeft(v);
+    std::int64_t slots = std::int64_t{kEntitySlots} - 1 - v.EntityCount;  // the records a load can take
+    DrawingRecord r;
+    while (slots > 0 && in.Read(r, left) == DrawingRecordStream::Next::Record) {
+        if (r.Type == kLayerNameRecord) continue;
+        const std::string& tag = r.Tag.empty() && r.Type >= kText ? std::string(kRegular) : r.Tag;
+        const std::size_t bytes = FieldTextBytes(r.Text) + FieldTextBytes(r.Font) + FieldTextBytes(tag);
+        if (bytes > left) return false;
+        left -= bytes;
+        --slots;
+    }
+    return !in.TextsCut();
+}
+
 bool OpenFile(Vary& v, const std::string& path, Profile p) {
     // The file is read record by record: only what the drawing takes is ever in memory.
     std::error_code ec;
@@ -314,6 +334,13 @@ bool OpenFile(Vary& v, const std::string& path, Profile p) {
     DrawingRecordStream in(regular ? path : std::string(), p != Profile::Old);
     if (!regular || !in.Opened()) {
         v.dialogs->Message(std::string(kCannotRead) + path);
+        return false;
+    }
+    // Load Layer adds to the drawing: a load whose texts the drawing cannot hold whole is
+    // refused whole, as every step that adds text is, so that what it keeps a save writes and
+    // an open takes back whole. (Onto an empty drawing it opens the file as Open Drawing does.)
+    if (p == Profile::LoadLayer && v.EntityCount > 1 && !LoadFitsTextRoom(v, path)) {
+        v.dialogs->Message(TextFullMessage(), MsgButtons::Ok);
         return false;
     }
     return OpenStream(v, in, p, path);

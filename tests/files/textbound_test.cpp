@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/textroom.h"
 #include "files/drawfile.h"
 #include "files/texts.h"
 #include "wiring/selectlist.h"
@@ -205,35 +206,48 @@ TEST_F(TextBound, TextsUpToTheBoundAreWholeAndAFileCutShortBeyondItIsTold) {
                                          filetext::kRecordsWereRead + In("cut.vx9"));
 }
 
-// Load Layer adds to the drawing: what it already holds counts, so a layer loaded into a
-// drawing near the bound keeps what is left of it. A layer-name record the load leaves out
-// takes nothing of it.
-TEST_F(TextBound, LoadLayerCountsTheTextsTheDrawingHoldsAlready) {
-    Open(Write("start.vx9", {DrawingHeader(0), TextRecord("first")}, true), false);
-    const std::size_t held = EntityTextBytes(v);
-    const std::size_t left = 3 * kLong;  // room for two long texts and a half
-    v.ent.EntText[1] += std::string(kMostDrawingTextBytes - held - left, 'h');
-    const int before = v.EntityCount;
-
+// Load Layer adds to the drawing: its texts count with those the drawing holds already, and a
+// load the drawing cannot hold whole is refused whole (nothing loaded, one message), while one
+// that fits to the byte comes in whole.
+TEST_F(TextBound, LoadLayerComesInWholeOrIsRefusedWhole) {
     DrawingRecord name;
     name.X1 = 5;  // names layer 3
     name.Type = kLayerNameRecord;
     name.Text = std::string(kLong, 'n');
+    // Texts without a style: the load gives them "Regular", which they then hold.
     const std::vector<DrawingRecord> records{
         DrawingHeader(0), name, TextRecord(std::string(kLong, 'x')), TextRecord(std::string(kLong, 'y'), "Italic"),
         TextRecord(std::string(kLong, 'w')), TextRecord(std::string(kLong, 'v'), "Italic")};
-    LoadLayer(Write("layer.vx9", records, true), 4);
+    const std::string layer = Write("layer.vx9", records, true);
+    const std::string start = Write("start.vx9", {DrawingHeader(0), TextRecord("first")}, true);
 
+    // What the load holds, measured by a load with room to spare.
+    Open(start, false);
+    const std::size_t empty = HeldTextBytes(v);
+    const int before = v.EntityCount;
+    LoadLayer(layer, 4);
     ASSERT_EQ(v.EntityCount, before + 5);  // the name record takes no slot
-    EXPECT_EQ(v.ent.EntText[before + 1].size(), kLong);
-    EXPECT_EQ(v.ent.EntText[before + 2].size(), kLong);
-    const std::size_t crossing = left - 17 - 2 * (kLong + kTextStyles) + 1;  // "Italic" is one byte short of "Regular"
-    EXPECT_TRUE(Same(v.ent.EntText[before + 3], std::string(crossing, 'w')));
-    EXPECT_TRUE(Same(v.ent.EntText[before + 4], std::string(64, 'v')));
-    EXPECT_EQ(v.ent.EntTag[before + 4], "Italic");
-    EXPECT_EQ(EntityTextBytes(v), kMostDrawingTextBytes + kTextStyles + 64 + 8 + 6);
-    ASSERT_EQ(p.dialogs.messages.size(), 1u);
-    EXPECT_EQ(p.dialogs.messages[0], filetext::TextsCutMessage() + In("layer.vx9"));
+    const std::size_t need = HeldTextBytes(v) - empty;
+    ASSERT_GT(need, 4 * kLong);
+    EXPECT_TRUE(p.dialogs.messages.empty());
+
+    for (const bool fits : {true, false}) {
+        SCOPED_TRACE(fits ? "room to the byte" : "one byte short");
+        Open(start, false);
+        v.ent.EntText[1] += std::string(kMostDrawingTextBytes - empty - need + (fits ? 0 : 1), 'h');
+        const std::size_t held = HeldTextBytes(v);
+        LoadLayer(layer, 4);
+        if (!fits) {
+            EXPECT_EQ(v.EntityCount, before);
+            EXPECT_EQ(HeldTextBytes(v), held);
+            EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{TextFullMessage()});
+            continue;
+        }
+        ASSERT_EQ(v.EntityCount, before + 5);
+        EXPECT_EQ(HeldTextBytes(v), kMostDrawingTextBytes);
+        EXPECT_TRUE(p.dialogs.messages.empty());
+        for (int k = 1; k <= 4; ++k) EXPECT_EQ(v.ent.EntText[before + k].size(), kLong) << k;
+    }
 }
 
 }  // namespace
