@@ -1,5 +1,6 @@
 // Create Associate: copies the selection into hidden members relative to a reference point.
 #include <cstdint>
+#include <string>
 
 #include "app/commands.h"
 #include "app/engine.h"
@@ -8,6 +9,9 @@
 #include "app/texts.h"
 #include "assoc/assoc.h"
 #include "assoc/library.h"
+#include "assoc/texts.h"
+#include "core/binio.h"
+#include "core/cp1252.h"
 #include "core/shared_texts.h"
 #include "files/texts.h"
 #include "core/selection.h"
@@ -35,6 +39,49 @@ constexpr MemberColumns kMemberColumns[11] = {
     {0b10111, true, false, true, false},   // leader
     {0b11111, true, false, true, true},    // angular dimension
 };
+
+// Kinds a definition takes as members; the others selected are only deselected.
+bool MemberSource(int kind) { return kind >= 1 && kind <= 10; }
+
+// Whether the members the selection would make under `name` come back whole from the .vxa
+// file Save Associate proposes for them, opened into a new drawing: each member taken as its
+// record will be read, the columns it does not copy being what its slot holds (see
+// AppendMember).
+bool MembersComeBackWhole(const Vary& v, const std::string& name) {
+    const EntityTable& e = v.ent;
+    VxaTextRoom room = NewDrawingMemberRoom(ProposedFileTitle(name));
+    int m = v.EntityCount;
+    for (int s = 1; s < v.EntityCount && m < kEntitySlots; ++s) {
+        const int kind = e.EntType[s];
+        if (e.EntState[s] != EntStateCode::Sel || !MemberSource(kind)) continue;
+        const MemberColumns& c = kMemberColumns[kind];
+        // A line, circle or arc record carries the member's tag as its text.
+        const std::string& text =
+            kind <= 3 ? (c.tag ? e.EntTag[s] : e.EntTag[m]) : (c.text ? e.EntText[s] : e.EntText[m]);
+        const std::string& font = c.font ? e.EntFont[s] : e.EntFont[m];
+        if (!TakeMemberTexts(room, static_cast<std::int16_t>(kind + 10), text, font)) return false;
+        ++m;
+    }
+    return true;
+}
+
+// A name some definition in the drawing already carries.
+bool NameInUse(const Vary& v, const std::string& name) {
+    for (int s = 1; s < v.EntityCount; ++s)
+        if (v.ent.EntAssociate[s] == name) return true;
+    return false;
+}
+
+// Create Associate refused: nothing is made, the selection stays for another try, and the
+// function before it comes back.
+void EndCreate(Vary& v) {
+    v.CurAssociate = kNoNameText;
+    v.CurFunction = v.ReturnFunction;
+    v.CurStep = 0;
+    RedrawAll(v);
+    ShowPrompt(v);
+    SetFocus(v, control::kPic1);
+}
 
 void AppendMember(Vary& v, int src, float rx, float ry) {
     EntityTable& e = v.ent;
@@ -104,12 +151,29 @@ void CreateAssociateClick(Vary& v) {
         v.CurStep = 1;
         return;
     }
+    // The name as every name comes in: control characters as blanks, cut to what a text
+    // keeps (with a word). A name the cut makes equal to a definition's is refused.
+    static_assert(kMostTextChars == 65535, "the message kNameCut gives the bound");
+    std::string name = PlainText(v.CurAssociate, true);
+    if (CutToStoredText(name)) v.dialogs->Message(assoctext::kNameCut, MsgButtons::Ok);
+    if (name != v.CurAssociate && NameInUse(v, name)) {
+        v.dialogs->Message(assoctext::kNameExists, MsgButtons::Ok);
+        EndCreate(v);
+        return;
+    }
+    // What the definition makes, Save Associate writes and Open Associate must take back
+    // whole into a new drawing, whose reader takes the members' texts and name within the
+    // bound of a drawing's text.
+    if (!MembersComeBackWhole(v, name)) {
+        v.dialogs->Message(assoctext::MembersFullMessage(), MsgButtons::Ok);
+        EndCreate(v);
+        return;
+    }
+    v.CurAssociate = name;
     const float rx = v.CurX, ry = v.CurY;
     const int last = v.EntityCount;
-    for (int s = 1; s < last; ++s) {
-        const int kind = v.ent.EntType[s];
-        if (v.ent.EntState[s] == EntStateCode::Sel && kind >= 1 && kind <= 10) AppendMember(v, s, rx, ry);
-    }
+    for (int s = 1; s < last; ++s)
+        if (v.ent.EntState[s] == EntStateCode::Sel && MemberSource(v.ent.EntType[s])) AppendMember(v, s, rx, ry);
     DropSelection(v);
     v.CurFunction = v.ReturnFunction;
     v.CurStep = 0;

@@ -6,6 +6,7 @@
 
 #include "assoc/texts.h"
 #include "core/binio.h"
+#include "core/cp1252.h"
 #include "core/geometry.h"
 #include "core/shared_texts.h"
 #include "files/drawfile.h"
@@ -38,19 +39,38 @@ bool ReadBoundedText(ByteReader& in, std::string& utf8, std::size_t& room, bool&
 }
 
 // The bytes a member of record r holds in the drawing's texts.
-std::size_t HeldBytes(const AssociateRecord& r, std::size_t name) {
-    return r.text.size() * (CarriesTag(r.type) ? 2 : 1) + r.font.size() + name;
+std::size_t HeldBytes(std::int16_t kind, std::size_t text, std::size_t font, std::size_t name) {
+    return text * (CarriesTag(kind) ? 2 : 1) + font + name;
+}
+
+// The room of a record's text: `left` less the name, halved when the member also keeps the
+// text as its tag.
+std::size_t RecordTextRoom(std::size_t left, std::size_t name, std::int16_t kind) {
+    const std::size_t room = left - std::min(left, name);
+    return CarriesTag(kind) ? room / 2 : room;
+}
+
+// The room of its font: what the name and the text (twice for a tag) leave of `left`.
+std::size_t RecordFontRoom(std::size_t left, std::size_t name, std::int16_t kind, std::size_t text) {
+    const std::size_t room = left - std::min(left, name);
+    return room - std::min(room, text * (CarriesTag(kind) ? 2 : 1));
+}
+
+// Whether KeepStoredText keeps a text whole within `room` bytes of UTF-8: a short one always;
+// a longer one when its file form and its UTF-8 both fit.
+bool KeptWhole(const std::string& utf8, std::size_t room) {
+    const std::size_t stored = Cp1252Bytes(utf8);
+    return stored <= kShortTextChars || (stored <= room && utf8.size() <= room);
 }
 
 // A record, its texts within `left` bytes (less the name) and a text a member also keeps as
 // its tag within half of them.
 bool ReadRecord(ByteReader& in, AssociateRecord& r, std::size_t left, std::size_t name, bool& cut) {
     if (!ReadNumbers(in, r)) return false;
-    std::size_t room = left - std::min(left, name);
-    std::size_t textRoom = CarriesTag(r.type) ? room / 2 : room;
+    std::size_t textRoom = RecordTextRoom(left, name, r.type);
     if (!ReadBoundedText(in, r.text, textRoom, cut)) return false;
-    room -= std::min(room, r.text.size() * (CarriesTag(r.type) ? 2 : 1));
-    return ReadBoundedText(in, r.font, room, cut);
+    std::size_t fontRoom = RecordFontRoom(left, name, r.type, r.text.size());
+    return ReadBoundedText(in, r.font, fontRoom, cut);
 }
 
 bool Sound(const AssociateRecord& r) {
@@ -62,6 +82,35 @@ bool Sound(const AssociateRecord& r) {
 }
 
 }  // namespace
+
+bool TakeMemberTexts(VxaTextRoom& room, std::int16_t kind, const std::string& text, const std::string& font) {
+    const bool whole = KeptWhole(text, RecordTextRoom(room.left, room.name, kind)) &&
+                       KeptWhole(font, RecordFontRoom(room.left, room.name, kind, text.size()));
+    room.left -= std::min(room.left, HeldBytes(kind, text.size(), font.size(), room.name));
+    room.cut = room.cut || !whole;
+    return whole;
+}
+
+VxaTextRoom NewDrawingMemberRoom(const std::string& title) {
+    VxaTextRoom room;
+    room.left = TextRoomOfNewDrawing();
+    room.name = title.size();
+    return room;
+}
+
+std::string ProposedFileTitle(const std::string& name) { return name + assoctext::kExtension; }
+
+bool DefinitionComesBackWhole(const Vary& v, const std::string& name, const std::string& title) {
+    const EntityTable& e = v.ent;
+    VxaTextRoom room = NewDrawingMemberRoom(title);
+    // As AssociateFileBytes writes the records.
+    for (int i = 0; i < v.EntityCount; ++i) {
+        if (e.EntAssociate[i] != name) continue;
+        const std::string& text = CarriesTag(e.EntType[i]) ? e.EntTag[i] : e.EntText[i];
+        if (!TakeMemberTexts(room, e.EntType[i], text, e.EntFont[i])) return false;
+    }
+    return true;
+}
 
 VxaParse ReadAssociateRecords(ByteStream& file, std::size_t room, std::vector<AssociateRecord>& records,
                               VxaTextRoom* texts) {
@@ -84,7 +133,7 @@ VxaParse ReadAssociateRecords(ByteStream& file, std::size_t room, std::vector<As
             records.clear();
             return VxaParse::Full;
         }
-        bound.left -= std::min(bound.left, HeldBytes(r, bound.name));
+        bound.left -= std::min(bound.left, HeldBytes(r.type, r.text.size(), r.font.size(), bound.name));
         bound.cut = bound.cut || cut;
         records.push_back(std::move(r));
     }

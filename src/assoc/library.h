@@ -47,6 +47,23 @@ struct VxaTextRoom {
     bool cut = false;                                  // a text was cut
 };
 
+// Takes from `room` what a member of kind `kind` holding `text` (for a line, circle or arc:
+// its hatch-group tag, the text its record carries) and `font` takes when its record is read
+// within it, as ReadAssociateRecords does; false when the reader would cut one of the texts.
+bool TakeMemberTexts(VxaTextRoom& room, std::int16_t kind, const std::string& text, const std::string& font);
+
+// The room the texts of a .vxa file find when it is opened into a drawing that holds no text
+// yet, its members taking the file's title (its name with the extension) as their name: a file
+// the program writes must come back whole there.
+VxaTextRoom NewDrawingMemberRoom(const std::string& title);
+
+// The title of the file Save Associate proposes for the definition `name`.
+std::string ProposedFileTitle(const std::string& name);
+
+// Whether the members named `name` come back whole from a .vxa file titled `title` opened into
+// a new drawing.
+bool DefinitionComesBackWhole(const Vary& v, const std::string& name, const std::string& title);
+
 // Reads the records of a .vxa file one at a time, at most `room` of them, their texts within
 // `texts` when given. A file is damaged when a record holds a kind outside 11 .. 20, a layer
 // outside 0 .. 999, a style outside 0 .. 4, a number that is not finite, or when it holds more

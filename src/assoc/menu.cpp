@@ -141,7 +141,7 @@ void SaveAssociateListClick(Vary& v, const std::string& name) {
     r.title = filetext::kTitleSaveAssociate;
     r.filter = filetext::kFilterVxa;
     r.folder = v.AssociateFolder;
-    r.name = name + assoctext::kExtension;
+    r.name = ProposedFileTitle(name);
     r.confirmOverwrite = true;
     auto path = v.dialogs->SaveFile(r);
     if (!path) {
@@ -149,6 +149,15 @@ void SaveAssociateListClick(Vary& v, const std::string& name) {
         return;
     }
     v.AssociateFolder = FolderOf(*path);
+    // Its members take the file's title as their name when it is opened: a title that would
+    // take their texts past what a drawing gives them is refused, and nothing is written.
+    if (!DefinitionComesBackWhole(v, name, FileTitleOf(*path))) {
+        v.dialogs->Message(assoctext::TitleFullMessage() + *path, MsgButtons::Ok);
+        v.CurStep = 0;
+        v.CurAssociate = kNoNameText;
+        SetFocus(v, control::kPic1);
+        return;
+    }
     v.dialogs->SetBusy(true);
     std::string error = SaveAssociateFile(v, *path);
     v.dialogs->SetBusy(false);

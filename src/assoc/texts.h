@@ -19,6 +19,18 @@ inline std::string TextsCutMessage() {
     return "This associate file holds more text than the drawing can take (" + TextBoundFigure() +
            " in all); the texts beyond it were cut to their first 64 characters:\n";
 }
+inline std::string MembersFullMessage() {
+    return "The associate would hold more text than its file can give back to a drawing (" + TextBoundFigure() +
+           " in all, each member keeping the name of its file); nothing was created.";
+}
+inline std::string TitleFullMessage() {
+    return "Under this file name the associate would hold more text than its file can give back to a drawing (" +
+           TextBoundFigure() + " in all, each member keeping the file's name); nothing was saved:\n";
+}
+inline constexpr const char* kNameCut =
+    "The associate name is longer than a text is kept (65,535 characters, fewer when they lie outside "
+    "Windows-1252); it was cut to that.";
+inline constexpr const char* kNameExists = "Name already exists!";
 inline constexpr const char* kWriteFailed = "The associate file could not be written:\n";
 
 }  // namespace vantrel::assoctext
