@@ -92,8 +92,9 @@ bool KeepStoredText(const std::uint8_t* p, std::size_t n, std::size_t room, std:
         return false;
     }
     // Each stored byte gives at most three bytes of UTF-8 (an escape of seven bytes gives at
-    // most four): at most `most` of the stored bytes can be kept, never part of an escape.
-    const std::size_t most = std::max(room, kShortTextChars);
+    // most four): at most `most` of the stored bytes can be kept, never part of an escape,
+    // and they hold the first kShortTextChars characters whatever their form.
+    const std::size_t most = std::max(room, kShortTextFormBytes);
     const std::size_t looked = n <= most ? n : WholeEscapeBytes(form, most);
     utf8 = Cp1252ToUtf8(form.substr(0, looked));
     if (utf8.size() <= room) return looked < n;
@@ -169,7 +170,7 @@ DrawingRecordStream::Next DrawingRecordStream::ReadText(std::string& utf8, std::
     std::memcpy(&n, data_ + pos_, 2);
     pos_ += 2;
     // Only the bytes that can be kept are read; the rest of the text is passed over.
-    const std::size_t looked = n <= kShortTextChars ? n : std::min<std::size_t>(n, std::max(room, kShortTextChars));
+    const std::size_t looked = n <= kShortTextChars ? n : std::min<std::size_t>(n, std::max(room, kShortTextFormBytes));
     if (Ahead(looked) < looked) return Short();
     if (KeepStoredText(data_ + pos_, n, room, utf8)) textsCut_ = true;
     pos_ += looked;

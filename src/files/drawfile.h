@@ -55,6 +55,9 @@ constexpr std::size_t kMaxRecordBytes = kRecordNumericBytes + 3 * (2 + 65535);
 // long text after it keeps its first kShortTextChars characters. So a drawing holds at most
 // the bound and 64 characters a text besides.
 constexpr std::size_t kShortTextChars = 64;
+// The most bytes of file form that the first kShortTextChars characters can take: a character
+// beyond U+FFFF is stored as the escapes of its UTF-16 pair, fourteen bytes.
+constexpr std::size_t kShortTextFormBytes = kShortTextChars * 14;
 // No bound on the texts of a record.
 constexpr std::size_t kNoTextBound = static_cast<std::size_t>(-1);
 

@@ -239,15 +239,31 @@ TEST_F(FileText, LibraryNamesAndTextsComeBackFromTheirFiles) {
 }
 
 // A stored text cut by the bound of the drawing's text is cut between characters, never
-// within the escape of one.
+// within the escape of one, and keeps its first 64 characters whatever their form; a text of
+// at most 64 characters stays whole.
 TEST(FileTextCut, AStoredTextIsCutBetweenItsEscapes) {
-    std::string form;
-    for (int k = 0; k < 20; ++k) form += "\\U+0416";
-    std::string text;
-    EXPECT_TRUE(KeepStoredText(reinterpret_cast<const std::uint8_t*>(form.data()), form.size(), 73, text));
-    std::string want;
-    for (int k = 0; k < 10; ++k) want += "\u0416";
-    EXPECT_EQ(text, want);
+    const std::string zhe = "\u0416", face = "\U0001F600";
+    struct Case {
+        const char* what;
+        std::string escape, held;  // one character's file form and its UTF-8
+        int count;
+        std::size_t room;
+        int kept;
+        bool cut;
+    } cases[] = {
+        {"20 characters, short: whole", "\\U+0416", zhe, 20, 73, 20, false},
+        {"the room ends inside a character", "\\U+0416", zhe, 100, 151, 75, true},
+        {"the bytes looked at end on an escape", "\\U+0416", zhe, 300, 1000, 142, true},
+        {"pairs of escapes keep 64 characters", "\\U+D83D\\U+DE00", face, 100, 10, 64, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string form, want, text;
+        for (int k = 0; k < c.count; ++k) form += c.escape;
+        for (int k = 0; k < c.kept; ++k) want += c.held;
+        EXPECT_EQ(KeepStoredText(reinterpret_cast<const std::uint8_t*>(form.data()), form.size(), c.room, text), c.cut);
+        EXPECT_EQ(text, want);
+    }
 }
 
 // The folders the settings file keeps: localised ones come back, so the next start opens in

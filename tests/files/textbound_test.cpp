@@ -21,6 +21,8 @@ namespace {
 constexpr std::size_t kLong = 65535;          // the longest stored text
 constexpr std::size_t kTextStyles = 8 + 7;    // "Garamond" and "Regular" of a text record
 const std::string kE = "\xC3\xA9";            // e acute: one byte in the file, two held
+const std::string kOmegaTwo = "\xCE\xA9";        // seven bytes in the file (an escape), two held
+const std::string kFaceFour = "\xF0\x9F\x98\x80";  // fourteen in the file (two escapes), four held
 
 // The bytes of the texts of slots 1 .. EntityCount - 1, counted here on their own: the header's
 // texts (slot 0) are settings, which the bound does not count.
@@ -147,6 +149,10 @@ TEST_F(TextBound, ADrawingFileOverTheBoundKeepsWhatFitsAndSaysSo) {
         // A long text of characters of two bytes each keeps its first 64 characters (128
         // bytes), not its first 64 bytes.
         records.push_back(TextRecord(Repeat(kE, kLong)));
+        // So do long texts of characters outside the code page, stored as escapes of seven
+        // bytes (omega) and as pairs of them (beyond U+FFFF): 64 characters, not 64 bytes.
+        records.push_back(TextRecord(Repeat(kOmegaTwo, 9362)));
+        records.push_back(TextRecord(Repeat(kFaceFour, 4681)));
         Open(Write(old ? "long.vxd" : "long.vx9", records, !old), old);
 
         const int first = 2, crossing = 2 + static_cast<int>(whole);
@@ -166,6 +172,8 @@ TEST_F(TextBound, ADrawingFileOverTheBoundKeepsWhatFitsAndSaysSo) {
         EXPECT_EQ(v.ent.EntTag[crossing + 4], "Hatch");
         EXPECT_EQ(v.ent.EntTag[crossing + 5], "Endhatch");
         EXPECT_TRUE(Same(v.ent.EntText[crossing + 6], Repeat(kE, 64)));
+        EXPECT_TRUE(Same(v.ent.EntText[crossing + 7], Repeat(kOmegaTwo, 64)));
+        EXPECT_TRUE(Same(v.ent.EntText[crossing + 8], Repeat(kFaceFour, 64)));
         for (int s = 1; s < v.EntityCount; ++s) EXPECT_EQ(v.ent.EntState[s], EntStateCode::On) << s;
         ASSERT_EQ(p.dialogs.messages.size(), 1u);
         EXPECT_EQ(p.dialogs.messages[0], filetext::TextsCutMessage() + In(old ? "long.vxd" : "long.vx9"));
