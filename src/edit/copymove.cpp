@@ -20,8 +20,9 @@ namespace {
 
 bool IsMove(const Vary& v) { return IsCurrent(v, FunctionId::Move); }
 
-// One row of copies at (EditDX, EditDY); Move then retires the originals and ends.
-void CopyPass(Vary& v, bool move) {
+// One row of copies at (EditDX, EditDY); Move then retires the originals and ends. With
+// `repaint` false a row of Copy leaves the repaint to its caller.
+void CopyPass(Vary& v, bool move, bool repaint = true) {
     const SelectionTally t = CountSelection(v);
     // Move retires every original it copies: its text stays as it was.
     if (!RunFits(v, t.drawable, move ? 2 * t.drawable : t.drawable, move ? 0 : t.drawableText)) return;
@@ -39,7 +40,7 @@ void CopyPass(Vary& v, bool move) {
     });
     if (!move) {
         run.Close();
-        RedrawAll(v);
+        if (repaint) RedrawAll(v);
         return;
     }
     v.CurStep = 0;
@@ -49,6 +50,17 @@ void CopyPass(Vary& v, bool move) {
     RedrawAll(v);
     v.CurFunction = v.ReturnFunction;
     ShowPrompt(v);
+}
+
+// A further row of Copy, one offset further on.
+void FurtherRow(Vary& v, bool repaint) {
+    if (v.FreeEntitySlots < 0) {
+        RefuseEdit(v, kMsgTooBig);
+        return;
+    }
+    v.EditDX += v.EditStepX;
+    v.EditDY += v.EditStepY;
+    CopyPass(v, false, repaint);
 }
 
 }  // namespace
@@ -80,24 +92,25 @@ void CopyMoveEditClick(Vary& v) {
         return;
     }
     if (IsMove(v)) return;
-    // A further row of Copy, one offset further on.
-    if (v.FreeEntitySlots < 0) {
-        RefuseEdit(v, kMsgTooBig);
-        return;
-    }
-    v.EditDX += v.EditStepX;
-    v.EditDY += v.EditStepY;
-    CopyPass(v, false);
+    FurtherRow(v, true);
 }
 
+// The rows of a typed count, each its own step as a click makes it; the drawing is painted
+// once, after the last row made, rather than after every row.
 void CopyFurtherRows(Vary& v, std::int64_t rows) {
+    bool made = false;
     for (std::int64_t i = 0; i < rows; ++i) {
-        if (!IsCurrent(v, FunctionId::Copy)) return;  // a refused step ended Copy
+        if (!IsCurrent(v, FunctionId::Copy)) break;  // a refused step ended Copy
         const std::int32_t before = v.EntityCount;
         if (v.CurStep < std::numeric_limits<std::int16_t>::max()) ++v.CurStep;
-        CopyMoveEditClick(v);
-        if (v.EntityCount == before) return;  // a row of nothing: no further row makes more
+        if (v.CurStep > 2)
+            FurtherRow(v, false);
+        else
+            CopyMoveEditClick(v);
+        if (v.EntityCount == before) break;  // a row of nothing: no further row makes more
+        made = true;
     }
+    if (made) RedrawAll(v);
 }
 
 void CopyMoveEditPreview(Vary& v) {

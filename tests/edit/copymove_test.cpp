@@ -93,6 +93,26 @@ TEST(Copy, ATypedCountMakesThatManyRowsThenEnds) {
     }
 }
 
+// The rows of a typed count are painted once, after the last, however many there are: 500
+// rows of a drawing of many objects cost one repaint, not 500.
+TEST(Copy, ATypedCountRepaintsTheDrawingOnce) {
+    std::vector<std::size_t> clears;
+    for (const char* typed : {"1", "40"}) {
+        SCOPED_TRACE(typed);
+        CopyMove d;
+        const int line = d.Line(0, 0, 10, 0);
+        d.Start("editscopy", {line}, 0, 0);
+        d.LeftClick(0, 20);
+        const int first = d.Count();
+        d.surface.Reset();
+        d.TypeEnter(typed);
+        ASSERT_EQ(d.Count(), first + std::atoi(typed));
+        clears.push_back(d.surface.Of(SurfaceCall::Clear).size());
+    }
+    EXPECT_GE(clears[0], 1u);
+    EXPECT_EQ(clears[1], clears[0]);
+}
+
 // What the help says of Copy: a number typed before the first copy is the distance of the new
 // point toward the cursor and makes one copy; after it, a whole number makes that many further
 // copies and ends Copy.
