@@ -1,13 +1,14 @@
 // Fuzzes the associate file reader, from memory and from a file read in small pieces: a
 // refused file must leave the drawing and the library as they were; an accepted one adds
-// exactly its sound records as members, which write back as the very same bytes (less an
-// incomplete last record, which is reported).
+// exactly its sound records as members, which write back as a file that reads again as the
+// same records (an incomplete last record is left out, and reported).
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,15 @@ void Reset(Vary& v) {
     v.SavedEntityCount = 4;
     for (auto& used : v.LayerUsed) used = "No :";
     v.LayerUsed[1] = "Yes:";
+}
+
+// The same record, field by field (the numbers to the bit).
+bool SameRecord(const AssociateRecord& a, const AssociateRecord& b) {
+    const float x[] = {a.x1, a.y1, a.x2, a.y2, a.x3, a.y3, a.x4, a.y4, a.x5, a.y5, a.s1, a.s2, a.s3};
+    const float y[] = {b.x1, b.y1, b.x2, b.y2, b.x3, b.y3, b.x4, b.y4, b.x5, b.y5, b.s1, b.s2, b.s3};
+    const double c[] = {a.d1, a.d2, a.d3}, d[] = {b.d1, b.d2, b.d3};
+    return std::memcmp(x, y, sizeof x) == 0 && std::memcmp(c, d, sizeof c) == 0 && a.color == b.color &&
+           a.layer == b.layer && a.style == b.style && a.type == b.type && a.text == b.text && a.font == b.font;
 }
 
 }  // namespace
@@ -87,15 +97,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (v->SavedEntityCount != v->EntityCount) std::abort();  // an unchanged drawing stays so
     if (AssociateFileBytes(*v, "door") != door) std::abort();
-    // The accepted records write back as the bytes they came from (Windows-1252 texts go
-    // through UTF-8 and back unchanged); what follows them is an incomplete record that
-    // holds nothing.
-    std::vector<std::uint8_t> back = AssociateFileBytes(*v, "fuzz.vxa");
-    if (back.size() > bytes.size() || !std::equal(back.begin(), back.end(), bytes.begin())) std::abort();
-    std::vector<std::uint8_t> rest(bytes.begin() + static_cast<std::ptrdiff_t>(back.size()), bytes.end());
-    std::vector<AssociateRecord> none;
-    const VxaParse restRead = ParseAssociateFile(rest, none);
-    if (!none.empty() || (restRead == VxaParse::Cut) != (result == VxaLoad::LoadedCut)) std::abort();
-    if (restRead != VxaParse::Ok && restRead != VxaParse::Cut) std::abort();
+    // The accepted records are the whole records of the file, and what follows them is an
+    // incomplete record. Written back they read again as the same records. (Not always as
+    // the bytes they came from: a control character reads as a blank, and an escape of a
+    // character the code page holds as that character, which is written as itself.)
+    std::vector<AssociateRecord> taken, again;
+    const VxaParse takenRead = ParseAssociateFile(bytes, taken);
+    if (takenRead != VxaParse::Ok && takenRead != VxaParse::Cut) std::abort();
+    if ((takenRead == VxaParse::Cut) != (result == VxaLoad::LoadedCut)) std::abort();
+    if (taken.size() != static_cast<std::size_t>(v->EntityCount - 4)) std::abort();
+    const std::vector<std::uint8_t> back = AssociateFileBytes(*v, "fuzz.vxa");
+    if (ParseAssociateFile(back, again) != VxaParse::Ok || again.size() != taken.size()) std::abort();
+    for (std::size_t i = 0; i < taken.size(); ++i)
+        if (!SameRecord(again[i], taken[i])) std::abort();
     return 0;
 }

@@ -1,11 +1,12 @@
-// Fuzzes the multiple-line style file reader: the record parser, the byte-for-byte write-back
-// of what it accepted, and the Multiple Lines tool drawing the accepted style along a few
-// chains (straight on, right angle, sharp turn, reversal), which must never store an
-// infinite or undefined coordinate in the drawing.
+// Fuzzes the multiple-line style file reader: the record parser, the write-back of what it
+// accepted (which reads again as the same rows), and the Multiple Lines tool drawing the
+// accepted style along a few chains (straight on, right angle, sharp turn, reversal), which
+// must never store an infinite or undefined coordinate in the drawing.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,6 +46,12 @@ void ToolMove(Vary& v, ChainPoint p) {
 
 bool Finite(float x) { return std::isfinite(x); }
 
+bool SameRow(const MultiLineRow& a, const MultiLineRow& b) {
+    const float x[] = {a.offset, a.startX, a.startY, a.endX, a.endY};
+    const float y[] = {b.offset, b.startX, b.startY, b.endX, b.endY};
+    return std::memcmp(x, y, sizeof x) == 0 && a.color == b.color && a.lineStyle == b.lineStyle && a.name == b.name;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -80,7 +87,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         v->MultiLineLineStyle[row] = r.lineStyle;
         v->MultiLineStyleName[row] = r.name;
     }
-    if (MultiLineFileBytes(*v, rows.front().name) != bytes) std::abort();
+    // Written back, it reads again as the same rows. (Not always as the bytes it came from: a
+    // control character reads as a blank, and an escape of a character the code page holds
+    // as that character, which is written as itself.)
+    const std::vector<std::uint8_t> back = MultiLineFileBytes(*v, rows.front().name);
+    std::vector<MultiLineRow> again;
+    if (!ParseMultiLineFile(back, again) || again.size() != rows.size()) std::abort();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (!SameRow(again[i], rows[i])) std::abort();
 
     // Drawn along chains that turn every way, the members store only finite lines.
     static const ChainPoint kChains[][4] = {

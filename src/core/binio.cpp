@@ -204,11 +204,7 @@ std::string TemporaryPathFor(const std::string& path) {
     // A name longer than a folder takes is cut, never inside a UTF-8 character.
     constexpr std::size_t kMostName = 255;
     const std::size_t most = kMostName - 1 - std::strlen(kTemporarySuffix);
-    if (name.size() > most) {
-        std::size_t n = most;
-        while (n > 0 && (static_cast<unsigned char>(name[n]) & 0xC0) == 0x80) --n;
-        name.resize(n);
-    }
+    if (name.size() > most) name.resize(WholeUtf8Bytes(name.data(), most));
     return folder + "." + name + kTemporarySuffix;
 }
 

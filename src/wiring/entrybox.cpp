@@ -362,7 +362,7 @@ void EntryEdited(Vary& v, const std::string& edited, bool pasted) {
     // What the edit put in: the text between what it left of the start and of the end.
     std::size_t head = 0;
     while (head < before.size() && head < text.size() && before[head] == text[head]) ++head;
-    while (head > 0 && WithinCharacter(text, head)) --head;
+    head = WholeUtf8Bytes(text.data(), head);  // never within a character
     std::size_t tail = 0;
     while (tail < before.size() - head && tail < text.size() - head &&
            before[before.size() - 1 - tail] == text[text.size() - 1 - tail])

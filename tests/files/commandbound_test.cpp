@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,18 @@ namespace {
 constexpr std::size_t kLongestText = 65535;  // the longest stored text
 
 enum class Maker { PlaceText, CopyTypedCount, PlaceAssociate };
+
+// A maker by its name, in the test's name and wherever GoogleTest prints it (the CTest name
+// carries the printed value; unprinted, it would show the value's bytes).
+std::string MakerName(Maker m) {
+    switch (m) {
+        case Maker::PlaceText: return "PlaceText";
+        case Maker::CopyTypedCount: return "CopyTypedCount";
+        case Maker::PlaceAssociate: return "PlaceAssociate";
+    }
+    return "Maker " + std::to_string(static_cast<int>(m));
+}
+void PrintTo(Maker m, std::ostream* out) { *out << MakerName(m); }
 
 // A drawing driven through the commands, with the files it is saved to.
 class CommandDrawing : public FilesTest {
@@ -398,14 +411,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, RoomStep,
 
 INSTANTIATE_TEST_SUITE_P(Makers, CommandBound,
                          ::testing::Values(Maker::PlaceText, Maker::CopyTypedCount, Maker::PlaceAssociate),
-                         [](const ::testing::TestParamInfo<Maker>& info) {
-                             switch (info.param) {
-                                 case Maker::PlaceText: return std::string("PlaceText");
-                                 case Maker::CopyTypedCount: return std::string("CopyTypedCount");
-                                 case Maker::PlaceAssociate: return std::string("PlaceAssociate");
-                             }
-                             return std::string();
-                         });
+                         [](const ::testing::TestParamInfo<Maker>& info) { return MakerName(info.param); });
 
 }  // namespace
 }  // namespace vantrel::test

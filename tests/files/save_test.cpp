@@ -266,6 +266,12 @@ TEST(TemporaryPath, IsHiddenBesideTheFileAndFitsAFolder) {
         {"/d/" + std::string(239, 'x') + "\xC3\xA9\xC3\xA9.vx9",
          "/d/." + std::string(239, 'x') + "\xC3\xA9.vantrel-save"},
         {"/d/" + std::string(240, 'x') + "\xC3\xA9\xC3\xA9.vx9", "/d/." + std::string(240, 'x') + ".vantrel-save"},
+        // A character of four bytes that the longest name would cut after one, two or three.
+        {"/d/" + std::string(238, 'x') + "\xF0\x9F\x98\x80.vx9", "/d/." + std::string(238, 'x') + ".vantrel-save"},
+        {"/d/" + std::string(239, 'x') + "\xF0\x9F\x98\x80.vx9", "/d/." + std::string(239, 'x') + ".vantrel-save"},
+        {"/d/" + std::string(240, 'x') + "\xF0\x9F\x98\x80.vx9", "/d/." + std::string(240, 'x') + ".vantrel-save"},
+        {"/d/" + std::string(237, 'x') + "\xF0\x9F\x98\x80.vx9",
+         "/d/." + std::string(237, 'x') + "\xF0\x9F\x98\x80.vantrel-save"},
     };
     for (const Case& c : cases) EXPECT_EQ(TemporaryPathFor(c.path), c.want) << c.path;
 }

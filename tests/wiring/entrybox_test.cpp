@@ -592,6 +592,9 @@ TEST(EntryBoxBound, APasteIsCutToWhatATextHoldsAndSaysSo) {
     const std::string zhe = "\u0416";
     std::string zhes;
     for (int k = 0; k < 10000; ++k) zhes += zhe;
+    const std::string ze = "\u0417";  // the same first byte as zhe
+    std::string zes;
+    for (int k = 0; k < 10000; ++k) zes += ze;
     struct Case {
         const char* what;
         std::string before, edited;  // the box's text before and as the edit left it
@@ -607,6 +610,10 @@ TEST(EntryBoxBound, APasteIsCutToWhatATextHoldsAndSaysSo) {
          "x" + std::string(65533, 'b') + "y", 65534, {EntryPasteCutMessage(65533)}},
         {"characters outside the code page take seven bytes each", "", zhes, true,
          zhes.substr(0, 9362 * zhe.size()), 9362, {EntryPasteCutMessage(9362)}},
+        // The paste replaces a character whose first byte its own characters share: what was
+        // put in starts at that character, not within it.
+        {"a paste over a character of the same first byte", zhe, zes, true, zes.substr(0, 9362 * ze.size()), 9362,
+         {EntryPasteCutMessage(9362)}},
         {"a key typed at the bound is dropped without a word", std::string(65535, 'a'),
          std::string(65535, 'a') + "b", false, std::string(65535, 'a'), 65535, {}},
         {"line breaks, tabs and NULs pasted become blanks", "", std::string("one\r\ntwo\tthree\0", 15), true,
