@@ -253,4 +253,14 @@ std::string DegreesMinutesSecondsText(std::int64_t seconds) {
     return std::to_string(d) + kDegreeSign + " " + std::to_string(m) + "' " + std::to_string(s) + "\"";
 }
 
+std::string GroupedCount(std::size_t n) {
+    const std::string digits = std::to_string(n);
+    std::string out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return out;
+}
+
 }  // namespace vantrel

@@ -3,6 +3,7 @@
 // angle constants. No module rounds, formats or reads numbers by its own means.
 // Every text here is made and read with std::to_chars / std::from_chars, so it never depends
 // on the C library's locale; where a text shows a separator it is the one DecimalMode names.
+#include <cstddef>
 #include <cstdint>
 #include <numbers>
 #include <optional>
@@ -66,6 +67,9 @@ std::string SingleSettingText(float x, int decimalMode);
 // A number as plain text: rounded to `decimals` places halves away from zero (FormatFixed),
 // no exponent, no trailing zeros.
 std::string PlainNumberText(double x, int decimals, int decimalMode);
+
+// A count with its thousands set apart by commas, as the messages give it: 65535 as "65,535".
+std::string GroupedCount(std::size_t n);
 
 // Reads a number written with either separator ("12.5" or "12,5"), optional sign, optional
 // exponent; leading and trailing blanks allowed. Nothing when the text is not a whole number.

@@ -99,16 +99,6 @@ void Replace(Vary& v, UndoSection& undo, int i) {
 }
 
 
-// 65535 as "65,535".
-std::string Grouped(std::size_t n) {
-    std::string digits = std::to_string(n), out;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-        out += digits[i];
-    }
-    return out;
-}
-
 // The characters of a UTF-8 text.
 std::size_t Utf8Chars(std::string_view s) {
     std::size_t n = 0;
@@ -126,8 +116,8 @@ void EndUnchanged(Vary& v) {
 }  // namespace
 
 std::string ReplacementCutMessage(std::size_t kept) {
-    return "The replacement text was longer than a text holds and was cut after " + Grouped(kept) +
-           " characters. A text holds " + Grouped(kMostTextChars) +
+    return "The replacement text was longer than a text holds and was cut after " + GroupedCount(kept) +
+           " characters. A text holds " + GroupedCount(kMostTextChars) +
            " characters, fewer when they lie outside Windows-1252.";
 }
 

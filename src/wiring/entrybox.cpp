@@ -320,16 +320,6 @@ void EntryChange(Vary& v) { TextEntryChange(v); }
 
 namespace {
 
-// 65535 as "65,535".
-std::string Grouped(std::size_t n) {
-    std::string digits = std::to_string(n), out;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-        out += digits[i];
-    }
-    return out;
-}
-
 bool WithinCharacter(const std::string& s, std::size_t i) {
     return i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80;
 }
@@ -350,8 +340,8 @@ std::size_t Characters(std::string_view s) {
 }  // namespace
 
 std::string EntryPasteCutMessage(std::size_t kept) {
-    return "The pasted text was longer than a text holds and was cut after " + Grouped(kept) +
-           " characters. A text holds " + Grouped(kMostTextChars) +
+    return "The pasted text was longer than a text holds and was cut after " + GroupedCount(kept) +
+           " characters. A text holds " + GroupedCount(kMostTextChars) +
            " characters, fewer when they lie outside Windows-1252.";
 }
 

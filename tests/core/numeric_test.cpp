@@ -109,5 +109,13 @@ TEST_P(NumberText, PlainNumberRoundsHalvesAwayAndDropsTrailingZeros) {
     }
 }
 
+// The counts the messages give: thousands set apart by commas, at every length.
+TEST(GroupedCount, SetsThousandsApart) {
+    const std::pair<std::size_t, const char*> cases[] = {
+        {0, "0"}, {7, "7"}, {999, "999"}, {1000, "1,000"}, {37448, "37,448"}, {65535, "65,535"},
+        {100000, "100,000"}, {1234567, "1,234,567"}, {33554432, "33,554,432"}};
+    for (const auto& [n, want] : cases) EXPECT_EQ(GroupedCount(n), want) << n;
+}
+
 }  // namespace
 }  // namespace vantrel
