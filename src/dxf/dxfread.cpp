@@ -3,6 +3,7 @@
 #include "dxf/dxfread.h"
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 #include <span>
 #include <string>
@@ -257,7 +258,9 @@ bool DxfReader::Groups(const DxfPair& q, int s) {
 }
 
 void DxfReader::Complete(int s, std::int16_t kind) {
-    st.ent.EntGroup[s] = block;
+    // Most records are in no block: their slot already names none, and a column's slots are
+    // not made for a name they already read as.
+    if (std::as_const(st.ent.EntGroup)[s] != block) st.ent.EntGroup[s] = block;
     st.ent.EntType[s] = kind;
     st.ent.EntState[s] = EntStateCode::On;
     st.BlockOf[s] = blockSlot;
