@@ -23,6 +23,9 @@ using namespace filetext;
 // ---- Line types and colours ----
 
 std::int16_t DxfLineStyle(std::string_view n) {
+    // Every name below has 3, 6 or 7 characters; most files name CONTINUOUS (or BYLAYER) far
+    // more often than any of them.
+    if (n.size() != 3 && n.size() != 6 && n.size() != 7) return 0;
     if (n == "BROKEN" || n == "HIDDEN" || n == "DASHED" || n == "GENLT_1" || n == "GENLT_2" || n == "GENLT_3" ||
         n == "GENLT_4")
         return 1;

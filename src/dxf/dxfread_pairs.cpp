@@ -24,6 +24,13 @@ std::string_view TrimDxf(std::string_view s) {
 
 namespace {
 
+bool TrimmedByDxf(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// TrimDxf(s), with no call where the value has no blank at either end (nearly every value).
+std::string_view TrimDxfIfNeeded(std::string_view s) {
+    return !s.empty() && (TrimmedByDxf(s.front()) || TrimmedByDxf(s.back())) ? TrimDxf(s) : s;
+}
+
 // The number text with "," read as "." and without a leading "+", in a small buffer.
 bool NumberText(std::string_view s, char (&buf)[64], std::size_t& n) {
     s = TrimDxf(s);
@@ -64,8 +71,8 @@ bool PlainDecimal(std::string_view t, T& out) {
     std::size_t digits = static_cast<std::size_t>(p - first), after = 0;
     if (p < end && *p == '.') {
         const char* const fraction = ++p;
-        while (p < end && static_cast<unsigned>(*p - '0') < 10 && p - fraction < 23)
-            m = m * 10 + static_cast<unsigned>(*p++ - '0');
+        const char* const most = fraction + std::min<std::size_t>(23, static_cast<std::size_t>(end - fraction));
+        while (p < most && static_cast<unsigned>(*p - '0') < 10) m = m * 10 + static_cast<unsigned>(*p++ - '0');
         after = static_cast<std::size_t>(p - fraction);
         digits += after;
     }
@@ -86,7 +93,7 @@ bool PlainDecimal(std::string_view t, T& out) {
 template <class T>
 bool ParseReal(std::string_view s, T& out) {
     // A number written with "." (nearly all of them) is read where it stands.
-    std::string_view t = TrimDxf(s);
+    std::string_view t = TrimDxfIfNeeded(s);
     if (!t.empty() && t.front() == '+') t.remove_prefix(1);
     if (PlainDecimal(t, out)) return true;
     if (!t.empty() && t.size() < 64 && std::memchr(t.data(), ',', t.size()) == nullptr)
@@ -219,19 +226,22 @@ bool DxfRecordReader::ShortPair(Raw& q) {
     if (limits_.line < kShort) return false;
     const char* const p = data_ + pos_;
     const std::size_t left = size_ - pos_;
-    const std::size_t n = std::min(left, kShort);
-    std::size_t i = 0;
-    while (i < n && (p[i] == ' ' || p[i] == '\t')) ++i;
-    const std::size_t digits = i;
+    const char* const n = p + std::min(left, kShort);
+    const char* c = p;
+    while (c < n && (*c == ' ' || *c == '\t')) ++c;
+    const char* const digits = c;
+    const char* const most = digits + std::min<std::size_t>(5, static_cast<std::size_t>(n - digits));
     std::int32_t code = 0;
-    while (i < n && i - digits < 5 && p[i] >= '0' && p[i] <= '9') code = code * 10 + (p[i++] - '0');
-    if (i == digits || code > 1071 || IsTextValue(code)) return false;
-    while (i < n && (p[i] == ' ' || p[i] == '\t' || p[i] == '\r')) ++i;
-    if (i >= n || p[i] != '\n') return false;
-    const std::size_t at = pos_ + i + 1;
-    const char* const value = p + i + 1;
-    const std::size_t room = std::min(left - (i + 1), kShort + 1);
-    const void* nl = std::memchr(value, '\n', room);
+    for (unsigned d; c < most && (d = static_cast<unsigned>(*c - '0')) < 10; ++c) code = code * 10 + static_cast<std::int32_t>(d);
+    if (c == digits || code > 1071 || IsTextValue(code)) return false;
+    // The code's line end, most often right after it (CR LF or LF), else after blanks.
+    if (c + 1 < n && c[0] == '\r' && c[1] == '\n') ++c;
+    else
+        while (c < n && (*c == ' ' || *c == '\t' || *c == '\r')) ++c;
+    if (c >= n || *c != '\n') return false;
+    const char* const value = c + 1;
+    const std::size_t at = pos_ + static_cast<std::size_t>(value - p);
+    const void* nl = std::memchr(value, '\n', std::min(left - static_cast<std::size_t>(value - p), kShort + 1));
     if (!nl) return false;
     const std::size_t k = static_cast<std::size_t>(static_cast<const char*>(nl) - value);
     pos_ = at + k + 1;
@@ -430,7 +440,7 @@ bool ParseDxfFloat(std::string_view s, float& out) { return ParseReal(s, out); }
 bool ParseDxfDouble(std::string_view s, double& out) { return ParseReal(s, out); }
 
 bool ParseDxfInt(std::string_view s, std::int32_t& out) {
-    s = TrimDxf(s);
+    s = TrimDxfIfNeeded(s);
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
     std::int32_t x = 0;
     auto r = std::from_chars(s.data(), s.data() + s.size(), x);
