@@ -99,7 +99,8 @@ private:
     Got TextPair(int code, std::size_t codeAt, Raw& q);
     void Begin(const Raw& q);
     void Pass(std::size_t at, std::size_t end);
-    bool ShortPair(Raw& q);
+    inline bool ShortPair(Raw& q);  // defined, and used, in dxfread_pairs.cpp only
+    bool Overgrown();
     bool Have();
     bool TakeLine(std::size_t& at, std::size_t& size);
     bool RestIsBlank();

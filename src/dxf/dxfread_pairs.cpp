@@ -221,7 +221,9 @@ bool DxfRecordReader::IsEof(const Raw& q) const {
 // The pair as nearly every file writes it, taken in one go: a code of digits (blanks around
 // them) and a value line, both short and both whole in the text held. False, with nothing
 // taken, for any other pair, which the reading below takes line by line with the same outcome.
-bool DxfRecordReader::ShortPair(Raw& q) {
+// Made part of the reading loop, so that the pair it gives is kept where it is made rather
+// than stored and read back in other pieces (which stalls the processor at every pair).
+[[gnu::always_inline]] inline bool DxfRecordReader::ShortPair(Raw& q) {
     constexpr std::size_t kShort = 64;
     if (limits_.line < kShort) return false;
     const char* const p = data_ + pos_;
@@ -371,6 +373,17 @@ bool DxfRecordReader::Give(std::span<const DxfPair>& record) {
     return true;
 }
 
+// After a pair joined the record gathered: a record larger than any the program reads is
+// damage, as a long line is (true, with the reading stopped).
+bool DxfRecordReader::Overgrown() {
+    if (rec_.size() <= limits_.recordPairs && pos_ - rec_.front().at - passed_ <= limits_.recordBytes) return false;
+    done_ = true;
+    damaged_ = true;
+    damagedLine_ = line_;
+    rec_.clear();
+    return true;
+}
+
 bool DxfRecordReader::Next(std::span<const DxfPair>& record) {
     if (done_) return false;
     if (eofNext_) {
@@ -380,7 +393,22 @@ bool DxfRecordReader::Next(std::span<const DxfPair>& record) {
     // Between calls rec_ holds the code-0 pair that began the next record, if one was read.
     for (;;) {
         Raw q;
-        switch (ReadPair(q)) {
+        Got got;
+        // The pair as nearly every file writes it, within a record, joins it at once (from
+        // where it is made: a copy stored and read back in other pieces stalls the processor).
+        if (Raw p; started_ && ShortPair(p)) {
+            if (p.code != 0 && !rec_.empty()) {
+                Raw& kept = rec_.emplace_back();
+                kept.code = p.code, kept.cut = p.cut, kept.at = p.at, kept.size = p.size;
+                if (Overgrown()) return false;
+                continue;
+            }
+            q = p;
+            got = Got::Pair;
+        } else {
+            got = ReadPair(q);
+        }
+        switch (got) {
             case Got::Pair:
                 if (q.code == 0 && !rec_.empty()) {
                     // A new record begins: the one gathered is whole.
@@ -392,14 +420,7 @@ bool DxfRecordReader::Next(std::span<const DxfPair>& record) {
                 }
                 if (rec_.empty()) Begin(q);
                 rec_.push_back(q);
-                if (rec_.size() > limits_.recordPairs || pos_ - rec_.front().at - passed_ > limits_.recordBytes) {
-                    // A record larger than any the program reads: damage, as a long line is.
-                    done_ = true;
-                    damaged_ = true;
-                    damagedLine_ = line_;
-                    rec_.clear();
-                    return false;
-                }
+                if (Overgrown()) return false;
                 if (IsEof(q)) {
                     done_ = true;
                     return Give(record);
