@@ -100,7 +100,8 @@ private:
     void Begin(const Raw& q);
     void Pass(std::size_t at, std::size_t end);
     inline bool ShortPair(Raw& q);  // defined, and used, in dxfread_pairs.cpp only
-    bool Overgrown();
+    inline bool Overgrown();  // defined, and used, in dxfread_pairs.cpp only
+    bool StopOvergrown();
     bool Have();
     bool TakeLine(std::size_t& at, std::size_t& size);
     bool RestIsBlank();

@@ -375,8 +375,12 @@ bool DxfRecordReader::Give(std::span<const DxfPair>& record) {
 
 // After a pair joined the record gathered: a record larger than any the program reads is
 // damage, as a long line is (true, with the reading stopped).
-bool DxfRecordReader::Overgrown() {
-    if (rec_.size() <= limits_.recordPairs && pos_ - rec_.front().at - passed_ <= limits_.recordBytes) return false;
+inline bool DxfRecordReader::Overgrown() {
+    return (rec_.size() > limits_.recordPairs || pos_ - rec_.front().at - passed_ > limits_.recordBytes) &&
+           StopOvergrown();
+}
+
+bool DxfRecordReader::StopOvergrown() {
     done_ = true;
     damaged_ = true;
     damagedLine_ = line_;
