@@ -407,10 +407,10 @@ void ConvertDxfEntities(DxfStage& st, Surface& pic, double fontScale) {
                 break;
             default: break;
         }
-        // A record whose numbers outgrow the drawing's (a coordinate near the largest
-        // 32-bit float times 12) is left out rather than stored as an infinity.
-        if (!st.FiniteSlot(i)) e.EntState[i] = EntStateCode::Out;
     }
+    // A record whose numbers outgrow the drawing's (a coordinate near the largest 32-bit
+    // float times 12) is left out rather than stored as an infinity.
+    st.LeaveOutNonFinite(1, last);
 }
 
 // ---- The finish and the open ----

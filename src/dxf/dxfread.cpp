@@ -187,6 +187,18 @@ bool DxfStage::FiniteSlot(int s) const {
     return std::isfinite(e.EntD1[s]) && std::isfinite(e.EntD2[s]) && std::isfinite(e.EntD3[s]);
 }
 
+void DxfStage::LeaveOutNonFinite(int first, int last) {
+    auto& e = ent;
+    auto leaveOut = [&](const auto& column) {
+        for (int s = first; s <= last; ++s)
+            if (!std::isfinite(column[s])) e.EntState[s] = EntStateCode::Out;
+    };
+    leaveOut(e.EntX1), leaveOut(e.EntY1), leaveOut(e.EntX2), leaveOut(e.EntY2), leaveOut(e.EntX3);
+    leaveOut(e.EntY3), leaveOut(e.EntX4), leaveOut(e.EntY4), leaveOut(e.EntX5), leaveOut(e.EntY5);
+    leaveOut(e.EntS1), leaveOut(e.EntS2), leaveOut(e.EntS3);
+    leaveOut(e.EntD1), leaveOut(e.EntD2), leaveOut(e.EntD3);
+}
+
 namespace dxfin {
 
 // A coordinate in the file's unit: value x f (32-bit).

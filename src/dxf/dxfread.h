@@ -278,6 +278,9 @@ struct DxfStage {
     std::int32_t FreshFrom = 1;
     // Every coordinate, length and angle of slot s is a finite number.
     bool FiniteSlot(int s) const;
+    // Every slot from `first` to `last` that holds a number that is not finite is left out
+    // (its state Out); the columns are read one after the other.
+    void LeaveOutNonFinite(int first, int last);
 };
 
 // The reading loop: the header's unit, the layer table, the block headers and the entity
