@@ -367,6 +367,7 @@ void ConvertSegment(DxfStage& st, int i) {
 
 void ConvertDxfEntities(DxfStage& st, Surface& pic, double fontScale) {
     auto& e = st.ent;
+    const auto& names = st.ent;  // names read, never written: no slots are made for them
     const int last = st.EntityCount - 1;
     for (int i = 1; i <= last; ++i)
         if (e.EntState[i] == EntStateCode::On && e.EntLayer[i] >= 0 && e.EntLayer[i] < st.LayerCount)
@@ -375,7 +376,7 @@ void ConvertDxfEntities(DxfStage& st, Surface& pic, double fontScale) {
     // text of its own is never measured.
     std::unordered_set<std::string_view> withText;
     for (int i = 1; i <= last; ++i)
-        if (e.EntType[i] == kText && e.EntGroup[i] != kNoName) withText.insert(e.EntGroup[i]);
+        if (e.EntType[i] == kText && names.EntGroup[i] != kNoName) withText.insert(names.EntGroup[i]);
     TextMeasure measure(pic, fontScale);
     for (int i = 1; i <= last; ++i) {
         switch (e.EntType[i]) {
@@ -401,15 +402,15 @@ void ConvertDxfEntities(DxfStage& st, Surface& pic, double fontScale) {
             case kDxfDimension:
                 // The width of the text a dimension gives itself, for when its block has none.
                 if (DxfDimensionInfo* d = st.DimensionInfoOf(i);
-                    d && !d->text.empty() && !withText.contains(e.EntGroup[i]))
+                    d && !d->text.empty() && !withText.contains(names.EntGroup[i]))
                     d->textWidth = static_cast<float>(measure.Width(d->text, st.Font, d->Height()));
                 break;
             default: break;
         }
-        // A record whose numbers outgrow the drawing's (a coordinate near the largest
-        // 32-bit float times 12) is left out rather than stored as an infinity.
-        if (!st.FiniteSlot(i)) e.EntState[i] = EntStateCode::Out;
     }
+    // A record whose numbers outgrow the drawing's (a coordinate near the largest 32-bit
+    // float times 12) is left out rather than stored as an infinity.
+    st.LeaveOutNonFinite(1, last);
 }
 
 // ---- The finish and the open ----
@@ -431,16 +432,17 @@ double StoredDxfTextAngle(double d) {
 // the current font style, and dimension texts the locale's decimal separator.
 void TakeSettingsFromTable(Vary& v, DxfStage& st) {
     auto& e = st.ent;
+    const auto& names = st.ent;  // names read, never written: no slots are made for them
     for (int i = 1; i < st.EntityCount; ++i) {
         v.CurColor = e.EntColor[i];
         v.CurLineStyle = e.EntStyle[i];
         if (e.EntType[i] == kText && e.EntX2[i] > 0 && std::isfinite(e.EntX2[i])) {
             v.ArrowSize = v.TextSize = e.EntX2[i];
-            v.FontName = e.EntFont[i];
+            v.FontName = names.EntFont[i];
         }
         const auto k = e.EntType[i];
         if (k == kDxfSegment || k == kDxfInsert || k == kDxfDimension || k == kDxfDimensionGraphics ||
-            e.EntGroup[i] != kNoName)
+            names.EntGroup[i] != kNoName)
             e.EntState[i] = EntStateCode::Out;
     }
     if (v.CurLineStyle < 0 || v.CurLineStyle > 4) v.CurLineStyle = 0;
@@ -450,7 +452,7 @@ void TakeSettingsFromTable(Vary& v, DxfStage& st) {
         if (k >= kText && k <= kLeader) e.EntD1[i] = StoredDxfTextAngle(e.EntD1[i]);
         if (k == kAngularDim) e.EntD3[i] = StoredDxfTextAngle(e.EntD3[i]);
         if (k >= kText && k <= kAngularDim) e.EntTag[i] = v.FontStyle;
-        if (k != kText && k != kLeader && e.EntText[i].find_first_of(".,") != std::string::npos) {
+        if (k != kText && k != kLeader && names.EntText[i].find_first_of(".,") != std::string::npos) {
             v.frm.Text1.Set(e.EntText[i]);
             NumberTextToLocale(v);
             e.EntText[i] = v.frm.Text1.Text;

@@ -383,8 +383,9 @@ struct Expander {
 
 void BuildGroupIndex(DxfStage& st, std::unordered_map<std::string, std::vector<int>>& index) {
     index.clear();
+    const auto& names = st.ent.EntGroup;
     for (int k = 1; k < st.EntityCount; ++k)
-        if (st.ent.EntGroup[k] != kNoName) index[st.ent.EntGroup[k]].push_back(k);
+        if (names[k] != kNoName) index[names[k]].push_back(k);
 }
 
 // Takes the text of dimension i from its block, and retires the block's graphics; true when

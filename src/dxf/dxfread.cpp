@@ -3,6 +3,7 @@
 #include "dxf/dxfread.h"
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 #include <span>
 #include <string>
@@ -22,6 +23,9 @@ using namespace filetext;
 // ---- Line types and colours ----
 
 std::int16_t DxfLineStyle(std::string_view n) {
+    // Every name below has 3, 6 or 7 characters; most files name CONTINUOUS (or BYLAYER) far
+    // more often than any of them.
+    if (n.size() != 3 && n.size() != 6 && n.size() != 7) return 0;
     if (n == "BROKEN" || n == "HIDDEN" || n == "DASHED" || n == "GENLT_1" || n == "GENLT_2" || n == "GENLT_3" ||
         n == "GENLT_4")
         return 1;
@@ -183,6 +187,18 @@ bool DxfStage::FiniteSlot(int s) const {
     return std::isfinite(e.EntD1[s]) && std::isfinite(e.EntD2[s]) && std::isfinite(e.EntD3[s]);
 }
 
+void DxfStage::LeaveOutNonFinite(int first, int last) {
+    auto& e = ent;
+    auto leaveOut = [&](const auto& column) {
+        for (int s = first; s <= last; ++s)
+            if (!std::isfinite(column[s])) e.EntState[s] = EntStateCode::Out;
+    };
+    leaveOut(e.EntX1), leaveOut(e.EntY1), leaveOut(e.EntX2), leaveOut(e.EntY2), leaveOut(e.EntX3);
+    leaveOut(e.EntY3), leaveOut(e.EntX4), leaveOut(e.EntY4), leaveOut(e.EntX5), leaveOut(e.EntY5);
+    leaveOut(e.EntS1), leaveOut(e.EntS2), leaveOut(e.EntS3);
+    leaveOut(e.EntD1), leaveOut(e.EntD2), leaveOut(e.EntD3);
+}
+
 namespace dxfin {
 
 // A coordinate in the file's unit: value x f (32-bit).
@@ -257,7 +273,9 @@ bool DxfReader::Groups(const DxfPair& q, int s) {
 }
 
 void DxfReader::Complete(int s, std::int16_t kind) {
-    st.ent.EntGroup[s] = block;
+    // Most records are in no block: their slot already names none, and a column's slots are
+    // not made for a name they already read as.
+    if (std::as_const(st.ent.EntGroup)[s] != block) st.ent.EntGroup[s] = block;
     st.ent.EntType[s] = kind;
     st.ent.EntState[s] = EntStateCode::On;
     st.BlockOf[s] = blockSlot;

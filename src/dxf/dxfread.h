@@ -99,7 +99,9 @@ private:
     Got TextPair(int code, std::size_t codeAt, Raw& q);
     void Begin(const Raw& q);
     void Pass(std::size_t at, std::size_t end);
-    bool ShortPair(Raw& q);
+    inline bool ShortPair(Raw& q);  // defined, and used, in dxfread_pairs.cpp only
+    inline bool Overgrown();  // defined, and used, in dxfread_pairs.cpp only
+    bool StopOvergrown();
     bool Have();
     bool TakeLine(std::size_t& at, std::size_t& size);
     bool RestIsBlank();
@@ -276,6 +278,9 @@ struct DxfStage {
     std::int32_t FreshFrom = 1;
     // Every coordinate, length and angle of slot s is a finite number.
     bool FiniteSlot(int s) const;
+    // Every slot from `first` to `last` that holds a number that is not finite is left out
+    // (its state Out); the columns are read one after the other.
+    void LeaveOutNonFinite(int first, int last);
 };
 
 // The reading loop: the header's unit, the layer table, the block headers and the entity

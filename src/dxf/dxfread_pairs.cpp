@@ -24,6 +24,13 @@ std::string_view TrimDxf(std::string_view s) {
 
 namespace {
 
+bool TrimmedByDxf(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// TrimDxf(s), with no call where the value has no blank at either end (nearly every value).
+std::string_view TrimDxfIfNeeded(std::string_view s) {
+    return !s.empty() && (TrimmedByDxf(s.front()) || TrimmedByDxf(s.back())) ? TrimDxf(s) : s;
+}
+
 // The number text with "," read as "." and without a leading "+", in a small buffer.
 bool NumberText(std::string_view s, char (&buf)[64], std::size_t& n) {
     s = TrimDxf(s);
@@ -64,8 +71,8 @@ bool PlainDecimal(std::string_view t, T& out) {
     std::size_t digits = static_cast<std::size_t>(p - first), after = 0;
     if (p < end && *p == '.') {
         const char* const fraction = ++p;
-        while (p < end && static_cast<unsigned>(*p - '0') < 10 && p - fraction < 23)
-            m = m * 10 + static_cast<unsigned>(*p++ - '0');
+        const char* const most = fraction + std::min<std::size_t>(23, static_cast<std::size_t>(end - fraction));
+        while (p < most && static_cast<unsigned>(*p - '0') < 10) m = m * 10 + static_cast<unsigned>(*p++ - '0');
         after = static_cast<std::size_t>(p - fraction);
         digits += after;
     }
@@ -86,7 +93,7 @@ bool PlainDecimal(std::string_view t, T& out) {
 template <class T>
 bool ParseReal(std::string_view s, T& out) {
     // A number written with "." (nearly all of them) is read where it stands.
-    std::string_view t = TrimDxf(s);
+    std::string_view t = TrimDxfIfNeeded(s);
     if (!t.empty() && t.front() == '+') t.remove_prefix(1);
     if (PlainDecimal(t, out)) return true;
     if (!t.empty() && t.size() < 64 && std::memchr(t.data(), ',', t.size()) == nullptr)
@@ -214,24 +221,29 @@ bool DxfRecordReader::IsEof(const Raw& q) const {
 // The pair as nearly every file writes it, taken in one go: a code of digits (blanks around
 // them) and a value line, both short and both whole in the text held. False, with nothing
 // taken, for any other pair, which the reading below takes line by line with the same outcome.
-bool DxfRecordReader::ShortPair(Raw& q) {
+// Made part of the reading loop, so that the pair it gives is kept where it is made rather
+// than stored and read back in other pieces (which stalls the processor at every pair).
+[[gnu::always_inline]] inline bool DxfRecordReader::ShortPair(Raw& q) {
     constexpr std::size_t kShort = 64;
     if (limits_.line < kShort) return false;
     const char* const p = data_ + pos_;
     const std::size_t left = size_ - pos_;
-    const std::size_t n = std::min(left, kShort);
-    std::size_t i = 0;
-    while (i < n && (p[i] == ' ' || p[i] == '\t')) ++i;
-    const std::size_t digits = i;
+    const char* const n = p + std::min(left, kShort);
+    const char* c = p;
+    while (c < n && (*c == ' ' || *c == '\t')) ++c;
+    const char* const digits = c;
+    const char* const most = digits + std::min<std::size_t>(5, static_cast<std::size_t>(n - digits));
     std::int32_t code = 0;
-    while (i < n && i - digits < 5 && p[i] >= '0' && p[i] <= '9') code = code * 10 + (p[i++] - '0');
-    if (i == digits || code > 1071 || IsTextValue(code)) return false;
-    while (i < n && (p[i] == ' ' || p[i] == '\t' || p[i] == '\r')) ++i;
-    if (i >= n || p[i] != '\n') return false;
-    const std::size_t at = pos_ + i + 1;
-    const char* const value = p + i + 1;
-    const std::size_t room = std::min(left - (i + 1), kShort + 1);
-    const void* nl = std::memchr(value, '\n', room);
+    for (unsigned d; c < most && (d = static_cast<unsigned>(*c - '0')) < 10; ++c) code = code * 10 + static_cast<std::int32_t>(d);
+    if (c == digits || code > 1071 || IsTextValue(code)) return false;
+    // The code's line end, most often right after it (CR LF or LF), else after blanks.
+    if (c + 1 < n && c[0] == '\r' && c[1] == '\n') ++c;
+    else
+        while (c < n && (*c == ' ' || *c == '\t' || *c == '\r')) ++c;
+    if (c >= n || *c != '\n') return false;
+    const char* const value = c + 1;
+    const std::size_t at = pos_ + static_cast<std::size_t>(value - p);
+    const void* nl = std::memchr(value, '\n', std::min(left - static_cast<std::size_t>(value - p), kShort + 1));
     if (!nl) return false;
     const std::size_t k = static_cast<std::size_t>(static_cast<const char*>(nl) - value);
     pos_ = at + k + 1;
@@ -361,6 +373,21 @@ bool DxfRecordReader::Give(std::span<const DxfPair>& record) {
     return true;
 }
 
+// After a pair joined the record gathered: a record larger than any the program reads is
+// damage, as a long line is (true, with the reading stopped).
+inline bool DxfRecordReader::Overgrown() {
+    return (rec_.size() > limits_.recordPairs || pos_ - rec_.front().at - passed_ > limits_.recordBytes) &&
+           StopOvergrown();
+}
+
+bool DxfRecordReader::StopOvergrown() {
+    done_ = true;
+    damaged_ = true;
+    damagedLine_ = line_;
+    rec_.clear();
+    return true;
+}
+
 bool DxfRecordReader::Next(std::span<const DxfPair>& record) {
     if (done_) return false;
     if (eofNext_) {
@@ -370,7 +397,22 @@ bool DxfRecordReader::Next(std::span<const DxfPair>& record) {
     // Between calls rec_ holds the code-0 pair that began the next record, if one was read.
     for (;;) {
         Raw q;
-        switch (ReadPair(q)) {
+        Got got;
+        // The pair as nearly every file writes it, within a record, joins it at once (from
+        // where it is made: a copy stored and read back in other pieces stalls the processor).
+        if (Raw p; started_ && ShortPair(p)) {
+            if (p.code != 0 && !rec_.empty()) {
+                Raw& kept = rec_.emplace_back();
+                kept.code = p.code, kept.cut = p.cut, kept.at = p.at, kept.size = p.size;
+                if (Overgrown()) return false;
+                continue;
+            }
+            q = p;
+            got = Got::Pair;
+        } else {
+            got = ReadPair(q);
+        }
+        switch (got) {
             case Got::Pair:
                 if (q.code == 0 && !rec_.empty()) {
                     // A new record begins: the one gathered is whole.
@@ -382,14 +424,7 @@ bool DxfRecordReader::Next(std::span<const DxfPair>& record) {
                 }
                 if (rec_.empty()) Begin(q);
                 rec_.push_back(q);
-                if (rec_.size() > limits_.recordPairs || pos_ - rec_.front().at - passed_ > limits_.recordBytes) {
-                    // A record larger than any the program reads: damage, as a long line is.
-                    done_ = true;
-                    damaged_ = true;
-                    damagedLine_ = line_;
-                    rec_.clear();
-                    return false;
-                }
+                if (Overgrown()) return false;
                 if (IsEof(q)) {
                     done_ = true;
                     return Give(record);
@@ -430,7 +465,7 @@ bool ParseDxfFloat(std::string_view s, float& out) { return ParseReal(s, out); }
 bool ParseDxfDouble(std::string_view s, double& out) { return ParseReal(s, out); }
 
 bool ParseDxfInt(std::string_view s, std::int32_t& out) {
-    s = TrimDxf(s);
+    s = TrimDxfIfNeeded(s);
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
     std::int32_t x = 0;
     auto r = std::from_chars(s.data(), s.data() + s.size(), x);
