@@ -288,20 +288,25 @@ void QtSurface::Text(const std::string& utf8, double xPixels, double yPixels,
 double QtSurface::TextWidthPixels(const std::string& utf8) const {
     CachedFont& font = CurrentFont();
     auto& widths = font.widths;
-    const auto known = widths.find(utf8);
-    if (known != widths.end()) return known->second;
-    const QString s = QString::fromStdString(utf8);
-    if (s.size() > kLongTextUnits) return font.advances.Width(font.metrics, s);
-    const double width = font.metrics.horizontalAdvance(s);
     if (widthCount_ >= kWidthCacheSize || widthBytes_ + utf8.size() > kWidthCacheBytes) {
+        const auto known = widths.find(utf8);
+        if (known != widths.end()) return known->second;
         for (auto& [key, f] : fonts_) f.widths.clear();
         widthCount_ = 0;
         widthBytes_ = 0;
     }
-    widths.emplace(utf8, width);
+    // The text is looked up and its place made in one step; a long text gives its place back.
+    const auto [slot, added] = widths.try_emplace(utf8, 0.0);
+    if (!added) return slot->second;
+    const QString s = QString::fromStdString(utf8);
+    if (s.size() > kLongTextUnits) {
+        widths.erase(slot);
+        return font.advances.Width(font.metrics, s);
+    }
+    slot->second = font.metrics.horizontalAdvance(s);
     ++widthCount_;
     widthBytes_ += utf8.size();
-    return width;
+    return slot->second;
 }
 
 double QtSurface::TextHeightPixels(const std::string&) const {
