@@ -92,7 +92,7 @@ QPainter& QtSurface::Painter() {
     BeginBatch();
     if (!penIsInk_) {
         DrawPendingLines();
-        painter_->setPen(CurrentPen());
+        painter_->setPen(PenFor(ink_, dash_, penWidth_, false));
         penIsInk_ = true;
         lastLineValid_ = false;
         painterTextColour_ = -1;
@@ -174,11 +174,19 @@ void QtSurface::Clear() {
     Changed();
 }
 
-QPen QtSurface::CurrentPen() const {
-    QPen pen(ToQColor(ink_));
-    pen.setStyle(ToPenStyle(dash_));
-    pen.setWidth(penWidth_);
-    return pen;
+const QPen& QtSurface::PenFor(Colour colour, DashStyle dash, int width, bool text) const {
+    for (const KeptPen& k : pens_)
+        if (k.colour == colour && k.dash == dash && k.width == width && k.text == text) return k.pen;
+    // A text's pen is the plain pen of its colour; the ink's has its dash and width.
+    QPen pen(ToQColor(colour));
+    if (!text) {
+        pen.setStyle(ToPenStyle(dash));
+        pen.setWidth(width);
+    }
+    KeptPen& slot = pens_[nextPen_];
+    nextPen_ = (nextPen_ + 1) % pens_.size();
+    slot = KeptPen{colour, dash, width, text, pen};
+    return slot.pen;
 }
 
 void QtSurface::Line(double x1, double y1, double x2, double y2) {
@@ -259,7 +267,7 @@ void QtSurface::Text(const std::string& utf8, double xPixels, double yPixels,
         painterFont_ = &font;
     }
     if (painterTextColour_ != colour) {
-        p.setPen(ToQColor(colour));
+        p.setPen(PenFor(colour, DashStyle::Solid, 1, true));
         painterTextColour_ = colour;
         penIsInk_ = false;
     }

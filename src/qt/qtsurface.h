@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPen>
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -91,7 +92,10 @@ private:
     double ScaleY() const { return scaleY_; }
     void Rescale();  // after the world window or the pixel size changes
     void Changed();
-    QPen CurrentPen() const;
+    // The pen of a colour, dash and width (`text`: the plain pen a text is drawn in), made once
+    // and kept among the last few used: a repaint that goes from one kind of entity to the next
+    // sets the same few pens over and over.
+    const QPen& PenFor(Colour colour, DashStyle dash, int width, bool text) const;
     // The painter of the current batch, opened on the picture at the first primitive and
     // kept open until the picture is read, copied, replaced or saved; its pen is the ink's.
     QPainter& Painter();
@@ -125,6 +129,15 @@ private:
     mutable std::size_t widthBytes_ = 0;  // and the bytes of their texts
     std::size_t textUnitsDrawn_ = 0;
     mutable CachedFont* currentFont_ = nullptr;
+    struct KeptPen {
+        Colour colour = -1;
+        DashStyle dash = DashStyle::Solid;
+        int width = 0;  // no pen has width 0: a slot not yet used matches nothing
+        bool text = false;
+        QPen pen;
+    };
+    mutable std::array<KeptPen, 16> pens_;
+    mutable std::size_t nextPen_ = 0;
 };
 
 // A colour stored as 0x00BBGGRR, for Qt.
