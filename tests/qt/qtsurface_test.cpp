@@ -18,6 +18,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "qt/qtsurface.h"
 
@@ -158,7 +159,7 @@ TEST_F(SurfaceTest, LinesGiveThePixelsOfEachLineDrawnWhenAskedFor) {
     };
     const Pen pens[] = {{0x0000FF, DashStyle::Solid, 1}, {0x00FF00, DashStyle::Dash, 1},
                         {0xFF0000, DashStyle::DashDot, 1}, {0x00FF00, DashStyle::Solid, 2},
-                        {0x0000FF, DashStyle::Dot, 1}};
+                        {0x0000FF, DashStyle::Dot, 1},   {0x0000FF, DashStyle::Solid, 3}};
     QImage want(200, 100, QImage::Format_RGB32);
     want.fill(Qt::black);
     QImage saved;
@@ -166,7 +167,7 @@ TEST_F(SurfaceTest, LinesGiveThePixelsOfEachLineDrawnWhenAskedFor) {
     {
         QPainter ref(&want);
         for (int k = 0; k < 60; ++k) {
-            const Pen& pen = pens[k / 4 % 5];
+            const Pen& pen = pens[k / 4 % std::size(pens)];
             s.SetInk(pen.ink);
             s.SetDash(pen.dash);
             s.SetPenWidth(pen.width);
