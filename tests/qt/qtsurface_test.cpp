@@ -419,13 +419,13 @@ TEST_P(LongTextTest, DrawsOnlyThePartOverThePictureAndItsPixelsAreThoseOfTheWhol
     qt::QtSurface s(400, 300);
     s.SetBackground(kBlack);
     s.Clear();
-    const FontSpec spec{"DejaVu Sans", c.points, false, c.underline};
-    s.SetFont(spec);
+    const FontSpec chosen{"DejaVu Sans", c.points, false, c.underline};
+    s.SetFont(chosen);
     s.Text(text, c.x, c.y, c.angle, kWhite);
 
-    QFont font(QString::fromStdString(spec.name));
-    font.setPointSizeF(spec.size);
-    font.setUnderline(spec.underline);
+    QFont font(QString::fromStdString(chosen.name));
+    font.setPointSizeF(chosen.size);
+    font.setUnderline(chosen.underline);
     const QFontMetricsF metrics(font);
     const QString whole = QString::fromStdString(text);
     double oneByOne = 0;
@@ -473,13 +473,13 @@ TEST(LongTextEnd, ATextEndingWithinThePictureIsDrawnAsQtDrawsItsEnd) {
     qt::QtSurface s(400, 300);
     s.SetBackground(kBlack);
     s.Clear();
-    const FontSpec spec{"DejaVu Sans", 14, false, false};
-    s.SetFont(spec);
+    const FontSpec chosen{"DejaVu Sans", 14, false, false};
+    s.SetFont(chosen);
     const double anchor = 330;
     s.Text(text, anchor - s.TextWidthPixels(text), 120, 0, kWhite);
 
-    QFont font(QString::fromStdString(spec.name));
-    font.setPointSizeF(spec.size);
+    QFont font(QString::fromStdString(chosen.name));
+    font.setPointSizeF(chosen.size);
     const QFontMetricsF metrics(font);
     const QString whole = QString::fromStdString(text);
     ASSERT_NE(metrics.horizontalAdvance(whole.left(100)), [&] {
@@ -515,9 +515,9 @@ TEST(LongTextBeyondTheBasicPlane, EachSurrogatePairIsOneCharacter) {
     const char* const letters[] = {"\U0001D5BA", "\U0001D5C6", "\U0001D5C2", "\U0001D5B6"};  // a m i W
     std::string text;
     for (int k = 0; k < 3000; ++k) text += letters[(k + k / 3 + k / 7) % 4];
-    const FontSpec spec{"DejaVu Sans", 14, false, false};
-    QFont font(QString::fromStdString(spec.name));
-    font.setPointSizeF(spec.size);
+    const FontSpec chosen{"DejaVu Sans", 14, false, false};
+    QFont font(QString::fromStdString(chosen.name));
+    font.setPointSizeF(chosen.size);
     const QFontMetricsF metrics(font);
     const QString whole = QString::fromStdString(text);
     ASSERT_EQ(whole.size(), 6000);
@@ -530,7 +530,7 @@ TEST(LongTextBeyondTheBasicPlane, EachSurrogatePairIsOneCharacter) {
     qt::QtSurface s(400, 300);
     s.SetBackground(kBlack);
     s.Clear();
-    s.SetFont(spec);
+    s.SetFont(chosen);
     EXPECT_DOUBLE_EQ(s.TextWidthPixels(text), oneByOne);
     const double x = std::floor(-0.4 * oneByOne);
     s.Text(text, x, 120, 0, kWhite);
