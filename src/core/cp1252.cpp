@@ -45,6 +45,10 @@ int ToByte(char32_t c) {
     return -1;
 }
 
+// The code point of a Windows-1252 byte (the bytes the code page leaves undefined as the same
+// code points).
+char32_t FromByte(unsigned char b) { return b < 0x80 ? char32_t{b} : b < 0xA0 ? kHigh[b - 0x80] : char32_t{b}; }
+
 int HexValue(char h) {
     return h >= '0' && h <= '9' ? h - '0' : h >= 'a' && h <= 'f' ? h - 'a' + 10 : h >= 'A' && h <= 'F' ? h - 'A' + 10 : -1;
 }
@@ -110,6 +114,12 @@ std::size_t FormBytes(std::string_view s, std::size_t i, char32_t c) {
     return ToByte(c) < 0 ? kEscapeBytes : 1;
 }
 
+// Whether the escape at t[i], of code `high`, is the high half of a UTF-16 pair whose low half
+// is the escape right after it; `low` is then that half's code.
+bool PairAt(std::string_view t, std::size_t i, char32_t high, char32_t& low) {
+    return high >= 0xD800 && high < 0xDC00 && EscapeAt(t, i + kEscapeBytes, low) && low >= 0xDC00 && low < 0xE000;
+}
+
 void PutEscape(std::string& out, char32_t code) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
     out += "\\U+";
@@ -136,12 +146,12 @@ void AppendTextChar(std::string& out, char32_t c) {
 bool TakeUnicodeEscape(std::string_view t, std::size_t& i, std::string& out) {
     char32_t c;
     if (!EscapeAt(t, i, c)) return false;
-    i += kEscapeBytes;
     char32_t low;
-    if (c >= 0xD800 && c < 0xDC00 && EscapeAt(t, i, low) && low >= 0xDC00 && low < 0xE000) {
+    if (PairAt(t, i, c, low)) {
         c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
         i += kEscapeBytes;
     }
+    i += kEscapeBytes;
     AppendTextChar(out, c);
     return true;
 }
@@ -201,9 +211,7 @@ std::size_t WholeEscapeBytes(std::string_view form, std::size_t n) {
         char32_t c, low;
         if (!EscapeAt(form, p, c)) continue;
         if (p + kEscapeBytes > n) return p;
-        if (c >= 0xD800 && c < 0xDC00 && EscapeAt(form, p + kEscapeBytes, low) && low >= 0xDC00 &&
-            low < 0xE000 && p + 2 * kEscapeBytes > n)
-            return p;
+        if (PairAt(form, p, c, low) && p + 2 * kEscapeBytes > n) return p;
     }
     return n;
 }
@@ -215,7 +223,7 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
     for (std::size_t i = 0; i < bytes.size();) {
         const auto b = static_cast<unsigned char>(bytes[i]);
         if (b == '\\' && TakeUnicodeEscape(bytes, i, out)) continue;
-        AppendTextChar(out, b < 0x80 ? char32_t{b} : b < 0xA0 ? kHigh[b - 0x80] : char32_t{b});
+        AppendTextChar(out, FromByte(b));
         ++i;
     }
     return out;
@@ -249,7 +257,7 @@ std::string PlainText(std::string_view bytes, bool utf8) {
         for (std::size_t i = 0; i < bytes.size();) AppendTextChar(out, NextUtf8(bytes, i));
         return out;
     }
-    for (unsigned char b : bytes) AppendTextChar(out, b < 0x80 ? char32_t{b} : b < 0xA0 ? kHigh[b - 0x80] : char32_t{b});
+    for (unsigned char b : bytes) AppendTextChar(out, FromByte(b));
     return out;
 }
 
