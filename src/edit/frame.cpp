@@ -50,10 +50,6 @@ bool RunFits(Vary& v, std::int64_t copies, std::int64_t records) {
     return true;
 }
 
-bool RunFits(Vary& v, std::int64_t copies, std::int64_t records, std::size_t text) {
-    return RunFits(v, copies, records, text, 0);
-}
-
 bool RunFits(Vary& v, std::int64_t copies, std::int64_t records, std::size_t text, std::size_t dropping) {
     if (!RunFits(v, copies, records)) return false;
     if (TextFits(v, text, dropping)) return true;

@@ -75,12 +75,11 @@ void WalkSelection(Vary& v, Visit&& visit) {
 // "You are out of Undo/Redo memory!", see RefuseEdit) and returns false. Test before anything
 // is appended; the counts are wide, so no selection size overflows them.
 bool RunFits(Vary& v, std::int64_t copies, std::int64_t records);
-// The same for an edit whose copies add `text` bytes to the drawing's text and retire none:
-// refused as well when the drawing cannot hold them (see core/textroom.h).
-bool RunFits(Vary& v, std::int64_t copies, std::int64_t records, std::size_t text);
-// The same for a replacing edit whose copies hold `text` bytes of text where the originals
-// they retire held `dropping` (Stretch and Scale, whose copies may hold another text).
-bool RunFits(Vary& v, std::int64_t copies, std::int64_t records, std::size_t text, std::size_t dropping);
+// The same for an edit whose copies add `text` bytes to the drawing's text where the
+// originals they retire held `dropping` (Stretch and Scale, whose copies may hold another
+// text; none for the edits that retire nothing): refused as well when the drawing cannot hold
+// them (see core/textroom.h).
+bool RunFits(Vary& v, std::int64_t copies, std::int64_t records, std::size_t text, std::size_t dropping = 0);
 
 // Ends the edit without a change: the message (OK and Cancel, both alike), the selection
 // dropped, CurFunction := ReturnFunction, CurStep 0, EditActive 0, the entry box cleared,

@@ -28,7 +28,7 @@ void RunScale(Vary& v) {
     // An empty text's copy takes a stand-in.
     std::size_t standIns = 0;
     WalkSelection(v, [&](std::int32_t s) { standIns += kinds::ScaledTextGrowth(v.ent, s); });
-    if (!RunFits(v, tally.drawable, 2 * tally.drawable, standIns, 0)) return;
+    if (!RunFits(v, tally.drawable, 2 * tally.drawable, standIns)) return;
     v.EditActive = 0;
     v.CurStep = 0;
     ShowPrompt(v);
