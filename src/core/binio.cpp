@@ -23,6 +23,12 @@ void ByteWriter::I16(std::int16_t x) { Raw(&x, 2); }
 void ByteWriter::I32(std::int32_t x) { Raw(&x, 4); }
 void ByteWriter::F32(float x) { Raw(&x, 4); }
 void ByteWriter::F64(double x) { Raw(&x, 8); }
+std::size_t Utf8Chars(std::string_view utf8) {
+    std::size_t n = 0;
+    for (char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
 std::size_t Utf8CharsBytes(std::string_view utf8, std::size_t chars) {
     std::size_t count = 0;
     for (std::size_t i = 0; i < utf8.size(); ++i) {

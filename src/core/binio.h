@@ -16,6 +16,8 @@ namespace vantrel {
 constexpr std::size_t kMostTextChars = 65535;
 // The bytes of the first `chars` characters of a UTF-8 text (all its bytes when it has fewer).
 std::size_t Utf8CharsBytes(std::string_view utf8, std::size_t chars);
+// The characters of a UTF-8 text.
+std::size_t Utf8Chars(std::string_view utf8);
 // How many of the first `n` bytes of UTF-8 at `bytes` hold whole characters: `n` less the
 // bytes of a character that the n-th byte would cut (only the last three bytes are looked at).
 std::size_t WholeUtf8Bytes(const char* bytes, std::size_t n);

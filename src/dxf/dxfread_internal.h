@@ -20,13 +20,6 @@ namespace vantrel::dxfin {
 // A name or text of the file is UTF-8 (plain ASCII among it).
 bool ValidUtf8(std::string_view s);
 
-// The characters of a UTF-8 text.
-inline std::size_t Utf8Chars(std::string_view s) {
-    std::size_t n = 0;
-    for (char c : s) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return n;
-}
-
 // The extrusion direction of a record (groups 210, 220, 230): the normal of the plane its
 // coordinates lie in. A plane seen from below (0, 0, -1), where other programs keep mirrored
 // geometry, has its x axis running the other way; a plane tilted out of the drawing's plane

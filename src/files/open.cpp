@@ -8,6 +8,7 @@
 #include <optional>
 #include <system_error>
 #include <string>
+#include <string_view>
 
 #include "app/engine.h"
 #include "app/prompt.h"
@@ -318,8 +319,8 @@ bool LoadFitsTextRoom(const Vary& v, const std::string& path) {
     DrawingRecord r;
     while (slots > 0 && in.Read(r, left) == DrawingRecordStream::Next::Record) {
         if (r.Type == kLayerNameRecord) continue;
-        const std::string& tag = r.Tag.empty() && r.Type >= kText ? std::string(kRegular) : r.Tag;
-        const std::size_t bytes = FieldTextBytes(r.Text) + FieldTextBytes(r.Font) + FieldTextBytes(tag);
+        const std::size_t tag = r.Tag.empty() && r.Type >= kText ? std::string_view(kRegular).size() : FieldTextBytes(r.Tag);
+        const std::size_t bytes = FieldTextBytes(r.Text) + FieldTextBytes(r.Font) + tag;
         if (bytes > left) return false;
         left -= bytes;
         --slots;

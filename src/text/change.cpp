@@ -99,13 +99,6 @@ void Replace(Vary& v, UndoSection& undo, int i) {
 }
 
 
-// The characters of a UTF-8 text.
-std::size_t Utf8Chars(std::string_view s) {
-    std::size_t n = 0;
-    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
-    return n;
-}
-
 // Change Select Font ending without a change.
 void EndUnchanged(Vary& v) {
     DropSelection(v);

@@ -324,16 +324,11 @@ bool WithinCharacter(const std::string& s, std::size_t i) {
     return i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80;
 }
 
-// The characters of UTF-8 text as the window counts them (UTF-16 units), and as a user does.
+// The characters of UTF-8 text as the window counts them (UTF-16 units).
 int WindowUnits(std::string_view s) {
     int n = 0;
     for (unsigned char c : s)
         if ((c & 0xC0) != 0x80) n += c >= 0xF0 ? 2 : 1;
-    return n;
-}
-std::size_t Characters(std::string_view s) {
-    std::size_t n = 0;
-    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
     return n;
 }
 
@@ -375,7 +370,7 @@ void EntryEdited(Vary& v, const std::string& edited, bool pasted) {
     }
     v.frm.entry.Set(bounded);
     v.frm.entry.SelStart = WindowUnits(std::string_view(bounded).substr(0, std::min(bounded.size(), head + keep)));
-    if (pasted) v.dialogs->Message(EntryPasteCutMessage(Characters(put.substr(0, keep))), MsgButtons::Ok);
+    if (pasted) v.dialogs->Message(EntryPasteCutMessage(Utf8Chars(put.substr(0, keep))), MsgButtons::Ok);
 }
 
 }  // namespace vantrel
