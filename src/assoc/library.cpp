@@ -93,7 +93,7 @@ bool TakeMemberTexts(VxaTextRoom& room, std::int16_t kind, const std::string& te
 
 VxaTextRoom NewDrawingMemberRoom(const std::string& title) {
     VxaTextRoom room;
-    room.left = TextRoomOfNewDrawing();
+    room.left = LegacyRoomOfNewDrawing();
     room.name = title.size();
     return room;
 }
@@ -197,7 +197,7 @@ VxaLoad LoadAssociate(Vary& v, ByteStream& in, const std::string& name, bool* te
     const std::int64_t room = std::max<std::int64_t>(0, kEntityReserveLimit - std::int64_t(v.EntityCount));
     // The members' texts count with those the drawing holds.
     VxaTextRoom texts;
-    texts.left = TextRoomLeft(v);
+    texts.left = LegacyRoomLeft(v);
     texts.name = name.size();
     const VxaParse read = ReadAssociateRecords(in, static_cast<std::size_t>(room), records, &texts);
     if (textsCut) *textsCut = texts.cut && (read == VxaParse::Ok || read == VxaParse::Cut) && !records.empty();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/cp1252.h"
 #include "core/vary.h"
 #include "platform/dialogs.h"
 
@@ -10,8 +11,10 @@ namespace vantrel {
 
 static_assert(kMostDrawingTextBytes % (std::size_t{1} << 20) == 0, "the bound is given in whole MB");
 
-std::size_t SlotTextBytes(const EntityTable& e, int slot) {
-    return FieldTextBytes(e.EntText[slot]) + FieldTextBytes(e.EntFont[slot]) + FieldTextBytes(e.EntTag[slot]);
+StoredBytes StoredSize(std::string_view utf8) { return StoredBytes(Cp1252Bytes(utf8)); }
+
+StoredBytes SlotStoredSize(const EntityTable& e, int slot) {
+    return FieldStoredSize(e.EntText[slot]) + FieldStoredSize(e.EntFont[slot]) + FieldStoredSize(e.EntTag[slot]);
 }
 
 bool HeldInDrawing(const EntityTable& e, int slot) {
@@ -19,29 +22,29 @@ bool HeldInDrawing(const EntityTable& e, int slot) {
     return st == EntStateCode::On || st == EntStateCode::Sel || st == EntStateCode::Off;
 }
 
-std::size_t HeldTextBytes(const Vary& v) {
+StoredBytes HeldText(const Vary& v) {
     const EntityTable& e = v.ent;
     const int end = v.EntityCount < kEntitySlots ? v.EntityCount : kEntitySlots;
-    std::size_t bytes = 0;
+    StoredBytes held;
     for (int s = 1; s < end; ++s)
-        if (HeldInDrawing(e, s)) bytes += SlotTextBytes(e, s);
-    return bytes;
+        if (HeldInDrawing(e, s)) held += SlotStoredSize(e, s);
+    return held;
 }
 
-std::size_t TextRoomLeft(const Vary& v) { return TextRoomLeftBy(HeldTextBytes(v)); }
-
-bool TextFits(const Vary& v, std::size_t adding, std::size_t dropping) {
-    if (adding <= dropping) return true;
-    const std::size_t held = HeldTextBytes(v);
-    const std::size_t after = held - std::min(held, dropping);
-    return adding <= kMostDrawingTextBytes && after <= kMostDrawingTextBytes - adding;
-}
+StoredBytes TextRoomLeft(const Vary& v) { return TextRoomLeftBy(HeldText(v)); }
 
 std::string TextBoundFigure() { return std::to_string(kMostDrawingTextBytes >> 20) + " MB"; }
 
 std::string TextFullMessage() {
     return "The drawing would hold more text than it can take (" + TextBoundFigure() +
            " in all); nothing was changed.";
+}
+
+bool TextFits(const Vary& v, std::size_t adding, std::size_t dropping) {
+    if (adding <= dropping) return true;
+    const std::size_t held = HeldTextBytes(v);
+    const std::size_t after = held - std::min(held, dropping);
+    return adding <= kMostDrawingTextBytes && after <= kMostDrawingTextBytes - adding;
 }
 
 bool RefuseWhenTextFull(Vary& v, std::size_t adding, std::size_t dropping) {

@@ -3,7 +3,7 @@
 // place that the readers of every file and the commands that add or lengthen text ask, so
 // that whatever a command was allowed to make, a save writes and the readers take back whole.
 //
-// The text a drawing holds is the text, font name and tag (UTF-8) of every entity that a
+// The text a drawing holds is the text, font name and tag of every entity that a
 // save writes: the slots 1 .. EntityCount - 1 that are on, selected or hidden (layer names
 // among them, their records being entities), the mark of no text aside. Retired slots, the
 // members of associate definitions (which are never saved with the drawing) and the header's
@@ -13,6 +13,7 @@
 // Redo, the opens, New or Delete.
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "core/binio.h"
 #include "core/shared_texts.h"
@@ -22,40 +23,75 @@ namespace vantrel {
 struct EntityTable;
 struct Vary;
 
-// The bytes of text a text, font name or tag holds: none for the mark of no name or no text
-// ("??????", which a line or a layer-name record carries where it has none).
-inline std::size_t FieldTextBytes(const std::string& field) { return field == kNoNameText ? 0 : field.size(); }
+// An amount of the drawing's text, in the one unit that every count of it uses: the bytes of
+// the file form a save writes (core/cp1252.h), the text's stored length. A Cyrillic letter
+// takes seven, a character beyond U+FFFF fourteen, a character of Windows-1252 one. Only
+// StoredSize makes one from a text, so that a count of UTF-8 bytes or of characters cannot be
+// taken for it; sums and differences of them stay in the unit. Bytes() gives the number for a
+// message.
+class StoredBytes {
+public:
+    constexpr StoredBytes() = default;
+    constexpr std::size_t Bytes() const { return n_; }
+    constexpr StoredBytes& operator+=(StoredBytes b) {
+        n_ += b.n_;
+        return *this;
+    }
+    friend constexpr StoredBytes operator+(StoredBytes a, StoredBytes b) { return a += b; }
+    // a less b, down to none.
+    friend constexpr StoredBytes operator-(StoredBytes a, StoredBytes b) {
+        return StoredBytes(a.n_ > b.n_ ? a.n_ - b.n_ : 0);
+    }
+    // `count` times a.
+    friend constexpr StoredBytes operator*(std::size_t count, StoredBytes a) { return StoredBytes(count * a.n_); }
+    friend constexpr bool operator==(StoredBytes, StoredBytes) = default;
+    friend constexpr auto operator<=>(StoredBytes a, StoredBytes b) { return a.n_ <=> b.n_; }
 
-// The bytes of text one slot holds: its text, font name and tag.
-std::size_t SlotTextBytes(const EntityTable& e, int slot);
+private:
+    explicit constexpr StoredBytes(std::size_t n) : n_(n) {}
+    friend StoredBytes StoredSize(std::string_view utf8);
+    friend constexpr StoredBytes DrawingTextBound();
+    std::size_t n_ = 0;
+};
+
+// The stored size of a text: the bytes of its file form.
+StoredBytes StoredSize(std::string_view utf8);
+
+// The bound of a drawing's text.
+constexpr StoredBytes DrawingTextBound() { return StoredBytes(kMostDrawingTextBytes); }
+
+// The stored size of a text, font name or tag of an entity: none for the mark of no name or
+// no text ("??????", which a line or a layer-name record carries where it has none).
+inline StoredBytes FieldStoredSize(const std::string& field) {
+    return field == kNoNameText ? StoredBytes() : StoredSize(field);
+}
+
+// The stored size of one slot's text, font name and tag.
+StoredBytes SlotStoredSize(const EntityTable& e, int slot);
 
 // Whether the entity in `slot` is part of the drawing as a save writes it (on, selected or
 // hidden).
 bool HeldInDrawing(const EntityTable& e, int slot);
 
-// The bytes of text the drawing holds (see above).
-std::size_t HeldTextBytes(const Vary& v);
+// The text the drawing holds (see above).
+StoredBytes HeldText(const Vary& v);
 
-// What the drawing's text may still take of kMostDrawingTextBytes (0 when it holds that much
-// or more).
-std::size_t TextRoomLeft(const Vary& v);
+// What the drawing's text may still take under the bound (none when it holds that much or
+// more).
+StoredBytes TextRoomLeft(const Vary& v);
 
 // The room of a drawing that holds no text yet (a reader that makes a new drawing).
-constexpr std::size_t TextRoomOfNewDrawing() { return kMostDrawingTextBytes; }
+constexpr StoredBytes TextRoomOfNewDrawing() { return DrawingTextBound(); }
 
-// The room left under the bound by `held` bytes: the drawing's, or a library's that has a
-// bound of the same size (the names of the hatch patterns).
-constexpr std::size_t TextRoomLeftBy(std::size_t held) {
-    return held < kMostDrawingTextBytes ? kMostDrawingTextBytes - held : 0;
-}
+// The room left under the bound by `held`: the drawing's, or a library's that has a bound of
+// the same size (the names of the hatch patterns).
+constexpr StoredBytes TextRoomLeftBy(StoredBytes held) { return DrawingTextBound() - held; }
 
-// Takes `bytes` from a reader's room, down to 0.
-inline void TakeTextRoom(std::size_t& left, std::size_t bytes) { left -= bytes < left ? bytes : left; }
+// Takes `size` from a reader's room, down to none.
+inline void TakeTextRoom(StoredBytes& left, StoredBytes size) { left = left - size; }
 
-// Whether a step that adds `adding` bytes of text and retires entities holding `dropping`
-// bytes keeps the drawing within the bound (a step that takes no more than it gives back
-// always fits).
-bool TextFits(const Vary& v, std::size_t adding, std::size_t dropping = 0);
+// Whether the drawing, holding `held`, is within the bound.
+constexpr bool WithinTextBound(StoredBytes held) { return held <= DrawingTextBound(); }
 
 // The bound as the messages give it: "32 MB".
 std::string TextBoundFigure();
@@ -63,8 +99,18 @@ std::string TextBoundFigure();
 // The message of a step refused because the drawing could not hold its text.
 std::string TextFullMessage();
 
-// When a step adding `adding` bytes and retiring `dropping` does not fit: shows
-// TextFullMessage (OK) and returns true; nothing is changed.
+// Counts in plain numbers that the commands and readers still predict with. They are on their
+// way out: what a step adds is measured by UndoSection::Close, and readers hold StoredBytes.
+inline std::size_t FieldTextBytes(const std::string& field) { return FieldStoredSize(field).Bytes(); }
+inline std::size_t SlotTextBytes(const EntityTable& e, int slot) { return SlotStoredSize(e, slot).Bytes(); }
+inline std::size_t HeldTextBytes(const Vary& v) { return HeldText(v).Bytes(); }
+inline std::size_t LegacyRoomLeft(const Vary& v) { return TextRoomLeft(v).Bytes(); }
+constexpr std::size_t LegacyRoomOfNewDrawing() { return kMostDrawingTextBytes; }
+constexpr std::size_t LegacyRoomLeftBy(std::size_t held) {
+    return held < kMostDrawingTextBytes ? kMostDrawingTextBytes - held : 0;
+}
+inline void TakeTextRoom(std::size_t& left, std::size_t bytes) { left -= bytes < left ? bytes : left; }
+bool TextFits(const Vary& v, std::size_t adding, std::size_t dropping = 0);
 bool RefuseWhenTextFull(Vary& v, std::size_t adding, std::size_t dropping = 0);
 
 }  // namespace vantrel

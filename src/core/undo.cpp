@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "core/messages.h"
+#include "core/textroom.h"
+#include "platform/dialogs.h"
 
 namespace vantrel {
 
@@ -79,7 +81,12 @@ bool UndoSection::Reserve(std::int64_t records) {
     return true;
 }
 
+UndoSection::UndoSection(Vary& v) : v_(v), entityCountAtOpen_(v.EntityCount), undoCountAtOpen_(v.UndoCount) {}
+
 void UndoSection::Record(std::int32_t slot, EntStateCode state) {
+    const bool on = state != EntStateCode::Out;
+    changes_.emplace_back(slot, on);
+    added_ = added_ || on;
     if (reserved_ > 0) {
         --reserved_;
         const std::int32_t r = v_.UndoCount;
@@ -93,12 +100,47 @@ void UndoSection::Record(std::int32_t slot, EntStateCode state) {
     recorded_ = true;
 }
 
-void UndoSection::Close() {
-    if (!recorded_) return;
+bool UndoSection::TextWithinBound() const {
+    // What the step made: the slots that came on, less those that went out. A step that gives
+    // back at least what it adds always fits.
+    StoredBytes made, given;
+    for (const auto& [slot, on] : changes_) {
+        if (slot < 1 || slot >= kEntitySlots) continue;
+        if (on) made += SlotStoredSize(v_.ent, slot);
+        else given += SlotStoredSize(v_.ent, slot);
+    }
+    if (made <= given) return true;
+    return WithinTextBound(HeldText(v_));
+}
+
+void UndoSection::TakeBack() {
+    for (auto it = changes_.rbegin(); it != changes_.rend(); ++it) {
+        const auto [slot, on] = *it;
+        if (slot < 1 || slot >= kEntitySlots) continue;
+        v_.ent.EntState[slot] = on ? EntStateCode::Out : RevivedState(v_, slot);
+    }
+    if (v_.EntityCount > entityCountAtOpen_) v_.EntityCount = entityCountAtOpen_;
+    if (v_.UndoCount > undoCountAtOpen_) v_.UndoCount = undoCountAtOpen_;
+    changes_.clear();
+    recorded_ = false;
+    added_ = false;
+    takenBack_ = true;
+    v_.dialogs->Message(TextFullMessage(), MsgButtons::Ok);
+}
+
+bool UndoSection::Close() {
+    if (!recorded_) return !takenBack_;
+    if (added_ && !TextWithinBound()) {
+        TakeBack();
+        return false;
+    }
+    changes_.clear();
+    added_ = false;
     recorded_ = false;
     v_.NextUndoGroup += 1;
     v_.UndoPoint = v_.NextUndoGroup;
     TellIfJournalFull(v_);  // the step that filled the journal: before the next one
+    return true;
 }
 
 bool JournalFull(const Vary& v) { return v.UndoCount >= kJournalLimit; }

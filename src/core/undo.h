@@ -1,6 +1,8 @@
 #pragma once
 // The undo journal.
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "core/vary.h"
 
@@ -28,9 +30,15 @@ void LogUndo(Vary& v, std::int32_t entity, std::int32_t group, EntStateCode stat
 // destructor then closes nothing more unless something is recorded after it, which starts
 // the next group. Sections do not nest: open one per command step, never one inside another,
 // and write no journal record around it by hand.
+//
+// The section also keeps the drawing's text within its bound, for every command alike: when
+// it closes after adding entities, it measures what the step made (the stored size of the
+// slots it added, less that of those it retired) and, when the drawing would then hold more
+// text than the bound, takes the step back whole (see Close) and says so. A command that adds
+// text therefore counts nothing itself; it asks Close whether its step was kept.
 class UndoSection {
 public:
-    explicit UndoSection(Vary& v) : v_(v) {}
+    explicit UndoSection(Vary& v);
     ~UndoSection() { Close(); }
     UndoSection(const UndoSection&) = delete;
     UndoSection& operator=(const UndoSection&) = delete;
@@ -47,13 +55,29 @@ public:
     bool Reserve(std::int64_t records);
     // Whether anything has been recorded in the group still open.
     bool Recorded() const { return recorded_; }
-    // Closes the group now when something was recorded in it.
-    void Close();
+    // Closes the group now when something was recorded in it, and returns true. When the
+    // step leaves the drawing holding more text than its bound, the step is taken back whole
+    // instead: every entity it added is out again and every one it retired is back (as Undo
+    // would bring it), EntityCount is where it was when the section opened, its journal
+    // records are dropped, Undo and Redo are as they were, and TextFullMessage is shown (OK);
+    // Close then returns false.
+    bool Close();
+    // Whether the step was taken back for the text bound.
+    bool TakenBack() const { return takenBack_; }
 
 private:
+    bool TextWithinBound() const;
+    void TakeBack();
+
     Vary& v_;
     bool recorded_ = false;
+    bool added_ = false;
+    bool takenBack_ = false;
     std::int64_t reserved_ = 0;
+    std::int32_t entityCountAtOpen_;
+    std::int32_t undoCountAtOpen_;
+    // What the step recorded, in order: the slot and whether it came on.
+    std::vector<std::pair<std::int32_t, bool>> changes_;
 };
 
 // Undo and Redo reverse one group of records by appending its inverse as a new group. They

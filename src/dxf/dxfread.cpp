@@ -55,7 +55,7 @@ std::int32_t DxfColour(std::int32_t n) {
 DxfStage::DxfStage()
     : LayerName(kLayerSlots), LayerUsed(kLayerSlots, kLayerUnusedText), LayerState(kLayerSlots, kLayerOnText),
       DxfBlockName(kDxfBlockSlots), DxfBlockBaseX(kDxfBlockSlots), DxfBlockBaseY(kDxfBlockSlots),
-      BlockOf(kEntitySlots), TextRoom(TextRoomOfNewDrawing()) {
+      BlockOf(kEntitySlots), TextRoom(LegacyRoomOfNewDrawing()) {
     // Every slot of a new drawing names nothing (slot 0 is no entity's). The names are made
     // as the slots are written; a slot left unwritten reads as the name all the same.
     for (EntityTable::TextCol* names : {&ent.EntText, &ent.EntTag, &ent.EntGroup, &ent.EntAssociate}) {
@@ -82,7 +82,7 @@ void DxfStage::Reset() {
     LastColour = 1;
     TableFull = NestingCut = TextCut = StrayEnd = TextFull = false;
     CutFewest = CutMost = 0;
-    TextRoom = TextRoomOfNewDrawing();
+    TextRoom = LegacyRoomOfNewDrawing();
     DimensionInfo.clear();
     DimensionStyles.clear();
     HeaderDimensionStyle = DxfDimensionStyle();

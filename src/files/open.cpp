@@ -226,7 +226,7 @@ void ReportPartialRead(Vary& v, const ReadResult& r, const TextRoom& texts, cons
 bool OpenVx9(Vary& v, DrawingRecordStream& in, const std::string& path, Profile p) {
     // Load Layer adds to the drawing: its texts count with those the drawing holds already.
     const bool adding = p == Profile::LoadLayer && v.EntityCount > 1;
-    TextRoom texts(adding ? TextRoomLeft(v) : TextRoomOfNewDrawing());
+    TextRoom texts(adding ? LegacyRoomLeft(v) : LegacyRoomOfNewDrawing());
     DrawingRecord first;
     if (!ReadFirstRecord(v, in, path, first, texts)) return false;
 
@@ -256,7 +256,7 @@ bool OpenVx9(Vary& v, DrawingRecordStream& in, const std::string& path, Profile 
 }
 
 bool OpenOld(Vary& v, DrawingRecordStream& in, const std::string& path) {
-    TextRoom texts(TextRoomOfNewDrawing());
+    TextRoom texts(LegacyRoomOfNewDrawing());
     DrawingRecord r;
     if (!ReadFirstRecord(v, in, path, r, texts)) return false;
 
@@ -314,7 +314,7 @@ bool OpenStream(Vary& v, DrawingRecordStream& in, Profile p, const std::string& 
 // given as "Regular", as the load gives it; a layer-name record takes no slot).
 bool LoadFitsTextRoom(const Vary& v, const std::string& path) {
     DrawingRecordStream in(path, true);
-    std::size_t left = TextRoomLeft(v);
+    std::size_t left = LegacyRoomLeft(v);
     std::int64_t slots = std::int64_t{kEntitySlots} - 1 - v.EntityCount;  // the records a load can take
     DrawingRecord r;
     while (slots > 0 && in.Read(r, left) == DrawingRecordStream::Next::Record) {

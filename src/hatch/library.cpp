@@ -100,7 +100,7 @@ HatchNameRoom HatchLibraryNameRoom(const Vary& v) {
     std::size_t held = 0;
     for (int r = 0; r < std::clamp(v.HatchLibCount, 0, kHatchLibRows); ++r) held += v.HatchLibName[r].size();
     HatchNameRoom names;
-    names.left = TextRoomLeftBy(held);
+    names.left = LegacyRoomLeftBy(held);
     return names;
 }
 

@@ -18,7 +18,7 @@ void LeaveRoom(EditDrawing& d, std::size_t room) {
     Vary& v = d.V();
     const int ballast = d.Line(0, 500, 10, 500);
     v.ent.EntText[ballast] = std::string(kMostDrawingTextBytes - HeldTextBytes(v) - room, 'b');
-    ASSERT_EQ(TextRoomLeft(v), room);
+    ASSERT_EQ(LegacyRoomLeft(v), room);
 }
 
 struct Step {
