@@ -125,7 +125,7 @@ void UndoSection::TakeBack() {
     recorded_ = false;
     added_ = false;
     takenBack_ = true;
-    v_.dialogs->Message(TextFullMessage(), MsgButtons::Ok);
+    if (!quiet_) v_.dialogs->Message(TextFullMessage(), MsgButtons::Ok);
 }
 
 bool UndoSection::Close() {

@@ -64,6 +64,9 @@ public:
     bool Close();
     // Whether the step was taken back for the text bound.
     bool TakenBack() const { return takenBack_; }
+    // The command words the refusal itself (a step of many, whose message says what the
+    // others made): Close takes the step back without a message.
+    void TellTextFullMyself() { quiet_ = true; }
 
 private:
     bool TextWithinBound() const;
@@ -73,6 +76,7 @@ private:
     bool recorded_ = false;
     bool added_ = false;
     bool takenBack_ = false;
+    bool quiet_ = false;
     std::int64_t reserved_ = 0;
     std::int32_t entityCountAtOpen_;
     std::int32_t undoCountAtOpen_;
