@@ -10,7 +10,6 @@
 #include "assoc/assoc.h"
 #include "assoc/library.h"
 #include "assoc/texts.h"
-#include "core/binio.h"
 #include "core/cp1252.h"
 #include "core/shared_texts.h"
 #include "files/texts.h"

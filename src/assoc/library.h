@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "core/binio.h"
+#include "core/cp1252.h"
+#include "core/textroom.h"
 #include "core/vary.h"
 
 namespace vantrel {

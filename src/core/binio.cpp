@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "core/cp1252.h"
+#include "core/utf8.h"
 
 namespace vantrel {
 
@@ -23,49 +24,6 @@ void ByteWriter::I16(std::int16_t x) { Raw(&x, 2); }
 void ByteWriter::I32(std::int32_t x) { Raw(&x, 4); }
 void ByteWriter::F32(float x) { Raw(&x, 4); }
 void ByteWriter::F64(double x) { Raw(&x, 8); }
-std::size_t Utf8Chars(std::string_view utf8) {
-    std::size_t n = 0;
-    for (char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return n;
-}
-
-std::size_t Utf8CharsBytes(std::string_view utf8, std::size_t chars) {
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        if ((static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80) continue;  // within a character
-        if (count == chars) return i;
-        ++count;
-    }
-    return utf8.size();
-}
-
-std::size_t WholeUtf8Bytes(const char* bytes, std::size_t n) {
-    for (std::size_t k = 1; k <= 3 && k <= n; ++k) {
-        const auto c = static_cast<unsigned char>(bytes[n - k]);
-        if ((c & 0xC0) == 0x80) continue;  // within a character
-        const std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-        return length > k ? n - k : n;
-    }
-    return n;
-}
-
-std::size_t Utf8LastCharsBytes(std::string_view utf8, std::size_t chars) {
-    if (chars == 0) return 0;
-    std::size_t count = 0;
-    for (std::size_t i = utf8.size(); i > 0; --i) {
-        if ((static_cast<unsigned char>(utf8[i - 1]) & 0xC0) == 0x80) continue;  // within a character
-        if (++count == chars) return utf8.size() - (i - 1);
-    }
-    return utf8.size();
-}
-
-bool CutToStoredText(std::string& utf8) {
-    const std::size_t keep = Utf8BytesWithin(utf8, kMostTextChars);
-    if (keep == utf8.size()) return false;
-    utf8.resize(keep);
-    return true;
-}
-
 void ByteWriter::Text(const std::string& utf8) {
     std::string bytes = Utf8ToCp1252(utf8);
     // Every way in keeps a text within its stored form; were one longer, it would lose its

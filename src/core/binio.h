@@ -10,30 +10,6 @@
 
 namespace vantrel {
 
-// The most bytes a stored text holds in its file form (core/cp1252.h): the files give its
-// length in 16 bits. A text of the code page holds as many characters; a character it lacks
-// takes seven bytes (fourteen beyond U+FFFF).
-constexpr std::size_t kMostTextChars = 65535;
-// The bytes of the first `chars` characters of a UTF-8 text (all its bytes when it has fewer).
-std::size_t Utf8CharsBytes(std::string_view utf8, std::size_t chars);
-// The characters of a UTF-8 text.
-std::size_t Utf8Chars(std::string_view utf8);
-// How many of the first `n` bytes of UTF-8 at `bytes` hold whole characters: `n` less the
-// bytes of a character that the n-th byte would cut (only the last three bytes are looked at).
-std::size_t WholeUtf8Bytes(const char* bytes, std::size_t n);
-// The bytes of the last `chars` characters of a UTF-8 text (all its bytes when it has fewer).
-std::size_t Utf8LastCharsBytes(std::string_view utf8, std::size_t chars);
-// Cuts a UTF-8 text to the whole characters whose file form fits in kMostTextChars bytes;
-// true when it was cut.
-bool CutToStoredText(std::string& utf8);
-// The most bytes of text (UTF-8, every text, font name and tag of every entity together) that
-// a drawing holds: 32 MiB. A full drawing of 80,000 entities with texts of 400 characters
-// fits; a file holding more (texts of 65,535 characters by the thousand) would hold the
-// window for seconds and take gigabytes. The commands that add or lengthen text refuse a step
-// that would pass it, and the readers of drawing and DXF files cut or leave out what lies
-// beyond it, and say so; both ask core/textroom.h for the room left.
-constexpr std::size_t kMostDrawingTextBytes = std::size_t{32} << 20;
-
 class ByteWriter {
 public:
     void I16(std::int16_t x);

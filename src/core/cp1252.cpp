@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/utf8.h"
+
 namespace vantrel {
 
 namespace {
@@ -14,28 +16,6 @@ constexpr char32_t kHigh[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 constexpr std::size_t kEscapeBytes = 7;  // "\U+XXXX"
-constexpr char32_t kReplacement = 0xFFFD;
-
-void PutUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-}
-
-bool IsControl(char32_t c) { return c < 0x20 || c == 0x7F; }
-bool IsSurrogate(char32_t c) { return c >= 0xD800 && c < 0xE000; }
 
 // The Windows-1252 byte of a code point; -1 when the code page lacks it.
 int ToByte(char32_t c) {
@@ -65,43 +45,6 @@ bool EscapeAt(std::string_view t, std::size_t i, char32_t& code) {
     return true;
 }
 
-// The character of the UTF-8 at s[i], i moved past it: a byte that begins no sound
-// character is U+FFFD (one byte taken).
-char32_t NextUtf8(std::string_view s, std::size_t& i) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    if (b < 0x80) {
-        ++i;
-        return b;
-    }
-    std::size_t n;
-    char32_t c, least;
-    if (b >= 0xC2 && b <= 0xDF) n = 2, c = b & 0x1F, least = 0x80;
-    else if (b >= 0xE0 && b <= 0xEF) n = 3, c = b & 0x0F, least = 0x800;
-    else if (b >= 0xF0 && b <= 0xF4) n = 4, c = b & 0x07, least = 0x10000;
-    else {
-        ++i;
-        return kReplacement;
-    }
-    if (i + n > s.size()) {
-        ++i;
-        return kReplacement;
-    }
-    for (std::size_t k = 1; k < n; ++k) {
-        const auto cb = static_cast<unsigned char>(s[i + k]);
-        if ((cb & 0xC0) != 0x80) {
-            ++i;
-            return kReplacement;
-        }
-        c = (c << 6) | (cb & 0x3F);
-    }
-    if (c < least || c > 0x10FFFF || IsSurrogate(c)) {
-        ++i;
-        return kReplacement;
-    }
-    i += n;
-    return c;
-}
-
 // The bytes of the file form of character c (s[i] being its first byte when it is a
 // backslash).
 std::size_t FormBytes(std::string_view s, std::size_t i, char32_t c) {
@@ -109,7 +52,7 @@ std::size_t FormBytes(std::string_view s, std::size_t i, char32_t c) {
         char32_t ignored;
         return EscapeAt(s, i, ignored) ? kEscapeBytes : 1;
     }
-    if (IsControl(c)) return kEscapeBytes;
+    if (IsControlChar(c)) return kEscapeBytes;
     if (c >= 0x10000) return 2 * kEscapeBytes;
     return ToByte(c) < 0 ? kEscapeBytes : 1;
 }
@@ -138,8 +81,8 @@ bool PlainAscii(std::string_view s) {
 }  // namespace
 
 void AppendTextChar(std::string& out, char32_t c) {
-    if (IsControl(c)) c = ' ';
-    else if (IsSurrogate(c) || c > 0x10FFFF) c = kReplacement;
+    if (IsControlChar(c)) c = ' ';
+    else if (IsSurrogate(c) || c > 0x10FFFF) c = kReplacementChar;
     PutUtf8(out, c);
 }
 
@@ -162,13 +105,13 @@ std::string Utf8ToCp1252(std::string_view s) {
     out.reserve(s.size() + 8);
     for (std::size_t i = 0; i < s.size();) {
         const std::size_t at = i;
-        const char32_t c = NextUtf8(s, i);
+        const char32_t c = NextUtf8Char(s, i);
         const int b = ToByte(c);
         if (c == '\\') {
             char32_t ignored;
             if (EscapeAt(s, at, ignored)) PutEscape(out, c);
             else out.push_back('\\');
-        } else if (IsControl(c)) {
+        } else if (IsControlChar(c)) {
             PutEscape(out, c);
         } else if (c >= 0x10000) {
             PutEscape(out, 0xD800 + ((c - 0x10000) >> 10));
@@ -186,7 +129,7 @@ std::size_t Cp1252Bytes(std::string_view s) {
     std::size_t n = 0;
     for (std::size_t i = 0; i < s.size();) {
         const std::size_t at = i;
-        n += FormBytes(s, at, NextUtf8(s, i));
+        n += FormBytes(s, at, NextUtf8Char(s, i));
     }
     return n;
 }
@@ -197,7 +140,7 @@ std::size_t Utf8BytesWithin(std::string_view s, std::size_t fileBytes) {
     std::size_t n = 0;
     for (std::size_t i = 0; i < s.size();) {
         const std::size_t at = i;
-        n += FormBytes(s, at, NextUtf8(s, i));
+        n += FormBytes(s, at, NextUtf8Char(s, i));
         if (n > fileBytes) return at;
     }
     return s.size();
@@ -216,6 +159,33 @@ std::size_t WholeEscapeBytes(std::string_view form, std::size_t n) {
     return n;
 }
 
+bool CutToStoredText(std::string& utf8) {
+    const std::size_t keep = Utf8BytesWithin(utf8, kMostTextChars);
+    if (keep == utf8.size()) return false;
+    utf8.resize(keep);
+    return true;
+}
+
+bool KeepStoredText(const std::uint8_t* p, std::size_t n, std::size_t room, std::string& utf8) {
+    const std::string_view form(reinterpret_cast<const char*>(p), n);
+    if (n <= kShortTextChars) {
+        utf8 = Cp1252ToUtf8(form);
+        return false;
+    }
+    // Each stored byte gives at most three bytes of UTF-8 (an escape of seven bytes gives at
+    // most four): at most `most` of the stored bytes can be kept, never part of an escape,
+    // and they hold the first kShortTextChars characters whatever their form.
+    const std::size_t most = std::max(room, kShortTextFormBytes);
+    const std::size_t looked = n <= most ? n : WholeEscapeBytes(form, most);
+    utf8 = Cp1252ToUtf8(form.substr(0, looked));
+    if (utf8.size() <= room) return looked < n;
+    // Cut at a character's first byte: the whole characters within `room` bytes, but never
+    // fewer than the first kShortTextChars characters.
+    utf8.resize(std::max(WholeUtf8Bytes(utf8.data(), std::min(room, utf8.size())),
+                         Utf8CharsBytes(utf8, kShortTextChars)));
+    return true;
+}
+
 std::string Cp1252ToUtf8(std::string_view bytes) {
     if (PlainAscii(bytes)) return std::string(bytes);
     std::string out;
@@ -227,19 +197,6 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
         ++i;
     }
     return out;
-}
-
-bool IsUtf8(std::string_view s) {
-    for (std::size_t i = 0; i < s.size();) {
-        if (static_cast<unsigned char>(s[i]) < 0x80) {
-            ++i;
-            continue;
-        }
-        const std::size_t at = i;
-        NextUtf8(s, i);
-        if (i - at == 1) return false;  // a byte that begins no sound character
-    }
-    return true;
 }
 
 std::string PlainText(std::string_view bytes) { return PlainText(bytes, IsUtf8(bytes)); }
@@ -254,7 +211,7 @@ std::string PlainText(std::string_view bytes, bool utf8) {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 2);
     if (utf8) {
-        for (std::size_t i = 0; i < bytes.size();) AppendTextChar(out, NextUtf8(bytes, i));
+        for (std::size_t i = 0; i < bytes.size();) AppendTextChar(out, NextUtf8Char(bytes, i));
         return out;
     }
     for (unsigned char b : bytes) AppendTextChar(out, FromByte(b));
@@ -267,7 +224,7 @@ std::string ReadUnicodeEscapes(std::string_view s) {
     out.reserve(s.size());
     for (std::size_t i = 0; i < s.size();) {
         if (s[i] == '\\' && TakeUnicodeEscape(s, i, out)) continue;
-        AppendTextChar(out, NextUtf8(s, i));
+        AppendTextChar(out, NextUtf8Char(s, i));
     }
     return out;
 }

@@ -12,10 +12,16 @@
 // reads as a blank, a lone half of a UTF-16 pair (or a byte that is not UTF-8 where UTF-8 is
 // read) as U+FFFD.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace vantrel {
+
+// The most bytes a stored text holds in its file form: the files give its length in 16 bits.
+// A text of the code page holds as many characters; a character it lacks takes seven bytes
+// (fourteen beyond U+FFFF).
+constexpr std::size_t kMostTextChars = 65535;
 
 // The file form of a text.
 std::string Utf8ToCp1252(std::string_view utf8);
@@ -28,6 +34,27 @@ std::size_t Utf8BytesWithin(std::string_view utf8, std::size_t fileBytes);
 // an escape (or pair of escapes) that the n-th byte would cut.
 std::size_t WholeEscapeBytes(std::string_view form, std::size_t n);
 
+// Cuts a UTF-8 text to the whole characters whose file form fits in kMostTextChars bytes;
+// true when it was cut.
+bool CutToStoredText(std::string& utf8);
+
+// A text of at most kShortTextChars characters is always kept whole by the readers of the
+// drawing and library files: the font names and tags the program writes, hatch run markers,
+// text styles and units are of that length, and a record needs them to keep its meaning.
+// Longer texts are kept whole while the drawing's texts stay within its bound; the one that
+// crosses it keeps what fits (never part of a character), and every long text after it keeps
+// its first kShortTextChars characters.
+constexpr std::size_t kShortTextChars = 64;
+// The most bytes of file form that the first kShortTextChars characters can take: a character
+// beyond U+FFFF is stored as the escapes of its UTF-16 pair, fourteen bytes.
+constexpr std::size_t kShortTextFormBytes = kShortTextChars * 14;
+// No bound on the texts of a record.
+constexpr std::size_t kNoTextBound = static_cast<std::size_t>(-1);
+// Turns a stored text of `n` Windows-1252 bytes at `p` into what the drawing keeps of it:
+// all of it when it is short or `room` bytes of UTF-8 hold it, else as said above. Only the
+// bytes kept are looked at; true when the text was cut.
+bool KeepStoredText(const std::uint8_t* p, std::size_t n, std::size_t room, std::string& utf8);
+
 // The text of a file form: its bytes as Windows-1252 (the bytes 0x81, 0x8D, 0x8F, 0x90 and
 // 0x9D, which the code page leaves undefined, as the same code points), its escapes read.
 std::string Cp1252ToUtf8(std::string_view bytes);
@@ -39,9 +66,6 @@ std::string PlainText(std::string_view bytes);
 // The same, taken as UTF-8 (a byte that is not UTF-8 becoming U+FFFD) when `utf8`, else as
 // Windows-1252: for a text that is one of many read the same way (the lines of a file).
 std::string PlainText(std::string_view bytes, bool utf8);
-// True when `s` is sound UTF-8: no overlong form, no half of a UTF-16 pair, nothing beyond
-// U+10FFFF.
-bool IsUtf8(std::string_view s);
 // Escapes read in a text that is already UTF-8 (a DXF name); control characters become
 // blanks, a byte that is not UTF-8 becomes U+FFFD.
 std::string ReadUnicodeEscapes(std::string_view utf8);

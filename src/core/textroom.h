@@ -15,10 +15,17 @@
 #include <string>
 #include <string_view>
 
-#include "core/binio.h"
 #include "core/shared_texts.h"
 
 namespace vantrel {
+
+// The most text a drawing holds, in the bytes of the file form that a save writes (every
+// text, font name and tag of every entity together): 32 MiB. A full drawing of 80,000
+// entities with texts of 400 characters fits; a file holding more (texts of 65,535 characters
+// by the thousand) would hold the window for seconds and take gigabytes. The commands that
+// add or lengthen text refuse a step that would pass it, and the readers of drawing and DXF
+// files cut or leave out what lies beyond it, and say so; both ask for the room left here.
+constexpr std::size_t kMostDrawingTextBytes = std::size_t{32} << 20;
 
 struct EntityTable;
 struct Vary;

@@ -18,6 +18,7 @@
 #include "app/texts.h"
 #include "app/zoom.h"
 #include "app/events.h"
+#include "core/cp1252.h"
 #include "core/undo.h"
 #include "files/files.h"
 #include "files/files_internal.h"

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/binio.h"
 #include "core/cp1252.h"
+#include "core/utf8.h"
 #include "dxf/dxfread_internal.h"
 #include "files/state.h"
 #include "files/texts.h"
@@ -226,7 +226,7 @@ bool DxfReader::Drawing(std::string_view s, float k, float& out) const {
 bool DxfReader::Layer(std::string_view raw, std::int16_t& out) {
     // A name in UTF-8 (plain ASCII among it) without escapes or control characters, within
     // what a stored text holds, is its own text: it is looked up as it stands.
-    const bool utf8 = ValidUtf8(raw) && Utf8BytesWithin(raw, kMostTextChars) == raw.size() &&
+    const bool utf8 = IsUtf8(raw) && Utf8BytesWithin(raw, kMostTextChars) == raw.size() &&
                       std::none_of(raw.begin(), raw.end(), [](char c) {
                           return c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
                       });

@@ -13,7 +13,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/cp1252.h"
 #include "core/entity.h"
+#include "core/textroom.h"
 
 namespace vantrel {
 

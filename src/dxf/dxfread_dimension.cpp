@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/cp1252.h"
+#include "core/utf8.h"
 #include "dxf/dxfread_internal.h"
 #include "files/texts.h"
 

@@ -5,7 +5,9 @@
 #include <numbers>
 #include <utility>
 
+#include "core/cp1252.h"
 #include "core/numeric.h"
+#include "core/utf8.h"
 #include "dxf/dxfread_internal.h"
 #include "files/texts.h"
 

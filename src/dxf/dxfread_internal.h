@@ -11,14 +11,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/binio.h"
 #include "dxf/dxfread.h"
 #include "files/texts.h"
 
 namespace vantrel::dxfin {
-
-// A name or text of the file is UTF-8 (plain ASCII among it).
-bool ValidUtf8(std::string_view s);
 
 // The extrusion direction of a record (groups 210, 220, 230): the normal of the plane its
 // coordinates lie in. A plane seen from below (0, 0, -1), where other programs keep mirrored

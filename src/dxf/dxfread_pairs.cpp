@@ -8,7 +8,7 @@
 #include <cstring>
 #include <system_error>
 
-#include "core/binio.h"
+#include "core/utf8.h"
 #include "dxf/dxfread.h"
 
 namespace vantrel {

@@ -2,7 +2,7 @@
 // tables, and the headers of block definitions.
 #include <cmath>
 
-#include "core/binio.h"
+#include "core/cp1252.h"
 #include "dxf/dxfread_internal.h"
 #include "files/state.h"
 #include "files/texts.h"

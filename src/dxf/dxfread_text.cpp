@@ -5,17 +5,15 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/binio.h"
 #include "core/cp1252.h"
 #include "core/numeric.h"
+#include "core/utf8.h"
 #include "dxf/dxfread_internal.h"
 #include "files/texts.h"
 
 namespace vantrel {
 
 namespace dxfin {
-
-bool ValidUtf8(std::string_view s) { return IsUtf8(s); }
 
 }  // namespace dxfin
 

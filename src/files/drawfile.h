@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "core/binio.h"
+#include "core/cp1252.h"
 #include "core/entity.h"
+#include "core/textroom.h"
 
 namespace vantrel {
 
@@ -47,25 +49,8 @@ DrawingRecords ReadDrawingRecords(const std::uint8_t* data, std::size_t size, bo
 // The most bytes one record takes: the numeric block and three texts of 65,535 bytes.
 constexpr std::size_t kMaxRecordBytes = kRecordNumericBytes + 3 * (2 + 65535);
 
-// The texts a read drawing holds stay within kMostDrawingTextBytes. A text of at most
-// kShortTextChars characters is always kept whole: the font names and tags the program
-// writes, hatch run markers, text styles and units are of that length, and a record needs
-// them to keep its meaning. Longer texts are kept whole while the drawing's texts stay within
-// the bound; the one that crosses it keeps what fits (never part of a character), and every
-// long text after it keeps its first kShortTextChars characters. So a drawing holds at most
-// the bound and 64 characters a text besides.
-constexpr std::size_t kShortTextChars = 64;
-// The most bytes of file form that the first kShortTextChars characters can take: a character
-// beyond U+FFFF is stored as the escapes of its UTF-16 pair, fourteen bytes.
-constexpr std::size_t kShortTextFormBytes = kShortTextChars * 14;
-// No bound on the texts of a record.
-constexpr std::size_t kNoTextBound = static_cast<std::size_t>(-1);
-
-
-// Turns a stored text of `n` Windows-1252 bytes at `p` into what the drawing keeps of it:
-// all of it when it is short or `room` bytes of UTF-8 hold it, else as said above. Only the
-// bytes kept are looked at; true when the text was cut.
-bool KeepStoredText(const std::uint8_t* p, std::size_t n, std::size_t room, std::string& utf8);
+// The texts a read drawing holds stay within kMostDrawingTextBytes: the cut of a long text
+// and the texts always kept whole are KeepStoredText's (core/cp1252.h).
 
 // The records of a drawing file one at a time, from bytes in memory or from a file read in
 // small pieces, so that what an open keeps follows the records it uses, not the file's size:

@@ -9,6 +9,7 @@
 #include "app/texts.h"
 #include "core/binio.h"
 #include "core/undo.h"
+#include "core/utf8.h"
 #include "files/files.h"
 #include "files/files_internal.h"
 #include "files/texts.h"

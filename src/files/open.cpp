@@ -14,7 +14,7 @@
 #include "app/prompt.h"
 #include "app/repaint.h"
 #include "app/texts.h"
-#include "core/binio.h"
+#include "core/cp1252.h"
 #include "core/geometry.h"
 #include "core/numeric.h"
 #include "core/textroom.h"

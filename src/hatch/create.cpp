@@ -8,7 +8,6 @@
 #include "app/prompt.h"
 #include "app/repaint.h"
 #include "app/texts.h"
-#include "core/binio.h"
 #include "core/cp1252.h"
 #include "core/geometry.h"
 #include "core/shared_texts.h"

@@ -8,6 +8,7 @@
 #include "core/cp1252.h"
 #include "core/geometry.h"
 #include "core/shared_texts.h"
+#include "core/utf8.h"
 #include "files/drawfile.h"
 #include "files/texts.h"
 #include "hatch/hatch.h"

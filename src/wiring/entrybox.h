@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 
+#include "core/cp1252.h"
 #include "core/vary.h"
 
 namespace vantrel {

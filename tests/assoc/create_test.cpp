@@ -1,5 +1,6 @@
 // Create Associate driven as the user does: select, Associates > Create, type the name, press
 // Enter, click the reference point.
+#include "core/cp1252.h"
 #include "wiring/entrybox.h"
 #include "app/events.h"
 #include "wiring/events.h"

@@ -18,6 +18,7 @@
 //     186-193 text: length 6 (06 00) and "Façade" in Windows-1252 (the c-cedilla is e7)
 //     194-200 font: length 5 (05 00) and "Arial"
 #include "assoc/assoc_data.h"
+#include "core/textroom.h"
 #include "support/drawing.h"
 
 #include <cmath>

@@ -47,19 +47,6 @@ TEST(ByteReader, RefusesShortFieldsAndReadsUnsignedLengths) {
     EXPECT_EQ(t.Left(), 1u);
 }
 
-// Cuts of UTF-8 on a character's boundary, over characters of one, two, three and four bytes.
-TEST(Utf8Cuts, FallOnlyBetweenCharacters) {
-    const std::string text = "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80";  // a, e acute, euro, a face
-    const std::size_t firstChars[] = {0, 1, 3, 6, 10, 10};
-    const std::size_t lastChars[] = {0, 4, 7, 9, 10, 10};
-    for (std::size_t k = 0; k < 6; ++k) {
-        EXPECT_EQ(Utf8CharsBytes(text, k), firstChars[k]) << k << " characters";
-        EXPECT_EQ(Utf8LastCharsBytes(text, k), lastChars[k]) << k << " characters";
-    }
-    const std::size_t whole[] = {0, 1, 1, 3, 3, 3, 6, 6, 6, 6, 10};
-    for (std::size_t n = 0; n <= text.size(); ++n) EXPECT_EQ(WholeUtf8Bytes(text.data(), n), whole[n]) << n << " bytes";
-}
-
 TEST(WriteFileAtomically, ReplacesWholeOrLeavesOldFile) {
     // Named after the process: test programs of two build folders may run at once.
     auto dir = std::filesystem::temp_directory_path() / ("vantrel_binio_test_" + std::to_string(::getpid()));

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/binio.h"
+#include "core/utf8.h"
 
 namespace vantrel {
 namespace {

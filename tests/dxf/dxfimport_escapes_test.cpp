@@ -8,8 +8,8 @@
 #include <iterator>
 #include <unistd.h>
 
-#include "core/binio.h"
 #include "core/cp1252.h"
+#include "core/utf8.h"
 #include "dxf/dxfin_fixture.h"
 #include "dxf/dxfwrite.h"
 #include "files/files.h"

@@ -15,8 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "core/binio.h"
+#include "core/cp1252.h"
 #include "core/numeric.h"
+#include "core/textroom.h"
 #include "dxf/dxfimport.h"
 #include "dxf/dxfin_fixture.h"
 #include "dxf/dxfread.h"

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "core/binio.h"
+#include "core/cp1252.h"
 #include "core/textroom.h"
 #include "hatch/hatch_fixture.h"
 #include "hatch/texts.h"

@@ -8,6 +8,7 @@
 
 #include "core/binio.h"
 #include "core/entity.h"
+#include "core/textroom.h"
 #include "hatch/hatch.h"
 #include "hatch/texts.h"
 #include "support/golden.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/undoredo.h"
-#include "core/binio.h"
+#include "core/cp1252.h"
 #include "support/drawing.h"
 #include "text/text.h"
 #include "wiring/entrybox.h"
