@@ -396,6 +396,10 @@ void PicPaste(Vary& v, const std::string& pasted) {
     v.Focus = control::kPic1;
     PicKeyPress(v, FirstCharacter(text));
     if (v.Focus != control::kEntry) return;
+    // The keys that brought the paste (Ctrl+V, Shift+Insert) are let go in the box now, not in
+    // the drawing area: the snap their holding armed is put off as their key-up there would.
+    v.frm.snapbox.Set("");
+    v.frm.snaplab.Caption.clear();
     // The whole paste then stands in the box in place of the one character.
     v.frm.entry.Text.clear();
     v.frm.entry.SelStart = 0;

@@ -51,7 +51,8 @@ std::string EntryPasteCutMessage(std::size_t kept);
 // box, the pasted text does, through the same path: its first character goes to the drawing
 // area's key press and, when the box took it, the whole text becomes the box's as a paste
 // into the empty box (EntryEdited: control characters as blanks, the bound of a text and its
-// message). Where typing would not reach the box, nothing happens.
+// message), and the snap armed by holding the paste's keys in the drawing area is put off,
+// since they are let go in the box. Where typing would not reach the box, nothing happens.
 void PicPaste(Vary& v, const std::string& text);
 
 }  // namespace vantrel
