@@ -354,7 +354,7 @@ std::string EntryPasteCutMessage(std::size_t kept) {
 void EntryEdited(Vary& v, const std::string& edited, bool pasted) {
     // What is pasted is typed on in the box, wherever the paste came from (the box's own menu
     // leaves the focus where a click into the box put it, on the drawing area).
-    if (pasted) v.Focus = control::kEntry;
+    if (pasted) SetFocus(v, control::kEntry);
     const std::string& before = v.frm.entry.Text;
     std::string text = PlainText(edited, true);
     if (text == before) return;

@@ -209,6 +209,24 @@ TEST(Paste, ReachesEveryPromptThatTakesTyping) {
              EXPECT_FLOAT_EQ(p.v->ent.EntX2[2], 100 + 144);  // 12 inches, 12 units to the inch
              EXPECT_FLOAT_EQ(p.v->ent.EntY2[2], 100);
          }},
+        {"the sides of a polygon",
+         [](test::Program& p) {
+             ASSERT_TRUE(ButtonClick(*p.v, "funkpo"));
+             ASSERT_EQ(p.v->Focus, "pic1");
+         },
+         {"7"},
+         [](test::Program& p) {
+             EXPECT_EQ(p.v->PolygonSides, 7);
+             EXPECT_EQ(p.v->CurStep, 0);
+         }},
+        {"the radius of a fillet",
+         [](test::Program& p) {
+             p.v->CurFunction = "Fillet";
+             p.v->CurStep = 1;
+             p.v->Focus = "pic1";
+         },
+         {"6"},
+         [](test::Program& p) { EXPECT_FLOAT_EQ(p.v->FilletRadius, 72); }},
     };
     for (const PasteCase& c : cases) {
         SCOPED_TRACE(c.prompt);
