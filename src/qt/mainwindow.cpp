@@ -19,6 +19,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <clocale>
+#include <limits>
 #include <cmath>
 
 #include "app/engine.h"
@@ -159,6 +160,14 @@ MainWindow::MainWindow(Vary& v, QtSurface& surface) : v_(v), surface_(surface) {
     surface_.changed = [this] {
         if (pic_) pic_->update();
     };
+    // The control that really holds the keyboard: a click in the drawing area takes it there
+    // before the program's handler runs, which may send it on (to the entry box, say) even
+    // where the program's own record of the focus names the same box as before.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (!now) return;
+        for (const auto& [name, w] : controls_)
+            if (w == now || w->isAncestorOf(now)) appliedFocus_ = name;
+    });
     filter_ = std::make_unique<FilterDialog>(v_, this, [this] { Sync(); });
     settup_ = std::make_unique<SettupDialog>(v_, this, [this] { Sync(); });
     help_ = std::make_unique<HelpWindow>(v_, this, [this] { Sync(); });
@@ -214,6 +223,9 @@ void MainWindow::BuildControls() {
     combo->setObjectName("Combo3");
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
+    // A layer name may be as long as a text: the program bounds it and says so, never the
+    // line edit's own limit of 32,767 characters, which would cut without a word.
+    combo->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
     connect(combo, &QComboBox::activated, this, [this, combo](int i) {
         v_.frm.Combo3.ListIndex = i;
         v_.frm.Combo3.Text = combo->itemText(i).toStdString();

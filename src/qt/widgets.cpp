@@ -1,5 +1,7 @@
 #include "qt/widgets.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -110,7 +112,12 @@ void PicArea::keyPressEvent(QKeyEvent* e) {
     const int code = KeyCode(e);
     // Escape runs from the key-down and again from the key-press, as the window reports both.
     PicKeyDown(v_, code, ShiftState(e));
-    if (const int ch = CharCode(e)) PicKeyPress(v_, ch);
+    if (e->matches(QKeySequence::Paste)) {
+        // A paste types no character: the clipboard's text goes where typing would.
+        PicPaste(v_, QGuiApplication::clipboard()->text().toStdString());
+    } else if (const int ch = CharCode(e)) {
+        PicKeyPress(v_, ch);
+    }
     after_();
 }
 
@@ -131,10 +138,10 @@ ProgramBox::ProgramBox(Vary& v, Kind kind, std::string name, TextBox& box,
       after_(std::move(after)) {
     setObjectName(QString::fromStdString(name_));
     setFrame(true);
+    // The program bounds what a box takes (the entry box a text, and says when a paste is
+    // cut), never the widget's own limit of 32,767 characters, which would cut without a word.
+    setMaxLength(std::numeric_limits<int>::max());
     if (kind_ == Kind::Entry) {
-        // The box takes what a text holds: the program bounds it (and says when a paste is
-        // cut), never the widget's own limit, which would cut without a word.
-        setMaxLength(std::numeric_limits<int>::max());
         // A paste or a drop by the mouse, which no key brings.
         connect(this, &QLineEdit::textEdited, this, [this] {
             if (inKey_) return;

@@ -9,6 +9,7 @@
 #include "app/blank.h"
 #include "app/commands.h"
 #include "app/engine.h"
+#include "app/events.h"
 #include "app/prompt.h"
 #include "app/repaint.h"
 #include "app/texts.h"
@@ -320,16 +321,26 @@ void EntryChange(Vary& v) { TextEntryChange(v); }
 
 namespace {
 
-bool WithinCharacter(const std::string& s, std::size_t i) {
-    return i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80;
-}
-
-// The characters of UTF-8 text as the window counts them (UTF-16 units).
+// The characters of UTF-8 text as the window counts them (UTF-16 units: two for a character
+// beyond U+FFFF, the one that takes four bytes).
 int WindowUnits(std::string_view s) {
     int n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) n += c >= 0xF0 ? 2 : 1;
+    while (!s.empty()) {
+        const std::size_t bytes = Utf8CharsBytes(s, 1);
+        n += bytes == 4 ? 2 : 1;
+        s.remove_prefix(bytes);
+    }
     return n;
+}
+
+// The code of the first character of sound UTF-8 text (not empty).
+int FirstCharacter(std::string_view s) {
+    const std::size_t bytes = Utf8CharsBytes(s, 1);
+    const auto lead = static_cast<unsigned char>(s[0]);
+    if (bytes == 1) return lead;
+    int c = lead & (0x7F >> bytes);
+    for (std::size_t i = 1; i < bytes; ++i) c = (c << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
+    return c;
 }
 
 }  // namespace
@@ -341,6 +352,9 @@ std::string EntryPasteCutMessage(std::size_t kept) {
 }
 
 void EntryEdited(Vary& v, const std::string& edited, bool pasted) {
+    // What is pasted is typed on in the box, wherever the paste came from (the box's own menu
+    // leaves the focus where a click into the box put it, on the drawing area).
+    if (pasted) SetFocus(v, control::kEntry);
     const std::string& before = v.frm.entry.Text;
     std::string text = PlainText(edited, true);
     if (text == before) return;
@@ -352,7 +366,8 @@ void EntryEdited(Vary& v, const std::string& edited, bool pasted) {
     while (tail < before.size() - head && tail < text.size() - head &&
            before[before.size() - 1 - tail] == text[text.size() - 1 - tail])
         ++tail;
-    while (tail > 0 && WithinCharacter(text, text.size() - tail)) --tail;
+    // ... and never within a character: the whole characters of what is left of the end.
+    tail = Utf8LastCharsBytes(text, Utf8Chars(std::string_view(text).substr(text.size() - tail)));
     const std::string_view put(text.data() + head, text.size() - head - tail);
     if (Cp1252Bytes(text) <= kMostTextChars) {
         v.frm.entry.Set(text);
@@ -371,6 +386,25 @@ void EntryEdited(Vary& v, const std::string& edited, bool pasted) {
     v.frm.entry.Set(bounded);
     v.frm.entry.SelStart = WindowUnits(std::string_view(bounded).substr(0, std::min(bounded.size(), head + keep)));
     if (pasted) v.dialogs->Message(EntryPasteCutMessage(Utf8Chars(put.substr(0, keep))), MsgButtons::Ok);
+}
+
+void PicPaste(Vary& v, const std::string& pasted) {
+    const std::string text = PlainText(pasted, true);
+    if (text.empty()) return;
+    // The paste comes from the drawing area, which holds the focus: its first character is
+    // typed there, and the box took it when the focus moved into the box.
+    v.Focus = control::kPic1;
+    PicKeyPress(v, FirstCharacter(text));
+    if (v.Focus != control::kEntry) return;
+    // The keys that brought the paste (Ctrl+V, Shift+Insert) are let go in the box now, not in
+    // the drawing area: the snap their holding armed is put off as their key-up there would.
+    v.frm.snapbox.Set("");
+    v.frm.snaplab.Caption.clear();
+    // The whole paste then stands in the box in place of the one character.
+    v.frm.entry.Text.clear();
+    v.frm.entry.SelStart = 0;
+    v.frm.entry.SelLength = 0;
+    EntryEdited(v, text, true);
 }
 
 }  // namespace vantrel

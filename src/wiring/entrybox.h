@@ -42,9 +42,18 @@ void EntryChange(Vary& v);
 // as blanks, and what the edit put in cut where the whole would be more than a text holds
 // (its file form within kMostTextChars bytes: 65,535 characters of Windows-1252, fewer of
 // others), the caret after what was kept. A paste that was cut is told with
-// kEntryPasteCut's message.
+// EntryPasteCutMessage. A paste leaves the keyboard focus in the box, as a typed character
+// that moves into it does, so that Enter takes what was pasted.
 void EntryEdited(Vary& v, const std::string& text, bool pasted);
 // The message of a paste cut after `kept` characters.
 std::string EntryPasteCutMessage(std::size_t kept);
+
+// A paste (Ctrl+V) in the drawing area. Where a character typed there moves into the entry
+// box, the pasted text does, through the same path: its first character goes to the drawing
+// area's key press and, when the box took it, the whole text becomes the box's as a paste
+// into the empty box (EntryEdited: control characters as blanks, the bound of a text and its
+// message), and the snap armed by holding the paste's keys in the drawing area is put off,
+// since they are let go in the box. Where typing would not reach the box, nothing happens.
+void PicPaste(Vary& v, const std::string& text);
 
 }  // namespace vantrel

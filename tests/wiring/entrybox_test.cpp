@@ -614,6 +614,12 @@ TEST(EntryBoxBound, APasteIsCutToWhatATextHoldsAndSaysSo) {
         // put in starts at that character, not within it.
         {"a paste over a character of the same first byte", zhe, zes, true, zes.substr(0, 9362 * ze.size()), 9362,
          {EntryPasteCutMessage(9362)}},
+        // ... and over one whose last byte they share: what stands after the paste starts at
+        // a character too, so nothing of the pasted text is counted twice or cut in two.
+        {"a paste over a character of the same last byte", "\u0456", zhes, true, zhes.substr(0, 9362 * zhe.size()),
+         9362, {EntryPasteCutMessage(9362)}},
+        // The caret is where the window counts it: a character beyond U+FFFF takes two places.
+        {"the caret counts a character beyond U+FFFF twice", "", "a\U0001F600b", true, "a\U0001F600b", 4, {}},
         {"a key typed at the bound is dropped without a word", std::string(65535, 'a'),
          std::string(65535, 'a') + "b", false, std::string(65535, 'a'), 65535, {}},
         {"line breaks, tabs and NULs pasted become blanks", "", std::string("one\r\ntwo\tthree\0", 15), true,
