@@ -319,32 +319,6 @@ void EntryLostFocus(Vary&) {}
 
 void EntryChange(Vary& v) { TextEntryChange(v); }
 
-namespace {
-
-// The characters of UTF-8 text as the window counts them (UTF-16 units: two for a character
-// beyond U+FFFF, the one that takes four bytes).
-int WindowUnits(std::string_view s) {
-    int n = 0;
-    while (!s.empty()) {
-        const std::size_t bytes = Utf8CharsBytes(s, 1);
-        n += bytes == 4 ? 2 : 1;
-        s.remove_prefix(bytes);
-    }
-    return n;
-}
-
-// The code of the first character of sound UTF-8 text (not empty).
-int FirstCharacter(std::string_view s) {
-    const std::size_t bytes = Utf8CharsBytes(s, 1);
-    const auto lead = static_cast<unsigned char>(s[0]);
-    if (bytes == 1) return lead;
-    int c = lead & (0x7F >> bytes);
-    for (std::size_t i = 1; i < bytes; ++i) c = (c << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
-    return c;
-}
-
-}  // namespace
-
 std::string EntryPasteCutMessage(std::size_t kept) {
     return "The pasted text was longer than a text holds and was cut after " + GroupedCount(kept) +
            " characters. A text holds " + GroupedCount(kMostTextChars) +
@@ -371,7 +345,7 @@ void EntryEdited(Vary& v, const std::string& edited, bool pasted) {
     const std::string_view put(text.data() + head, text.size() - head - tail);
     if (Cp1252Bytes(text) <= kMostTextChars) {
         v.frm.entry.Set(text);
-        v.frm.entry.SelStart = WindowUnits(std::string_view(text).substr(0, head + put.size()));
+        v.frm.entry.SelStart = static_cast<int>(Utf16Units(std::string_view(text).substr(0, head + put.size())));
         return;
     }
     const std::size_t around = Cp1252Bytes(std::string_view(text).substr(0, head)) +
@@ -384,7 +358,7 @@ void EntryEdited(Vary& v, const std::string& edited, bool pasted) {
         keep = std::min(keep, bounded.size() - std::min(bounded.size(), head));
     }
     v.frm.entry.Set(bounded);
-    v.frm.entry.SelStart = WindowUnits(std::string_view(bounded).substr(0, std::min(bounded.size(), head + keep)));
+    v.frm.entry.SelStart = static_cast<int>(Utf16Units(std::string_view(bounded).substr(0, std::min(bounded.size(), head + keep))));
     if (pasted) v.dialogs->Message(EntryPasteCutMessage(Utf8Chars(put.substr(0, keep))), MsgButtons::Ok);
 }
 
@@ -394,7 +368,8 @@ void PicPaste(Vary& v, const std::string& pasted) {
     // The paste comes from the drawing area, which holds the focus: its first character is
     // typed there, and the box took it when the focus moved into the box.
     v.Focus = control::kPic1;
-    PicKeyPress(v, FirstCharacter(text));
+    std::size_t first = 0;
+    PicKeyPress(v, static_cast<int>(NextUtf8Char(text, first)));
     if (v.Focus != control::kEntry) return;
     // The keys that brought the paste (Ctrl+V, Shift+Insert) are let go in the box now, not in
     // the drawing area: the snap their holding armed is put off as their key-up there would.
