@@ -1,5 +1,7 @@
 // The layer table, the Layers menu, the layer box and the layer modes of the Selection List.
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "app/engine.h"
 #include "app/prompt.h"
@@ -163,15 +165,21 @@ bool EntityTableFull(const Vary& v) { return v.EntityCount < 1 || v.EntityCount 
 // it was. The table must have a free slot.
 bool AppendLayerNameRecord(Vary& v, int layer, const std::string& name) {
     const int s = v.EntityCount;
-    const EntStateCode former = v.ent.EntState[s];
-    v.ent.EntX1[s] = static_cast<float>(layer + 2);
-    v.ent.EntText[s] = name;
-    v.ent.EntState[s] = EntStateCode::On;
-    v.ent.EntType[s] = kLayerNameRecord;
+    auto& e = v.ent;
+    auto former = std::make_tuple(e.EntX1[s], e.EntText[s], e.EntFont[s], e.EntTag[s], e.EntState[s], e.EntType[s]);
+    e.EntX1[s] = static_cast<float>(layer + 2);
+    e.EntText[s] = name;
+    // No font and the mark of no style: what a text or name left in the slot would be saved
+    // with the name, and an empty style comes back from the drawing's file as "Regular",
+    // bytes the drawing did not hold.
+    e.EntFont[s].clear();
+    e.EntTag[s] = kNoNameText;
+    e.EntState[s] = EntStateCode::On;
+    e.EntType[s] = kLayerNameRecord;
     v.EntityCount += 1;
     if (WithinTextBound(HeldText(v))) return true;
     v.EntityCount = s;
-    v.ent.EntState[s] = former;
+    std::tie(e.EntX1[s], e.EntText[s], e.EntFont[s], e.EntTag[s], e.EntState[s], e.EntType[s]) = std::move(former);
     v.dialogs->Message(TextFullMessage(), MsgButtons::Ok);
     return false;
 }

@@ -169,9 +169,11 @@ void TextEditEnter(Vary& v) {
     const std::int16_t kind = e.EntType[p];
     const bool dimension = kind == kOrthoDim || kind == kRadialDim || kind == kLeader;
     const bool angular = kind == kAngularDim;
-    // What a step taken back for the drawing's text leaves as it was: the edit goes on.
+    // What a step taken back for the drawing's text leaves as it was: the edit goes on, its
+    // text still marked as the one picked.
     const double lineWidth = v.TextLineWidth;
     const FontSpec font = v.surface->Font();
+    const EntStateCode picked = e.EntState[p];
     // The copy keeps the picked entity's columns but for the new text, a text's start and
     // its width.
     kinds::CopyColumns(e, p, n);
@@ -197,6 +199,7 @@ void TextEditEnter(Vary& v) {
         // The drawing cannot hold the edited text: the text stays in the box to be shortened.
         v.TextLineWidth = lineWidth;
         v.surface->SetFont(font);
+        e.EntState[p] = picked;
         return;
     }
     MarkUsed(v, e.EntLayer[n]);
