@@ -216,6 +216,7 @@ TEST_F(RefusedTextStep, ChangeSelectFontAsksNothingAndKeepsTheCurrentFont) {
 
 // Global Edit: refused, it says nothing of lines changed and leaves the work values alone.
 TEST_F(RefusedTextStep, GlobalEditSaysNothingChanged) {
+    Menu("tk9");  // right justified: the copies are started anew from their insertion points
     PlaceLine(100, 100, "same");
     PlaceLine(100, 300, "same");
     LeaveRoom(3);  // two lines of two more characters each do not fit
