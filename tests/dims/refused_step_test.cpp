@@ -2,6 +2,8 @@
 // back whole, with the message; the tool starts again at its first step, with nothing of the
 // dimension drawn or kept in the off-screen copy; Update Dimensions leaves the dimensions as
 // they were.
+#include <ostream>
+
 #include "app/undoredo.h"
 #include "core/textroom.h"
 #include "dims_fixture.h"
@@ -93,6 +95,8 @@ const Case kCases[] = {
      },
      [](RefusedDimension& t) { t.Click(100, -50); }, "NOTE", "(Enter leader text:)"},
 };
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.command; }
 
 class RefusedDimensionStep : public RefusedDimension, public ::testing::WithParamInterface<Case> {};
 
