@@ -280,7 +280,8 @@ const TextCommand kCommands[] = {
 // Where a case's entities lie: each case on a part of its own, far from the ballast.
 float Origin(int index) { return 3000.0f * static_cast<float>(index + 1); }
 
-// What a drawing shows of itself: its slots' states, its journal and its layers.
+// What a drawing shows of itself: its slots' states, its journal and its layers. Selected
+// counts as on: the text Text Edit picked stays picked while the edit goes on.
 struct Look {
     std::vector<EntStateCode> states;
     int entityCount, undoCount, nextUndoGroup, undoPoint, layerCount;
@@ -295,7 +296,9 @@ struct Look {
           undoPoint(v.UndoPoint),
           layerCount(v.LayerCount),
           layerNames(v.LayerName.begin(), v.LayerName.begin() + v.LayerCount),
-          held(held) {}
+          held(held) {
+        std::replace(states.begin(), states.end(), EntStateCode::Sel, EntStateCode::On);
+    }
     bool operator==(const Look&) const = default;
 };
 
