@@ -77,8 +77,11 @@ void CommitAngularDimension(Vary& v) {
     if (AngularDimGeometry(v)) {
         v.WorkAngle1 *= kDegPerRad;
         AppendAngularDim(v);
-        if (dims::KeepNewDimension(v))
-            dims::DrawToolText(v, v.frm.Text1.Text, Work(v, 2), v.WorkAngle1, false);
+        if (!dims::KeepNewDimension(v)) {
+            dims::RestartTool(v);  // nothing of it stays drawn
+            return;
+        }
+        dims::DrawToolText(v, v.frm.Text1.Text, Work(v, 2), v.WorkAngle1, false);
     }
     v.surface->SaveCopy();
     dims::RubberBand(v);

@@ -51,14 +51,14 @@ bool KeepNewDimension(Vary& v) {
     const int slot = v.EntityCount;
     if (slot < 1 || slot >= kEntitySlots) return false;
     if (!HoldsFiniteValues(v, slot)) return false;
-    // Its text must fit in the drawing's (see core/textroom.h); else it is not kept either.
-    if (RefuseWhenTextFull(v, SlotTextBytes(v.ent, slot))) return false;
+    // A drawing that cannot hold its text takes the step back (with the message).
     UndoSection undo(v);
     undo.Added(slot);
+    v.EntityCount += 1;
+    if (!undo.Close()) return false;
     const int layer = v.ent.EntLayer[slot];
     if (layer >= 0 && static_cast<std::size_t>(layer) < v.LayerUsed.size())
         v.LayerUsed[layer] = kLayerUsedText;
-    v.EntityCount += 1;
     return true;
 }
 

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/geometry.h"
-#include "core/textroom.h"
 #include "core/undo.h"
 #include "core/vary.h"
 
@@ -33,8 +32,8 @@ void RestartTool(Vary& v);
 
 // Keeps the entity just written at EntityCount as one undo step: logs it "on", marks its
 // layer used and advances EntityCount. An entity holding an infinite or undefined number, or
-// a text the drawing cannot hold (after the message), is not kept (the slot stays free) and
-// the answer is false.
+// a text the drawing cannot hold (the step taken back, with the message), is not kept (the
+// slot stays free) and the answer is false.
 bool KeepNewDimension(Vary& v);
 
 // True when every number of the slot's kind is finite (its points, sizes and angles).

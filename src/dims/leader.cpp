@@ -24,11 +24,7 @@ void DrawFigure(Vary& v, PointF tip, PointF shoulder, PointF end) {
 }
 
 void MakeLeader(Vary& v) {
-    // The leader takes its text in the current font (which its drawing puts on the drawing
-    // area) and style.
-    if (!dims::Room(v, 1, 1) ||
-        RefuseWhenTextFull(v, FieldTextBytes(v.frm.Text1.Text) + FieldTextBytes(v.FontName) +
-                                      FieldTextBytes(v.FontStyle))) {
+    if (!dims::Room(v, 1, 1)) {
         dims::RestartTool(v);
         return;
     }
@@ -42,8 +38,14 @@ void MakeLeader(Vary& v) {
     if (v.EntityCount >= 1 && v.EntityCount < kEntitySlots) v.ent.EntX4[v.EntityCount] = left ? 1.0f : 0.0f;
     SetWork(v, 3, e);
     SetWork(v, 4, p);
+    // The leader takes its text in the current font (which its drawing puts on the drawing
+    // area) and style. One that is not kept (its values not finite, or its text more than the
+    // drawing can hold) leaves nothing drawn, and the text typed for it stays to be placed.
     AppendLeader(v);
-    dims::KeepNewDimension(v);
+    if (!dims::KeepNewDimension(v)) {
+        dims::RestartTool(v);
+        return;
+    }
 
     v.surface->SetInk(v.CurColor);
     v.surface->SetDash(DashStyle::Solid);

@@ -95,9 +95,10 @@ bool FormatLength(Vary& v) {
     return length > 0 && std::isfinite(length) && v.frm.Text1.Text != "0";
 }
 
-void CommitOrthoDimension(Vary& v) {
+// Stores the dimension of the work values; false when it is not kept.
+bool CommitOrthoDimension(Vary& v) {
     AppendOrthoDim(v);
-    dims::KeepNewDimension(v);
+    return dims::KeepNewDimension(v);
 }
 
 void OffsetStep(Vary& v) {
@@ -120,7 +121,10 @@ void OffsetStep(Vary& v) {
     PlaceText(v);
     v.WorkAngle1 = v.DimTextAngle;
     DrawDimensionText(v);
-    CommitOrthoDimension(v);
+    if (!CommitOrthoDimension(v)) {
+        dims::RestartTool(v);
+        return;
+    }
     v.surface->SaveCopy();
     dims::RubberBand(v);
     v.LastX = v.WorkX[6];
@@ -145,7 +149,10 @@ void ChainedStep(Vary& v) {
         return;
     }
     PlaceText(v);
-    CommitOrthoDimension(v);
+    if (!CommitOrthoDimension(v)) {
+        dims::RestartTool(v);
+        return;
+    }
     v.surface->SetInk(v.CurColor);
     v.surface->SetDash(DashStyle::Solid);
     v.surface->RestoreCopy();

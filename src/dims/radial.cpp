@@ -64,8 +64,9 @@ void MakeDimension(Vary& v) {
     SetTextUnderline(v, false);
     v.CurStep = 1;
     RadialDimPreview(v);
-    v.surface->SaveCopy();
-    dims::KeepNewDimension(v);
+    // A dimension not kept leaves nothing drawn.
+    if (dims::KeepNewDimension(v)) v.surface->SaveCopy();
+    else v.surface->RestoreCopy();
     v.WorkRadius = 0;
     v.CurStep = 0;
     ShowPrompt(v);

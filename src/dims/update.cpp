@@ -216,35 +216,21 @@ void UpdateDimensions(Vary& v) {
     v.surface->SetFont(f);
     const std::string font = f.name;
 
-    // The copies are written past the drawing's end first: measured anew, their texts may be
-    // longer, and the step is kept only when the drawing can hold them.
+    // Each copy replaces its dimension, all in one step, which the drawing's text bound may
+    // take back whole: the copies take the current font and style, whose names may be longer.
     const std::int32_t end = v.EntityCount;
-    std::size_t adding = 0, dropping = 0;
-    std::int32_t n = end;
+    UndoSection undo(v);
     for (std::int32_t s = 1; s < end; ++s) {
         if (v.ent.EntState[s] != EntStateCode::Sel) continue;
+        const std::int32_t n = v.EntityCount;
         Rebuild(v, s, n);
         v.ent.EntFont[n] = font;
-        adding += SlotTextBytes(v.ent, n);
-        dropping += SlotTextBytes(v.ent, s);
-        ++n;
+        v.ent.EntState[s] = EntStateCode::Out;
+        undo.Retired(s);
+        undo.Added(n);
+        v.EntityCount += 1;
     }
-    if (RefuseWhenTextFull(v, adding, dropping)) {
-        DropSelection(v);
-        RedrawAll(v);
-        SetFocus(v, control::kPic1);
-        return;
-    }
-    {
-        UndoSection undo(v);
-        for (std::int32_t s = 1; s < end; ++s) {
-            if (v.ent.EntState[s] != EntStateCode::Sel) continue;
-            v.ent.EntState[s] = EntStateCode::Out;
-            undo.Retired(s);
-            undo.Added(v.EntityCount);
-            v.EntityCount += 1;
-        }
-    }
+    if (!undo.Close()) DropSelection(v);
     RedrawAll(v);
     SetFocus(v, control::kPic1);
 }

@@ -1,5 +1,7 @@
 // The layer table, the Layers menu, the layer box and the layer modes of the Selection List.
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "app/engine.h"
 #include "app/prompt.h"
@@ -155,33 +157,38 @@ void Combo3LostFocus(Vary& v) { ShowWorkingLayer(v); }
 
 namespace {
 
-// Appends a layer-name record for `layer`; false when the entity table has no free slot.
-bool AppendLayerNameRecord(Vary& v, int layer, const std::string& name) {
-    int s = v.EntityCount;
-    if (s < 1 || s >= kEntitySlots) return false;
-    v.ent.EntX1[s] = static_cast<float>(layer + 2);
-    v.ent.EntText[s] = name;
-    v.ent.EntState[s] = EntStateCode::On;
-    v.ent.EntType[s] = kLayerNameRecord;
-    v.EntityCount += 1;
-    return true;
-}
-
 bool EntityTableFull(const Vary& v) { return v.EntityCount < 1 || v.EntityCount >= kEntitySlots; }
 
-// True, after the message, when the drawing cannot hold the text of the layer-name record
-// `name` would make (the name, and the font name and tag its slot holds).
-bool NameFindsNoRoom(Vary& v, const std::string& name) {
+// Appends a layer-name record of `name` for `layer`, which the layer table then takes (a name
+// record is not logged for undo). True when kept: a record that takes the drawing's text past
+// its bound is taken back at once, with the message, and the caller leaves the layer table as
+// it was. The table must have a free slot.
+bool AppendLayerNameRecord(Vary& v, int layer, const std::string& name) {
     const int s = v.EntityCount;
-    return RefuseWhenTextFull(v, FieldTextBytes(name) + FieldTextBytes(v.ent.EntFont[s]) + FieldTextBytes(v.ent.EntTag[s]));
+    auto& e = v.ent;
+    auto former = std::make_tuple(e.EntX1[s], e.EntText[s], e.EntFont[s], e.EntTag[s], e.EntState[s], e.EntType[s]);
+    e.EntX1[s] = static_cast<float>(layer + 2);
+    e.EntText[s] = name;
+    // No font and the mark of no style: what a text or name left in the slot would be saved
+    // with the name, and an empty style comes back from the drawing's file as "Regular",
+    // bytes the drawing did not hold.
+    e.EntFont[s].clear();
+    e.EntTag[s] = kNoNameText;
+    e.EntState[s] = EntStateCode::On;
+    e.EntType[s] = kLayerNameRecord;
+    v.EntityCount += 1;
+    if (WithinTextBound(HeldText(v))) return true;
+    v.EntityCount = s;
+    std::tie(e.EntX1[s], e.EntText[s], e.EntFont[s], e.EntTag[s], e.EntState[s], e.EntType[s]) = std::move(former);
+    v.dialogs->Message(TextFullMessage(), MsgButtons::Ok);
+    return false;
 }
 
 // The name typed into the layer box: control characters (a pasted line break) as blanks, and
 // kept within what the drawing's file holds of a name, with a word when it is cut.
 std::string TypedLayerName(Vary& v) {
-    static_assert(kMostTextChars == 65535, "the message kLayerNameCut gives the bound");
     std::string name = PlainText(v.frm.Combo3.Text, true);
-    if (CutToStoredText(name)) v.dialogs->Message(kLayerNameCut);
+    if (CutToStoredText(name)) v.dialogs->Message(LayerNameCutMessage(Utf8Chars(name)));
     return name;
 }
 
@@ -195,9 +202,8 @@ void Combo3KeyPress(Vary& v, int key) {
         if (!name.empty() && InUse(v, v.NamingLayer)) {
             if (EntityTableFull(v)) {
                 v.dialogs->Message(kTooBig);
-            } else if (!NameFindsNoRoom(v, name)) {
+            } else if (AppendLayerNameRecord(v, v.NamingLayer, name)) {
                 v.LayerName[v.NamingLayer] = name;
-                AppendLayerNameRecord(v, v.NamingLayer, name);
             }
         }
         ListLayers(v);
@@ -210,13 +216,12 @@ void Combo3KeyPress(Vary& v, int key) {
                 v.dialogs->Message(kTooManyLayers);
             } else if (EntityTableFull(v)) {
                 v.dialogs->Message(kTooBig);
-            } else if (!NameFindsNoRoom(v, name)) {
+            } else if (AppendLayerNameRecord(v, v.LayerCount, name)) {
                 int layer = v.LayerCount;
                 v.LayerState[layer] = kLayerOnText;
                 v.LayerName[layer] = name;
                 v.LayerUsed[layer] = kLayerUnusedText;
                 v.LayerCount += 1;
-                AppendLayerNameRecord(v, layer, name);
                 v.frm.Label3.Caption = kModeSetWorking;
             }
         }

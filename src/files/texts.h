@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
+#include "core/numeric.h"
 #include "core/shared_texts.h"
 #include "core/textroom.h"
 // The fixed texts of the drawing files, the File and Layers menus, the layer box and the
@@ -60,9 +62,12 @@ inline constexpr const char* kNoSelectedObjects = "No selected objects with this
 inline constexpr const char* kNoLayerToSave = "No layer to save!";
 inline constexpr const char* kTooBig = kMsgTooBig;
 inline constexpr const char* kTooManyLayers = "All 1000 layers are in use!";
-inline constexpr const char* kLayerNameCut =
-    "The layer name is longer than a drawing's file keeps (65,535 characters, fewer when they lie outside "
-    "Windows-1252); it was cut to that.";
+// A layer name typed longer than a drawing's file keeps, cut after `kept` characters.
+inline std::string LayerNameCutMessage(std::size_t kept) {
+    return "The layer name was longer than a drawing's file keeps and was cut after " + GroupedCount(kept) +
+           " characters. A name holds " + GroupedCount(kMostTextChars) +
+           " characters, fewer when they lie outside Windows-1252.";
+}
 
 // File failures: the text is followed by the file's full path.
 inline constexpr const char* kCannotWrite = "The file could not be written; nothing was saved: ";

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <utility>
 
 #include "app/engine.h"
 #include "app/repaint.h"
@@ -152,42 +154,39 @@ void ChangeSelectFontClick(Vary& v) {
     v.FontDialogBold = chosen->bold;
     v.FontDialogItalic = chosen->italic;
     const std::string tag = chosen->italic ? text::kItalic : text::kRegular;
-    // The copies take the new font name and tag in place of their own.
-    std::size_t adding = 0, dropping = 0;
+
+    // The copies take the new font name and tag in place of their own, in one step that the
+    // drawing's text bound may take back whole. They do not depend on the current font, so
+    // whether it becomes the chosen one is asked once the step is kept: a step taken back
+    // changes nothing and asks nothing.
+    const WorldWindow world = v.surface->GetWorldWindow();
+    const auto work = std::make_pair(v.WorkX[1], v.WorkY[1]);
+    UndoSection undo(v);
     for (int i = 1; i < last; ++i) {
-        if (v.ent.EntState[i] != EntStateCode::Sel || !ChangeableKind(v.ent.EntType[i])) continue;
-        adding += FieldTextBytes(v.ent.EntText[i]) + FieldTextBytes(chosen->name) + FieldTextBytes(tag);
-        dropping += SlotTextBytes(v.ent, i);
+        if (v.ent.EntState[i] != EntStateCode::Sel) continue;
+        const int kind = v.ent.EntType[i];
+        if (!ChangeableKind(kind)) {
+            v.ent.EntState[i] = EntStateCode::On;
+            continue;
+        }
+        const int n = v.EntityCount;
+        if (kind == kText) {
+            CopyText(v, i, n, v.ent.EntText[i], chosen->name, tag);
+        } else {
+            CopyDimension(v, i, n);
+            v.ent.EntFont[n] = chosen->name;
+            v.ent.EntTag[n] = tag;
+        }
+        Replace(v, undo, i);
     }
-    if (RefuseWhenTextFull(v, adding, dropping)) {
+    v.surface->SetWorldWindow(world);
+    if (!undo.Close()) {
+        std::tie(v.WorkX[1], v.WorkY[1]) = work;
         EndUnchanged(v);
         return;
     }
     if (v.dialogs->Message(textcmd::kChangeFontSetting, MsgButtons::YesNo) == MsgResult::Yes)
         SetCurrentTextFont(v, chosen->name, chosen->italic);
-
-    const WorldWindow world = v.surface->GetWorldWindow();
-    {
-        UndoSection undo(v);
-        for (int i = 1; i < last; ++i) {
-            if (v.ent.EntState[i] != EntStateCode::Sel) continue;
-            const int kind = v.ent.EntType[i];
-            if (!ChangeableKind(kind)) {
-                v.ent.EntState[i] = EntStateCode::On;
-                continue;
-            }
-            const int n = v.EntityCount;
-            if (kind == kText) {
-                CopyText(v, i, n, v.ent.EntText[i], chosen->name, tag);
-            } else {
-                CopyDimension(v, i, n);
-                v.ent.EntFont[n] = chosen->name;
-                v.ent.EntTag[n] = tag;
-            }
-            Replace(v, undo, i);
-        }
-    }
-    v.surface->SetWorldWindow(world);
     RedrawAll(v);
     SetFocus(v, control::kPic1);
 }
@@ -228,31 +227,34 @@ void GlobalEditClick(Vary& v) {
         RedrawAll(v);
         return;
     }
-    // Every copy must fit, with its two journal records and its text, before anything is
-    // written.
-    const std::size_t copies = static_cast<std::size_t>(c);
-    if (RefuseWithoutRoom(v, c, 2 * c) ||
-        RefuseWhenTextFull(v, copies * FieldTextBytes(replacement), copies * FieldTextBytes(old))) {
+    // Every copy must fit, with its two journal records, before anything is written.
+    if (RefuseWithoutRoom(v, c, 2 * c)) {
         RedrawAll(v);
         return;
     }
     if (cut) v.dialogs->Message(ReplacementCutMessage(Utf8Chars(replacement)), MsgButtons::Ok);
+    // The copies replace the matching lines in one step, which the drawing's text bound may
+    // take back whole.
     const WorldWindow world = v.surface->GetWorldWindow();
-    {
-        UndoSection undo(v);
-        for (int i = 1; i <= m; ++i) {
-            if (!matches(i)) continue;
-            const int n = v.EntityCount;
-            if (v.ent.EntType[i] == kText) {
-                CopyText(v, i, n, replacement, v.ent.EntFont[i], v.ent.EntTag[i]);
-            } else {
-                CopyDimension(v, i, n);
-                v.ent.EntText[n] = replacement;
-            }
-            Replace(v, undo, i);
+    const auto work = std::make_pair(v.WorkX[1], v.WorkY[1]);
+    UndoSection undo(v);
+    for (int i = 1; i <= m; ++i) {
+        if (!matches(i)) continue;
+        const int n = v.EntityCount;
+        if (v.ent.EntType[i] == kText) {
+            CopyText(v, i, n, replacement, v.ent.EntFont[i], v.ent.EntTag[i]);
+        } else {
+            CopyDimension(v, i, n);
+            v.ent.EntText[n] = replacement;
         }
+        Replace(v, undo, i);
     }
     v.surface->SetWorldWindow(world);
+    if (!undo.Close()) {
+        std::tie(v.WorkX[1], v.WorkY[1]) = work;
+        RedrawAll(v);
+        return;
+    }
     v.dialogs->Message(std::to_string(c) + textcmd::kLinesChanged, MsgButtons::Ok);
     RedrawAll(v);
 }

@@ -2,11 +2,11 @@
 // Text: placing lines of text, editing the text of texts, dimensions and leaders, inserting a
 // plain text file, the Text menu's settings and the commands that change selected or
 // matching texts. The live drawing of a line and its geometry are in text/textentry.h.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "core/textroom.h"
 #include "core/vary.h"
 
 namespace vantrel {
@@ -24,13 +24,24 @@ void InsertTextFileClick(Vary& v);
 void InsertTextPreview(Vary& v);
 void InsertTextClick(Vary& v);
 
+// The lines of a text file that were longer than a text holds: how many, and the fewest and
+// the most characters that one of them kept.
+struct TextFileCuts {
+    int lines = 0;
+    std::size_t fewest = 0, most = 0;
+};
+
 // The lines of a plain text file (ends CR LF, CR or LF; the last line needs none), as UTF-8,
-// at most `maxLines` of them: a file that is sound UTF-8 read as UTF-8 (its byte-order mark
-// left out), any other as Windows-1252; control characters as blanks; each line cut to what a
-// text holds, `cut` telling whether one was. Nothing when the file cannot be read or holds
-// binary data; `binary` then tells which.
+// at most `maxLines` of them: a file that begins with the byte-order mark of UTF-16 (either
+// byte order) read as UTF-16, a lone half of a surrogate pair as U+FFFD; any other that is
+// sound UTF-8 read as UTF-8 (its byte-order mark left out), any other as Windows-1252; control
+// characters as blanks; each line cut to what a text holds, `cuts` telling which were.
+// Nothing when the file cannot be read or holds binary data (a NUL character); `binary` then
+// tells which.
 std::optional<std::vector<std::string>> ReadTextFileLines(const std::string& path, int maxLines,
-                                                          bool& binary, bool* cut = nullptr);
+                                                          bool& binary, TextFileCuts* cuts = nullptr);
+// Insert Text File's word on the lines it cut, followed by the file's path.
+std::string TextFileLinesCutMessage(const TextFileCuts& cuts);
 
 // The Text menu's settings.
 void TextSizeClick(Vary& v);        // tk3

@@ -92,25 +92,35 @@ void PlaceTextEnter(Vary& v) {
     // No insertion point yet: there is nowhere to put a line.
     if (v.CurStep < 1) return;
     if (!v.frm.Text1.Text.empty()) {
-        // A full table, or a drawing that cannot hold the line's text, refuses the line; it
-        // stays in the box at its place. The line takes the current font (which its drawing
-        // puts on the drawing area) and style.
-        if (RefuseWhenTableFull(v, 1) ||
-            RefuseWhenTextFull(v, FieldTextBytes(v.frm.Text1.Text) + FieldTextBytes(v.FontName) +
-                                      FieldTextBytes(v.FontStyle))) {
+        // A full table refuses the line; it stays in the box at its place.
+        if (RefuseWhenTableFull(v, 1)) {
             SetFocus(v, "entry");
             return;
         }
+        // The line takes the current font (which its drawing puts on the drawing area) and
+        // style. Each line placed is one undo step; a drawing that cannot hold its text takes
+        // it back, and the line is then as before Enter: still typed in the box, drawn at its
+        // place in the rubber-band ink only.
         v.surface->SetInk(v.CurColor);
         v.surface->SetDash(DashStyle::Solid);
         DrawCurrentText(v);
+        UndoSection undo(v);
         AppendText(v);
-        UndoSection(v).Added(v.EntityCount);  // each line placed is one undo step
-        MarkUsed(v, v.ent.EntLayer[v.EntityCount]);
+        undo.Added(v.EntityCount);
         v.EntityCount += 1;
-        v.surface->SaveCopy();
+        const bool kept = undo.Close();
+        if (kept) {
+            MarkUsed(v, v.ent.EntLayer[v.EntityCount - 1]);
+            v.surface->SaveCopy();
+        }
         v.surface->SetInk(kWhite);
         v.surface->SetDash(DashStyle::Dot);
+        if (!kept) {
+            v.surface->RestoreCopy();
+            DrawCurrentText(v);
+            SetFocus(v, "entry");
+            return;
+        }
         v.frm.Text1.Set("");
         v.frm.entry.Set("");
     }
@@ -152,19 +162,18 @@ double StoredTextWidth(Vary& v, int p) {
 void TextEditEnter(Vary& v) {
     const int p = v.PickedEntity;
     if (p < 1 || p >= v.EntityCount) return;  // nothing picked: nothing to replace
-    // The copy, its two journal records and its text must fit before the picked entity is
-    // retired.
+    // The copy and its two journal records must fit before the picked entity is retired.
+    if (RefuseWithoutRoom(v, 1, 2)) return;
     auto& e = v.ent;
-    if (RefuseWithoutRoom(v, 1, 2) ||
-        RefuseWhenTextFull(v,
-                           FieldTextBytes(v.frm.Text1.Text) + FieldTextBytes(e.EntFont[p]) +
-                               FieldTextBytes(e.EntTag[p]),
-                           HeldInDrawing(e, p) ? SlotTextBytes(e, p) : 0))
-        return;
     const int n = v.EntityCount;
     const std::int16_t kind = e.EntType[p];
     const bool dimension = kind == kOrthoDim || kind == kRadialDim || kind == kLeader;
     const bool angular = kind == kAngularDim;
+    // What a step taken back for the drawing's text leaves as it was: the edit goes on, its
+    // text still marked as the one picked.
+    const double lineWidth = v.TextLineWidth;
+    const FontSpec font = v.surface->Font();
+    const EntStateCode picked = e.EntState[p];
     // The copy keeps the picked entity's columns but for the new text, a text's start and
     // its width.
     kinds::CopyColumns(e, p, n);
@@ -185,9 +194,15 @@ void TextEditEnter(Vary& v) {
     undo.Added(n);
     e.EntState[p] = EntStateCode::Out;
     undo.Retired(p);
-    MarkUsed(v, e.EntLayer[n]);
     v.EntityCount += 1;
-    undo.Close();
+    if (!undo.Close()) {
+        // The drawing cannot hold the edited text: the text stays in the box to be shortened.
+        v.TextLineWidth = lineWidth;
+        v.surface->SetFont(font);
+        e.EntState[p] = picked;
+        return;
+    }
+    MarkUsed(v, e.EntLayer[n]);
     RedrawAll(v);
     v.frm.Text1.Set("");
     v.frm.entry.Set("");

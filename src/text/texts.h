@@ -13,9 +13,6 @@ inline constexpr const char* kOpenTextFileTitle = "Open Text File";
 inline constexpr const char* kTextFileFilter = "Text File (*.txt)|*.txt";
 inline constexpr const char* kCannotReadTextFile = "The text file could not be read: ";
 inline constexpr const char* kNotATextFile = "This is not a plain text file: ";
-inline constexpr const char* kTextFileLinesCut =
-    "Lines of the text file longer than a text holds (65,535 characters, fewer when they lie outside "
-    "Windows-1252) were cut to it: ";
 inline constexpr const char* kTextSizeStart = "Current Text Size is ";
 inline constexpr const char* kTextSizeEnd = "Enter a new Text Size.";
 inline constexpr const char* kTextSizeTitle = "Text Size";

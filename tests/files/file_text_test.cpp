@@ -311,11 +311,12 @@ TEST_F(FileText, InsertTextFileTellsUtf8FromWindows1252) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::ofstream(In("t.txt"), std::ios::binary) << c.bytes;
-        bool binary = false, cut = false;
-        const auto lines = ReadTextFileLines(In("t.txt"), 100, binary, &cut);
+        bool binary = false;
+        TextFileCuts cuts;
+        const auto lines = ReadTextFileLines(In("t.txt"), 100, binary, &cuts);
         ASSERT_TRUE(lines.has_value());
         EXPECT_TRUE(*lines == c.lines);
-        EXPECT_EQ(cut, c.cut);
+        EXPECT_EQ(cuts.lines > 0, c.cut);
     }
 }
 

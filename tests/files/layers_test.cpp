@@ -144,26 +144,38 @@ TEST_F(LayersTest, AddLayerListsTheLayersAgainWithTheNewOneLast) {
 }
 
 // A pasted line break becomes a blank and a name is kept within what the drawing's file
-// keeps of it, with a word, so that the name comes back from the file as it is shown.
+// keeps of it, with a word that says how much was kept, so that the name comes back from the
+// file as it is shown.
 TEST_F(LayersTest, ATypedNameIsKeptAsTheDrawingsFileKeepsIt) {
+    std::string zhe;
+    for (int i = 0; i < 10000; ++i) zhe += "\u0416";
     struct Case {
         const char* what;
         std::string typed, name;
-        bool told;
+        const char* told;
     } cases[] = {
-        {"a pasted line break", "\u0421\u043B\u043E\u0439\r\n\u0394", "\u0421\u043B\u043E\u0439  \u0394", false},
-        {"a name of 70,000 characters", std::string(70000, 'r'), std::string(65535, 'r'), true},
+        {"a pasted line break", "\u0421\u043B\u043E\u0439\r\n\u0394", "\u0421\u043B\u043E\u0439  \u0394", nullptr},
+        {"a name of 70,000 characters", std::string(70000, 'r'), std::string(65535, 'r'),
+         "The layer name was longer than a drawing's file keeps and was cut after 65,535 characters. A name "
+         "holds 65,535 characters, fewer when they lie outside Windows-1252."},
+        // Seven bytes in the file for each letter: 9,362 of them fit.
+        {"a name of 10,000 Cyrillic letters", zhe, zhe.substr(0, 2 * 9362),
+         "The layer name was longer than a drawing's file keeps and was cut after 9,362 characters. A name "
+         "holds 65,535 characters, fewer when they lie outside Windows-1252."},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        p.dialogs.messages.clear();
-        MenuClick(v, "ly11");
-        v.Focus = "Combo3";
-        TypeIntoBox(c.typed);
-        const int layer = v.LayerCount - 1;
-        EXPECT_TRUE(v.LayerName[layer] == c.name);
-        EXPECT_TRUE(v.ent.EntText[v.EntityCount - 1] == c.name);
-        EXPECT_EQ(p.dialogs.messages, c.told ? std::vector<std::string>{filetext::kLayerNameCut} : std::vector<std::string>{});
+    for (const char* menu : {"ly11", "ly9"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(menu) + ": " + c.what);
+            p.dialogs.messages.clear();
+            MenuClick(v, menu);
+            if (std::string(menu) == "ly9") Click(3);
+            v.Focus = "Combo3";
+            TypeIntoBox(c.typed);
+            const int layer = std::string(menu) == "ly9" ? 3 : v.LayerCount - 1;
+            EXPECT_TRUE(v.LayerName[layer] == c.name);
+            EXPECT_TRUE(v.ent.EntText[v.EntityCount - 1] == c.name);
+            EXPECT_EQ(p.dialogs.messages, c.told ? std::vector<std::string>{c.told} : std::vector<std::string>{});
+        }
     }
 }
 

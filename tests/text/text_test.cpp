@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/engine.h"
 #include "wiring/entrybox.h"
@@ -458,22 +460,131 @@ TEST(InsertTextFile, AtMostAThousandLines) {
     std::filesystem::remove(path);
 }
 
-// A line longer than a text holds is cut to it, with a word; what is placed is what a save
-// keeps.
-TEST(InsertTextFile, ALineLongerThanATextHoldsIsCutWithAWord) {
-    const auto path = std::filesystem::temp_directory_path() /
-                      ("vantrel_text_long_" + std::to_string(::getpid()) + ".txt");
-    std::ofstream(path, std::ios::binary) << std::string(70000, 'x') << "\r\nshort\r\n";
+// A folder of the running test's own, made fresh and removed by it alone.
+class Scratch {
+public:
+    Scratch() {
+        static int counter = 0;
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = std::filesystem::temp_directory_path() /
+               ("vantrel-text-" + std::string(info->name()) + "-" + std::to_string(::getpid()) + "-" +
+                std::to_string(counter++));
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+    }
+    ~Scratch() { std::filesystem::remove_all(dir_); }
+    // Writes `bytes` into the file `name` of the folder and gives its path.
+    std::string File(const std::string& name, const std::string& bytes) const {
+        const std::string path = (dir_ / name).string();
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+        return path;
+    }
+
+private:
+    std::filesystem::path dir_;
+};
+
+std::string Repeat(const std::string& piece, int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += piece;
+    return s;
+}
+
+// Lines longer than a text holds are cut to it, with a word that says how many were cut and
+// how many characters they kept; what is placed is what a save keeps.
+TEST(InsertTextFile, LinesLongerThanATextHoldsAreCutWithAWordOfWhatTheyKept) {
+    const std::string zhe = "\u0416";              // seven bytes in the file
+    const std::string face = "\U0001F600";         // fourteen
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::vector<std::string> lines;
+        const char* message;  // before the path; none when nothing was cut
+    } cases[] = {
+        {"one line of 70,000 letters", std::string(70000, 'x') + "\r\nshort\r\n", {std::string(65535, 'x'), "short"},
+         "1 line of the text file was longer than a text holds and was cut after 65,535 characters. A text holds "
+         "65,535 characters, fewer when they lie outside Windows-1252: "},
+        {"Cyrillic, beyond U+FFFF and Latin lines",
+         Repeat(zhe, 10000) + "\n" + Repeat(face, 5000) + "\nkept\n" + std::string(65536, 'y'),
+         {Repeat(zhe, 9362), Repeat(face, 4681), "kept", std::string(65535, 'y')},
+         "3 lines of the text file were longer than a text holds and were cut after 4,681 to 65,535 characters. A "
+         "text holds 65,535 characters, fewer when they lie outside Windows-1252: "},
+        {"a line that fills a text to the byte", Repeat(zhe, 9362) + "\r\n", {Repeat(zhe, 9362)}, nullptr},
+    };
+    Scratch scratch;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = scratch.File("long.txt", c.bytes);
+        User u;
+        Vary& v = u.v;
+        u.p.dialogs.openAnswers.push_back(path);
+        u.Menu("speca23");
+        const std::vector<std::string> told = c.message ? std::vector<std::string>{c.message + path}
+                                                        : std::vector<std::string>{};
+        EXPECT_EQ(u.p.dialogs.messages, told);
+        u.Click(0, 0);
+        ASSERT_EQ(v.EntityCount, 1 + static_cast<int>(c.lines.size()));
+        for (std::size_t i = 0; i < c.lines.size(); ++i) EXPECT_TRUE(v.ent.EntText[1 + i] == c.lines[i]) << i;
+    }
+}
+
+// A file that begins with the byte-order mark of UTF-16, in either byte order, is read as
+// UTF-16 (what a common editor saves as "Unicode"); a lone half of a surrogate pair reads as
+// U+FFFD. Without the mark, a file holding NUL bytes stays a binary file.
+TEST(InsertTextFile, AFileWithTheMarkOfUtf16IsReadAsUtf16) {
+    // The units of UTF-16 text as bytes, little- or big-endian.
+    auto utf16 = [](std::initializer_list<char16_t> units, bool big) {
+        std::string b;
+        for (char16_t u : units) {
+            const char lo = static_cast<char>(u & 0xFF), hi = static_cast<char>(u >> 8);
+            b += big ? hi : lo;
+            b += big ? lo : hi;
+        }
+        return b;
+    };
+    const std::string fffd = "\uFFFD";
+    struct Case {
+        const char* what;
+        std::initializer_list<char16_t> units;
+        std::string tail;  // bytes after the units
+        std::optional<std::vector<std::string>> lines;
+    } cases[] = {
+        {"lines of Cyrillic, Latin and a character beyond U+FFFF",
+         {0xFEFF, 0x0421, 0x043B, 0x043E, 0x0439, '\r', '\n', 'c', 'a', 'f', 0x00E9, '\t', 0x20AC, '\n', 0xD83D, 0xDE00, '\r',
+          'e', 'n', 'd'},
+         "",
+         std::vector<std::string>{"\u0421\u043B\u043E\u0439", "caf\u00E9 \u20AC", "\U0001F600", "end"}},
+        {"a lone high half, two lone low halves, a high half at the end",
+         {0xFEFF, 'a', 0xD83D, 'b', 0xDE00, 0xDC00, '\n', 'c', 0xD800},
+         "",
+         std::vector<std::string>{"a" + fffd + "b" + fffd + fffd, "c" + fffd}},
+        {"an odd byte at the end", {0xFEFF, 'a', 'b'}, "x", std::vector<std::string>{"ab" + fffd}},
+        {"a NUL character", {0xFEFF, 'a', 0x0000, 'b'}, "", std::nullopt},
+    };
+    Scratch scratch;
+    for (const bool big : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (big ? ", big-endian" : ", little-endian"));
+            const std::string path = scratch.File("unicode.txt", utf16(c.units, big) + c.tail);
+            bool binary = false;
+            const auto lines = ReadTextFileLines(path, 1000, binary);
+            EXPECT_EQ(binary, !c.lines.has_value());
+            EXPECT_EQ(lines, c.lines);
+        }
+    }
+    // Without the mark the rules stay: NUL bytes make a binary file.
+    bool binary = false;
+    EXPECT_FALSE(ReadTextFileLines(scratch.File("plain.txt", utf16({'a', 'b'}, false)), 1000, binary));
+    EXPECT_TRUE(binary);
+    // Through the menu, the lines are placed as read.
     User u;
-    Vary& v = u.v;
-    u.p.dialogs.openAnswers.push_back(path.string());
+    u.p.dialogs.openAnswers.push_back(scratch.File("menu.txt", utf16({0xFEFF, 0x0416, '\r', '\n', 'x'}, false)));
     u.Menu("speca23");
-    EXPECT_EQ(u.p.dialogs.messages, std::vector<std::string>{textcmd::kTextFileLinesCut + path.string()});
+    EXPECT_TRUE(u.p.dialogs.messages.empty());
     u.Click(0, 0);
-    ASSERT_EQ(v.EntityCount, 3);
-    EXPECT_TRUE(v.ent.EntText[1] == std::string(65535, 'x'));
-    EXPECT_EQ(v.ent.EntText[2], "short");
-    std::filesystem::remove(path);
+    ASSERT_EQ(u.v.EntityCount, 3);
+    EXPECT_EQ(u.v.ent.EntText[1], "\u0416");
+    EXPECT_EQ(u.v.ent.EntText[2], "x");
 }
 
 TEST(InsertTextFile, RefusalsChangeNothing) {
