@@ -4,6 +4,7 @@
 // of its columns, and the transforms the edits apply to it (move, rotate, scale, mirror).
 // Everything here is a pure function of one slot's columns; the searches read the table.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +13,7 @@
 
 #include "core/entity.h"
 #include "core/geometry.h"
+#include "core/lanes.h"
 
 namespace vantrel::kinds {
 
@@ -183,7 +185,9 @@ inline Box Reach(const EntityTable& t, int slot);
 // A quicker test of the same kind as SurelyBeyond(Reach(...)) for kinds 1 to 5 (a square
 // about one point), computed without branching on the kind; false for other kinds, which
 // then need Reach. `slack` is RoughSlack(c, reach), worked out once per reach. A pass over
-// the whole table takes the columns the test reads once, as QuickColumns.
+// the whole table takes the columns the test reads once, as QuickColumns. RoughlyBeyondOf is
+// the test itself, of one slot (float columns, an int kind) or of four side by side
+// (lanes::Floats, lanes::Ints), which gives each lane the answer of one slot.
 struct QuickColumns {
     const float *x1, *y1, *x2, *y2, *x3, *s3;
     explicit QuickColumns(const EntityTable& t)
@@ -191,6 +195,8 @@ struct QuickColumns {
           x3(t.EntX3.data()), s3(t.EntS3.data()) {}
 };
 inline float RoughSlack(PointF c, float reach);
+template <class N, class K>
+inline auto RoughlyBeyondOf(N x1, N y1, N x2, N y2, N x3, N s3, K kind, N cx, N cy, N slack);
 inline bool RoughlyBeyond(const QuickColumns& q, int i, int kind, PointF c, float slack);
 inline bool RoughlyBeyond(const EntityTable& t, int i, int kind, PointF c, float slack) {
     return RoughlyBeyond(QuickColumns(t), i, kind, c, slack);
@@ -207,8 +213,9 @@ inline bool SurelyBeyond(const Box& b, PointF c, float reach);
 // nothing of slot i that the search measures lies within reach; by default
 // SurelyBeyond(Reach(...)), which judges a text by its start point. The scan reads the
 // table's columns directly and calls nothing out of line, so that it runs at the pace of a
-// plain pass over them. A search measures the slot it gives, which may shrink its reach, and
-// scans on from the next slot with the reach it then has.
+// plain pass over them, four slots at a time: those of kinds 1 to 5 by one quick test of all
+// four, the others one by one. A search measures the slot it gives, which may shrink its
+// reach, and scans on from the next slot with the reach it then has.
 template <class Beyond>
 inline int NextInReach(const EntityTable& t, int from, int last, KindSet kinds, PointF c, float reach,
                        Beyond beyond);
@@ -459,20 +466,29 @@ inline float RoughSlack(PointF c, float reach) {
     return reach * 1.0001f + std::max(std::fabs(c.x), std::fabs(c.y)) * 1e-4f + 1e-6f;
 }
 
-inline bool RoughlyBeyond(const QuickColumns& q, int i, int kind, PointF c, float slack) {
-    const float x1 = q.x1[i], y1 = q.y1[i], x2 = q.x2[i], y2 = q.y2[i];
-    const bool line = kind == kLine, ellipse = kind == kEllipse;
-    const float dx = std::fabs(x2 - x1), dy = std::fabs(y2 - y1);
-    float half = 0;
-    half = line ? 0.5f * std::max(dx, dy) : half;
-    half = (kind == kCircle || kind == kArc) ? std::fabs(q.s3[i]) : half;
-    half = ellipse ? (dx + dy) * std::max(1.0f, std::fabs(q.x3[i])) : half;
-    const float cx = line ? 0.5f * (x1 + x2) : ellipse ? x2 : x1;
-    const float cy = line ? 0.5f * (y1 + y2) : ellipse ? y2 : y1;
+template <class N, class K>
+inline auto RoughlyBeyondOf(N x1, N y1, N x2, N y2, N x3, N s3, K kind, N cx, N cy, N slack) {
+    using lanes::Abs;
+    using lanes::Max;
+    using lanes::Select;
+    using lanes::Splat;
+    constexpr int line = kLine, circle = kCircle, arc = kArc, ellipse = kEllipse, point = kPoint;
+    const auto isLine = kind == line, isEllipse = kind == ellipse;
+    const N dx = Abs(x2 - x1), dy = Abs(y2 - y1);
+    N half{};  // zero
+    half = Select(isLine, Splat<N>(0.5f) * Max(dx, dy), half);
+    half = Select((kind == circle) | (kind == arc), Abs(s3), half);
+    half = Select(isEllipse, (dx + dy) * Max(Splat<N>(1.0f), Abs(x3)), half);
+    const N mx = Select(isLine, Splat<N>(0.5f) * (x1 + x2), Select(isEllipse, x2, x1));
+    const N my = Select(isLine, Splat<N>(0.5f) * (y1 + y2), Select(isEllipse, y2, y1));
     // Farther than the reach along x or y, with room for rounding that grows with the
     // entity's size and distance.
-    const float gap = std::max(std::fabs(cx - c.x), std::fabs(cy - c.y)) - half;
-    return kind >= kLine && kind <= kPoint && gap * 0.9999f > slack + half * 3e-4f;
+    const N gap = Max(Abs(mx - cx), Abs(my - cy)) - half;
+    return (kind >= line) & (kind <= point) & (gap * Splat<N>(0.9999f) > slack + half * Splat<N>(3e-4f));
+}
+
+inline bool RoughlyBeyond(const QuickColumns& q, int i, int kind, PointF c, float slack) {
+    return RoughlyBeyondOf(q.x1[i], q.y1[i], q.x2[i], q.y2[i], q.x3[i], q.s3[i], kind, c.x, c.y, slack);
 }
 
 inline bool SurelyBeyond(const Box& b, PointF c, float reach) {
@@ -490,14 +506,29 @@ inline int NextInReach(const EntityTable& t, int from, int last, KindSet kinds, 
                        Beyond beyond) {
     const EntStateCode* const state = t.EntState.data();
     const std::int16_t* const type = t.EntType.data();
-    const QuickColumns quick(t);
+    const QuickColumns q(t);
     const float slack = RoughSlack(c, reach);
-    for (int i = from; i < last; ++i) {
-        if (!Shown(state[i])) continue;
+    auto inReach = [&](int i) {
+        if (!Shown(state[i])) return false;
         const int kind = type[i];
-        if (!Has(kinds, kind)) continue;
-        if (kind <= kPoint ? RoughlyBeyond(quick, i, kind, c, slack) : beyond(i, kind)) continue;
-        return i;
+        if (!Has(kinds, kind)) return false;
+        return !(kind <= kPoint ? RoughlyBeyond(q, i, kind, c, slack) : beyond(i, kind));
+    };
+    // Four slots at a time: those the quick test cannot put beyond and those of other kinds
+    // one by one, and the last slots, fewer than four, each.
+    using lanes::Floats;
+    using lanes::Load;
+    using lanes::Splat;
+    const Floats cx = Splat<Floats>(c.x), cy = Splat<Floats>(c.y), slacks = Splat<Floats>(slack);
+    for (int i = from; i < last; i += lanes::kWidth) {
+        unsigned left = i <= last - lanes::kWidth
+                            ? lanes::Bits(~RoughlyBeyondOf(Load(q.x1 + i), Load(q.y1 + i), Load(q.x2 + i), Load(q.y2 + i),
+                                                           Load(q.x3 + i), Load(q.s3 + i), Load(type + i), cx, cy, slacks))
+                            : (1u << (last - i)) - 1;
+        for (; left != 0; left &= left - 1) {
+            const int slot = i + std::countr_zero(left);
+            if (inReach(slot)) return slot;
+        }
     }
     return last;
 }

@@ -108,12 +108,27 @@ void SelectWholeHatches(Vary& v) {
 
 namespace {
 
+// The view's scales at which a text is measured, and the columns that measure it.
+struct TextMeasures {
+    const float *x1 = nullptr, *y1 = nullptr, *height = nullptr;
+    const TextColumn<kEntitySlots>* text = nullptr;
+    float unitsPerPixelX = 0, pixelsPerUnitY = 0, fontScale = 0, pixelsPerPoint = 0;
+
+    float FontSize(int i) const { return height[i] * pixelsPerUnitY * fontScale; }
+    // No glyph is wider than kMaxEmsPerByte of the font's size: the longest a text's
+    // baseline can be.
+    float LongestBaseline(int i, float fontSize) const {
+        return static_cast<float>((*text)[i].size()) * kMaxEmsPerByte * std::fabs(fontSize) * pixelsPerPoint *
+               std::fabs(unitsPerPixelX);
+    }
+};
+
 // One pick's measures: the click, the tolerance as it shrinks to the nearest entity found so
 // far, and the view's scales at which a text is measured.
 struct Picker {
     Vary& v;
     Pt c;
-    float unitsPerPixelX = 0, pixelsPerUnitY = 0, fontScale = 0, pixelsPerPoint = 0;
+    TextMeasures texts;
     FontSpec savedFont;
     bool fontChanged = false;
     float slack = 0;
@@ -122,10 +137,14 @@ struct Picker {
     kinds::NearestRule rule;
 
     Picker(Vary& vary, const WorldWindow& world) : v(vary), c{vary.ClickX, vary.ClickY} {
-        unitsPerPixelX = world.width / static_cast<float>(v.surface->PixelWidth());
-        pixelsPerUnitY = static_cast<float>(v.surface->PixelHeight()) / world.height;
-        fontScale = TwipsPerPixel(v) / kTwipsPerPixelAt96Dpi;
-        pixelsPerPoint = kTwipsPerPoint / TwipsPerPixel(v);
+        texts.x1 = v.ent.EntX1.data();
+        texts.y1 = v.ent.EntY1.data();
+        texts.height = v.ent.EntX2.data();
+        texts.text = &v.ent.EntText;
+        texts.unitsPerPixelX = world.width / static_cast<float>(v.surface->PixelWidth());
+        texts.pixelsPerUnitY = static_cast<float>(v.surface->PixelHeight()) / world.height;
+        texts.fontScale = TwipsPerPixel(v) / kTwipsPerPixelAt96Dpi;
+        texts.pixelsPerPoint = kTwipsPerPoint / TwipsPerPixel(v);
         savedFont = v.surface->Font();
         slack = kinds::RoughSlack(c, v.PickDistance);
         rule.wrapZeroSweep = true;
@@ -151,26 +170,22 @@ struct Picker {
         Pt k;
         if (SegmentMeasure(c, a, b, d, k)) Take(d, slot, nullptr, false);
     }
-    float TextFontSize(int i) const { return v.ent.EntX2[i] * pixelsPerUnitY * fontScale; }
-    // No glyph is wider than kMaxEmsPerByte of the font's size: the longest a text's
-    // baseline can be.
-    float LongestBaseline(int i, float fontSize) const {
-        const EntityTable& t = v.ent;
-        return static_cast<float>(t.EntText[i].size()) * kMaxEmsPerByte * std::fabs(fontSize) *
-               pixelsPerPoint * std::fabs(unitsPerPixelX);
-    }
+    float TextFontSize(int i) const { return texts.FontSize(i); }
+    float LongestBaseline(int i, float fontSize) const { return texts.LongestBaseline(i, fontSize); }
 
     // The next slot from `from` on, shown and of a pickable kind, that could lie within the
     // tolerance (`last` when there is none), by the searches' shared scan. A text is judged by
     // the longest baseline it may have, so that a far text needs no font; a dimension or a
     // leader by its reach.
     int NextNear(int from, int last, kinds::KindSet pickable) const {
-        const float* const x1 = v.ent.EntX1.data();
-        const float* const y1 = v.ent.EntY1.data();
-        return kinds::NextInReach(v.ent, from, last, pickable, c, v.PickDistance, [&](int i, int kind) {
-            if (kind != kText) return kinds::SurelyBeyond(kinds::Reach(v.ent, i), c, v.PickDistance);
-            const float gap = std::max(std::fabs(x1[i] - c.x), std::fabs(y1[i] - c.y));
-            return gap * 0.9999f > slack + LongestBaseline(i, TextFontSize(i)) * 1.0003f;
+        const EntityTable& t = v.ent;
+        const TextMeasures text = texts;
+        const Pt at = c;
+        const float reach = v.PickDistance, roughSlack = slack;
+        return kinds::NextInReach(t, from, last, pickable, at, reach, [&t, text, at, reach, roughSlack](int i, int kind) {
+            if (kind != kText) return kinds::SurelyBeyond(kinds::Reach(t, i), at, reach);
+            const float gap = std::max(std::fabs(text.x1[i] - at.x), std::fabs(text.y1[i] - at.y));
+            return gap * 0.9999f > roughSlack + text.LongestBaseline(i, text.FontSize(i)) * 1.0003f;
         });
     }
 
@@ -185,7 +200,7 @@ struct Picker {
         f.size = fontSize;
         v.surface->SetFont(f);
         fontChanged = true;
-        float w = static_cast<float>(v.surface->TextWidthPixels(v.ent.EntText[i])) * unitsPerPixelX;
+        float w = static_cast<float>(v.surface->TextWidthPixels(v.ent.EntText[i])) * texts.unitsPerPixelX;
         double beta = TextAngleInTurn(v.ent.EntD1[i]) * kRadPerDeg;
         Pt e{static_cast<float>(p1.x + w * std::cos(beta)), static_cast<float>(p1.y - w * std::sin(beta))};
         TakeSegment(i, p1, e);

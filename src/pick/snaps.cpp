@@ -2,10 +2,12 @@
 // search runs over the shown entities, and the result is routed into the point being entered.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <string>
 
 #include "core/kinds.h"
+#include "core/lanes.h"
 #include "pick/geometry.h"
 #include "app/commands.h"
 #include "pick/names.h"
@@ -156,16 +158,62 @@ double Sweep(double s, double e) {
 // points lies within (|dx| + |dy|) x max(1, |ratio|) of its centre along x and along y, which
 // bounds both half-axes and the foci; an ellipse whose centre lies farther than that plus
 // `best` (with room for the rounding of the points and their distances) is passed over
-// without working its points out.
-bool EllipseBeyond(const EntityTable& t, int i, Pt c, float best) {
-    const float mx = t.EntX2[i], my = t.EntY2[i];
-    const float reach = (std::fabs(t.EntX1[i] - mx) + std::fabs(t.EntY1[i] - my)) *
-                        std::max(1.0f, std::fabs(t.EntX3[i]));
-    const float gap = std::max(std::fabs(c.x - mx), std::fabs(c.y - my)) - reach;
-    const float mag = std::max(std::max(std::fabs(c.x), std::fabs(c.y)),
-                               std::max(std::max(std::fabs(mx), std::fabs(my)), reach));
-    return gap > best * 1.0001f + mag * 1e-4f + 1e-6f;  // false for anything not a number
+// without working its points out. Of one ellipse (float) or four side by side (lanes); cmag
+// is max(|cx|, |cy|).
+template <class N>
+auto EllipseBeyondOf(N x1, N y1, N mx, N my, N ratio, N cx, N cy, N cmag, N best) {
+    using lanes::Abs;
+    using lanes::Max;
+    using lanes::Splat;
+    const N reach = (Abs(x1 - mx) + Abs(y1 - my)) * Max(Splat<N>(1.0f), Abs(ratio));
+    const N gap = Max(Abs(cx - mx), Abs(cy - my)) - reach;
+    const N mag = Max(cmag, Max(Max(Abs(mx), Abs(my)), reach));
+    return gap > best * Splat<N>(1.0001f) + mag * Splat<N>(1e-4f) + Splat<N>(1e-6f);  // false for anything not a number
 }
+
+bool EllipseBeyond(const EntityTable& t, int i, Pt c, float best) {
+    return EllipseBeyondOf(t.EntX1[i], t.EntY1[i], t.EntX2[i], t.EntY2[i], t.EntX3[i], c.x, c.y,
+                           std::max(std::fabs(c.x), std::fabs(c.y)), best);
+}
+
+// Snap to Point's test of four slots at a time: of slots i to i + 3, those that may offer a
+// point nearer than `best` to the click (bit k for slot i + k). A point whose x or y lies
+// farther than `best` from the click's is not nearer: its squared distance, rounded, is at
+// least best squared, which the offer passes over (below a floor at which the squares of
+// small numbers leave the 32-bit floats, the floor counts instead). So a slot none of whose
+// points 1 to 4 lies within `best` of the click along both x and y offers nothing nearer,
+// whichever of them its kind offers; an ellipse is judged as EllipseBeyond judges it, and a
+// leader, which also offers its point 5, always counts.
+class NearerPoints {
+public:
+    NearerPoints(const EntityTable& t, Pt c)
+        : x1_(t.EntX1.data()), y1_(t.EntY1.data()), x2_(t.EntX2.data()), y2_(t.EntY2.data()),
+          x3_(t.EntX3.data()), y3_(t.EntY3.data()), x4_(t.EntX4.data()), y4_(t.EntY4.data()),
+          kind_(t.EntType.data()), cx_(lanes::Splat<lanes::Floats>(c.x)), cy_(lanes::Splat<lanes::Floats>(c.y)),
+          cmag_(lanes::Splat<lanes::Floats>(std::max(std::fabs(c.x), std::fabs(c.y)))) {}
+
+    unsigned Of(int i, float best) const {
+        using lanes::Abs;
+        using lanes::Floats;
+        using lanes::Ints;
+        using lanes::Load;
+        using lanes::Splat;
+        const Floats r = Splat<Floats>(std::max(best, 1e-18f));
+        const Floats x1 = Load(x1_ + i), y1 = Load(y1_ + i), x2 = Load(x2_ + i), y2 = Load(y2_ + i);
+        const Floats x3 = Load(x3_ + i);
+        auto far = [&](Floats x, Floats y) { return (Abs(x - cx_) > r) | (Abs(y - cy_) > r); };
+        const Ints allFar = far(x1, y1) & far(x2, y2) & far(x3, Load(y3_ + i)) & far(Load(x4_ + i), Load(y4_ + i));
+        const Ints kind = Load(kind_ + i);
+        const Ints ellipse = kind == static_cast<int>(kEllipse), leader = kind == static_cast<int>(kLeader);
+        const Ints ellipseBeyond = EllipseBeyondOf(x1, y1, x2, y2, x3, cx_, cy_, cmag_, Splat<Floats>(best));
+        return lanes::Bits((ellipse & ~ellipseBeyond) | (~ellipse & (~allFar | leader)));
+    }
+
+private:
+    const float *x1_, *y1_, *x2_, *y2_, *x3_, *y3_, *x4_, *y4_;
+    const std::int16_t* kind_;
+    lanes::Floats cx_, cy_, cmag_;
+};
 
 }  // namespace
 
@@ -193,11 +241,18 @@ void SnapToPoint(Vary& v) {
             found = true;
         }
     };
-    const int last = std::min<int>(v.EntityCount, kEntitySlots);
-    for (int i = 1; i < last; ++i) {
-        if (!Shown(v, i)) continue;
-        if (v.ent.EntType[i] == kEllipse && EllipseBeyond(v.ent, i, c, v.PickDistance)) continue;
+    auto offerSlot = [&](int i) {
+        if (!Shown(v, i)) return;
+        if (v.ent.EntType[i] == kEllipse && EllipseBeyond(v.ent, i, c, v.PickDistance)) return;
         kinds::ForEachSnapPoint(v.ent, i, offer);
+    };
+    // Four slots at a time; those that may offer a nearer point one by one, and the last
+    // slots, fewer than four, each.
+    const NearerPoints nearer(v.ent, c);
+    const int last = std::min<int>(v.EntityCount, kEntitySlots);
+    for (int i = 1; i < last; i += lanes::kWidth) {
+        unsigned left = i <= last - lanes::kWidth ? nearer.Of(i, v.PickDistance) : (1u << (last - i)) - 1;
+        for (; left != 0; left &= left - 1) offerSlot(i + std::countr_zero(left));
     }
     if ((IsCurrent(v, FunctionId::PlaceHatch) || IsCurrent(v, FunctionId::MeasureArea)) &&
         v.BoundaryCount != 0) {
