@@ -17,6 +17,9 @@
 
 namespace vantrel {
 
+// A control character (U+0000 to U+001F, U+007F), which no text of a drawing holds.
+constexpr bool IsControlChar(char32_t c) { return c < 0x20 || c == 0x7F; }
+
 // The file form of a text.
 std::string Utf8ToCp1252(std::string_view utf8);
 // The bytes of the file form of a text, without making it.
