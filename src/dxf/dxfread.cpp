@@ -128,6 +128,8 @@ bool DxfStage::TakeRoom(StoredBytes size) {
 }
 
 bool DxfStage::RoomForLayerName(std::string& name) {
+    // Once a text or name has reached the bound, no name finds room.
+    if (TextFull) return false;
     // The first layer made gives back the room held for a layer "0".
     const StoredBytes room = LayerCount == 0 ? TextRoom + StoredSize(kDefaultLayerName) : TextRoom;
     StoredBytes size = StoredSize(name);

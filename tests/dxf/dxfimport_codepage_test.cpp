@@ -136,7 +136,8 @@ TEST_F(DxfCodePages, TheProgramsOwnDxfComesBackExactly) {
         // Each text on a layer of its own, named as the text is.
         v.LayerName[k + 1] = texts[k];
         const int s = v.EntityCount++;
-        v.ent.ClearSlot(s, texts[k], v.FontName, v.FontStyle);
+        v.ent.ClearSlot(s, texts[k], v.FontStyle, "??????");
+        v.ent.EntFont[s] = v.FontName;
         v.ent.EntType[s] = kText;
         v.ent.EntLayer[s] = static_cast<std::int16_t>(k + 1);
         v.ent.EntX1[s] = v.ent.EntX4[s] = 10;
