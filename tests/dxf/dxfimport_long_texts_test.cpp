@@ -159,6 +159,9 @@ TEST_F(DxfLongTexts, ADimensionsOwnLongTextIsCutLikeEveryText) {
         {"two-byte characters past the cut", std::string(65534, 'a') + Repeat(kE, 3), std::string(65534, 'a') + kE, "65,535"},
         {"escaped characters past the cut", std::string(65520, 'a') + Repeat(kZhe, 3), std::string(65520, 'a') + Repeat(kZhe, 2), "65,522"},
         {"measured values making it longer", Repeat("<>", 20000), Repeat("10.5", 16383) + "10.", "65,535"},
+        // 8 x 65,535 bytes of the reader's room hold 37,448 of these codes whole: the message
+        // says what the reader's cut kept.
+        {"formatting codes filling the reader's room", Repeat("{\\fArial|b0;A}", 70000), std::string(37448, 'A'), "37,448"},
     };
     for (const Case& c : cases)
         for (bool crlf : {false, true}) {
@@ -257,6 +260,26 @@ TEST_F(DxfCutTexts, AnAttributeDefinitionsLongPromptIsCutAndTheRestComesIn) {
                 EXPECT_EQ(o.block, 1u);
                 EXPECT_EQ(o.after, 1u);
             }
+        }
+    }
+}
+
+// An attribute definition's texts are measured as they read, their escapes read: 5,100
+// escapes of a Cyrillic letter are 5,100 characters, which fit; 9,363 of them do not.
+TEST_F(DxfCutTexts, AnAttributeDefinitionsEscapedTextsAreMeasuredAsTheyRead) {
+    for (std::size_t letters : {std::size_t{5100}, std::size_t{9363}}) {
+        SCOPED_TRACE(letters);
+        const std::string escapes = Repeat("\\U+0416", letters);
+        const std::string dxf = "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB\n10\n0\n20\n0\n"
+                                "0\nATTDEF\n8\n0\n10\n0\n20\n0\n40\n1\n1\n" + escapes + "\n3\n" + escapes +
+                                "\n2\nTAG\n70\n0\n0\nLINE\n8\nBLOCK\n11\n1\n0\nENDBLK\n0\nENDSEC\n"
+                                "0\nSECTION\n2\nENTITIES\n0\nINSERT\n8\n0\n2\nB\n10\n5\n20\n5\n"
+                                "0\nLINE\n8\nAFTER\n11\n1\n0\nENDSEC\n0\nEOF\n";
+        for (const Opened& o : OpenBothWays(dxf, false, "0")) {
+            if (letters <= kMostZhe) EXPECT_TRUE(o.messages.empty()) << o.messages.front();
+            else EXPECT_EQ(o.messages, std::vector<std::string>{kTextCutAt + std::string("9,362 characters.")});
+            EXPECT_EQ(o.block, 1u);
+            EXPECT_EQ(o.after, 1u);
         }
     }
 }
