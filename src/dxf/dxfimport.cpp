@@ -474,7 +474,7 @@ void TakeSettingsFromTable(Vary& v, DxfStage& st) {
     }
 }
 
-// One layer-name record for each layer, after the entities.
+// One layer-name record for each layer that does not bear its own number, after the entities.
 void AppendLayerNameRecords(DxfStage& st) {
     auto& e = st.ent;
     // A drawing always has a layer to draw on.
@@ -495,6 +495,7 @@ void AppendLayerNameRecords(DxfStage& st) {
         st.LayerCount = 1;
     }
     for (int k = 0; k < st.LayerCount && st.EntityCount < kEntitySlots; ++k) {
+        if (NumberedLayer(k, st.LayerName[k])) continue;
         int s = st.EntityCount;
         st.ResetSlot(s);
         e.EntX1[s] = static_cast<float>(k + 2);

@@ -55,7 +55,7 @@ std::int32_t DxfColour(std::int32_t n) {
 DxfStage::DxfStage()
     : LayerName(kLayerSlots), LayerUsed(kLayerSlots, kLayerUnusedText), LayerState(kLayerSlots, kLayerOnText),
       DxfBlockName(kDxfBlockSlots), DxfBlockBaseX(kDxfBlockSlots), DxfBlockBaseY(kDxfBlockSlots),
-      BlockOf(kEntitySlots), TextRoom(TextRoomOfNewDrawing() - StoredSize(kDefaultLayerName)) {
+      BlockOf(kEntitySlots), TextRoom(TextRoomOfNewDrawing()) {
     // Every slot of a new drawing names nothing (slot 0 is no entity's). The names are made
     // as the slots are written; a slot left unwritten reads as the name all the same.
     for (EntityTable::TextCol* names : {&ent.EntText, &ent.EntTag, &ent.EntGroup, &ent.EntAssociate}) {
@@ -87,7 +87,7 @@ void DxfStage::Reset() {
     LastColour = 1;
     TableFull = NestingCut = TextCut = StrayEnd = TextFull = BoundCut = TextLeftOut = false;
     CutFewest = CutMost = BoundKept = 0;
-    TextRoom = TextRoomOfNewDrawing() - StoredSize(kDefaultLayerName);
+    TextRoom = TextRoomOfNewDrawing();
     DimensionInfo.clear();
     DimensionStyles.clear();
     HeaderDimensionStyle = DxfDimensionStyle();
@@ -128,10 +128,11 @@ bool DxfStage::TakeRoom(StoredBytes size) {
 }
 
 bool DxfStage::RoomForLayerName(std::string& name) {
+    // A layer that bears its own number needs no name of its own: the drawing names it so.
+    if (NumberedLayer(LayerCount, name)) return true;
     // Once a text or name has reached the bound, no name finds room.
     if (TextFull) return false;
-    // The first layer made gives back the room held for a layer "0".
-    const StoredBytes room = LayerCount == 0 ? TextRoom + StoredSize(kDefaultLayerName) : TextRoom;
+    const StoredBytes room = TextRoom;
     StoredBytes size = StoredSize(name);
     if (size > room) {
         TextFull = true;
@@ -145,6 +146,10 @@ bool DxfStage::RoomForLayerName(std::string& name) {
     }
     TextRoom = room - size;
     return true;
+}
+
+bool NumberedLayer(int layer, std::string_view name) {
+    return layer >= 0 && layer < kDefaultLayerCount && name == std::to_string(layer);
 }
 
 std::string DxfStage::ApartName(const std::string& name) {

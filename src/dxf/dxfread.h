@@ -160,6 +160,10 @@ constexpr std::int16_t kDxfDimensionGraphics = 51;
 
 // The layer a drawing is given when the file names none.
 inline constexpr const char* kDefaultLayerName = "0";
+// A layer among the drawing's first ones that bears its own number as its name ("3" for layer
+// 3), as every drawing names them: it needs no layer-name record, and its name takes no room
+// among the drawing's texts.
+bool NumberedLayer(int layer, std::string_view name);
 
 constexpr int kDxfBlockSlots = 1001;   // block table slots 1 .. 1000
 constexpr int kDxfMaxNesting = 16;     // insertions inside inserted blocks, deepest level expanded
@@ -286,8 +290,7 @@ struct DxfStage {
     // font names and tags, the tags of the copies of blocks and the names of the layers. The
     // copies an insertion makes of a block's texts take room of their own; so do the texts of
     // block definitions, which a save does not write, so that the room is never less than the
-    // drawing's. The name of a layer "0", which the drawing is given when the file names no
-    // layer, is held back until the first layer is made.
+    // drawing's. A layer that bears its own number takes none (NumberedLayer).
     StoredBytes TextRoom;
     // The room was spent: the text that crossed the bound was cut (BoundCut, keeping
     // BoundKept characters), the texts after it were left out (TextLeftOut).

@@ -374,7 +374,7 @@ TEST_F(DxfLongTexts, AFileOfMoreTextThanTheDrawingTakesIsReadUpToTheBound) {
     const int count = static_cast<int>(kMostDrawingTextBytes / each) + 40;
     WriteMTexts(path, count, chars, kZhe);
     ASSERT_TRUE(OpenDxf(v, path));
-    const std::size_t room = kMostDrawingTextBytes - 1;  // less the name of the layer "0"
+    const std::size_t room = kMostDrawingTextBytes;  // the layer "0" bears its number: no name of its own
     const std::size_t whole = room / each;
     const std::size_t last = (room - whole * each - font.size() - style.size()) / 7;
     std::vector<int> texts = Live(kText);

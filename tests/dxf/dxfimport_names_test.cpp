@@ -236,9 +236,9 @@ TEST_F(DxfNames, ALayerNameCutSaysWhatItKept) {
 }
 
 // A layer named by Layers > Name with the longest name a stored text holds, in a drawing at
-// the bound: Save DXF and Open DXF keep it whole (its name takes room before the texts do,
-// and the last text gives up what the layers of the file take), and the drawing then comes
-// back whole from its own file.
+// the bound: Save DXF and Open DXF give the drawing back whole, to the byte (its name takes
+// room before the texts do; the layers that bear their numbers take none, as in the drawing),
+// and it then comes back whole from its own file.
 TEST_F(DxfNames, TheLongestLayerNameComesBackThroughSaveDxfAtTheBound) {
     const std::string longest = Repeated(kCyrillicZhe, kMostTextChars / 7) + "n";  // 65,535 stored bytes
     ASSERT_EQ(StoredSize(longest).Bytes(), kMostTextChars);
@@ -268,13 +268,11 @@ TEST_F(DxfNames, TheLongestLayerNameComesBackThroughSaveDxfAtTheBound) {
     const std::vector<std::string> layers = Layers();
     ASSERT_GE(layers.size(), 2u);
     EXPECT_TRUE(layers[1] == longest);
-    EXPECT_LE(HeldText(v), DrawingTextBound());
-    for (const auto& [layer, t] : Held()) EXPECT_TRUE(layer == longest);
-    // The layers of the file's table take more room than the drawing's numbered layers did:
-    // the last text gives it up, and the open says what it kept.
-    ASSERT_EQ(p.dialogs.messages.size(), 1u);
-    EXPECT_EQ(p.dialogs.messages[0].rfind("The DXF file holds more text than a drawing can take (32 MB). The text that "
-                                          "reached the bound was cut to its first ", 0), 0u) << p.dialogs.messages[0];
+    EXPECT_EQ(HeldText(v), DrawingTextBound());
+    const auto held = Held();
+    for (const auto& [layer, t] : held) EXPECT_TRUE(layer == longest);
+
+    EXPECT_TRUE(p.dialogs.messages.empty()) << p.dialogs.messages.front();
     ComesBackFromItsOwnFile("longest.vx9");
 }
 
