@@ -208,7 +208,7 @@ TEST_F(DxfNames, LayerNamesPastTheBoundAreCutOrFindNoRoomAndSaySo) {
     ASSERT_TRUE(OpenText(file));
     const std::size_t each = 4 + 7 * chars, whole = kMostDrawingTextBytes / each;
     const std::size_t kept = (kMostDrawingTextBytes - whole * each - 4) / 7;  // letters of the one cut
-    ASSERT_EQ(static_cast<std::size_t>(v.LayerCount), whole + 1) << p.dialogs.messages.front() << " " << v.LayerName[0].size() << " " << v.LayerName[v.LayerCount-1].size() << " " << v.LayerName[v.LayerCount-2].size() << " " << HeldText(v).Bytes();
+    ASSERT_EQ(static_cast<std::size_t>(v.LayerCount), whole + 1);
     for (std::size_t k = 0; k <= whole; ++k)
         ASSERT_TRUE(v.LayerName[k] == std::to_string(1000 + k) + Repeated(kCyrillicZhe, k < whole ? chars : kept)) << k;
     EXPECT_LE(HeldText(v), DrawingTextBound());
