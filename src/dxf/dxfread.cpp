@@ -94,12 +94,21 @@ void DxfStage::Reset() {
     LeftOut.clear();
 }
 
-bool DxfStage::RoomForText(std::string& text, StoredBytes with) {
+StoredBytes DxfStage::StoredTextSize(std::string& text, bool& cut) {
+    StoredBytes size = StoredSize(text);
+    cut = size.Bytes() > kMostTextChars;
+    if (cut) {
+        text.resize(Utf8BytesWithin(text, kMostTextChars));
+        size = StoredSize(text);
+    }
+    return size;
+}
+
+bool DxfStage::RoomForText(std::string& text, StoredBytes size, StoredBytes with) {
     if (TextFull) {
         TextLeftOut = true;
         return false;
     }
-    const StoredBytes size = StoredSize(text);
     if (size + with <= TextRoom) {
         TextRoom = TextRoom - (size + with);
         return true;

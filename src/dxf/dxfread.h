@@ -301,7 +301,12 @@ struct DxfStage {
     // Takes room for a text and the `with` that goes with it (its font name and tag): true
     // when it fits, or when part of it does and the text is cut to that part (whole
     // characters); false, with no room taken, when nothing of it fits.
-    bool RoomForText(std::string& text, StoredBytes with);
+    bool RoomForText(std::string& text, StoredBytes with) { return RoomForText(text, StoredSize(text), with); }
+    // The same for a text whose stored size is known.
+    bool RoomForText(std::string& text, StoredBytes size, StoredBytes with);
+    // The stored size of a text, the text first cut to the whole characters a stored text
+    // holds; `cut` is set when it was cut. One walk of a text that needs no cut.
+    static StoredBytes StoredTextSize(std::string& text, bool& cut);
     // Takes room for `size` (a tag, a name) when the room holds it whole.
     bool TakeRoom(StoredBytes size);
     // Takes room for the name of a layer, cut to the room when the room holds part of it:

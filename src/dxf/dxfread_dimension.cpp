@@ -47,11 +47,13 @@ void DxfReader::ReadDimension(Pairs body) {
     DimensionText(d, info);
     // A text the reader held only the start of, or longer than a stored text holds, is cut:
     // the message gives what it kept.
-    if (CutToStoredText(info.text) || d.textCut) st.CutText(Utf8Chars(info.text));
+    bool cut = false;
+    const StoredBytes size = DxfStage::StoredTextSize(info.text, cut);
+    if (cut || d.textCut) st.CutText(Utf8Chars(info.text));
     // Its text and its tag take room among the drawing's texts; without room for its text
     // the dimension has none, without room for its tag it is left out.
     e.EntTag[s] = st.FontStyle;
-    if (info.text.empty() || !st.RoomForText(info.text, st.TextStyleSize())) {
+    if (info.text.empty() || !st.RoomForText(info.text, size, st.TextStyleSize())) {
         info.text.clear();
         if (!st.TakeRoom(st.TextStyleSize())) {
             st.TextLeftOut = true;

@@ -98,6 +98,7 @@ void DxfReader::ReadText(Pairs body, bool attribute) {
     Extrusion ex;
     std::int32_t flags = 0;
     bool ownPart = false;  // an attribute's groups after its text's: the 72 there is not its justification
+    StoredBytes size;      // the stored size of its text
     for (const DxfPair& q : body) {
         if (Groups(q, s)) continue;
         if (attribute && q.code == 100) ownPart = TrimDxf(q.value) == "AcDbAttribute";
@@ -111,7 +112,9 @@ void DxfReader::ReadText(Pairs body, bool attribute) {
                     t.erase(0, 3);
                 }
                 e.EntText[s] = DxfSpecialCharacters(t);
-                if (CutToStoredText(e.EntText[s]) || q.cut) st.CutText(Utf8Chars(e.EntText[s]));
+                bool cut = false;
+                size = DxfStage::StoredTextSize(e.EntText[s], cut);
+                if (cut || q.cut) st.CutText(Utf8Chars(e.EntText[s]));
                 break;
             }
             case 70:
@@ -140,7 +143,7 @@ void DxfReader::ReadText(Pairs body, bool attribute) {
     e.EntX4[s] = second ? x4 : e.EntX1[s];
     e.EntY4[s] = second ? y4 : e.EntY1[s];
     if ((flags & 1) != 0 || LeftOutTilted(ex, attribute ? "ATTRIB" : "TEXT")) return;
-    if (!st.RoomForText(e.EntText[s], st.TextStyleSize())) return;
+    if (!st.RoomForText(e.EntText[s], size, st.TextStyleSize())) return;
     if (ex.Kind() == Extrusion::Down) MirroredText(s);
     if (!attribute) DimensionBlockRule();
     Complete(s, kText);

@@ -56,6 +56,14 @@ std::string DxfSpecialCharacters(std::string_view t) {
     std::string out;
     out.reserve(t.size());
     for (std::size_t i = 0; i < t.size();) {
+        // What lies before the next code or escape, as it stands.
+        const std::size_t at = t.find_first_of("%\\", i);
+        if (at == std::string_view::npos) {
+            out.append(t.substr(i));
+            break;
+        }
+        out.append(t.substr(i, at - i));
+        i = at;
         // A Unicode character, as other programs write those of no code page in a text.
         if (t[i] == '\\' && TakeUnicodeEscape(t, i, out)) continue;
         if (!TakeDxfSpecialCharacter(t, i, out)) out += t[i++];
@@ -282,9 +290,11 @@ void DxfReader::ReadMText(Pairs body) {
         e.EntD1[s] = angle;
         e.EntFont[s] = st.Font;
         e.EntText[s] = paragraphs[k];
-        if (CutToStoredText(e.EntText[s])) st.CutText(Utf8Chars(e.EntText[s]));
+        bool cut = false;
+        const StoredBytes size = DxfStage::StoredTextSize(e.EntText[s], cut);
+        if (cut) st.CutText(Utf8Chars(e.EntText[s]));
         e.EntTag[s] = st.FontStyle;
-        if (!st.RoomForText(e.EntText[s], st.TextStyleSize())) break;
+        if (!st.RoomForText(e.EntText[s], size, st.TextStyleSize())) break;
         kept += Utf8Chars(e.EntText[s]);
         e.EntLayer[s] = a.layer, e.EntStyle[s] = a.style, e.EntColor[s] = a.colour;
         DimensionBlockRule();
