@@ -429,6 +429,9 @@ BENCHMARK(BM_OpenDxfInTheWindowOnXServer)->Unit(benchmark::kMillisecond)->UseMan
 // writer's and the reader's own, not the text layout of a font. "x_cyrillic" and "x_cjk" are
 // each script's time for a byte written or read over ASCII's, for the save ("save_") and the
 // open ("open_"); "ns_byte" are ASCII's own.
+// Measured (8 cores at a load of 25 to 60, five runs, medians): save_x_cyrillic 1.49,
+// save_x_cjk 1.17, open_x_cyrillic 1.29, open_x_cjk 1.55; single runs range from 0.2 to 3.8,
+// the machine's paging of the 31 MB file text weighing on ASCII's side as much as on theirs.
 constexpr int kLongTexts = 480;
 
 std::string LongText(int script, int k) {

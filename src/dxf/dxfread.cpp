@@ -291,11 +291,11 @@ bool DxfReader::Drawing(std::string_view s, float k, float& out) const {
     return true;
 }
 
-std::string DxfReader::NameKey(std::string_view raw, std::string* name) const {
+std::string DxfReader::NameKey(std::string_view raw, std::string* name, bool* cut) const {
     bool replaced = false;
     std::string read = st.CodePage.Name(raw, replaced);
     if (CutToStoredText(read)) {
-        st.CutText(Utf8Chars(read));
+        if (cut) *cut = true;
         replaced = true;
     }
     if (name) *name = read;
@@ -313,7 +313,8 @@ bool DxfReader::Layer(std::string_view raw, std::int16_t& out, bool listed) {
         return true;
     }
     std::string name;
-    std::string key = NameKey(raw, &name);
+    bool cut = false;
+    std::string key = NameKey(raw, &name, &cut);
     auto remember = [&](std::int16_t k) {
         if (st.RawLayerIndex.size() < DxfStage::kRawLayerNames && raw.size() <= DxfStage::kRawLayerNameBytes)
             st.RawLayerIndex.emplace(std::string(raw), k);
@@ -324,6 +325,8 @@ bool DxfReader::Layer(std::string_view raw, std::int16_t& out, bool listed) {
         out = it->second;
         return true;
     }
+    // A name longer than a stored text holds is cut, and said so when its layer is made.
+    if (cut) st.CutText(Utf8Chars(name));
     // A layer met first in a record leaves room for that record and the layer-name records.
     if (st.LayerCount >= kLayerSlots || st.EntityCount + st.LayerCount + (listed ? 1 : 2) > kEntitySlots) {
         st.TableFull = true;
