@@ -1,11 +1,14 @@
 // Fuzzes Open DXF: the pair reader (from memory, and from a file read in small pieces) and
-// its numbers (every value read as a number as from_chars reads it), the records, the conversion, the insertions and the dimensions on a staged drawing for every
-// input, and the whole open on one program state for one input in 32, chosen by a hash of the
-// whole input so that files of every kind (a DXF file starts with a digit or a blank) reach
-// it, with the repaint of what it opened. A refused file leaves the drawing as it was; an
-// opened one leaves a drawing within the tables, with no temporary kinds and only finite
-// numbers; its repaint walks every arc and text (a drawing that never ends drawing hangs the
-// target, and the fuzzer reports it).
+// its numbers (every value read as a number as from_chars reads it), the records, the
+// conversion, the insertions and the dimensions on a staged drawing for every input, and the
+// whole open on one program state for one input in 32, chosen by a hash of the whole input so
+// that files of every kind (a DXF file starts with a digit or a blank) reach it, with the
+// repaint of what it opened. A refused file leaves the drawing as it was; an opened one leaves
+// a drawing within the tables, with no temporary kinds and only finite numbers; its repaint
+// walks every arc and text (a drawing that never ends drawing hangs the target, and the
+// fuzzer reports it). What an open keeps is checked whole: every text, font name, tag and
+// layer name sound UTF-8 without a control character, layers of distinct names, blocks of
+// distinct names in the file distinct in the import, and the drawing's text within its bound.
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -18,8 +21,12 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
+#include <vector>
 
 #include "fuzz/null_platform.h"
+#include "core/cp1252.h"
+#include "core/textroom.h"
 #include "core/vary.h"
 #include "dxf/dxfimport.h"
 
@@ -93,6 +100,35 @@ void CheckRecord(std::span<const DxfPair> record, const DxfReadLimits& limits) {
         if (q.cut && EndsWithinACharacter(q.value)) std::abort();
     }
     if (held > limits.text || bytes > limits.recordBytes) std::abort();
+}
+
+// A text the drawing may hold: sound UTF-8 without a control character.
+bool SoundText(const std::string& s) {
+    if (!IsUtf8(s)) return false;
+    for (char c : s)
+        if (IsControlChar(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+// The names of the BLOCK records of the file as it stands (their first group 2), in the order
+// the import reads them: before the ENTITIES section.
+std::vector<std::string_view> BlockNamesOfTheFile(const std::vector<DxfPair>& pairs) {
+    std::vector<std::string_view> names;
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        if (pairs[i].code != 0) continue;
+        const std::string_view kw = TrimDxf(pairs[i].value);
+        if (kw == "SECTION" && i + 1 < pairs.size() && pairs[i + 1].code == 2 && TrimDxf(pairs[i + 1].value) == "ENTITIES")
+            break;
+        if (kw != "BLOCK") continue;
+        std::string_view name;
+        for (std::size_t k = i + 1; k < pairs.size() && pairs[k].code != 0; ++k)
+            if (pairs[k].code == 2) {
+                name = pairs[k].value;
+                break;
+            }
+        names.push_back(name);
+    }
+    return names;
 }
 
 // A number as the reader of numbers promises to read it: blanks around it and a "+" before it
@@ -184,6 +220,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (k >= kLine && k <= kOrthoDim && !FiniteEntity(st->ent, s)) std::abort();
         if (st->ent.EntLayer[s] < 0 || st->ent.EntLayer[s] >= kLayerSlots) std::abort();
     }
+    // Blocks of two names of the file are two blocks of the import, when every BLOCK record
+    // was read (a file that the reader found damaged may have stopped before some).
+    // Two names are one where the file spells one name two ways ("A" and "\U+0041"), and
+    // then no character of either was replaced.
+    const std::vector<std::string_view> blocks = BlockNamesOfTheFile(pairs.pairs);
+    if (!pairs.damaged && !st->TableFull && !st->StrayEnd && blocks.size() + 1 == static_cast<std::size_t>(st->DxfBlockCount)) {
+        std::vector<std::string> read(blocks.size());
+        std::vector<char> replaced(blocks.size());
+        for (std::size_t a = 0; a < blocks.size(); ++a) {
+            bool r = false;
+            read[a] = st->CodePage.Name(blocks[a], r);
+            replaced[a] = r || Cp1252Bytes(read[a]) > kMostTextChars;
+        }
+        for (std::size_t a = 0; a < blocks.size(); ++a)
+            for (std::size_t b = a + 1; b < blocks.size() && b < a + 64; ++b) {
+                const bool oneName = blocks[a] == blocks[b] || (!replaced[a] && !replaced[b] && read[a] == read[b]);
+                if (!oneName && st->DxfBlockName[a + 1] == st->DxfBlockName[b + 1]) std::abort();
+            }
+    }
 
     // The whole open, now and then (it swaps a full entity table each time).
     std::uint32_t hash = 2166136261u;
@@ -206,6 +261,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (k == kDxfSegment || k == kDxfInsert || k == kDxfDimension || k == kDxfDimensionGraphics) std::abort();
         if (e.EntLayer[s] < 0 || e.EntLayer[s] >= kLayerSlots) std::abort();
         if (!FiniteEntity(e, s)) std::abort();
+        if (!SoundText(e.EntText[s]) || !SoundText(e.EntFont[s]) || !SoundText(e.EntTag[s])) std::abort();
     }
+    if (!opened) return 0;
+    // The layers of an open: names the drawing can hold, none twice.
+    std::vector<std::string_view> layers;
+    for (int k = 0; k < v->LayerCount; ++k) {
+        if (!SoundText(v->LayerName[k])) std::abort();
+        layers.push_back(v->LayerName[k]);
+    }
+    std::sort(layers.begin(), layers.end());
+    if (std::adjacent_find(layers.begin(), layers.end()) != layers.end()) std::abort();
+    // Whatever the file holds, the drawing's text stays within its bound.
+    if (!WithinTextBound(HeldText(*v))) std::abort();
     return 0;
 }

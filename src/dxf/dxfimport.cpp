@@ -51,29 +51,43 @@ constexpr const char* kDxfStrayEnd =
     "The DXF file ends a section that never began. The drawing holds what came before it.";
 constexpr const char* kDxfNothing = "The DXF file holds nothing a drawing can take: ";
 constexpr const char* kDxfTextCut = "The DXF file holds texts longer than a drawing can take. They were cut at ";
-std::string DxfTextFullMessage() {
-    return "The DXF file holds more text than a drawing can take (" + TextBoundFigure() +
-           "). The texts beyond it were left out.";
-}
-
-// A count with its thousands set apart by commas ("37,448").
-std::string Thousands(std::size_t n) {
-    std::string digits = std::to_string(n), out;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-        out += digits[i];
-    }
-    return out;
-}
 
 // What the texts cut kept: kMostTextChars characters each, or fewer where the room for a
 // text's bytes ran out first ("37,448 characters", "37,448 to 65,535 characters").
 std::string DxfTextCutMessage(const DxfStage& st) {
     const std::size_t fewest = st.CutMost > 0 ? st.CutFewest : kMostTextChars;
     const std::size_t most = st.CutMost > 0 ? st.CutMost : kMostTextChars;
-    std::string kept = Thousands(fewest);
-    if (most != fewest) kept += " to " + Thousands(most);
+    std::string kept = GroupedCount(fewest);
+    if (most != fewest) kept += " to " + GroupedCount(most);
     return kDxfTextCut + kept + " characters.";
+}
+
+// The bound of the drawing's text was reached: what was kept of the text (or layer name)
+// that reached it, what was left out after it.
+std::string DxfTextFullMessage(const DxfStage& st) {
+    std::string m = "The DXF file holds more text than a drawing can take (" + TextBoundFigure() + ").";
+    if (st.BoundCut)
+        m += " The text that reached the bound was cut to its first " + GroupedCount(st.BoundKept) + " characters.";
+    if (st.TextLeftOut) m += " The texts beyond the bound were left out.";
+    if (st.LayersWithoutRoom > 0)
+        m += " " + GroupedCount(static_cast<std::size_t>(st.LayersWithoutRoom)) +
+             (st.LayersWithoutRoom == 1 ? " layer's name" : " layers' names") +
+             " found no room: their entities are on the first layer.";
+    return m;
+}
+
+// Layer names kept apart by a number.
+std::string DxfNamesApartMessage(const DxfStage& st) {
+    const std::size_t n = static_cast<std::size_t>(st.NamesApart);
+    return GroupedCount(n) + (n == 1 ? " layer name" : " layer names") +
+           " of the DXF file would read as another layer's (they differ from it only in characters a drawing "
+           "cannot hold). A number in brackets was added to keep them apart.";
+}
+
+// A code page the system cannot read.
+std::string DxfUnknownCodePageMessage(const DxfStage& st) {
+    return "The DXF file is written in the code page \"" + st.CodePage.Unknown() +
+           "\", which cannot be read here. Its texts were read as Windows-1252.";
 }
 
 float Dist(DxfPoint a, DxfPoint b) {
@@ -461,7 +475,7 @@ void TakeSettingsFromTable(Vary& v, DxfStage& st) {
     }
 }
 
-// One layer-name record for each layer, after the entities.
+// One layer-name record for each layer that does not bear its own number, after the entities.
 void AppendLayerNameRecords(DxfStage& st) {
     auto& e = st.ent;
     // A drawing always has a layer to draw on.
@@ -473,7 +487,7 @@ void AppendLayerNameRecords(DxfStage& st) {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wrestrict"
 #endif
-        st.LayerName[0] = "0";
+        st.LayerName[0] = kDefaultLayerName;
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
 #endif
@@ -482,6 +496,7 @@ void AppendLayerNameRecords(DxfStage& st) {
         st.LayerCount = 1;
     }
     for (int k = 0; k < st.LayerCount && st.EntityCount < kEntitySlots; ++k) {
+        if (NumberedLayer(k, st.LayerName[k])) continue;
         int s = st.EntityCount;
         st.ResetSlot(s);
         e.EntX1[s] = static_cast<float>(k + 2);
@@ -583,7 +598,10 @@ bool ImportDxf(Vary& v, DxfRecordReader& records, const std::string& name) {
     ConvertDxfEntities(*st, *v.surface, v.FontScale);
     ExpandDxfBlocks(*st);
     const bool full = st->TableFull, deep = st->NestingCut, cut = st->TextCut || records.TextCut(),
-               stray = st->StrayEnd, textFull = st->TextFull;
+               stray = st->StrayEnd, textFull = st->TextFull || st->LayersWithoutRoom > 0;
+    const std::string codePage = st->CodePage.Unknown().empty() ? std::string() : DxfUnknownCodePageMessage(*st);
+    const std::string apart = st->NamesApart > 0 ? DxfNamesApartMessage(*st) : std::string();
+    const std::string bound = textFull ? DxfTextFullMessage(*st) : std::string();
     const std::string leftOut = DxfLeftOutList(*st);
     if (HoldsNothing(*st)) {
         // Not a drawing to put in place of the one in the window: the window keeps its own.
@@ -598,8 +616,10 @@ bool ImportDxf(Vary& v, DxfRecordReader& records, const std::string& name) {
     if (stray) v.dialogs->Message(kDxfStrayEnd);
     if (full) v.dialogs->Message(kDxfTooBig);
     if (deep) v.dialogs->Message(kDxfTooDeep);
+    if (!codePage.empty()) v.dialogs->Message(codePage);
     if (cut) v.dialogs->Message(DxfTextCutMessage(*st));
-    if (textFull) v.dialogs->Message(DxfTextFullMessage());
+    if (textFull) v.dialogs->Message(bound);
+    if (!apart.empty()) v.dialogs->Message(apart);
     if (!leftOut.empty()) v.dialogs->Message(kDxfLeftOut + leftOut + ".");
     return true;
 }

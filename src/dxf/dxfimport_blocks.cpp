@@ -182,6 +182,7 @@ struct Expander {
     std::vector<Placement> chain;                            // outermost first
     long budget = kExpansionBudget;
     int counted = 0;  // copies of kinds 1 to 4 made for the current insertion
+    bool noTagRoom = false;  // the drawing's text has no room for the tag of another copy
 
     // A point of the block placed by every placement of the chain, the innermost first.
     DxfPoint PlaceAll(double x, double y) const {
@@ -202,10 +203,13 @@ struct Expander {
             return;
         }
         // A copy of a text takes room among the drawing's texts.
-        if (kind == kText && st.TextFull) return;
+        if (kind == kText && st.TextFull) {
+            st.TextLeftOut = true;
+            return;
+        }
         const int s = st.EntityCount;
         st.CopySlot(m, s);
-        if (kind == kText && !st.RoomForText(st.ent.EntText[s], st.ent.EntFont[s].size() + st.FontStyle.size())) {
+        if (kind == kText && !st.RoomForText(st.ent.EntText[s], st.TextStyleSize())) {
             st.ent.EntText[s].clear();
             return;
         }
@@ -264,7 +268,7 @@ struct Expander {
         const int n = std::max(1, static_cast<int>(std::ceil(sweep / (kTwoPi / 180) - 1e-3)));
         const DxfPoint first = CirclePointAtAngle(c, r, start);
         DxfPoint from = PlaceAll(first.x, first.y);
-        for (int k = 1; k <= n; ++k) {
+        for (int k = 1; k <= n && !noTagRoom; ++k) {
             if (!st.Room()) {
                 st.TableFull = true;
                 return;
@@ -330,10 +334,20 @@ struct Expander {
         return true;
     }
 
-    // Slot s, the placed copy of member m, joins the drawing.
+    // Slot s, the placed copy of member m, joins the drawing. A copy that is no text is tagged
+    // as a member of the run of copies of its insertion; its tag takes room among the
+    // drawing's texts, as much as the tag of the run's last member takes (which it may become),
+    // and without that room the copy and those after it are left out.
     void Keep(int s, int m) {
         auto& e = st.ent;
         if (!st.FiniteSlot(s)) return;  // placed out of the drawing's range of numbers
+        if (e.EntType[s] != kText) {
+            const char* tag = counted == 0 ? kBeginHatch : kHatch;
+            if (!st.TakeRoom(std::max(StoredSize(tag), StoredSize(kEndHatch)))) {
+                st.TableFull = noTagRoom = true;
+                return;
+            }
+        }
         e.EntState[s] = EntStateCode::On;
         e.EntGroup[s] = kNoName;
         e.EntAssociate[s] = kNoName;
@@ -355,7 +369,7 @@ struct Expander {
         for (const Placement& p : chain) L = L.Then(LinearOf(p));
         const bool similar = L.Similar();
         for (int k : members[b]) {
-            if (--budget < 0 || !st.Room()) {
+            if (--budget < 0 || !st.Room() || noTagRoom) {
                 st.TableFull = true;
                 return;
             }

@@ -55,7 +55,7 @@ std::int32_t DxfColour(std::int32_t n) {
 DxfStage::DxfStage()
     : LayerName(kLayerSlots), LayerUsed(kLayerSlots, kLayerUnusedText), LayerState(kLayerSlots, kLayerOnText),
       DxfBlockName(kDxfBlockSlots), DxfBlockBaseX(kDxfBlockSlots), DxfBlockBaseY(kDxfBlockSlots),
-      BlockOf(kEntitySlots), TextRoom(LegacyRoomOfNewDrawing()) {
+      BlockOf(kEntitySlots), TextRoom(TextRoomOfNewDrawing()) {
     // Every slot of a new drawing names nothing (slot 0 is no entity's). The names are made
     // as the slots are written; a slot left unwritten reads as the name all the same.
     for (EntityTable::TextCol* names : {&ent.EntText, &ent.EntTag, &ent.EntGroup, &ent.EntAssociate}) {
@@ -73,6 +73,11 @@ void DxfStage::Reset() {
     }
     LayerCount = 0;
     LayerIndex.clear();
+    RawLayerIndex.clear();
+    LayerNamesGiven.clear();
+    NextApartNumber.clear();
+    NamesApart = LayersWithoutRoom = 0;
+    CodePage.Reset();
     for (int b = 1; b < DxfBlockCount; ++b) {
         DxfBlockName[b].clear();
         DxfBlockBaseX[b] = DxfBlockBaseY[b] = 0;
@@ -80,28 +85,93 @@ void DxfStage::Reset() {
     DxfBlockCount = 1;
     DxfUnitFactor = 1.0f;
     LastColour = 1;
-    TableFull = NestingCut = TextCut = StrayEnd = TextFull = false;
-    CutFewest = CutMost = 0;
-    TextRoom = LegacyRoomOfNewDrawing();
+    TableFull = NestingCut = TextCut = StrayEnd = TextFull = BoundCut = TextLeftOut = false;
+    CutFewest = CutMost = BoundKept = 0;
+    TextRoom = TextRoomOfNewDrawing();
     DimensionInfo.clear();
     DimensionStyles.clear();
     HeaderDimensionStyle = DxfDimensionStyle();
     LeftOut.clear();
 }
 
-bool DxfStage::RoomForText(std::string& text, std::size_t with) {
-    if (TextFull) return false;
-    if (text.size() + with <= TextRoom) {
-        TextRoom -= text.size() + with;
+StoredBytes DxfStage::StoredTextSize(std::string& text, bool& cut) {
+    StoredBytes size = StoredSize(text);
+    cut = size.Bytes() > kMostTextChars;
+    if (cut) {
+        text.resize(Utf8BytesWithin(text, kMostTextChars));
+        size = StoredSize(text);
+    }
+    return size;
+}
+
+bool DxfStage::RoomForText(std::string& text, StoredBytes size, StoredBytes with) {
+    if (TextFull) {
+        TextLeftOut = true;
+        return false;
+    }
+    if (size + with <= TextRoom) {
+        TextRoom = TextRoom - (size + with);
         return true;
     }
+    // The text that crosses the bound keeps the whole characters that fit.
     TextFull = true;
-    if (with >= TextRoom) return false;
-    const std::size_t n = WholeUtf8Bytes(text.data(), TextRoom - with);
-    if (n == 0) return false;
+    const std::size_t n = with < TextRoom ? Utf8BytesWithin(text, (TextRoom - with).Bytes()) : 0;
+    if (n == 0) {
+        TextLeftOut = true;
+        return false;
+    }
     text.resize(n);
-    TextRoom -= n + with;
+    TextRoom = TextRoom - (StoredSize(text) + with);
+    BoundCut = true;
+    BoundKept = Utf8Chars(text);
     return true;
+}
+
+bool DxfStage::TakeRoom(StoredBytes size) {
+    if (size > TextRoom) {
+        TextFull = true;
+        return false;
+    }
+    TextRoom = TextRoom - size;
+    return true;
+}
+
+bool DxfStage::RoomForLayerName(std::string& name) {
+    // A layer that bears its own number needs no name of its own: the drawing names it so.
+    if (NumberedLayer(LayerCount, name)) return true;
+    // Once a text or name has reached the bound, no name finds room.
+    if (TextFull) return false;
+    const StoredBytes room = TextRoom;
+    StoredBytes size = StoredSize(name);
+    if (size > room) {
+        TextFull = true;
+        const std::size_t n = Utf8BytesWithin(name, room.Bytes());
+        if (n == 0) return false;
+        name.resize(n);
+        if (LayerNamesGiven.contains(name)) return false;
+        size = StoredSize(name);
+        BoundCut = true;
+        BoundKept = Utf8Chars(name);
+    }
+    TextRoom = room - size;
+    return true;
+}
+
+bool NumberedLayer(int layer, std::string_view name) {
+    return layer >= 0 && layer < kDefaultLayerCount && name == std::to_string(layer);
+}
+
+std::string DxfStage::ApartName(const std::string& name) {
+    int& next = NextApartNumber[name];
+    next = std::max(next, 2);
+    for (;; ++next) {
+        const std::string number = " (" + std::to_string(next) + ")";
+        const std::string apart = name.substr(0, Utf8BytesWithin(name, kMostTextChars - number.size())) + number;
+        if (!LayerNamesGiven.contains(apart)) {
+            ++next;
+            return apart;
+        }
+    }
 }
 
 const DxfDimensionInfo* DxfStage::DimensionInfoOf(int slot) const {
@@ -221,36 +291,66 @@ bool DxfReader::Drawing(std::string_view s, float k, float& out) const {
     return true;
 }
 
-// The layer index of a layer name, making a new layer for a name not met before. A
-// name that finds no room keeps the layer it had (0 at the start of a record).
-bool DxfReader::Layer(std::string_view raw, std::int16_t& out) {
-    // A name in UTF-8 (plain ASCII among it) without escapes or control characters, within
-    // what a stored text holds, is its own text: it is looked up as it stands.
-    const bool utf8 = IsUtf8(raw) && Utf8BytesWithin(raw, kMostTextChars) == raw.size() &&
-                      std::none_of(raw.begin(), raw.end(), [](char c) {
-                          return c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
-                      });
-    std::string name = utf8 ? std::string() : DxfName(raw);
-    if (!utf8 && CutToStoredText(name)) st.TextCut = true;
-    auto it = st.LayerIndex.find(utf8 ? raw : std::string_view(name));
-    if (it != st.LayerIndex.end()) {
+std::string DxfReader::NameKey(std::string_view raw, std::string* name, bool* cut) const {
+    bool replaced = false;
+    std::string read = st.CodePage.Name(raw, replaced);
+    if (CutToStoredText(read)) {
+        if (cut) *cut = true;
+        replaced = true;
+    }
+    if (name) *name = read;
+    if (!replaced) return read;
+    read += '\0';
+    read.append(raw);
+    return read;
+}
+
+bool DxfReader::Layer(std::string_view raw, std::int16_t& out, bool listed) {
+    // Nearly every record names a layer met before, by the same bytes.
+    if (auto it = st.RawLayerIndex.find(raw); it != st.RawLayerIndex.end()) {
+        if (it->second < 0) return false;
         out = it->second;
         return true;
     }
-    if (st.LayerCount >= kLayerSlots || st.EntityCount + st.LayerCount + 2 > kEntitySlots) {
+    std::string name;
+    bool cut = false;
+    std::string key = NameKey(raw, &name, &cut);
+    auto remember = [&](std::int16_t k) {
+        if (st.RawLayerIndex.size() < DxfStage::kRawLayerNames && raw.size() <= DxfStage::kRawLayerNameBytes)
+            st.RawLayerIndex.emplace(std::string(raw), k);
+    };
+    if (auto it = st.LayerIndex.find(key); it != st.LayerIndex.end()) {
+        remember(it->second);
+        if (it->second < 0) return false;
+        out = it->second;
+        return true;
+    }
+    // A name longer than a stored text holds is cut, and said so when its layer is made.
+    if (cut) st.CutText(Utf8Chars(name));
+    // A layer met first in a record leaves room for that record and the layer-name records.
+    if (st.LayerCount >= kLayerSlots || st.EntityCount + st.LayerCount + (listed ? 1 : 2) > kEntitySlots) {
         st.TableFull = true;
         return false;
     }
-    if (utf8) name.assign(raw);
-    // A layer's name is a text of the drawing (its layer-name record's): it takes room among
-    // the texts, but a layer is made whatever room is left, so that no record changes its
-    // layer (the layers are bounded by the table of layers).
-    st.TextRoom -= std::min(st.TextRoom, name.size());
-    std::int16_t k = st.LayerCount;
+    // Two names of the file that the drawing would read as one stay two layers.
+    if (st.LayerNamesGiven.contains(name)) {
+        name = st.ApartName(name);
+        ++st.NamesApart;
+    }
+    // The name is a text of the drawing (its layer-name record's), and takes room among them.
+    if (!st.RoomForLayerName(name)) {
+        ++st.LayersWithoutRoom;
+        st.LayerIndex.emplace(std::move(key), std::int16_t{-1});
+        remember(-1);
+        return false;
+    }
+    const std::int16_t k = st.LayerCount;
     st.LayerName[k] = name;
-    st.LayerUsed[k] = kLayerUsedText;
+    st.LayerUsed[k] = listed ? kLayerUnusedText : kLayerUsedText;
     st.LayerState[k] = k == 0 ? kLayerWorkingText : kLayerOnText;
-    st.LayerIndex.emplace(std::move(name), k);
+    st.LayerNamesGiven.insert(std::move(name));
+    st.LayerIndex.emplace(std::move(key), k);
+    remember(k);
     st.LayerCount = static_cast<std::int16_t>(k + 1);
     out = k;
     return true;

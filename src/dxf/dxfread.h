@@ -11,11 +11,13 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "core/cp1252.h"
 #include "core/entity.h"
 #include "core/textroom.h"
+#include "dxf/dxfcodepage.h"
 
 namespace vantrel {
 
@@ -52,7 +54,7 @@ struct DxfReadLimits {
     std::size_t line = 64 * 1024;             // bytes of one line, without its line end
     std::size_t recordBytes = 16u << 20;      // bytes of one record's text
     std::size_t recordPairs = std::size_t{1} << 19;  // groups of one record
-    std::size_t text = 8 * 65535;             // bytes of a text record's texts held
+    std::size_t text = 8 * kMostTextChars;    // bytes of a text record's texts held
 };
 
 // Reads a DXF file record by record: a record is a code-0 pair and the pairs up to the next
@@ -157,6 +159,13 @@ constexpr std::int16_t kDxfDimension = 50;  // DIMENSION record
 // graphics come in as they are drawn.
 constexpr std::int16_t kDxfDimensionGraphics = 51;
 
+// The layer a drawing is given when the file names none.
+inline constexpr const char* kDefaultLayerName = "0";
+// A layer among the drawing's first ones that bears its own number as its name ("3" for layer
+// 3), as every drawing names them: it needs no layer-name record, and its name takes no room
+// among the drawing's texts.
+bool NumberedLayer(int layer, std::string_view name);
+
 constexpr int kDxfBlockSlots = 1001;   // block table slots 1 .. 1000
 constexpr int kDxfMaxNesting = 16;     // insertions inside inserted blocks, deepest level expanded
 
@@ -187,16 +196,40 @@ struct DxfStage {
     EntityTable ent{EntityTable::Whole{}};  // filled whole by the import
     std::int32_t EntityCount = 1;
 
+    // The code page the file's texts and names are read in.
+    DxfCodePage CodePage;
+
     std::vector<std::string> LayerName, LayerUsed, LayerState;
     std::int16_t LayerCount = 0;
-    // The first layer of each name, found by a name's text without a string made of it.
     struct NameHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
-    std::unordered_map<std::string, std::int16_t, NameHash, std::equal_to<>> LayerIndex;
+    using NameMap = std::unordered_map<std::string, std::int16_t, NameHash, std::equal_to<>>;
+    // The layer of each name of the file, by its key (NameKey): -1 for a name that found no
+    // room among the drawing's texts, whose records are drawn on the first layer.
+    NameMap LayerIndex;
+    // The same by the name's bytes in the file, found without a string made of them (the
+    // names of at most kRawLayerNames layers of at most kRawLayerNameBytes bytes).
+    NameMap RawLayerIndex;
+    static constexpr std::size_t kRawLayerNames = 4 * 1000, kRawLayerNameBytes = 1024;
+    // The names the layers were given, and for a name given twice the next number to try.
+    std::unordered_set<std::string> LayerNamesGiven;
+    std::unordered_map<std::string, int> NextApartNumber;
+    // Names of layers that a number was added to, to keep them apart from a layer of the
+    // same name in the drawing: names of the file that differ only in characters the
+    // drawing cannot hold (NameKey).
+    int NamesApart = 0;
+    // Layers whose names found no room among the drawing's texts: their records are drawn on
+    // the first layer.
+    int LayersWithoutRoom = 0;
+    // `name` with the first number in brackets (" (2)", " (3)" ...) that makes a name no layer
+    // has been given, within what a stored text holds.
+    std::string ApartName(const std::string& name);
 
-    // Block table of the import: slots 1 .. DxfBlockCount - 1.
+    // Block table of the import: slots 1 .. DxfBlockCount - 1. A block is known by the key
+    // of its name (NameKey), which the insertions, the dimensions and the records of its
+    // definition (EntGroup) name it by; a block's name never comes into the drawing.
     std::vector<std::string> DxfBlockName;
     std::vector<float> DxfBlockBaseX, DxfBlockBaseY;  // drawing units
     std::int16_t DxfBlockCount = 1;
@@ -220,7 +253,7 @@ struct DxfStage {
         return const_cast<DxfDimensionInfo*>(static_cast<const DxfStage*>(this)->DimensionInfoOf(slot));
     }
     // Dimension styles of the DIMSTYLE table by name, and the header's sizes.
-    std::unordered_map<std::string, DxfDimensionStyle> DimensionStyles;
+    std::unordered_map<std::string, DxfDimensionStyle> DimensionStyles;  // by NameKey
     DxfDimensionStyle HeaderDimensionStyle;
 
     // Records of kinds the drawing cannot hold, by kind name: those of the drawing itself,
@@ -253,17 +286,33 @@ struct DxfStage {
         CutMost = std::max(CutMost, keptChars);
         TextCut = true;
     }
-    // The room left for the texts of the drawing: bytes of UTF-8 of the texts, their font
-    // names and tags, and the layer names, as the import lets them in (kMostDrawingTextBytes
-    // altogether). The copies an insertion makes of a block's texts take room of their own.
-    std::size_t TextRoom = 0;
-    // The room was spent: the text that crossed the bound was cut, the texts after it were
-    // left out.
-    bool TextFull = false;
-    // Takes room for a text and the `with` bytes that go with it (its font name and tag): true
-    // when it fits, or when part of it does and the text is cut to that part (at a character's
-    // first byte); false, with no room taken, when nothing of it fits.
-    bool RoomForText(std::string& text, std::size_t with);
+    // The room left for the text of the drawing, counted as the drawing counts it
+    // (core/textroom.h): everything a save of the drawing writes as text, the texts, their
+    // font names and tags, the tags of the copies of blocks and the names of the layers. The
+    // copies an insertion makes of a block's texts take room of their own; so do the texts of
+    // block definitions, which a save does not write, so that the room is never less than the
+    // drawing's. A layer that bears its own number takes none (NumberedLayer).
+    StoredBytes TextRoom;
+    // The room was spent: the text that crossed the bound was cut (BoundCut, keeping
+    // BoundKept characters), the texts after it were left out (TextLeftOut).
+    bool TextFull = false, BoundCut = false, TextLeftOut = false;
+    std::size_t BoundKept = 0;
+    // The stored size of the font name and the tag that a text of the import holds.
+    StoredBytes TextStyleSize() const { return FieldStoredSize(Font) + FieldStoredSize(FontStyle); }
+    // Takes room for a text and the `with` that goes with it (its font name and tag): true
+    // when it fits, or when part of it does and the text is cut to that part (whole
+    // characters); false, with no room taken, when nothing of it fits.
+    bool RoomForText(std::string& text, StoredBytes with) { return RoomForText(text, StoredSize(text), with); }
+    // The same for a text whose stored size is known.
+    bool RoomForText(std::string& text, StoredBytes size, StoredBytes with);
+    // The stored size of a text, the text first cut to the whole characters a stored text
+    // holds; `cut` is set when it was cut. One walk of a text that needs no cut.
+    static StoredBytes StoredTextSize(std::string& text, bool& cut);
+    // Takes room for `size` (a tag, a name) when the room holds it whole.
+    bool TakeRoom(StoredBytes size);
+    // Takes room for the name of a layer, cut to the room when the room holds part of it:
+    // false, with no room taken, when nothing of it fits or what fits names a layer already.
+    bool RoomForLayerName(std::string& name);
     // Reading stopped at an ENDSEC that ended no section.
     bool StrayEnd = false;
 
@@ -312,10 +361,9 @@ std::string DxfSpecialCharacters(std::string_view text);
 // moved past it; false, with nothing done, when no code begins there.
 bool TakeDxfSpecialCharacter(std::string_view t, std::size_t& i, std::string& out);
 
-// A text of the file as UTF-8, before its codes and escapes are read: kept when it already is
-// UTF-8, else read as Windows-1252; control characters become blanks.
+// A text of a file that names no code page as UTF-8, before its codes and escapes are read:
+// kept when it already is UTF-8, else read as Windows-1252; control characters become blanks
+// (DxfCodePage reads the texts of a file in the code page it names).
 std::string DxfText(std::string_view raw);
-// A name of the file (layer, block, style) as UTF-8: as DxfText, its "\U+XXXX" escapes read.
-std::string DxfName(std::string_view raw);
 
 }  // namespace vantrel

@@ -47,9 +47,21 @@ void DxfReader::ReadDimension(Pairs body) {
     info.hasMiddle = middleX && middleY;
     info.middleX = d.mx, info.middleY = d.my;
     DimensionText(d, info);
-    if (CutToStoredText(info.text)) st.CutText(Utf8Chars(info.text));
-    // Its text takes room among the drawing's texts; without room the dimension has none.
-    if (!info.text.empty() && !st.RoomForText(info.text, st.Font.size() + st.FontStyle.size())) info.text.clear();
+    // A text the reader held only the start of, or longer than a stored text holds, is cut:
+    // the message gives what it kept.
+    bool cut = false;
+    const StoredBytes size = DxfStage::StoredTextSize(info.text, cut);
+    if (cut || d.textCut) st.CutText(Utf8Chars(info.text));
+    // Its text and its tag take room among the drawing's texts; without room for its text
+    // the dimension has none, without room for its tag it is left out.
+    e.EntTag[s] = st.FontStyle;
+    if (info.text.empty() || !st.RoomForText(info.text, size, st.TextStyleSize())) {
+        info.text.clear();
+        if (!st.TakeRoom(st.TextStyleSize())) {
+            st.TextLeftOut = true;
+            return;
+        }
+    }
     st.DimensionInfo.push_back(std::move(info));
     ++st.EntityCount;
 }
@@ -62,7 +74,7 @@ void DxfReader::ReadDimensionGroups(Pairs body, int s, DimensionRecord& d) {
         if (Groups(q, s)) continue;
         std::int32_t flags;
         switch (q.code) {
-            case 2: d.group = DxfName(q.value); break;
+            case 2: d.group = NameKey(q.value); break;
             case 10: Drawing(q.value, 12.0f, e.EntX3[s]); break;
             case 20: Drawing(q.value, -12.0f, e.EntY3[s]); break;
             case 13: Drawing(q.value, 12.0f, e.EntX2[s]); break;
@@ -73,7 +85,7 @@ void DxfReader::ReadDimensionGroups(Pairs body, int s, DimensionRecord& d) {
             case 21: TakeMiddle(q.value, -12.0f, d.my); break;
             case 50: ParseDxfDouble(q.value, e.EntD1[s]); break;
             case 52: ParseDxfDouble(q.value, e.EntD2[s]); break;
-            case 1: d.text = q.value, d.hasText = true; break;
+            case 1: d.text = q.value, d.hasText = true, d.textCut = q.cut; break;
             case 3: d.styleName = q.value; break;
             case 42: d.hasMeasure = ParseDxfFloat(q.value, d.measured) || d.hasMeasure; break;
             case 70:
@@ -102,7 +114,7 @@ void DxfReader::ReadDimensionGroups(Pairs body, int s, DimensionRecord& d) {
 // header's.
 void DxfReader::DimensionSizes(const DimensionRecord& d, DxfDimensionInfo& info) const {
     DxfDimensionStyle style = st.HeaderDimensionStyle;
-    auto named = st.DimensionStyles.find(DxfName(d.styleName));
+    auto named = st.DimensionStyles.find(NameKey(d.styleName));
     if (named != st.DimensionStyles.end()) {
         if (named->second.arrowSize > 0) style.arrowSize = named->second.arrowSize;
         if (named->second.textHeight > 0) style.textHeight = named->second.textHeight;
@@ -130,7 +142,7 @@ void DxfReader::DimensionText(const DimensionRecord& d, DxfDimensionInfo& info) 
     }
     if (d.hasText && !d.text.empty() && d.text != " ") {
         std::vector<std::string> lines;
-        MTextParagraphs(DxfText(d.text), lines);
+        MTextParagraphs(st.CodePage.Text(d.text), lines);
         const std::string t = lines.empty() ? std::string() : lines.front();
         // Copied once over, each "<>" replaced as it comes; the copy stops once it holds more
         // characters than a stored text does (no character takes over 4 bytes), since the

@@ -83,9 +83,14 @@ void DxfReader::ReadCircleArc(Pairs body, bool arc) {
 // where the insertion placed it; an attribute that is not to be seen (flag 1) is left out.
 void DxfReader::ReadText(Pairs body, bool attribute) {
     int s;
-    if (st.TextFull || !Start(s)) return;
+    if (st.TextFull) {
+        st.TextLeftOut = true;
+        return;
+    }
+    if (!Start(s)) return;
     auto& e = st.ent;
     e.EntFont[s] = st.Font;
+    e.EntTag[s] = st.FontStyle;
     e.EntD1[s] = 0;
     e.EntX2[s] = 48.0f;
     e.EntY2[s] = 0;
@@ -95,6 +100,7 @@ void DxfReader::ReadText(Pairs body, bool attribute) {
     Extrusion ex;
     std::int32_t flags = 0;
     bool ownPart = false;  // an attribute's groups after its text's: the 72 there is not its justification
+    StoredBytes size;      // the stored size of its text
     for (const DxfPair& q : body) {
         if (Groups(q, s)) continue;
         if (attribute && q.code == 100) ownPart = TrimDxf(q.value) == "AcDbAttribute";
@@ -102,13 +108,15 @@ void DxfReader::ReadText(Pairs body, bool attribute) {
         switch (q.code) {
             case 210: case 220: case 230: ex.Take(q); break;
             case 1: {
-                std::string t = DxfText(q.value);
+                std::string t = st.CodePage.Text(q.value);
                 if (t.compare(0, 3, "%%U") == 0) {
                     e.EntX3[s] = 1;
                     t.erase(0, 3);
                 }
                 e.EntText[s] = DxfSpecialCharacters(t);
-                if (CutToStoredText(e.EntText[s]) || q.cut) st.CutText(Utf8Chars(e.EntText[s]));
+                bool cut = false;
+                size = DxfStage::StoredTextSize(e.EntText[s], cut);
+                if (cut || q.cut) st.CutText(Utf8Chars(e.EntText[s]));
                 break;
             }
             case 70:
@@ -137,18 +145,19 @@ void DxfReader::ReadText(Pairs body, bool attribute) {
     e.EntX4[s] = second ? x4 : e.EntX1[s];
     e.EntY4[s] = second ? y4 : e.EntY1[s];
     if ((flags & 1) != 0 || LeftOutTilted(ex, attribute ? "ATTRIB" : "TEXT")) return;
-    if (!st.RoomForText(e.EntText[s], e.EntFont[s].size() + st.FontStyle.size())) return;
+    if (!st.RoomForText(e.EntText[s], size, st.TextStyleSize())) return;
     if (ex.Kind() == Extrusion::Down) MirroredText(s);
     if (!attribute) DimensionBlockRule();
     Complete(s, kText);
 }
 
 // An ATTDEF is not drawn (an insertion draws the attributes it is given), but its texts, the
-// default value (group 1) and the prompt (group 3), are cut as every text is, and said so.
+// default value (group 1) and the prompt (group 3), are cut as every text is, and said so:
+// measured as they are read, their codes and escapes read.
 void DxfReader::AttributeDefinitionTexts(Pairs body) {
     for (const DxfPair& q : body) {
         if (q.code != 1 && q.code != 3) continue;
-        std::string t = DxfText(q.value);
+        std::string t = DxfSpecialCharacters(st.CodePage.Text(q.value));
         if (CutToStoredText(t) || q.cut) st.CutText(Utf8Chars(t));
     }
 }
@@ -317,7 +326,7 @@ void DxfReader::ReadInsert(Pairs body) {
         double d;
         switch (q.code) {
             case 210: case 220: case 230: ex.Take(q); break;
-            case 2: name = DxfName(TrimDxf(q.value)); break;
+            case 2: name = NameKey(TrimDxf(q.value)); break;
             case 10: Unit(q.value, e.EntX1[s]); break;
             case 20: Unit(q.value, e.EntY1[s]); break;
             case 41: ParseDxfFloat(q.value, e.EntX2[s]); break;

@@ -51,7 +51,6 @@ struct DxfReader {
     std::string block = filetext::kNoName;  // the current block name
     std::int16_t blockSlot = 0;   // its slot in the block table (0: none)
     int section = 1;              // 2 from the ENTITIES section on
-    int layerRecords = 0;
     bool ended = false;           // the EOF record was read
     bool inEntities = false;      // within the ENTITIES section
     bool sectionOpen = false;     // a SECTION was read and its ENDSEC not yet
@@ -61,7 +60,18 @@ struct DxfReader {
 
     bool Unit(std::string_view s, float& out) const;
     bool Drawing(std::string_view s, float k, float& out) const;
-    bool Layer(std::string_view raw, std::int16_t& out);
+    // The key of a name of the file (a layer's, a block's, a style's): the name as the
+    // drawing reads it; where a character of the file became another one there (a control
+    // character, a byte of no character, a lone half of a UTF-16 pair) or the name was cut
+    // at what a stored text holds, that name followed by a NUL and the file's bytes, so that
+    // names that differ in the file stay apart (no name the drawing reads holds a NUL). The
+    // name itself is given in `name` when asked for, and whether it was cut in `cut`.
+    std::string NameKey(std::string_view raw, std::string* name = nullptr, bool* cut = nullptr) const;
+    // The layer of a layer name of the file: made when the name is new, in the table of
+    // layers (`listed`) or met first in a record. False when it has none: the table of layers
+    // is full, or the drawing's text has no room for the name (the record keeps the layer it
+    // had, the first one).
+    bool Layer(std::string_view raw, std::int16_t& out, bool listed = false);
     std::int32_t Colour(std::string_view s);
     bool Groups(const DxfPair& q, int s);
     void Complete(int s, std::int16_t kind);
@@ -133,6 +143,7 @@ struct DxfReader {
         std::string group;  // the name of its block
         std::int32_t type = 0;
         bool keep = true, hasText = false, hasMeasure = false;
+        bool textCut = false;  // the reader held only the start of its text
         float mx = 0, my = 0, measured = 0;
         std::string_view text, styleName;
         DxfDimensionStyle own;  // sizes the record gives itself

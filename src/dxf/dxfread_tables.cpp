@@ -14,6 +14,15 @@ using namespace filetext;
 // A header variable at pair i of a record; returns the pair after it.
 std::size_t DxfReader::ReadHeaderVariable(Pairs p, std::size_t i) {
     std::string_view name = TrimDxf(p[i].value);
+    // The release and the code page the file's texts are written in.
+    if (name == "$ACADVER" || name == "$DWGCODEPAGE") {
+        if (i + 1 < p.size() && p[i + 1].code == (name == "$ACADVER" ? 1 : 3)) {
+            if (name == "$ACADVER") st.CodePage.Release(p[i + 1].value);
+            else st.CodePage.Named(p[i + 1].value);
+            return i + 2;
+        }
+        return i + 1;
+    }
     bool measurement = name == "$MEASUREMENT", insunits = name == "$INSUNITS";
     if ((measurement || insunits) && i + 1 < p.size() && p[i + 1].code == 70) {
         std::string_view v = TrimDxf(p[i + 1].value);
@@ -50,7 +59,7 @@ void DxfReader::ReadDimensionStyle(Pairs body) {
         float x;
         switch (q.code) {
             case 2:
-                if (!named) name = DxfName(q.value), named = true;
+                if (!named) name = NameKey(q.value), named = true;
                 break;
             case 41:
                 if (ParseDxfFloat(q.value, x) && x >= 0) style.arrowSize = x;
@@ -67,27 +76,15 @@ void DxfReader::ReadDimensionStyle(Pairs body) {
     if (named && st.DimensionStyles.size() < 1000) st.DimensionStyles.emplace(std::move(name), style);
 }
 
+// A LAYER table record: its layer, made once for each name (a record that names a layer
+// again makes none).
 void DxfReader::ReadLayerRecord(Pairs body) {
-    const DxfPair* name = nullptr;
     for (const DxfPair& q : body)
         if (q.code == 2) {
-            name = &q;
-            break;
+            std::int16_t layer = 0;
+            Layer(q.value, layer, true);
+            return;
         }
-    if (!name) return;
-    ++layerRecords;
-    if (st.LayerCount >= kLayerSlots || st.EntityCount + st.LayerCount + 1 > kEntitySlots) {
-        st.TableFull = true;
-        return;
-    }
-    std::int16_t n = st.LayerCount;
-    std::string text = DxfName(name->value);
-    if (CutToStoredText(text)) st.TextCut = true;
-    st.LayerState[n] = layerRecords == 1 ? kLayerWorkingText : kLayerOnText;
-    st.LayerName[n] = text;
-    st.LayerUsed[n] = kLayerUnusedText;
-    st.LayerIndex.emplace(std::move(text), n);
-    st.LayerCount = static_cast<std::int16_t>(n + 1);
 }
 
 void DxfReader::ReadBlockHeader(Pairs body) {
@@ -96,7 +93,7 @@ void DxfReader::ReadBlockHeader(Pairs body) {
     float bx = 0, by = 0;
     for (const DxfPair& q : body) {
         if (q.code == 2 && !named) {
-            name = DxfName(q.value);
+            name = NameKey(q.value);
             named = true;
         } else if (q.code == 10) {
             ParseDxfFloat(q.value, bx);

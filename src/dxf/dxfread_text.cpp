@@ -13,18 +13,12 @@
 
 namespace vantrel {
 
-namespace dxfin {
-
-}  // namespace dxfin
-
-
 std::string DxfText(std::string_view raw) {
     // Valid UTF-8 (plain ASCII among it) stays as it is; the files of later releases are
     // written in it.
     return PlainText(raw);
 }
 
-std::string DxfName(std::string_view raw) { return ReadUnicodeEscapes(PlainText(raw)); }
 
 bool TakeDxfSpecialCharacter(std::string_view t, std::size_t& i, std::string& out) {
     if (i + 2 >= t.size() || t[i] != '%' || t[i + 1] != '%') return false;
@@ -62,6 +56,14 @@ std::string DxfSpecialCharacters(std::string_view t) {
     std::string out;
     out.reserve(t.size());
     for (std::size_t i = 0; i < t.size();) {
+        // What lies before the next code or escape, as it stands.
+        const std::size_t at = t.find_first_of("%\\", i);
+        if (at == std::string_view::npos) {
+            out.append(t.substr(i));
+            break;
+        }
+        out.append(t.substr(i, at - i));
+        i = at;
         // A Unicode character, as other programs write those of no code page in a text.
         if (t[i] == '\\' && TakeUnicodeEscape(t, i, out)) continue;
         if (!TakeDxfSpecialCharacter(t, i, out)) out += t[i++];
@@ -217,7 +219,10 @@ void DxfReader::MTextPiece(std::string_view piece) {
 }
 
 void DxfReader::ReadMText(Pairs body) {
-    if (st.TextFull) return;  // no room for its text: not even read
+    if (st.TextFull) {  // no room for its text: not even read
+        st.TextLeftOut = true;
+        return;
+    }
     double ix = 0, iy = 0, h = 0, angle = 0, spacing = 1, dirx = 0, diry = 0, width = 0;
     bool direction = false;
     std::int32_t attach = 1;
@@ -255,7 +260,7 @@ void DxfReader::ReadMText(Pairs body) {
     mtextCut = mtextCut || lastCut;
     if (direction && (dirx != 0 || diry != 0)) angle = std::atan2(diry, dirx) * kDegPerRad;
     if (!(h > 0)) h = 4.0;  // 48 drawing units, as a TEXT without a height
-    MTextParagraphs(DxfText(mtext), paragraphs);
+    MTextParagraphs(st.CodePage.Text(mtext), paragraphs);
     if (width > 0) Wrap(paragraphs, width * 12.0, static_cast<float>(h * 12.0));
     const std::size_t n = paragraphs.size();
     // Baselines: the first one a text height below the top; lines 5/3 heights apart.
@@ -285,8 +290,11 @@ void DxfReader::ReadMText(Pairs body) {
         e.EntD1[s] = angle;
         e.EntFont[s] = st.Font;
         e.EntText[s] = paragraphs[k];
-        if (CutToStoredText(e.EntText[s])) st.CutText(Utf8Chars(e.EntText[s]));
-        if (!st.RoomForText(e.EntText[s], e.EntFont[s].size() + st.FontStyle.size())) break;
+        bool cut = false;
+        const StoredBytes size = DxfStage::StoredTextSize(e.EntText[s], cut);
+        if (cut) st.CutText(Utf8Chars(e.EntText[s]));
+        e.EntTag[s] = st.FontStyle;
+        if (!st.RoomForText(e.EntText[s], size, st.TextStyleSize())) break;
         kept += Utf8Chars(e.EntText[s]);
         e.EntLayer[s] = a.layer, e.EntStyle[s] = a.style, e.EntColor[s] = a.colour;
         DimensionBlockRule();

@@ -29,8 +29,8 @@ namespace {
 constexpr const char* kTextCut =
     "The DXF file holds texts longer than a drawing can take. They were cut at 65,535 characters.";
 constexpr const char* kTextCutAt = "The DXF file holds texts longer than a drawing can take. They were cut at ";
-constexpr const char* kTextFull =
-    "The DXF file holds more text than a drawing can take (32 MB). The texts beyond it were left out.";
+constexpr const char* kTextFull = "The DXF file holds more text than a drawing can take (32 MB).";
+constexpr const char* kTextsLeftOut = " The texts beyond the bound were left out.";
 
 std::string Repeat(const std::string& s, std::size_t n) {
     std::string out;
@@ -159,6 +159,9 @@ TEST_F(DxfLongTexts, ADimensionsOwnLongTextIsCutLikeEveryText) {
         {"two-byte characters past the cut", std::string(65534, 'a') + Repeat(kE, 3), std::string(65534, 'a') + kE, "65,535"},
         {"escaped characters past the cut", std::string(65520, 'a') + Repeat(kZhe, 3), std::string(65520, 'a') + Repeat(kZhe, 2), "65,522"},
         {"measured values making it longer", Repeat("<>", 20000), Repeat("10.5", 16383) + "10.", "65,535"},
+        // 8 x 65,535 bytes of the reader's room hold 37,448 of these codes whole: the message
+        // says what the reader's cut kept.
+        {"formatting codes filling the reader's room", Repeat("{\\fArial|b0;A}", 70000), std::string(37448, 'A'), "37,448"},
     };
     for (const Case& c : cases)
         for (bool crlf : {false, true}) {
@@ -261,6 +264,26 @@ TEST_F(DxfCutTexts, AnAttributeDefinitionsLongPromptIsCutAndTheRestComesIn) {
     }
 }
 
+// An attribute definition's texts are measured as they read, their escapes read: 5,100
+// escapes of a Cyrillic letter are 5,100 characters, which fit; 9,363 of them do not.
+TEST_F(DxfCutTexts, AnAttributeDefinitionsEscapedTextsAreMeasuredAsTheyRead) {
+    for (std::size_t letters : {std::size_t{5100}, std::size_t{9363}}) {
+        SCOPED_TRACE(letters);
+        const std::string escapes = Repeat("\\U+0416", letters);
+        const std::string dxf = "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB\n10\n0\n20\n0\n"
+                                "0\nATTDEF\n8\n0\n10\n0\n20\n0\n40\n1\n1\n" + escapes + "\n3\n" + escapes +
+                                "\n2\nTAG\n70\n0\n0\nLINE\n8\nBLOCK\n11\n1\n0\nENDBLK\n0\nENDSEC\n"
+                                "0\nSECTION\n2\nENTITIES\n0\nINSERT\n8\n0\n2\nB\n10\n5\n20\n5\n"
+                                "0\nLINE\n8\nAFTER\n11\n1\n0\nENDSEC\n0\nEOF\n";
+        for (const Opened& o : OpenBothWays(dxf, false, "0")) {
+            if (letters <= kMostZhe) EXPECT_TRUE(o.messages.empty()) << o.messages.front();
+            else EXPECT_EQ(o.messages, std::vector<std::string>{kTextCutAt + std::string("9,362 characters.")});
+            EXPECT_EQ(o.block, 1u);
+            EXPECT_EQ(o.after, 1u);
+        }
+    }
+}
+
 // The reader holds a record's texts up to its bound and passes over the rest, from a file read
 // in pieces smaller than a line as from a text in memory: the value cut before a character
 // of UTF-8 it would split, the pieces after the bound left out, the next record read.
@@ -343,32 +366,30 @@ TEST_F(DxfLongTexts, AFileOfMoreTextThanTheDrawingTakesIsReadUpToTheBound) {
     const std::string path = (dir / "much.dxf").string();
     const std::string font = v.frm.settsFont.name, style = v.FontStyle;
     ASSERT_FALSE(font.empty());
-    // Each MTEXT: 30,000 characters of two bytes (one stored byte), its font name and its tag.
-    const std::size_t bytes = 60000, each = bytes + font.size() + style.size();
+    // Each MTEXT: 9,000 Cyrillic characters of two bytes of UTF-8 and seven stored bytes (an
+    // escape), its font name and its tag, counted as a save stores them.
+    const std::size_t chars = 9000, each = 7 * chars + font.size() + style.size();
     // Over the bound: the texts that fit, the one that crosses cut where it does (never within
     // a character), the others left out; the line after them all comes in.
     const int count = static_cast<int>(kMostDrawingTextBytes / each) + 40;
-    WriteMTexts(path, count, 30000, kE);
+    WriteMTexts(path, count, chars, kZhe);
     ASSERT_TRUE(OpenDxf(v, path));
-    const std::size_t room = kMostDrawingTextBytes - 1;  // less the name of the layer "0"
+    const std::size_t room = kMostDrawingTextBytes;  // the layer "0" bears its number: no name of its own
     const std::size_t whole = room / each;
-    const std::size_t last = (room - whole * each - font.size() - style.size()) / 2 * 2;
+    const std::size_t last = (room - whole * each - font.size() - style.size()) / 7;
     std::vector<int> texts = Live(kText);
     ASSERT_EQ(texts.size(), whole + 1);
-    std::size_t total = 0;
-    for (std::size_t k = 0; k < texts.size(); ++k) {
-        const auto& t = v.ent.EntText[texts[k]];
-        ASSERT_EQ(t.size(), k < whole ? bytes : last) << k;
-        ASSERT_TRUE(t == Repeat(kE, t.size() / 2)) << k;
-        total += t.size() + v.ent.EntFont[texts[k]].size() + v.ent.EntTag[texts[k]].size();
-    }
-    for (int k = 0; k < v.LayerCount; ++k) total += v.LayerName[k].size();
-    EXPECT_LE(total, kMostDrawingTextBytes);
-    EXPECT_GE(total, kMostDrawingTextBytes - 1);
+    for (std::size_t k = 0; k < texts.size(); ++k)
+        ASSERT_TRUE(v.ent.EntText[texts[k]] == Repeat(kZhe, k < whole ? chars : last)) << k;
+    // The drawing holds what a save writes within the bound, to the last whole character.
+    EXPECT_LE(HeldText(v), DrawingTextBound());
+    EXPECT_GT(HeldText(v) + StoredSize(kZhe), DrawingTextBound());
     EXPECT_EQ(Live(kLine).size(), 1u);
-    EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{kTextFull});
+    EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{std::string(kTextFull) +
+                                                           " The text that reached the bound was cut to its first " +
+                                                           GroupedCount(last) + " characters." + kTextsLeftOut});
     // Under the bound: every text, and no word.
-    WriteMTexts(path, static_cast<int>(kMostDrawingTextBytes / each) - 1, 30000, kE);
+    WriteMTexts(path, static_cast<int>(kMostDrawingTextBytes / each) - 1, chars, kZhe);
     p.dialogs.messages.clear();
     ASSERT_TRUE(OpenDxf(v, path));
     EXPECT_EQ(Live(kText).size(), kMostDrawingTextBytes / each - 1);
@@ -389,14 +410,14 @@ TEST_F(DxfLongTexts, CopiesOfABlocksTextsCountAmongTheDrawingsTexts) {
     const std::string path = (dir / "copies.dxf").string();
     std::ofstream(path, std::ios::binary) << dxf;
     ASSERT_TRUE(OpenDxf(v, path));
-    std::size_t total = 0;
-    for (int s = 1; s < v.EntityCount; ++s)
-        if (v.ent.EntType[s] == kText)  // the block's own text among them, retired
-            total += v.ent.EntText[s].size() + v.ent.EntFont[s].size() + v.ent.EntTag[s].size();
-    EXPECT_LE(total, kMostDrawingTextBytes);
+    EXPECT_LE(HeldText(v), DrawingTextBound());
     EXPECT_LT(Live(kText).size(), 600u);
     EXPECT_GT(Live(kText).size(), 500u);
-    EXPECT_TRUE(Told(kTextFull)) << Messages();
+    // The block's own text took room too, though a save does not write it: the last copy is
+    // cut where the room ends, the others left out.
+    ASSERT_EQ(p.dialogs.messages.size(), 1u);
+    EXPECT_EQ(p.dialogs.messages[0].rfind(kTextFull, 0), 0u) << Messages();
+    EXPECT_NE(p.dialogs.messages[0].find(kTextsLeftOut), std::string::npos) << Messages();
     std::filesystem::remove_all(dir);
 }
 

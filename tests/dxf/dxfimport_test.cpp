@@ -520,7 +520,7 @@ TEST_F(DxfImport, AFileWithoutLayersGivesTheDrawingOne) {
     EXPECT_EQ(p.dialogs.messages[0], "The DXF file holds nothing a drawing can take: test.dxf");
     // A point on no layer of the file's own: the drawing has layer 0 for it.
     ASSERT_TRUE(OpenEntities({{0, "POINT"}, {10, "1"}, {20, "1"}}));
-    EXPECT_EQ(v.EntityCount, 3) << "the point and the layer-name record";
+    EXPECT_EQ(v.EntityCount, 2) << "the point; layer 0 bears its number, and needs no layer-name record";
     EXPECT_EQ(v.LayerCount, 1);
     EXPECT_EQ(v.LayerName[0], "0");
     EXPECT_EQ(v.LayerName[1], "") << "the old drawing's layer names are gone";

@@ -3,12 +3,15 @@
 # tests (written by another program) and saves each again, and has two other programs read
 # them: ezdxf must load each with no audit error and no repair (every text names a text style
 # the STYLE table defines), and LibreCAD must print each sample to a PDF with drawing in it.
-# Usage: dxfout_interop.sh <dxfout_samples program> <scratch folder>
+# Usage: dxfout_interop.sh <dxfout_samples program> <scratch folder prefix>
+# The files are written into a folder made fresh for this run (the prefix and a unique end),
+# which this run alone removes.
 set -euo pipefail
 samples=$1
-out=$2
+mkdir -p "$(dirname "$2")"
+out=$(mktemp -d "$2.XXXXXX")
+trap 'rm -rf "$out"' EXIT
 fixtures=$(cd "$(dirname "$0")/../data/dxfin" && pwd)
-rm -rf "$out"
 mkdir -p "$out/again"
 "$samples" "$out"
 "$samples" "$out/again" "$fixtures"
@@ -17,7 +20,9 @@ mkdir -p "$out/again"
 /usr/bin/python3 - "$out" <<'PY'
 import os, sys
 import ezdxf
+from ezdxf.audit import AuditError
 from ezdxf.lldxf.encoding import decode_dxf_unicode
+from ezdxf.lldxf.validator import is_valid_layer_name
 
 folder = sys.argv[1]
 # Entities expected in each model space: the file's own ENTITIES section.
@@ -62,10 +67,26 @@ names = sorted(n for n in os.listdir(again) if n.endswith(".dxf"))
 if not names:
     print("no file was saved again")
     failed += 1
+# ezdxf does not read the "\U+XXXX" escapes of a name, which a file in Windows-1252 writes for
+# a character the code page lacks (a Cyrillic layer name): a name is sound when it is once
+# they are read.
+def sound_name(e):
+    if e.code != AuditError.INVALID_LAYER_NAME:
+        return False
+    return isinstance(e.data, str) and is_valid_layer_name(decode_dxf_unicode(e.data))
+
+# The files of other programs in their own code pages come back with their words.
+codepage_words = {
+    "again_codepage_1251": ("\u0421\u043b\u043e\u0439-\u0442\u0435\u043a\u0441\u0442",
+                            "\u0421\u043b\u043e\u0439-\u0442\u0435\u043a\u0441\u0442 \u0416 \u21165 caf\u00e9"),
+    "again_codepage_1253": ("\u03a3\u03c4\u03c1\u03ce\u03bc\u03b1",
+                            "\u039a\u03b5\u03af\u03bc\u03b5\u03bd\u03bf \u03a9 caf\u00e9"),
+    "again_codepage_932": ("\u30ec\u30a4\u30e4\u30fc", "\u6587\u5b57\u5217 \u30bd \u8868\u00e9"),
+}
 for name in names:
     doc = ezdxf.readfile(os.path.join(again, name))
     auditor = doc.audit()
-    problems = [f"error {e.code}: {e.message}" for e in auditor.errors]
+    problems = [f"error {e.code}: {e.message}" for e in auditor.errors if not sound_name(e)]
     problems += [f"repair {f.code}: {f.message}" for f in auditor.fixes]
     msp = doc.modelspace()
     if len(msp) == 0:
@@ -78,6 +99,12 @@ for name in names:
         texts = [decode_dxf_unicode(t.dxf.text) for t in msp.query("TEXT")]
         if "\u0424\u043e\u0440\u043c\u0430\u0442 \u04101 \u0413\u041e\u0421\u0422 2.301" not in texts:
             problems.append(f"escaped texts not read back: {texts}")
+    for start, (layer, text) in codepage_words.items():
+        if name.startswith(start):
+            layers = [decode_dxf_unicode(l.dxf.name) for l in doc.layers]
+            texts = [decode_dxf_unicode(t.dxf.text) for t in msp.query("TEXT")]
+            if layer not in layers or text not in texts:
+                problems.append(f"code page words not read back: {layers} {texts}")
     status = "ok" if not problems else "FAILED"
     print(f"ezdxf again/{name}: {status} ({len(msp)} entities)")
     for p in problems:

@@ -6,6 +6,7 @@ The files are kept in the repository; the tests read them and never run this scr
 """
 import math
 import os
+import re
 
 import ezdxf
 
@@ -16,6 +17,19 @@ def save(doc, name):
     # Fixed handles and header values would be nicer; ezdxf writes the same file for the
     # same input, which is enough to keep the fixtures stable.
     doc.saveas(os.path.join(HERE, name))
+
+
+def save_utf8(doc, name):
+    """A file of a release before 2007 written in UTF-8, as some programs write one: ezdxf
+    would name the code page ANSI_1252 in it, which a reader takes at its word, so the
+    variable is left out (a file that names no code page is read as UTF-8 where it is)."""
+    path = os.path.join(HERE, name)
+    doc.saveas(path, encoding="utf-8")
+    with open(path, "rb") as f:
+        data = f.read()
+    data = re.sub(rb"  9\r?\n\$DWGCODEPAGE\r?\n  3\r?\n[^\r\n]*\r?\n", b"", data, count=1)
+    with open(path, "wb") as f:
+        f.write(data)
 
 
 def basic():
@@ -320,7 +334,7 @@ def long_texts(version, name):
     msp.add_linear_dim(base=(0, -57), p1=(0, -60), p2=(10, -60), text="z" * 65534 + "KLM",
                        dxfattribs={"layer": "DIM"}).render()
     msp.add_line((0, -70), (10, -70), dxfattribs={"layer": "LAST"})
-    doc.saveas(os.path.join(HERE, name), encoding="utf-8")
+    save_utf8(doc, name)
 
 
 def cyrillic(version, name):
@@ -339,7 +353,7 @@ def cyrillic(version, name):
     if version != "R12":
         msp.add_mtext("\u0414" * 9362, dxfattribs={"insert": (0, -50), "char_height": 1, "layer": "CYRILLIC"})
     msp.add_line((0, -70), (10, -70), dxfattribs={"layer": "LAST"})
-    doc.saveas(os.path.join(HERE, name), encoding="utf-8")
+    save_utf8(doc, name)
 
 
 def angles():
