@@ -465,7 +465,7 @@ TEST_P(TextCommandsAtTheBound, RefusedOneByteShortMadeAtTheByteAndReopenedWhole)
         EXPECT_GT(v.EntityCount, count);
         EXPECT_TRUE(std::find(p.dialogs.messages.begin(), p.dialogs.messages.end(), TextFullMessage()) ==
                     p.dialogs.messages.end());
-        EXPECT_EQ(HeldText(v), DrawingTextBound());
+        EXPECT_EQ(HeldText(v).Bytes(), DrawingTextBound().Bytes());
     }
 
     // The drawing at the bound, to the byte, through both kinds of file; a line on each named
@@ -481,7 +481,7 @@ TEST_P(TextCommandsAtTheBound, RefusedOneByteShortMadeAtTheByteAndReopenedWhole)
     const Content opened(v);
     EXPECT_TRUE(Same(opened.slots, made.slots, "the slots of the drawing opened and of the drawing made"));
     EXPECT_EQ(opened.layerNames, made.layerNames);
-    EXPECT_EQ(HeldText(v), DrawingTextBound());
+    EXPECT_EQ(HeldText(v).Bytes(), DrawingTextBound().Bytes());
 
     // Open DXF gives every layer the file lists a name record, one still named by its number
     // too: room for those, from the first ballast text, which the opened drawing holds first.
