@@ -114,7 +114,7 @@ TEST_P(RefusedDimensionStep, StartsTheToolAgainWithNothingDrawn) {
     EXPECT_EQ(v.EntityCount, count);
     EXPECT_EQ(v.UndoCount, records);
     EXPECT_EQ(v.NextUndoGroup, group);
-    EXPECT_EQ(HeldText(v), held);
+    EXPECT_EQ(HeldText(v).Bytes(), held.Bytes());
     EXPECT_EQ(v.CurStep, 0);
     EXPECT_EQ(Prompt(), c.prompt);
     const ShownTexts shown(p.surface.calls);
@@ -151,7 +151,7 @@ TEST_F(RefusedDimension, UpdateDimensionsKeepsTheDimensionsAsTheyWere) {
             EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{TextFullMessage()});
             EXPECT_EQ(v.EntityCount, count);
             EXPECT_EQ(v.UndoCount, records);
-            EXPECT_EQ(HeldText(v), held);
+            EXPECT_EQ(HeldText(v).Bytes(), held.Bytes());
             EXPECT_EQ(v.ent.EntState[d], EntStateCode::On);
             EXPECT_EQ(v.ent.EntFont[d], font);
         } else {
@@ -159,7 +159,7 @@ TEST_F(RefusedDimension, UpdateDimensionsKeepsTheDimensionsAsTheyWere) {
             ASSERT_EQ(v.EntityCount, count + 1);
             EXPECT_EQ(v.ent.EntState[d], EntStateCode::Out);
             EXPECT_EQ(v.ent.EntFont[count], "F");
-            EXPECT_EQ(HeldText(v), held - (StoredSize(font) - StoredSize("F")));
+            EXPECT_EQ(HeldText(v).Bytes(), (held - (StoredSize(font) - StoredSize("F"))).Bytes());
         }
     }
 }

@@ -1,6 +1,6 @@
 // The commands that add text, in ASCII, Cyrillic and characters beyond U+FFFF, at the bound of
 // a drawing's text: with one byte less room than their step takes, the step is refused whole
-// (the message, no slot, no journal record, no byte of text, nothing selected); with exactly
+// (the message, no slot, no journal record, no byte of text, no layer); with exactly
 // that room it is made and the drawing holds the bound to the byte. The commands that give
 // text back as they add it are held at the byte by what they give back, and a step that gives
 // back more than it adds is made in a full drawing. The drawing they made at the bound comes
@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "app/repaint.h"
-#include "core/selection.h"
 #include "core/textroom.h"
 #include "support/drawing.h"
 #include "wiring/entrybox.h"
@@ -466,7 +465,7 @@ TEST_P(TextCommandsAtTheBound, RefusedOneByteShortMadeAtTheByteAndReopenedWhole)
         EXPECT_GT(v.EntityCount, count);
         EXPECT_TRUE(std::find(p.dialogs.messages.begin(), p.dialogs.messages.end(), TextFullMessage()) ==
                     p.dialogs.messages.end());
-        EXPECT_EQ(HeldText(v), DrawingTextBound());
+        EXPECT_EQ(HeldText(v).Bytes(), DrawingTextBound().Bytes());
     }
 
     // The drawing at the bound, to the byte, through both kinds of file; a line on each named
@@ -482,13 +481,14 @@ TEST_P(TextCommandsAtTheBound, RefusedOneByteShortMadeAtTheByteAndReopenedWhole)
     const Content opened(v);
     EXPECT_TRUE(Same(opened.slots, made.slots, "the slots of the drawing opened and of the drawing made"));
     EXPECT_EQ(opened.layerNames, made.layerNames);
-    EXPECT_EQ(HeldText(v), DrawingTextBound());
+    EXPECT_EQ(HeldText(v).Bytes(), DrawingTextBound().Bytes());
 
     // Open DXF gives every layer the file lists a name record, one still named by its number
-    // too: room for those.
+    // too: room for those, from the first ballast text, which the opened drawing holds first.
     std::size_t names = 0;
     for (int layer = 0; layer < v.LayerCount; ++layer) names += StoredSize(v.LayerName[layer]).Bytes();
-    LeaveRoom(names);
+    ASSERT_EQ(v.ent.EntText[1], BallastText());
+    v.ent.EntText[1].resize(kMostTextChars - names);
     const Content saved(v);
     for (int s = 1; s < v.EntityCount; ++s)
         if (v.ent.EntState[s] == EntStateCode::On) v.ent.EntState[s] = EntStateCode::Sel;

@@ -76,7 +76,7 @@ protected:
         EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{TextFullMessage()});
         EXPECT_EQ(v.EntityCount, count);
         EXPECT_EQ(v.UndoCount, records);
-        EXPECT_EQ(HeldText(v), held);
+        EXPECT_EQ(HeldText(v).Bytes(), held.Bytes());
     }
 };
 
@@ -111,8 +111,8 @@ TEST_F(RefusedTextStep, PlaceTextKeepsTheLineInTheBoxAtItsPlace) {
     Click(10, 10);
     Click(50, 10);
     ASSERT_EQ(v.EntityCount, count + 1);
-    EXPECT_EQ(SlotStoredSize(v.ent, count), StoredBytes());
-    EXPECT_EQ(HeldText(v), held);
+    EXPECT_EQ(SlotStoredSize(v.ent, count).Bytes(), 0u);
+    EXPECT_EQ(HeldText(v).Bytes(), held.Bytes());
 
     // With room, the same line is placed.
     Button("funktp");
@@ -124,7 +124,7 @@ TEST_F(RefusedTextStep, PlaceTextKeepsTheLineInTheBoxAtItsPlace) {
     EXPECT_TRUE(p.dialogs.messages.empty());
     ASSERT_EQ(v.EntityCount, count + 2);
     EXPECT_EQ(v.ent.EntText[count + 1], "Room");
-    EXPECT_EQ(HeldText(v), DrawingTextBound());
+    EXPECT_EQ(HeldText(v).Bytes(), DrawingTextBound().Bytes());
     EXPECT_TRUE(ShownTexts::Inked(Shown().copy, "Room"));
     EXPECT_EQ(v.frm.entry.Text, "");
 }
@@ -158,7 +158,7 @@ TEST_F(RefusedTextStep, TextEditGoesOnAfterALongerTextAndMakesAShorterOne) {
     ASSERT_EQ(v.EntityCount, count + 1);
     EXPECT_EQ(v.ent.EntText[count], "abc");
     EXPECT_EQ(v.ent.EntState[text], EntStateCode::Out);
-    EXPECT_EQ(HeldText(v), held - StoredSize("def"));
+    EXPECT_EQ(HeldText(v).Bytes(), (held - StoredSize("def")).Bytes());
     EXPECT_EQ(v.PickedEntity, -1);
 }
 
@@ -236,7 +236,7 @@ TEST_F(RefusedTextStep, GlobalEditSaysNothingChanged) {
     Watch();
     Menu("tk20");
     EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{"2 text lines changed."});
-    EXPECT_EQ(HeldText(v), DrawingTextBound());
+    EXPECT_EQ(HeldText(v).Bytes(), DrawingTextBound().Bytes());
 }
 
 }  // namespace
