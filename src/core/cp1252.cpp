@@ -4,6 +4,9 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/utf8.h"
 
@@ -92,14 +95,19 @@ constexpr std::array<std::uint16_t, 256> MakeHexValues() {
 }
 constexpr std::array<std::uint16_t, 256> kHexValue = MakeHexValues();
 
-// The two upper-case hexadecimal digits of each byte.
-constexpr std::array<std::array<char, 2>, 256> MakeHexDigits() {
+// The two upper-case hexadecimal digits of each byte, as the two bytes of a little-endian
+// word (the first digit first).
+constexpr std::array<std::uint16_t, 256> MakeHexDigits() {
     constexpr char kDigits[] = "0123456789ABCDEF";
-    std::array<std::array<char, 2>, 256> t{};
-    for (int b = 0; b < 256; ++b) t[b] = {kDigits[b >> 4], kDigits[b & 0xF]};
+    std::array<std::uint16_t, 256> t{};
+    for (int b = 0; b < 256; ++b)
+        t[b] = static_cast<std::uint16_t>(static_cast<unsigned char>(kDigits[b >> 4]) |
+                                          static_cast<unsigned char>(kDigits[b & 0xF]) << 8);
     return t;
 }
-constexpr std::array<std::array<char, 2>, 256> kHexDigits = MakeHexDigits();
+constexpr std::array<std::uint16_t, 256> kHexDigits = MakeHexDigits();
+// "\U+" as the first three bytes of a little-endian word.
+constexpr std::uint64_t kEscapeHead = std::uint64_t{'\\'} | std::uint64_t{'U'} << 8 | std::uint64_t{'+'} << 16;
 
 // Bytes that a text's file form and its UTF-8 hold alike, and that every reader takes as they
 // stand: printable ASCII but the backslash.
@@ -127,9 +135,84 @@ std::size_t PlainRunEnd(std::string_view s, std::size_t i) {
     return i;
 }
 
+#if defined(__SSE2__)
+// The bits of the bytes of a comparison's result (set where it holds), the first byte lowest.
+inline unsigned Bits(__m128i m) { return static_cast<unsigned>(_mm_movemask_epi8(m)); }
+inline __m128i Bytes16(unsigned char c) { return _mm_set1_epi8(static_cast<char>(c)); }
+// Where the bytes of v lie within lo .. hi (all bits of those bytes set).
+inline __m128i Within(__m128i v, unsigned char lo, unsigned char hi) {
+    return _mm_cmpeq_epi8(_mm_min_epu8(_mm_max_epu8(v, Bytes16(lo)), Bytes16(hi)), v);
+}
+inline __m128i Is(__m128i v, unsigned char c) { return _mm_cmpeq_epi8(v, Bytes16(c)); }
+
+// The first `n` bytes of sixteen set, for n = 0 .. 16.
+struct Heads {
+    alignas(16) unsigned char bytes[32];
+    constexpr Heads() : bytes() {
+        for (int k = 0; k < 16; ++k) bytes[k] = 0xFF;
+    }
+};
+constexpr Heads kHeads;
+inline __m128i Head(unsigned n) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(kHeads.bytes + 16 - n)); }
+
+// Counts the file form of the characters that begin in the sixteen bytes at p (the start of a
+// character) into n, as far as they are plain bytes or sound characters that are written as
+// escapes whatever they are (see kEscapedLeads): the bytes taken, 0 when the first character
+// is another.
+std::size_t CountSixteen(const char* p, std::size_t& n) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i plain = _mm_andnot_si128(Is(v, '\\'), Within(v, 0x20, 0x7E));
+    const unsigned plainBits = Bits(plain);
+    if (plainBits == 0xFFFF) {
+        n += 16;
+        return 16;
+    }
+    const __m128i cont = _mm_cmpeq_epi8(_mm_and_si128(v, Bytes16(0xC0)), Bytes16(0x80));
+    const __m128i two = _mm_andnot_si128(_mm_or_si128(_mm_or_si128(Is(v, 0xC5), Is(v, 0xC6)), Is(v, 0xCB)),
+                                         Within(v, 0xC4, 0xDF));
+    const __m128i three = _mm_andnot_si128(Is(v, 0xE2), Within(v, 0xE0, 0xEF));
+    const __m128i four = Within(v, 0xF0, 0xF4);
+    const unsigned twoBits = Bits(two), threeBits = Bits(three), fourBits = Bits(four);
+    const unsigned twoUp = twoBits | threeBits | fourBits, threeUp = threeBits | fourBits;
+    // Each continuation byte where a character's first byte calls for one, and only there.
+    const unsigned called = (twoUp << 1 | threeUp << 2 | fourBits << 3) & 0xFFFF;
+    const unsigned contBits = Bits(cont);
+    unsigned other = (~(plainBits | contBits | twoUp) | (contBits ^ called)) & 0xFFFF;
+    // The second bytes that make an overlong form, a half of a UTF-16 pair or a code beyond
+    // U+10FFFF, after the first bytes that allow them.
+    const __m128i edge = _mm_or_si128(_mm_or_si128(Is(v, 0xE0), Is(v, 0xED)), _mm_or_si128(Is(v, 0xF0), Is(v, 0xF4)));
+    if (Bits(edge) != 0) {
+        const __m128i next = _mm_srli_si128(v, 1);  // the byte after each
+        const __m128i sound = _mm_or_si128(
+            _mm_or_si128(_mm_and_si128(Is(v, 0xE0), Within(next, 0xA0, 0xBF)),
+                         _mm_and_si128(Is(v, 0xED), Within(next, 0x80, 0x9F))),
+            _mm_or_si128(_mm_and_si128(Is(v, 0xF0), Within(next, 0x90, 0xBF)),
+                         _mm_and_si128(Is(v, 0xF4), Within(next, 0x80, 0x8F))));
+        other |= Bits(_mm_andnot_si128(sound, edge));
+    }
+    const unsigned end = other ? static_cast<unsigned>(__builtin_ctz(other)) : 16;
+    // A character that the end cuts is left to the next look.
+    unsigned take = end;
+    if (end >= 3 && (fourBits >> (end - 3) & 1)) take = end - 3;
+    else if (end >= 2 && (threeUp >> (end - 2) & 1)) take = end - 2;
+    else if (end >= 1 && (twoUp >> (end - 1) & 1)) take = end - 1;
+    // The bytes of the file form of each character, at its first byte, summed.
+    const __m128i form = _mm_and_si128(
+        Head(take), _mm_or_si128(_mm_or_si128(_mm_and_si128(plain, Bytes16(1)),
+                                              _mm_and_si128(_mm_or_si128(two, three), Bytes16(kEscapeBytes))),
+                                 _mm_and_si128(four, Bytes16(2 * kEscapeBytes))));
+    const __m128i sums = _mm_sad_epu8(form, _mm_setzero_si128());
+    n += static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) + static_cast<std::size_t>(_mm_extract_epi16(sums, 4));
+    return take;
+}
+#endif
+
 // The code of the escape "\U+XXXX" at t[i] (either case of hexadecimal digit).
 VANTREL_INLINE bool EscapeAt(std::string_view t, std::size_t i, char32_t& code) {
-    if (kEscapeBytes > t.size() - i || t[i] != '\\' || t[i + 1] != 'U' || t[i + 2] != '+') return false;
+    if (kEscapeBytes > t.size() - i) return false;
+    std::uint32_t head;
+    std::memcpy(&head, t.data() + i, 4);
+    if ((head & 0xFFFFFF) != kEscapeHead) return false;
     const auto* d = reinterpret_cast<const unsigned char*>(t.data() + i + 3);
     const unsigned h0 = kHexValue[d[0]], h1 = kHexValue[d[1]], h2 = kHexValue[d[2]], h3 = kHexValue[d[3]];
     if ((h0 | h1 | h2 | h3) & kNoDigit) return false;
@@ -176,12 +259,8 @@ public:
     // (the buffer always has that room).
     VANTREL_INLINE void Escape(char32_t code) {
         Ready();
-        const auto hi = kHexDigits[(code >> 8) & 0xFF], lo = kHexDigits[code & 0xFF];
-        const std::uint64_t word = std::uint64_t{'\\'} | std::uint64_t{'U'} << 8 | std::uint64_t{'+'} << 16 |
-                                   std::uint64_t{static_cast<unsigned char>(hi[0])} << 24 |
-                                   std::uint64_t{static_cast<unsigned char>(hi[1])} << 32 |
-                                   std::uint64_t{static_cast<unsigned char>(lo[0])} << 40 |
-                                   std::uint64_t{static_cast<unsigned char>(lo[1])} << 48;
+        const std::uint64_t word = kEscapeHead | std::uint64_t{kHexDigits[(code >> 8) & 0xFF]} << 24 |
+                                   std::uint64_t{kHexDigits[code & 0xFF]} << 40;
         std::memcpy(w_, &word, 8);
         w_ += kEscapeBytes;
     }
@@ -208,6 +287,16 @@ public:
             w[3] = static_cast<char>(0x80 | (c & 0x3F));
             w_ = w + 4;
         }
+    }
+    // The UTF-8 of a code from U+0080 to U+FFFF, put as one word of four bytes of which two
+    // or three count.
+    VANTREL_INLINE void Utf8Of2Or3(char32_t c) {
+        Ready();
+        const std::uint32_t two = (0xC0 | c >> 6) | (0x80 | (c & 0x3F)) << 8;
+        const std::uint32_t three = (0xE0 | c >> 12) | (0x80 | ((c >> 6) & 0x3F)) << 8 | (0x80 | (c & 0x3F)) << 16;
+        const std::uint32_t word = c < 0x800 ? two : three;
+        std::memcpy(w_, &word, 4);
+        w_ += c < 0x800 ? 2 : 3;
     }
     // The character a reader takes in for code `c` (see AppendTextChar).
     VANTREL_INLINE void TextChar(char32_t c) {
@@ -277,7 +366,7 @@ constexpr std::array<EscapedLead, 256> kEscapedLeads = MakeEscapedLeads();
 template <class Out>
 VANTREL_INLINE bool PutEscapedChar(std::string_view s, std::size_t& i, Out& out) {
     const auto* p = reinterpret_cast<const unsigned char*>(s.data() + i);
-    const EscapedLead lead = kEscapedLeads[p[0]];
+    const EscapedLead& lead = kEscapedLeads[p[0]];
     if (lead.len == 0 || s.size() - i < 4 || p[1] < lead.lo || p[1] > lead.hi) return false;
     if (lead.len == 2) {
         out.Escape((char32_t{p[0]} & 0x1F) << 6 | (p[1] & 0x3F));
@@ -400,15 +489,43 @@ std::string Utf8ToCp1252(std::string_view s) {
     {
         Put::Buffer buf;
         Put put(out, buf);
-        PutFileForm(s, put);
+        for (std::size_t i = 0; i < s.size();) {
+            if (IsPlainByte(static_cast<unsigned char>(s[i]))) {
+                const std::size_t run = RunFrom(s, i);
+                put.Bytes(s.data() + i, run - i);
+                i = run;
+                continue;
+            }
+            if (!PutEscapedChar(s, i, put)) PutFormOfChar(s, i, put);
+        }
     }
     return out;
 }
 
 std::size_t Cp1252Bytes(std::string_view s) {
+#if defined(__SSE2__)
+    // Sixteen bytes at a time where they hold nothing but plain bytes and characters written
+    // as escapes; one character at a time where they hold another.
+    Count count;
+    for (std::size_t i = 0; i < s.size();) {
+        if (s.size() - i >= 16)
+            if (const std::size_t took = CountSixteen(s.data() + i, count.n)) {
+                i += took;
+                continue;
+            }
+        if (IsPlainByte(static_cast<unsigned char>(s[i]))) {
+            ++count.n;
+            ++i;
+        } else if (!PutEscapedChar(s, i, count)) {
+            PutFormOfChar(s, i, count);
+        }
+    }
+    return count.n;
+#else
     Count count;
     PutFileForm(s, count);
     return count.n;
+#endif
 }
 
 std::size_t Utf8BytesWithin(std::string_view s, std::size_t fileBytes) {
@@ -488,7 +605,17 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
                 i = run;
                 continue;
             }
-            if (b == '\\' && TakeEscape(bytes, i, put)) continue;
+            if (b == '\\') {
+                // Most escapes are of a character of another script, neither a control character
+                // nor a half of a pair.
+                char32_t code;
+                if (EscapeAt(bytes, i, code) && code >= 0x80 && !IsSurrogate(code)) {
+                    put.Utf8Of2Or3(code);
+                    i += kEscapeBytes;
+                    continue;
+                }
+                if (TakeEscape(bytes, i, put)) continue;
+            }
             put.FromCodePage(b);
             ++i;
         }
