@@ -17,10 +17,7 @@ StoredBytes SlotStoredSize(const EntityTable& e, int slot) {
     return FieldStoredSize(e.EntText[slot]) + FieldStoredSize(e.EntFont[slot]) + FieldStoredSize(e.EntTag[slot]);
 }
 
-bool HeldInDrawing(const EntityTable& e, int slot) {
-    const EntStateCode st = e.EntState[slot];
-    return st == EntStateCode::On || st == EntStateCode::Sel || st == EntStateCode::Off;
-}
+bool HeldInDrawing(const EntityTable& e, int slot) { return HeldInDrawing(e.EntState[slot]); }
 
 StoredBytes HeldText(const Vary& v) {
     const EntityTable& e = v.ent;

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/entity.h"
 #include "core/shared_texts.h"
 
 namespace vantrel {
@@ -27,7 +28,6 @@ namespace vantrel {
 // files cut or leave out what lies beyond it, and say so; both ask for the room left here.
 constexpr std::size_t kMostDrawingTextBytes = std::size_t{32} << 20;
 
-struct EntityTable;
 struct Vary;
 
 // An amount of the drawing's text, in the one unit that every count of it uses: the bytes of
@@ -76,8 +76,12 @@ inline StoredBytes FieldStoredSize(const std::string& field) {
 // The stored size of one slot's text, font name and tag.
 StoredBytes SlotStoredSize(const EntityTable& e, int slot);
 
-// Whether the entity in `slot` is part of the drawing as a save writes it (on, selected or
+// Whether an entity in state `st` is part of the drawing as a save writes it (on, selected or
 // hidden).
+constexpr bool HeldInDrawing(EntStateCode st) {
+    return st == EntStateCode::On || st == EntStateCode::Sel || st == EntStateCode::Off;
+}
+// Whether the entity in `slot` is.
 bool HeldInDrawing(const EntityTable& e, int slot);
 
 // The text the drawing holds (see above).

@@ -81,7 +81,15 @@ bool UndoSection::Reserve(std::int64_t records) {
     return true;
 }
 
-UndoSection::UndoSection(Vary& v) : v_(v), entityCountAtOpen_(v.EntityCount), undoCountAtOpen_(v.UndoCount) {}
+UndoSection::UndoSection(Vary& v) : v_(v) { Begin(); }
+
+void UndoSection::Begin() {
+    entityCountAtOpen_ = std::clamp(v_.EntityCount, 0, kEntitySlots);
+    undoCountAtOpen_ = v_.UndoCount;
+    fullToldAtOpen_ = v_.UndoFullTold;
+    const EntStateCode* states = v_.ent.EntState.data();
+    statesAtOpen_.assign(states, states + entityCountAtOpen_);
+}
 
 void UndoSection::Record(std::int32_t slot, EntStateCode state) {
     const bool on = state != EntStateCode::Out;
@@ -101,23 +109,31 @@ void UndoSection::Record(std::int32_t slot, EntStateCode state) {
 }
 
 bool UndoSection::TextWithinBound() const {
-    // What the step made: the slots that came on, less those that went out. A step that gives
-    // back at least what it adds always fits.
+    // What the step made: the slots now in the drawing that were not when it began, less
+    // those it took out, each slot once however often it was recorded. A step that gives back
+    // at least what it adds always fits.
     StoredBytes made, given;
-    for (const auto& [slot, on] : changes_) {
+    std::vector<bool> seen;
+    for (const auto& change : changes_) {
+        const std::int32_t slot = change.first;
         if (slot < 1 || slot >= kEntitySlots) continue;
-        if (on) made += SlotStoredSize(v_.ent, slot);
-        else given += SlotStoredSize(v_.ent, slot);
+        if (static_cast<std::size_t>(slot) >= seen.size()) seen.resize(static_cast<std::size_t>(slot) + 1);
+        if (seen[slot]) continue;
+        seen[slot] = true;
+        const bool before = slot < entityCountAtOpen_ && HeldInDrawing(statesAtOpen_[slot]);
+        const bool now = HeldInDrawing(v_.ent, slot);
+        if (now && !before) made += SlotStoredSize(v_.ent, slot);
+        else if (before && !now) given += SlotStoredSize(v_.ent, slot);
     }
     if (made <= given) return true;
     return WithinTextBound(HeldText(v_));
 }
 
 void UndoSection::TakeBack() {
-    for (auto it = changes_.rbegin(); it != changes_.rend(); ++it) {
-        const auto [slot, on] = *it;
+    for (const auto& change : changes_) {
+        const std::int32_t slot = change.first;
         if (slot < 1 || slot >= kEntitySlots) continue;
-        v_.ent.EntState[slot] = on ? EntStateCode::Out : RevivedState(v_, slot);
+        v_.ent.EntState[slot] = slot < entityCountAtOpen_ ? statesAtOpen_[slot] : EntStateCode::Out;
     }
     // The slots the step took at the table's end are free again, without its texts and names:
     // an appender that writes none of its own (a line, a circle) may take one next.
@@ -130,9 +146,13 @@ void UndoSection::TakeBack() {
     }
     if (v_.EntityCount > entityCountAtOpen_) v_.EntityCount = entityCountAtOpen_;
     if (v_.UndoCount > undoCountAtOpen_) v_.UndoCount = undoCountAtOpen_;
+    // The journal has its room back: the word that it is full is still to be said when it
+    // fills.
+    if (!JournalFull(v_)) v_.UndoFullTold = fullToldAtOpen_;
     changes_.clear();
     recorded_ = false;
     added_ = false;
+    reserved_ = 0;
     takenBack_ = true;
     if (!quiet_) v_.dialogs->Message(TextFullMessage(), MsgButtons::Ok);
 }
@@ -141,6 +161,7 @@ bool UndoSection::Close() {
     if (!recorded_) return !takenBack_;
     if (added_ && !TextWithinBound()) {
         TakeBack();
+        Begin();
         return false;
     }
     changes_.clear();
@@ -149,6 +170,7 @@ bool UndoSection::Close() {
     v_.NextUndoGroup += 1;
     v_.UndoPoint = v_.NextUndoGroup;
     TellIfJournalFull(v_);  // the step that filled the journal: before the next one
+    Begin();
     return true;
 }
 

@@ -57,10 +57,17 @@ public:
     bool Recorded() const { return recorded_; }
     // Closes the group now when something was recorded in it, and returns true. When the
     // step leaves the drawing holding more text than its bound, the step is taken back whole
-    // instead: every entity it added is out again and every one it retired is back (as Undo
-    // would bring it), EntityCount is where it was when the section opened, its journal
-    // records are dropped, Undo and Redo are as they were, and TextFullMessage is shown (OK);
-    // Close then returns false.
+    // instead: every entity it added is out again and every one it retired or changed the
+    // state of has the state it had when the step began (a selected one selected again),
+    // EntityCount is where it was then, its journal records are dropped (with the journal's
+    // room, and the word that the journal is full when the step filled it), Undo and Redo are
+    // as they were, and TextFullMessage is shown (OK); Close then returns false.
+    //
+    // What the step made is measured from its slots: the stored size of the slots it brought
+    // into the drawing less that of the slots it took out, each slot counted once. A step that
+    // makes no more than it gives back is always kept; otherwise the drawing's whole text is
+    // counted. A text changed in place, in a slot that stays in the drawing, is not seen here:
+    // the command that changes it checks the drawing's text itself.
     bool Close();
     // Whether the step was taken back for the text bound.
     bool TakenBack() const { return takenBack_; }
@@ -69,6 +76,9 @@ public:
     void TellTextFullMyself() { quiet_ = true; }
 
 private:
+    // Notes where the group that begins now starts: the entity count, the journal, the states
+    // of the slots.
+    void Begin();
     bool TextWithinBound() const;
     void TakeBack();
 
@@ -78,8 +88,11 @@ private:
     bool takenBack_ = false;
     bool quiet_ = false;
     std::int64_t reserved_ = 0;
-    std::int32_t entityCountAtOpen_;
-    std::int32_t undoCountAtOpen_;
+    std::int32_t entityCountAtOpen_ = 0;
+    std::int32_t undoCountAtOpen_ = 0;
+    bool fullToldAtOpen_ = false;
+    // The state of slots 0 .. entityCountAtOpen_ - 1 when the group began.
+    std::vector<EntStateCode> statesAtOpen_;
     // What the step recorded, in order: the slot and whether it came on.
     std::vector<std::pair<std::int32_t, bool>> changes_;
 };

@@ -47,41 +47,6 @@ std::size_t WholeUtf8Bytes(const char* bytes, std::size_t n) {
     return n;
 }
 
-char32_t NextUtf8Char(std::string_view s, std::size_t& i) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    if (b < 0x80) {
-        ++i;
-        return b;
-    }
-    std::size_t n;
-    char32_t c, least;
-    if (b >= 0xC2 && b <= 0xDF) n = 2, c = b & 0x1F, least = 0x80;
-    else if (b >= 0xE0 && b <= 0xEF) n = 3, c = b & 0x0F, least = 0x800;
-    else if (b >= 0xF0 && b <= 0xF4) n = 4, c = b & 0x07, least = 0x10000;
-    else {
-        ++i;
-        return kReplacementChar;
-    }
-    if (i + n > s.size()) {
-        ++i;
-        return kReplacementChar;
-    }
-    for (std::size_t k = 1; k < n; ++k) {
-        const auto cb = static_cast<unsigned char>(s[i + k]);
-        if ((cb & 0xC0) != 0x80) {
-            ++i;
-            return kReplacementChar;
-        }
-        c = (c << 6) | (cb & 0x3F);
-    }
-    if (c < least || c > 0x10FFFF || IsSurrogate(c)) {
-        ++i;
-        return kReplacementChar;
-    }
-    i += n;
-    return c;
-}
-
 bool IsUtf8(std::string_view s) {
     for (std::size_t i = 0; i < s.size();) {
         if (static_cast<unsigned char>(s[i]) < 0x80) {
