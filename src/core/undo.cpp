@@ -100,7 +100,7 @@ void UndoSection::Record(std::int32_t slot, EntStateCode state) {
     recorded_ = true;
 }
 
-bool UndoSection::TextWithinBound() const {
+bool UndoSection::TextWithinBound() {
     // What the step made: the slots that came on, less those that went out. A step that gives
     // back at least what it adds always fits.
     StoredBytes made, given;
@@ -108,6 +108,12 @@ bool UndoSection::TextWithinBound() const {
         if (slot < 1 || slot >= kEntitySlots) continue;
         if (on) made += SlotStoredSize(v_.ent, slot);
         else given += SlotStoredSize(v_.ent, slot);
+    }
+    if (heldKnown_) {
+        const StoredBytes after = (held_ + made) - given;
+        if (!WithinTextBound(after)) return false;
+        held_ = after;
+        return true;
     }
     if (made <= given) return true;
     return WithinTextBound(HeldText(v_));
@@ -118,6 +124,15 @@ void UndoSection::TakeBack() {
         const auto [slot, on] = *it;
         if (slot < 1 || slot >= kEntitySlots) continue;
         v_.ent.EntState[slot] = on ? EntStateCode::Out : RevivedState(v_, slot);
+    }
+    // The slots the step appended hold none of its texts any more: an entity appended there
+    // later (a line writes no text of its own) would otherwise keep them.
+    for (std::int32_t s = std::max(entityCountAtOpen_, 1); s < v_.EntityCount && s < kEntitySlots; ++s) {
+        v_.ent.EntText[s] = kNoNameText;
+        v_.ent.EntFont[s].clear();
+        v_.ent.EntTag[s].clear();
+        v_.ent.EntGroup[s].clear();
+        v_.ent.EntAssociate[s] = kNoNameText;
     }
     if (v_.EntityCount > entityCountAtOpen_) v_.EntityCount = entityCountAtOpen_;
     if (v_.UndoCount > undoCountAtOpen_) v_.UndoCount = undoCountAtOpen_;
@@ -130,7 +145,7 @@ void UndoSection::TakeBack() {
 
 bool UndoSection::Close() {
     if (!recorded_) return !takenBack_;
-    if (added_ && !TextWithinBound()) {
+    if ((added_ || heldKnown_) && !TextWithinBound()) {
         TakeBack();
         return false;
     }
