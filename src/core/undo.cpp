@@ -125,14 +125,14 @@ void UndoSection::TakeBack() {
         if (slot < 1 || slot >= kEntitySlots) continue;
         v_.ent.EntState[slot] = on ? EntStateCode::Out : RevivedState(v_, slot);
     }
-    // The slots the step appended hold none of its texts any more: an entity appended there
-    // later (a line writes no text of its own) would otherwise keep them.
+    // The slots the step took at the table's end are free again, without its texts and names:
+    // an appender that writes none of its own (a line, a circle) may take one next.
     for (std::int32_t s = std::max(entityCountAtOpen_, 1); s < v_.EntityCount && s < kEntitySlots; ++s) {
         v_.ent.EntText[s] = kNoNameText;
+        v_.ent.EntTag[s] = kNoNameText;
         v_.ent.EntFont[s].clear();
-        v_.ent.EntTag[s].clear();
-        v_.ent.EntGroup[s].clear();
         v_.ent.EntAssociate[s] = kNoNameText;
+        v_.ent.EntGroup[s] = kNoNameText;
     }
     if (v_.EntityCount > entityCountAtOpen_) v_.EntityCount = entityCountAtOpen_;
     if (v_.UndoCount > undoCountAtOpen_) v_.UndoCount = undoCountAtOpen_;

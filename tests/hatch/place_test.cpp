@@ -555,7 +555,7 @@ TEST_F(PlaceHatch, AHatchWhoseMarkersPassTheTextBoundIsRefusedWhole) {
         const int ballast = h.EntityCount++;
         h.ent.EntType[ballast] = kText;
         h.ent.EntState[ballast] = EntStateCode::Off;
-        h.ent.EntText[ballast] = std::string(room ? 10 : kMostDrawingTextBytes - HeldTextBytes(h) - 40, 'b');
+        h.ent.EntText[ballast] = std::string(room ? 10 : (DrawingTextBound() - HeldText(h)).Bytes() - 40, 'b');
         Choose("Dot");
         dialogs.messages.clear();
         const int first = h.EntityCount, records = h.UndoCount;
