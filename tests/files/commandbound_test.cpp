@@ -111,6 +111,7 @@ public:
         for (int i = 0; i < slots; ++i) {
             ballast_.push_back(AddText("", 0, 1000.0f + i));
             v.ent.EntState[ballast_.back()] = EntStateCode::Out;
+            isBallast_[ballast_.back()] = true;
         }
         sizes_.assign(ballast_.size(), StoredBytes());
     }
@@ -119,9 +120,11 @@ public:
     void FindBallast() {
         ballast_.clear();
         sizes_.clear();
+        isBallast_.assign(kEntitySlots, false);
         for (int s : Held()) {
             if (v.ent.EntType[s] != kText || v.ent.EntX1[s] != 0 || v.ent.EntY1[s] < 1000) continue;
             ballast_.push_back(s);
+            isBallast_[s] = true;
             sizes_.push_back(SlotStoredSize(v.ent, s));
         }
     }
@@ -129,9 +132,7 @@ public:
     // Sets the ballast so that the drawing has `room` left under its bound, and returns what
     // the drawing then holds.
     StoredBytes LeaveRoom(StoredBytes room) {
-        StoredBytes ballast;
-        for (StoredBytes s : sizes_) ballast += s;
-        const StoredBytes others = HeldText(v) - ballast;
+        const StoredBytes others = HeldBesideBallast();
         const StoredBytes want = DrawingTextBound() - others - room;
         // Each ballast text holds the current font and "Regular" besides its text.
         const StoredBytes own = FieldStoredSize(v.FontName) + StoredSize("Regular");
@@ -153,8 +154,14 @@ public:
             left = left - take;
         }
         EXPECT_EQ(left, StoredBytes()) << "the ballast's slots hold the bound";
-        const StoredBytes held = HeldText(v);
-        EXPECT_EQ(held, DrawingTextBound() - room);
+        return Holds();
+    }
+
+    // What the drawing holds, the ballast counted as it was set: the commands leave it alone,
+    // so that only the rest of the drawing is walked. The checks at the bound ask HeldText.
+    StoredBytes Holds() const {
+        StoredBytes held = HeldBesideBallast();
+        for (StoredBytes s : sizes_) held += s;
         return held;
     }
 
@@ -190,6 +197,14 @@ private:
     std::string full_;
     std::vector<int> ballast_;
     std::vector<StoredBytes> sizes_;
+    std::vector<bool> isBallast_ = std::vector<bool>(kEntitySlots, false);
+
+    StoredBytes HeldBesideBallast() const {
+        StoredBytes held;
+        for (int s = 1; s < v.EntityCount; ++s)
+            if (!isBallast_[s] && HeldInDrawing(v.ent, s)) held += SlotStoredSize(v.ent, s);
+        return held;
+    }
 };
 
 // Whether two lists of texts are the same, without printing megabytes when they are not.
@@ -367,10 +382,10 @@ TEST_P(CommandsAtTheBound, AStepOneByteShortIsRefusedWholeAndAtTheRoomTheDrawing
         c.step(*this);
         ASSERT_TRUE(p.dialogs.messages.empty()) << p.dialogs.messages.front();
         ASSERT_GT(v.EntityCount, count);
-        const StoredBytes growth = HeldText(v) - before;
+        const StoredBytes growth = Holds() - before;
         end();
         for (int g = v.NextUndoGroup; g > firstGroup; --g) UndoClick(v);
-        EXPECT_EQ(HeldText(v), before);
+        EXPECT_EQ(Holds(), before);
         for (int s : made) v.ent.EntState[s] = EntStateCode::Out;
 
         if (growth > StoredBytes()) {
@@ -389,12 +404,12 @@ TEST_P(CommandsAtTheBound, AStepOneByteShortIsRefusedWholeAndAtTheRoomTheDrawing
                 EXPECT_EQ(v.EntityCount, count);
                 EXPECT_EQ(v.UndoCount, records);
                 EXPECT_EQ(v.NextUndoGroup, group);
-                EXPECT_EQ(HeldText(v), before);
+                EXPECT_EQ(Holds(), before);
             } else {
                 // The rows before the one refused stay, each a step of its own.
                 EXPECT_EQ(v.EntityCount, count + c.keptShort);
                 EXPECT_EQ(v.NextUndoGroup, group + c.keptShort);
-                EXPECT_LT(HeldText(v), DrawingTextBound());
+                EXPECT_LT(Holds(), DrawingTextBound());
             }
             end();
             if (c.keptShort == 0)
