@@ -399,7 +399,10 @@ TEST_P(CommandsAtTheBound, AStepOneByteShortIsRefusedWholeAndAtTheRoomTheDrawing
             c.step(*this);
             const std::string message = c.shortMessage ? c.shortMessage() : TextFullMessage();
             EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{message});
+            // The command ends as a refused one: nothing selected, no step or edit half made.
             EXPECT_FALSE(AnySelected());
+            EXPECT_EQ(v.CurStep, 0);
+            EXPECT_EQ(v.EditActive, 0);
             if (c.keptShort == 0) {
                 EXPECT_EQ(v.EntityCount, count);
                 EXPECT_EQ(v.UndoCount, records);
