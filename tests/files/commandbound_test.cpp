@@ -482,7 +482,7 @@ TEST_F(BoundDrawing, CopyWithATypedCountMakesTheRowsThatFitAndSaysHowManyOfThose
     EXPECT_EQ(v.NextUndoGroup, group + static_cast<int>(fit));
     EXPECT_EQ(HeldText(v), before + fit * row);
     EXPECT_GT(HeldText(v) + row, DrawingTextBound());
-    EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{edittext::RowsMadeAtTheBound(fit, 600)});
+    ASSERT_EQ(p.dialogs.messages, std::vector<std::string>{edittext::RowsMadeAtTheBound(fit, 600)});
     EXPECT_EQ(p.dialogs.messages[0].substr(p.dialogs.messages[0].find(" of ")),
               " of 600 copies were made: the drawing would hold more text than it can take (32 MB in all).");
     EXPECT_EQ(p.dialogs.buttons.back(), MsgButtons::Ok);
