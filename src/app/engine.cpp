@@ -55,6 +55,10 @@ bool OrthoApplies(const Vary& v, OrthoRule rule, int step) {
 
 void RefuseAndGoBack(Vary& v, const char* message) {
     v.dialogs->Message(message, MsgButtons::OkCancel);
+    GoBackAfterRefusal(v);
+}
+
+void GoBackAfterRefusal(Vary& v) {
     DropSelection(v);
     v.CurFunction = v.ReturnFunction;
     v.CurStep = 0;

@@ -44,6 +44,9 @@ void SetFocus(Vary& v, const std::string& control);
 // selection dropped, back to ReturnFunction at step 0 with an empty entry box, the drawing
 // repainted, the prompt shown and the focus in the drawing area.
 void RefuseAndGoBack(Vary& v, const char* message);
+// The same ending without a message, for a step whose refusal was already told (a step
+// taken back for the bound of the drawing's text).
+void GoBackAfterRefusal(Vary& v);
 // Puts the caret of the entry box after its last character and gives it the focus.
 void FocusEntryAtEnd(Vary& v);
 

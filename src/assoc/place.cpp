@@ -11,7 +11,6 @@
 #include "assoc/library.h"
 #include "core/geometry.h"
 #include "core/shared_texts.h"
-#include "core/textroom.h"
 #include "core/undo.h"
 #include "edit/geometry.h"
 
@@ -19,19 +18,13 @@ namespace vantrel {
 
 namespace {
 
-// The font of a text, dimension or leader copy of member m: the current text font (the font
-// of the colour-and-style box) or the member's own.
-const std::string& PlacedFont(const Vary& v, int m) {
-    return CurrentFont(v) ? v.frm.settsFont.name : v.ent.EntFont[m];
-}
-// Its style tag.
-const char* PlacedStyle(const Vary& v) { return CurrentFont(v) && v.frm.settsFont.italic ? "Italic" : "Regular"; }
-
-// Font and style tag of a text, dimension or leader copy.
+// Font and style tag of a text, dimension or leader copy of member m: the current text font
+// (the font of the colour-and-style box) and its style, or the member's own font.
 void FontAndStyle(Vary& v, int m, int n) {
     EntityTable& e = v.ent;
-    e.EntFont[n] = PlacedFont(v, m);
-    e.EntTag[n] = PlacedStyle(v);
+    const bool current = CurrentFont(v);
+    e.EntFont[n] = current ? v.frm.settsFont.name : e.EntFont[m];
+    e.EntTag[n] = current && v.frm.settsFont.italic ? "Italic" : "Regular";
 }
 
 // Counts the copies a placing would append.
@@ -45,29 +38,6 @@ int CopyCount(const Vary& v) {
         ++count;
     }
     return count;
-}
-
-// The bytes of text a placing adds: what each copy holds once written (see PlaceMember). A
-// line, circle or arc copy takes the member's text and tag and keeps the font name of its
-// slot; an ellipse or point copy keeps all three of its slot's.
-std::size_t PlacedTextBytes(const Vary& v) {
-    const EntityTable& e = v.ent;
-    const bool texts = PlacesTexts(v);
-    std::size_t bytes = 0;
-    int n = v.EntityCount;
-    for (int m = 1; m < v.EntityCount && n < kEntitySlots; ++m) {
-        const int kind = e.EntType[m];
-        if (e.EntAssociate[m] != v.CurAssociate || kind < 11 || kind > 20) continue;
-        if (kind >= 16 && !texts) continue;
-        if (kind <= 13)
-            bytes += FieldTextBytes(e.EntText[m]) + FieldTextBytes(e.EntTag[m]) + FieldTextBytes(e.EntFont[n]);
-        else if (kind <= 15)
-            bytes += SlotTextBytes(e, n);
-        else
-            bytes += FieldTextBytes(e.EntText[m]) + FieldTextBytes(PlacedFont(v, m)) + FieldTextBytes(PlacedStyle(v));
-        ++n;
-    }
-    return bytes;
 }
 
 // Point (xs, ys) of member m, placed, into slot n.
@@ -227,20 +197,29 @@ void PlaceAssociateClick(Vary& v) {
     v.surface->RestoreCopy();
     // The click tests the room itself, whatever the preview did before it (the Blank button
     // replays clicks without a preview).
-    const bool tooMany = v.EntityCount + CopyCount(v) > kEntityReserveLimit;
-    if (tooMany || !TextFits(v, PlacedTextBytes(v))) {
-        v.dialogs->Message(tooMany ? std::string(kMsgTooBig) : TextFullMessage(), MsgButtons::OkCancel);
+    if (v.EntityCount + CopyCount(v) > kEntityReserveLimit) {
+        v.dialogs->Message(kMsgTooBig, MsgButtons::OkCancel);
         ShowPrompt(v);
         SetFocus(v, control::kPic1);
         return;
     }
-    {
-        UndoSection undo(v);
-        const int last = v.EntityCount;
-        for (int s = 1; s < last; ++s) {
-            int kind = v.ent.EntType[s];
-            if (v.ent.EntAssociate[s] == v.CurAssociate && kind >= 11 && kind <= 20) PlaceMember(v, undo, s);
-        }
+    // The copies take the working layer; a placing taken back leaves its mark as it was.
+    const std::int16_t layer = v.WorkingLayer;
+    const bool marked = layer >= 0 && static_cast<std::size_t>(layer) < v.LayerUsed.size();
+    const std::string used = marked ? v.LayerUsed[layer] : std::string();
+    UndoSection undo(v);
+    const int last = v.EntityCount;
+    for (int s = 1; s < last; ++s) {
+        int kind = v.ent.EntType[s];
+        if (v.ent.EntAssociate[s] == v.CurAssociate && kind >= 11 && kind <= 20) PlaceMember(v, undo, s);
+    }
+    // The copies hold what their members hold: when the drawing cannot take it, the placing
+    // is taken back whole (with the message) and the next click places at the same point.
+    if (!undo.Close()) {
+        if (marked) v.LayerUsed[layer] = used;
+        ShowPrompt(v);
+        SetFocus(v, control::kPic1);
+        return;
     }
     v.CurX += 10;
     v.CurY += 10;

@@ -688,10 +688,6 @@ void Scale(EntityTable& t, int i, PointF base, float sx, float sy, const TextWid
     if (HasTextOfItsOwn(kind) && t.EntText[i].empty()) t.EntText[i] = kEmptyTextStandIn;
 }
 
-std::size_t ScaledTextGrowth(const EntityTable& t, int i) {
-    return HasTextOfItsOwn(t.EntType[i]) && t.EntText[i].empty() ? std::string_view(kEmptyTextStandIn).size() : 0;
-}
-
 void Mirror(EntityTable& t, int i, PointF s, PointF e, const TextWidth& width) {
     const int kind = t.EntType[i];
     Write(t, i, Mirrored(Read(t, i), s, e, WidthOfSlotText(t, i, width, t.EntText[i])));

@@ -259,9 +259,6 @@ void Rotate(EntityTable& t, int slot, PointF centre, double angle);
 // An empty text is measured as "????????????", and a text or dimension (not a leader) with an
 // empty text gets that text.
 void Scale(EntityTable& t, int slot, PointF base, float sx, float sy, const TextWidth& width);
-// The bytes of text Scale gives the copy of `slot` beyond what the slot holds: the stand-in of
-// an empty text.
-std::size_t ScaledTextGrowth(const EntityTable& t, int slot);
 // Texts, linear and radial dimensions and leaders take line style 0.
 void Mirror(EntityTable& t, int slot, PointF s, PointF e, const TextWidth& width);
 

@@ -108,7 +108,7 @@ void UndoSection::Record(std::int32_t slot, EntStateCode state) {
     recorded_ = true;
 }
 
-bool UndoSection::TextWithinBound() const {
+bool UndoSection::TextWithinBound() {
     // What the step made: the slots now in the drawing that were not when it began, less
     // those it took out, each slot once however often it was recorded. A step that gives back
     // at least what it adds always fits.
@@ -124,6 +124,12 @@ bool UndoSection::TextWithinBound() const {
         const bool now = HeldInDrawing(v_.ent, slot);
         if (now && !before) made += SlotStoredSize(v_.ent, slot);
         else if (before && !now) given += SlotStoredSize(v_.ent, slot);
+    }
+    if (heldKnown_) {
+        const StoredBytes after = (held_ + made) - given;
+        if (!WithinTextBound(after)) return false;
+        held_ = after;
+        return true;
     }
     if (made <= given) return true;
     return WithinTextBound(HeldText(v_));
@@ -159,7 +165,7 @@ void UndoSection::TakeBack() {
 
 bool UndoSection::Close() {
     if (!recorded_) return !takenBack_;
-    if (added_ && !TextWithinBound()) {
+    if ((added_ || heldKnown_) && !TextWithinBound()) {
         TakeBack();
         Begin();
         return false;

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/textroom.h"
 #include "core/vary.h"
 
 namespace vantrel {
@@ -74,12 +75,23 @@ public:
     // The command words the refusal itself (a step of many, whose message says what the
     // others made): Close takes the step back without a message.
     void TellTextFullMyself() { quiet_ = true; }
+    // A command that makes many steps in a row (Copy with a typed count) carries the measure
+    // from step to step rather than have each step walk the whole table: it gives the text the
+    // drawing held when the section opened (HeldText before the first step, Held() of the step
+    // before), and Close then takes what this step made, added to it, as the drawing's text.
+    void Holding(StoredBytes held) {
+        held_ = held;
+        heldKnown_ = true;
+    }
+    // After Close, for a section given Holding: the text the drawing now holds (what it held
+    // and what the step made, less what it gave back; what it held when taken back).
+    StoredBytes Held() const { return held_; }
 
 private:
     // Notes where the group that begins now starts: the entity count, the journal, the states
     // of the slots.
     void Begin();
-    bool TextWithinBound() const;
+    bool TextWithinBound();
     void TakeBack();
 
     Vary& v_;
@@ -87,6 +99,8 @@ private:
     bool added_ = false;
     bool takenBack_ = false;
     bool quiet_ = false;
+    bool heldKnown_ = false;
+    StoredBytes held_;
     std::int64_t reserved_ = 0;
     std::int32_t entityCountAtOpen_ = 0;
     std::int32_t undoCountAtOpen_ = 0;

@@ -10,7 +10,6 @@
 #include "app/repaint.h"
 #include "app/texts.h"
 #include "core/shared_texts.h"
-#include "core/textroom.h"
 #include "edit/frame.h"
 #include "edit/geometry.h"
 #include "edit/rotate.h"
@@ -85,13 +84,7 @@ void ConcentricCopyEditApply(Vary& v) {
     const double d = v.WorkDistance;
     std::int64_t copies = 0;
     WalkSelection(v, [&](std::int32_t s) { copies += OffsetOf(v, s, d).valid ? 1 : 0; });
-    // Each copy holds the mark of no text as its text and tag, and the font name its slot
-    // holds.
-    std::size_t text = 0;
-    const std::int64_t first = v.EntityCount;
-    for (std::int64_t k = 0; k < copies && first + k < kEntitySlots; ++k)
-        text += FieldTextBytes(v.ent.EntFont[first + k]);
-    if (!RunFits(v, copies, copies, text)) return;
+    if (!RunFits(v, copies, copies)) return;
 
     v.EditActive = 0;
     EditRun run(v);
@@ -103,6 +96,8 @@ void ConcentricCopyEditApply(Vary& v) {
         WriteCopy(v, s, n, o);
         run.AppendCopy(n, s);
     });
+    // Taken back for the bound of the drawing's text, the run leaves nothing (its message
+    // told); the edit ends as it does after any run, the selection already dropped.
     run.Close();
     v.CurStep = 0;
     RedrawAll(v);

@@ -9,10 +9,12 @@
 #include "app/repaint.h"
 #include "app/texts.h"
 #include "core/messages.h"
+#include "core/textroom.h"
 #include "edit/edits.h"
 #include "edit/frame.h"
 #include "core/kinds.h"
 #include "edit/kinds.h"
+#include "edit/texts.h"
 
 namespace vantrel {
 
@@ -20,13 +22,27 @@ namespace {
 
 bool IsMove(const Vary& v) { return IsCurrent(v, FunctionId::Move); }
 
+// What the rows of a typed count carry from row to row: the text the drawing holds, measured
+// once before the first row and then from what each row made (so that a row does not walk the
+// whole table again), the rows made so far, and whether a row was taken back for the bound.
+struct Rows {
+    StoredBytes held;
+    std::int64_t made = 0;
+    bool full = false;
+};
+
 // One row of copies at (EditDX, EditDY); Move then retires the originals and ends. With
-// `repaint` false a row of Copy leaves the repaint to its caller.
-void CopyPass(Vary& v, bool move, bool repaint = true) {
+// `repaint` false a row of Copy leaves the repaint to its caller; `rows` is given for a row of
+// a typed count.
+void CopyPass(Vary& v, bool move, bool repaint = true, Rows* rows = nullptr) {
     const SelectionTally t = CountSelection(v);
-    // Move retires every original it copies: its text stays as it was.
-    if (!RunFits(v, t.drawable, move ? 2 * t.drawable : t.drawable, move ? 0 : t.drawableText)) return;
+    if (!RunFits(v, t.drawable, move ? 2 * t.drawable : t.drawable)) return;
     EditRun run(v);
+    if (rows) {
+        run.Section().Holding(rows->held);
+        // Once a row of the count is made, Copy says itself what the count made.
+        if (rows->made > 0) run.Section().TellTextFullMyself();
+    }
     const float dx = v.EditDX, dy = v.EditDY;
     WalkSelection(v, [&](std::int32_t s) {
         if (!IsEditableKind(v.ent.EntType[s])) {
@@ -39,13 +55,21 @@ void CopyPass(Vary& v, bool move, bool repaint = true) {
         run.AppendCopy(n, s);
     });
     if (!move) {
-        run.Close();
+        if (!run.Close()) {
+            if (rows) rows->full = true;
+            EndTakenBackEdit(v);
+            return;
+        }
+        if (rows) rows->held = run.Section().Held();
         if (repaint) RedrawAll(v);
         return;
     }
     v.CurStep = 0;
     run.RetireSelection();
-    run.Close();
+    if (!run.Close()) {
+        EndTakenBackEdit(v);
+        return;
+    }
     v.EditActive = 0;
     RedrawAll(v);
     v.CurFunction = v.ReturnFunction;
@@ -53,14 +77,14 @@ void CopyPass(Vary& v, bool move, bool repaint = true) {
 }
 
 // A further row of Copy, one offset further on.
-void FurtherRow(Vary& v, bool repaint) {
+void FurtherRow(Vary& v, bool repaint, Rows* rows = nullptr) {
     if (v.FreeEntitySlots < 0) {
         RefuseEdit(v, kMsgTooBig);
         return;
     }
     v.EditDX += v.EditStepX;
     v.EditDY += v.EditStepY;
-    CopyPass(v, false, repaint);
+    CopyPass(v, false, repaint, rows);
 }
 
 }  // namespace
@@ -96,21 +120,32 @@ void CopyMoveEditClick(Vary& v) {
 }
 
 // The rows of a typed count, each its own step as a click makes it; the drawing is painted
-// once, after the last row made, rather than after every row.
+// once, after the last row made, rather than after every row. A row that would pass the
+// bound of the drawing's text is taken back whole; the rows before it stay, and the message
+// says how many of those asked for were made.
 void CopyFurtherRows(Vary& v, std::int64_t rows) {
-    bool made = false;
+    Rows made;
+    made.held = HeldText(v);
     for (std::int64_t i = 0; i < rows; ++i) {
         if (!IsCurrent(v, FunctionId::Copy)) break;  // a refused step ended Copy
         const std::int32_t before = v.EntityCount;
         if (v.CurStep < std::numeric_limits<std::int16_t>::max()) ++v.CurStep;
-        if (v.CurStep > 2)
-            FurtherRow(v, false);
-        else
+        if (v.CurStep > 2) {
+            FurtherRow(v, false, &made);
+        } else {
             CopyMoveEditClick(v);
+            made.held = HeldText(v);
+        }
         if (v.EntityCount == before) break;  // a row of nothing: no further row makes more
-        made = true;
+        ++made.made;
     }
-    if (made) RedrawAll(v);
+    if (made.full && made.made > 0) {
+        v.dialogs->Message(edittext::RowsMadeAtTheBound(static_cast<std::size_t>(made.made),
+                                                        static_cast<std::size_t>(rows)),
+                           MsgButtons::Ok);
+    } else if (made.made > 0) {
+        RedrawAll(v);
+    }
 }
 
 void CopyMoveEditPreview(Vary& v) {

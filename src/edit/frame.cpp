@@ -7,7 +7,6 @@
 #include "app/texts.h"
 #include "core/messages.h"
 #include "core/kinds.h"
-#include "core/textroom.h"
 #include "core/undo.h"
 #include "edit/texts.h"
 
@@ -21,7 +20,6 @@ SelectionTally CountSelection(const Vary& v) {
         ++t.selected;
         if (!IsEditableKind(e.EntType[s])) continue;
         ++t.drawable;
-        t.drawableText += SlotTextBytes(e, s);
     }
     return t;
 }
@@ -50,11 +48,9 @@ bool RunFits(Vary& v, std::int64_t copies, std::int64_t records) {
     return true;
 }
 
-bool RunFits(Vary& v, std::int64_t copies, std::int64_t records, std::size_t text, std::size_t dropping) {
-    if (!RunFits(v, copies, records)) return false;
-    if (TextFits(v, text, dropping)) return true;
-    RefuseEdit(v, TextFullMessage().c_str());
-    return false;
+void EndTakenBackEdit(Vary& v) {
+    v.EditActive = 0;
+    GoBackAfterRefusal(v);
 }
 
 bool RefuseHatch(Vary& v) {

@@ -18,11 +18,14 @@
 //       run.AppendCopy(n, s);                             // log "on", EntityCount += 1
 //   });
 //   run.RetireSelection();                                // replacing edits only
-//   run.Close();                                          // NextUndoGroup += 1, UndoPoint
+//   if (!run.Close()) return EndTakenBackEdit(v);         // past the bound of the text
 //   EndEdit(v);                                           // or the edit's own ending
 //
 // RunFits refuses the whole run (message, selection dropped, back to the previous function)
-// when the table or the journal cannot take all of it, so a group is never half written.
+// when the table or the journal cannot take all of it, so a group is never half written. The
+// text the copies hold is not counted beforehand: Close measures what the run made and, when
+// the drawing would hold more text than its bound, takes the run back whole and says so (see
+// core/undo.h); the edit then ends as a refused one, with nothing of it left.
 // Each edit's own file holds only its steps and the geometry of its copies; the geometry every
 // edit shares (directions, points at an angle, middle angles, feet of perpendiculars, the
 // arc through three points, text widths and angles) is in edit/geometry.h, and the points
@@ -46,12 +49,10 @@ inline constexpr double kSelectionMarker = 25.0;
 // The kinds an edit copies: line (1) to angular dimension (10).
 inline bool IsEditableKind(int kind) { return kind >= 1 && kind <= 10; }
 
-// Counted now (not the repaint's counters): the "sel" slots, and those of kinds 1 to 10 with
-// the bytes of text they hold (what a row of their copies adds to the drawing's text).
+// Counted now (not the repaint's counters): the "sel" slots, and those of kinds 1 to 10.
 struct SelectionTally {
     std::int64_t selected = 0;
     std::int64_t drawable = 0;
-    std::size_t drawableText = 0;
 };
 SelectionTally CountSelection(const Vary& v);
 
@@ -75,16 +76,15 @@ void WalkSelection(Vary& v, Visit&& visit) {
 // "You are out of Undo/Redo memory!", see RefuseEdit) and returns false. Test before anything
 // is appended; the counts are wide, so no selection size overflows them.
 bool RunFits(Vary& v, std::int64_t copies, std::int64_t records);
-// The same for an edit whose copies add `text` bytes to the drawing's text where the
-// originals they retire held `dropping` (Stretch and Scale, whose copies may hold another
-// text; none for the edits that retire nothing): refused as well when the drawing cannot hold
-// them (see core/textroom.h).
-bool RunFits(Vary& v, std::int64_t copies, std::int64_t records, std::size_t text, std::size_t dropping = 0);
 
 // Ends the edit without a change: the message (OK and Cancel, both alike), the selection
 // dropped, CurFunction := ReturnFunction, CurStep 0, EditActive 0, the entry box cleared,
 // repaint, prompt, focus on the drawing area.
 void RefuseEdit(Vary& v, const char* message);
+
+// The ending of an edit whose run was taken back because the drawing could not hold its text
+// (the message already shown): the same as RefuseEdit's, without a message of its own.
+void EndTakenBackEdit(Vary& v);
 
 // The hatch refusal of Stretch, Break, Trim and Fillet, tested at every call: when the
 // selection holds a hatch member, drops it, shows "Can't do that to a hatch!", ends the edit
@@ -121,7 +121,12 @@ public:
     // The second walk of a replacing edit: every slot still "sel" becomes "out", logged.
     void RetireSelection();
 
-    void Close() { undo_.Close(); }
+    // Closes the run's group; false when the run was taken back whole for the bound of the
+    // drawing's text (see UndoSection::Close).
+    bool Close() { return undo_.Close(); }
+    // The section of the run, for an edit that words the take-back itself or carries the
+    // measure of the drawing's text from run to run (Copy's rows).
+    UndoSection& Section() { return undo_; }
 
 private:
     Vary& v_;

@@ -25,7 +25,7 @@ void RunMirror(Vary& v) {
         return TextWidthAsDrawn(v, text, height, font);
     };
     const SelectionTally t = CountSelection(v);
-    if (!RunFits(v, t.drawable, t.drawable, t.drawableText)) return;
+    if (!RunFits(v, t.drawable, t.drawable)) return;
     v.EditActive = 0;
     v.CurStep = 0;
     ShowPrompt(v);
@@ -39,6 +39,8 @@ void RunMirror(Vary& v) {
             run.AppendCopy(n, slot);
         });
     }
+    // Taken back for the bound of the drawing's text, the run leaves nothing (its message
+    // told); the edit ends as it does after any run.
     run.Close();
     DropSelection(v);
     v.CurFunction = v.ReturnFunction;

@@ -48,9 +48,7 @@ void RunRotate(Vary& v) {
 
     const SelectionTally t = CountSelection(v);
     const std::int64_t copies = passes * t.drawable;
-    // Rotate retires every original it copies: its text stays as it was.
-    const std::size_t text = rotate ? 0 : static_cast<std::size_t>(passes) * t.drawableText;
-    if (!RunFits(v, copies, rotate ? copies + t.drawable : copies, text)) return;
+    if (!RunFits(v, copies, rotate ? copies + t.drawable : copies)) return;
 
     v.EditActive = 0;
     v.CurStep = 0;
@@ -72,8 +70,9 @@ void RunRotate(Vary& v) {
         rho = rho + step;
     }
     if (rotate) run.RetireSelection();
-    run.Close();
-    if (!rotate) DropSelection(v);
+    // Taken back for the bound of the drawing's text, the run leaves nothing (its message
+    // told); the edit ends as it does after any run, the selection dropped.
+    if (!run.Close() || !rotate) DropSelection(v);
     RedrawAll(v);
     v.CurFunction = v.ReturnFunction;
     ShowPrompt(v);

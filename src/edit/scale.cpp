@@ -25,10 +25,7 @@ void RunScale(Vary& v) {
         return TextWidthAsDrawn(v, text, height, font);
     };
     const SelectionTally tally = CountSelection(v);
-    // An empty text's copy takes a stand-in.
-    std::size_t standIns = 0;
-    WalkSelection(v, [&](std::int32_t s) { standIns += kinds::ScaledTextGrowth(v.ent, s); });
-    if (!RunFits(v, tally.drawable, 2 * tally.drawable, standIns)) return;
+    if (!RunFits(v, tally.drawable, 2 * tally.drawable)) return;
     v.EditActive = 0;
     v.CurStep = 0;
     ShowPrompt(v);
@@ -44,7 +41,12 @@ void RunScale(Vary& v) {
         run.AppendCopy(n, s);
     });
     run.RetireSelection();
-    run.Close();
+    // An empty text's copy takes a stand-in: the run is taken back whole when the drawing
+    // cannot hold what it made.
+    if (!run.Close()) {
+        EndTakenBackEdit(v);
+        return;
+    }
     RedrawAll(v);
     v.CurFunction = v.ReturnFunction;
     ShowPrompt(v);

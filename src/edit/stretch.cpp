@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <utility>
 
 #include "app/engine.h"
 #include "app/format.h"
@@ -15,7 +14,6 @@
 #include "core/drawmod.h"
 #include "core/numeric.h"
 #include "core/redraw.h"
-#include "core/textroom.h"
 #include "edit/edits.h"
 #include "edit/frame.h"
 #include "edit/geometry.h"
@@ -136,28 +134,13 @@ void StretchCopy(Vary& v, std::int32_t n) {
     }
 }
 
-// The bytes of text the linear dimensions of the selection will hold once measured again,
-// and those they hold: a new length may take a longer text.
-std::pair<std::size_t, std::size_t> RemeasuredTextBytes(Vary& v) {
-    std::size_t adding = 0, dropping = 0;
-    const auto& e = v.ent;
-    WalkSelection(v, [&](std::int32_t s) {
-        if (e.EntType[s] != kOrthoDim) return;
-        const PointF a = StretchPoint(v, kinds::SlotPoint(e, s, 3)), b = StretchPoint(v, kinds::SlotPoint(e, s, 4));
-        adding += FieldTextBytes(MeasuredText(v, a, b));
-        dropping += FieldTextBytes(e.EntText[s]);
-    });
-    return {adding, dropping};
-}
-
 void Commit(Vary& v) {
     v.CurStep = 0;
     v.EditActive = 0;
     v.EditDX = v.CurX - v.LastX;
     v.EditDY = v.CurY - v.LastY;
     const SelectionTally t = CountSelection(v);
-    const auto [adding, dropping] = RemeasuredTextBytes(v);
-    if (!RunFits(v, t.drawable, 2 * t.drawable, adding, dropping)) return;
+    if (!RunFits(v, t.drawable, 2 * t.drawable)) return;
     EditRun run(v);
     WalkSelection(v, [&](std::int32_t s) {
         if (!IsEditableKind(v.ent.EntType[s])) {
@@ -170,7 +153,12 @@ void Commit(Vary& v) {
     });
     v.CurStep = 0;
     run.RetireSelection();
-    run.Close();
+    // A linear dimension measured again may hold a longer text: the run is taken back whole
+    // when the drawing cannot hold what it made.
+    if (!run.Close()) {
+        EndTakenBackEdit(v);
+        return;
+    }
     EndEdit(v);
 }
 

@@ -636,8 +636,8 @@ void KeepInsidePieces(Vary& v) {
 void AppendHatchPieces(Vary& v) {
     int on = 0;
     for (int i = 0; i < v.PieceCount; ++i) on += v.PieceOn[i] ? 1 : 0;
-    const auto refuse = [&v](const std::string& message) {
-        v.dialogs->Message(message, MsgButtons::OkCancel);
+    // The ending of a hatch refused (after its message): back to the previous function.
+    const auto refused = [&v] {
         v.CurStep = 0;
         v.BoundaryCount = 0;
         v.CurFunction = v.ReturnFunction;
@@ -645,18 +645,8 @@ void AppendHatchPieces(Vary& v) {
         SetFocus(v, control::kPic1);
     };
     if (!(v.FreeEntitySlots - on > 0) || v.EntityCount + on >= kEntitySlots) {
-        refuse(kMsgTooBig);
-        return;
-    }
-    // The pieces' run markers, and the texts their slots hold, must fit in the drawing's text.
-    std::size_t text = 0;
-    for (int k = 0; k < on; ++k) {
-        const int n = v.EntityCount + k;
-        const char* tag = k == on - 1 ? filetext::kEndHatch : k == 0 ? filetext::kBeginHatch : filetext::kHatch;
-        text += FieldTextBytes(tag) + FieldTextBytes(v.ent.EntText[n]) + FieldTextBytes(v.ent.EntFont[n]);
-    }
-    if (!TextFits(v, text)) {
-        refuse(TextFullMessage());
+        v.dialogs->Message(kMsgTooBig, MsgButtons::OkCancel);
+        refused();
         return;
     }
     const float ox = v.BoundaryX1[0], oy = v.BoundaryY1[0];
@@ -671,6 +661,10 @@ void AppendHatchPieces(Vary& v) {
         return a;
     };
     auto& e = v.ent;
+    // The pieces take the working layer; a hatch taken back leaves its mark as it was.
+    const std::int16_t layer = v.WorkingLayer;
+    const bool marked = layer >= 0 && static_cast<std::size_t>(layer) < v.LayerUsed.size();
+    const std::string used = marked ? v.LayerUsed[layer] : std::string();
     UndoSection undo(v);
     int lastSlot = -1;
     for (int i = 0; i < v.PieceCount; ++i) {
@@ -725,6 +719,12 @@ void AppendHatchPieces(Vary& v) {
         lastSlot = n;
     }
     if (lastSlot >= 0) e.EntTag[lastSlot] = filetext::kEndHatch;
+    // The run markers are text of the drawing: a hatch the drawing cannot hold is taken back
+    // whole (with the message).
+    if (!undo.Close()) {
+        if (marked) v.LayerUsed[layer] = used;
+        refused();
+    }
 }
 
 }  // namespace vantrel

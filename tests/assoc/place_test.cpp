@@ -7,6 +7,7 @@
 
 #include "app/undoredo.h"
 #include "assoc/assoc.h"
+#include "core/textroom.h"
 
 namespace vantrel::test {
 namespace {
@@ -186,6 +187,44 @@ TEST_F(PlaceAssociateTest, TheClickTestsTheRoomItself) {
     v.CurStep = 1;
     Click(0, 0);
     EXPECT_EQ(v.EntityCount, kEntityReserveLimit);
+}
+
+// A placing whose copies the drawing cannot hold is taken back whole: nothing appended or
+// drawn, no journal record, the working layer's mark as it was, the next click at the same
+// point; with a byte more room it is made.
+TEST_F(PlaceAssociateTest, APlacingPastTheTextBoundIsTakenBackWhole) {
+    LineMember(0, 0, 100, 0);
+    TextMember(5, -5, 0);
+    // A line whose text stands for the drawing's texts.
+    const int ballast = v.EntityCount++;
+    v.ent.ClearSlot(ballast, "", "", kNoNameText);
+    v.ent.EntType[ballast] = kLine;
+    v.ent.EntState[ballast] = EntStateCode::On;
+    // The copies hold the line member's tag "Beginhatch" and the text member's "A", "Arial"
+    // and "Regular": 23 bytes. A byte less room.
+    v.ent.EntText[ballast] = std::string((DrawingTextBound() - HeldText(v)).Bytes() - 22, 'b');
+    v.WorkingLayer = 9;
+    const std::string mark = v.LayerUsed[9];
+    const int count = v.EntityCount, records = v.UndoCount, group = v.NextUndoGroup;
+    Arm();
+    p.surface.calls.clear();
+    Click(200, 300);
+    EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{TextFullMessage()});
+    EXPECT_EQ(v.EntityCount, count);
+    EXPECT_EQ(v.UndoCount, records);
+    EXPECT_EQ(v.NextUndoGroup, group);
+    EXPECT_EQ(v.LayerUsed[9], mark);
+    EXPECT_EQ(v.CurFunction, "Place Associate");
+    EXPECT_EQ(v.CurStep, 0);
+    EXPECT_EQ(v.CurX, 200.0f);
+    for (const SurfaceCall& c : p.surface.calls) EXPECT_NE(c.kind, SurfaceCall::Text);
+
+    v.ent.EntText[ballast].pop_back();
+    v.CurStep = 1;
+    Click(200, 300);
+    EXPECT_EQ(v.EntityCount, count + 2);
+    EXPECT_EQ(HeldText(v), DrawingTextBound());
+    EXPECT_EQ(v.LayerUsed[9], "Yes:");
 }
 
 TEST_F(PlaceAssociateTest, UnderTheCurrentFontTextsTakeItsNameAndItalic) {

@@ -549,13 +549,14 @@ TEST_F(PlaceHatch, PreviewDrawsTheRubberSegmentAndTheStoredSides) {
 // the message, the journal as it was; with room, it is placed.
 TEST_F(PlaceHatch, AHatchWhoseMarkersPassTheTextBoundIsRefusedWhole) {
     Row("Dot", kPoint, 5, 5, 0, 0, 10, 10);
-    for (const bool room : {true, false}) {
+    h.WorkingLayer = 7;
+    for (const bool room : {false, true}) {
         SCOPED_TRACE(room ? "with room" : "without room");
         // A text that stands for the drawing's texts, leaving 40 bytes of room or plenty.
         const int ballast = h.EntityCount++;
         h.ent.EntType[ballast] = kText;
         h.ent.EntState[ballast] = EntStateCode::Off;
-        h.ent.EntText[ballast] = std::string(room ? 10 : kMostDrawingTextBytes - HeldTextBytes(h) - 40, 'b');
+        h.ent.EntText[ballast] = std::string(room ? 10 : (DrawingTextBound() - HeldText(h)).Bytes() - 40, 'b');
         Choose("Dot");
         dialogs.messages.clear();
         const int first = h.EntityCount, records = h.UndoCount;
@@ -570,6 +571,9 @@ TEST_F(PlaceHatch, AHatchWhoseMarkersPassTheTextBoundIsRefusedWhole) {
             EXPECT_EQ(h.EntityCount, first);
             EXPECT_EQ(h.UndoCount, records);
             EXPECT_EQ(h.CurStep, 0);
+            EXPECT_EQ(h.BoundaryCount, 0);
+            // The layer the pieces were to take is as it was.
+            EXPECT_EQ(h.LayerUsed[7], kLayerUnusedText);
         }
         h.ent.EntState[ballast] = EntStateCode::Out;
     }

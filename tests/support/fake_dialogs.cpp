@@ -20,6 +20,7 @@ bool FakeDialogs::Shown(const std::string& text) const {
 
 MsgResult FakeDialogs::Message(const std::string& text, MsgButtons buttons, const std::string&) {
     messages.push_back(text);
+    this->buttons.push_back(buttons);
     if (onMessage) onMessage(text);
     MsgResult fallback = (buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel)
                              ? MsgResult::No

@@ -25,6 +25,7 @@ public:
 
     // What was shown.
     std::vector<std::string> messages;
+    std::vector<MsgButtons> buttons;  // the buttons of each message, beside it
     std::vector<std::string> inputPrompts;
     std::vector<FileDialogRequest> openRequests, saveRequests;
     std::vector<TextFontChoice> textFontPresets;  // what each text font dialog opened on
