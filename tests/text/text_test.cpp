@@ -16,6 +16,7 @@
 #include "app/typed.h"
 #include "app/undoredo.h"
 #include "support/fixture.h"
+#include "support/scratch.h"
 #include "dims/dims.h"
 #include "text/text.h"
 #include "text/texts.h"
@@ -440,9 +441,8 @@ TEST(InsertTextFile, RightJustifiedBlockEndsOnTheClickPoint) {
 }
 
 TEST(InsertTextFile, AtMostAThousandLines) {
-    // Named after the process: test programs of two build folders may run at once.
-    const auto path = std::filesystem::temp_directory_path() /
-                      ("vantrel_text_1200_" + std::to_string(::getpid()) + ".txt");
+    const test::ScratchFolder scratch("text");
+    const auto path = scratch.path() / "1200.txt";
     {
         std::ofstream out(path, std::ios::binary);
         for (int i = 1; i <= 1200; ++i) out << "line " << i << "\r\n";
@@ -455,14 +455,13 @@ TEST(InsertTextFile, AtMostAThousandLines) {
     u.Click(0, 0);
     EXPECT_EQ(v.EntityCount, 1001);
     EXPECT_EQ(v.ent.EntText[1000], "line 1000");
-    std::filesystem::remove(path);
 }
 
 // A line longer than a text holds is cut to it, with a word; what is placed is what a save
 // keeps.
 TEST(InsertTextFile, ALineLongerThanATextHoldsIsCutWithAWord) {
-    const auto path = std::filesystem::temp_directory_path() /
-                      ("vantrel_text_long_" + std::to_string(::getpid()) + ".txt");
+    const test::ScratchFolder scratch("text");
+    const auto path = scratch.path() / "long.txt";
     std::ofstream(path, std::ios::binary) << std::string(70000, 'x') << "\r\nshort\r\n";
     User u;
     Vary& v = u.v;
@@ -473,7 +472,6 @@ TEST(InsertTextFile, ALineLongerThanATextHoldsIsCutWithAWord) {
     ASSERT_EQ(v.EntityCount, 3);
     EXPECT_TRUE(v.ent.EntText[1] == std::string(65535, 'x'));
     EXPECT_EQ(v.ent.EntText[2], "short");
-    std::filesystem::remove(path);
 }
 
 TEST(InsertTextFile, RefusalsChangeNothing) {
