@@ -16,6 +16,7 @@
 #include "files/files.h"
 #include "fixture.h"
 #include "support/fixture.h"
+#include "support/scratch.h"
 
 namespace {
 
@@ -26,9 +27,7 @@ double Seconds(Clock::time_point a, Clock::time_point b) {
     return std::chrono::duration<double>(b - a).count();
 }
 
-std::string TempPath(const char* name) {
-    return (std::filesystem::temp_directory_path() / (std::string("vantrel-bench-") + name)).string();
-}
+std::string TempPath(const char* name) { return test::ProcessScratch().In(name); }
 
 // Slots 1 .. 79,900, all selected, on 16 layers.
 constexpr int kSelected = 79900;

@@ -43,6 +43,7 @@
 #include "dxf/dxfwrite.h"
 #include "support/fake_dialogs.h"
 #include "support/fake_surface.h"
+#include "support/scratch.h"
 
 #ifdef VANTREL_HAVE_DXFLIB
 #include <dxflib/dl_creationadapter.h>
@@ -180,7 +181,7 @@ double PeakRise(Work work) {
 }
 
 void BM_OpenDxf(benchmark::State& state) {
-    const std::string path = (std::filesystem::temp_directory_path() / "vantrel-bench-import.dxf").string();
+    const std::string path = test::ProcessScratch().In("import.dxf");
     std::string text = BigDxf();
     {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -301,7 +302,7 @@ std::string PlatformLabel() {
 // xvfb-run -a, a virtual one), where each repaint reaches the server as well.
 void BM_OpenDxfInTheWindow(benchmark::State& state) {
     state.SetLabel(PlatformLabel());
-    const std::string path = (std::filesystem::temp_directory_path() / "vantrel-bench-window.dxf").string();
+    const std::string path = test::ProcessScratch().In("window.dxf");
     {
         const std::string text = BigDxf();
         std::ofstream out(path, std::ios::binary | std::ios::trunc);

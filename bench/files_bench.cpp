@@ -17,6 +17,7 @@
 #include "files/files.h"
 #include "fixture.h"
 #include "support/fixture.h"
+#include "support/scratch.h"
 
 namespace {
 
@@ -26,9 +27,7 @@ using Clock = std::chrono::steady_clock;
 // A drawing of lines, circles, arcs, points and texts filling slots 1 .. 79,899.
 void FillDrawing(Vary& v) { bench::FillGrid(v, kEntityReserveLimit, EntStateCode::On); }
 
-std::string TempPath(const char* name) {
-    return (std::filesystem::temp_directory_path() / (std::string("vantrel-bench-") + name)).string();
-}
+std::string TempPath(const char* name) { return test::ProcessScratch().In(name); }
 
 double Seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
 

@@ -37,6 +37,7 @@
 #include "support/drawfile_records.h"
 #include "support/fake_dialogs.h"
 #include "support/fake_surface.h"
+#include "support/scratch.h"
 #include "qt/mainwindow.h"
 #include "qt/qtsurface.h"
 
@@ -111,9 +112,7 @@ BENCHMARK(BM_RedrawHugeArcs)->Unit(benchmark::kMillisecond);
 // File > Open of a sparse file of 512 MB (records of zeros): reading stops at the drawing's
 // 79,900 records, so time and memory follow those 7.4 MB, not the file's size.
 void BM_OpenLargeSparseFile(benchmark::State& state) {
-    const std::string path =
-        (std::filesystem::temp_directory_path() / ("vantrel-bench-sparse-" + std::to_string(getpid()) + ".vx9"))
-            .string();
+    const std::string path = test::ProcessScratch().In("sparse.vx9");
     {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
     }
@@ -289,9 +288,7 @@ std::string MakeHostileFile(HostileFile kind, const std::string& path) {
 void BM_OpenHostileFileOf1GB(benchmark::State& state) {
     const auto kind = static_cast<HostileFile>(state.range(0));
     const bool dxf = kind <= kDxfRepeatedLine, vxh = kind == kVxhRepeated || kind == kVxhZeros;
-    const std::string path = (std::filesystem::temp_directory_path() /
-                              ("vantrel-bench-hostile-" + std::to_string(getpid()) + (dxf ? ".dxf" : vxh ? ".vxh" : ".vxa")))
-                                 .string();
+    const std::string path = test::ProcessScratch().In(dxf ? "hostile.dxf" : vxh ? "hostile.vxh" : "hostile.vxa");
     state.SetLabel(std::string(dxf ? "DXF: " : vxh ? ".vxh: " : ".vxa: ") + MakeHostileFile(kind, path));
     std::error_code ec;
     if (std::filesystem::file_size(path, ec) < kHostileSize - 4096) {
@@ -524,8 +521,7 @@ void WriteManyTextRecords(const std::string& path, std::size_t chars) {
 }
 
 std::string FolderFor(const char* what) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("vantrel-bench-window-" + std::string(what) + "-" + std::to_string(getpid()));
+    const auto dir = test::ProcessScratch().path() / ("window-" + std::string(what));
     std::filesystem::create_directories(dir);
     return dir.string();
 }

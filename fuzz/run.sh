@@ -8,7 +8,8 @@
 # clang, -DVANTREL_SANITIZE=ON and -DVANTREL_FUZZ=ON (as CI's sanitizer build is) is reused
 # as it stands, and only the fuzz targets are built in it.
 # A target that fails on a fixture file, or finds a crash, a hang or a sanitizer report, fails
-# the run; a found input is left in build-fuzz/artifacts/.
+# the run; a found input is left in build-fuzz/artifacts/. The targets' output goes to a fresh
+# folder of this run's own, shown as each target ends and removed with the run.
 set -euo pipefail
 
 seconds="${1:-30}"
@@ -26,7 +27,9 @@ targets=()
 for src in "$root"/fuzz/*_fuzz.cpp; do targets+=("$(basename "$src" .cpp)"); done
 cmake --build "$build" -j"$jobs" --target "${targets[@]}"
 
-mkdir -p "$build/artifacts" "$build/logs"
+mkdir -p "$build/artifacts"
+logs=$(mktemp -d "${TMPDIR:-/tmp}/vantrel-fuzz-logs-XXXXXX")
+trap 'rm -rf "$logs"' EXIT
 # Start from the hand-written fixtures and any kept regression inputs.
 seeds=()
 for d in "$root"/tests/data/*/; do seeds+=("$d"); done
@@ -42,7 +45,7 @@ for src in "$root"/fuzz/*_fuzz.cpp; do
     name="$(basename "$src" .cpp)"
     exe="$build/fuzz/$name"
     [[ -x "$exe" ]] || continue
-    "$exe" -timeout=60 -rss_limit_mb=4096 "${fixtures[@]}" >"$build/logs/$name-fixtures.log" 2>&1 &
+    "$exe" -timeout=60 -rss_limit_mb=4096 "${fixtures[@]}" >"$logs/$name-fixtures.log" 2>&1 &
     passing[$!]="$name"
 done
 for pid in "${!passing[@]}"; do
@@ -50,8 +53,8 @@ for pid in "${!passing[@]}"; do
     if wait "$pid"; then
         echo "fuzz: $name took all ${#fixtures[@]} fixture files whole"
     else
-        tail -n 30 "$build/logs/$name-fixtures.log"
-        echo "fuzz: $name failed on a fixture file: $(grep -o 'Running: .*' "$build/logs/$name-fixtures.log" | tail -n 1)" >&2
+        tail -n 30 "$logs/$name-fixtures.log"
+        echo "fuzz: $name failed on a fixture file: $(grep -o 'Running: .*' "$logs/$name-fixtures.log" | tail -n 1)" >&2
         status=1
     fi
 done
@@ -59,7 +62,7 @@ declare -A running=()   # pid -> target name
 finish() {
     local pid="$1" rc="$2" name="${running[$1]}"
     unset "running[$pid]"
-    cat "$build/logs/$name.log"
+    cat "$logs/$name.log"
     if [[ "$rc" -ne 0 ]]; then
         echo "fuzz: $name failed" >&2
         status=1
@@ -84,7 +87,7 @@ for src in "$root"/fuzz/*_fuzz.cpp; do
     echo "fuzz: running $name for $seconds s"
     "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -max_len=65536 \
         -artifact_prefix="$build/artifacts/$name-" -print_final_stats=1 "$corpus" "${seeds[@]}" \
-        >"$build/logs/$name.log" 2>&1 &
+        >"$logs/$name.log" 2>&1 &
     running[$!]="$name"
 done
 while [[ ${#running[@]} -gt 0 ]]; do wait_one; done

@@ -7,10 +7,14 @@
 #  2. in the includes: no file under SRC_DIR includes a file of a layer above it. Each include
 #     is resolved to the file the compiler reads, whatever its spelling: "name" beside the
 #     including file first, then under SRC_DIR (the build's include path); <name> under
-#     SRC_DIR; a path from the root as it stands. So "../pick/names.h", "./x.h",
-#     "../../src/pick/names.h" and <pick/names.h> count as what they reach. An include whose
-#     file is a macro cannot be resolved without the build's definitions and is refused, and
-#     so is a file directly in SRC_DIR, which belongs to no layer;
+#     SRC_DIR. So "../pick/names.h", "./x.h" and <pick/names.h> count as what they reach, and
+#     the file reached is then resolved to its real path. Refused, as the layers of what they
+#     reach cannot be told from their names: an include whose path leaves SRC_DIR on its way,
+#     even to come back ("../../inc/names.h" through a link beside SRC_DIR,
+#     "../../src/pick/names.h"); one by a path from the root; one whose file is really
+#     another (reached through a symbolic link); one whose file is a macro, which cannot be
+#     resolved without the build's definitions. So is a file directly in SRC_DIR, which
+#     belongs to no layer;
 #  3. the feature modules use each other in no cycle, counting their includes and their
 #     calls alike: a call is a symbol that one module's objects need and another module's
 #     objects define (a procedure declared where it is called, without its module's header,
@@ -137,20 +141,24 @@ while read -r f; do
   status=1
 done <"$work/links"
 awk -v src="$src" '
-  function norm(p,   n, part, out, k, j, s) {
-    n = split(p, part, "/"); k = 0
+  # The path, from SRC_DIR, that `name` spells from the folder `base` (from SRC_DIR, "" for
+  # SRC_DIR itself), or "!" when the path leaves SRC_DIR on its way.
+  function walk(base, name,   n, part, out, k, j, s) {
+    k = 0
+    if (base != "") { n = split(base, part, "/"); for (j = 1; j <= n; ++j) out[++k] = part[j] }
+    n = split(name, part, "/")
     for (j = 1; j <= n; ++j) {
       if (part[j] == "" || part[j] == ".") continue
-      if (part[j] == "..") { if (k > 0) --k; continue }
+      if (part[j] == "..") { if (k == 0) return "!"; --k; continue }
       out[++k] = part[j]
     }
     s = ""
-    for (j = 1; j <= k; ++j) s = s "/" out[j]
+    for (j = 1; j <= k; ++j) s = s (j > 1 ? "/" : "") out[j]
     return s
   }
   function inside(p) { return substr(p, 1, length(src) + 1) == src "/" ? substr(p, length(src) + 2) : "" }
-  # The includes of one file, resolved.
-  function scan(file,   text, row, first, held, c, rest, e, from, where, opening, closing, name, dir, found) {
+  # The includes of one file: each with the paths the compiler tries, in its order.
+  function scan(file,   text, row, first, held, c, rest, e, from, where, opening, closing, name, dir) {
     row = 0; held = ""
     while ((getline text <file) > 0) {
       ++row
@@ -176,21 +184,55 @@ awk -v src="$src" '
         continue
       }
       name = substr(text, 2, e - 1)
-      dir = file; sub(/\/[^\/]*$/, "", dir)
-      found = ""
       if (substr(name, 1, 1) == "/") {
-        if (norm(name) in present) found = norm(name)
-      } else if (opening == "\"" && (norm(dir "/" name) in present)) {
-        found = norm(dir "/" name)
-      } else if (norm(src "/" name) in present) {
-        found = norm(src "/" name)
+        print "absolute\t" where "\t" opening name closing
+        continue
       }
-      if (found != "" && inside(found) != "") print "inc\t" where "\t" inside(found) "\t" opening name closing
+      dir = from; sub(/\/?[^\/]*$/, "", dir)
+      print "try\t" where "\t" opening name closing "\t" (opening == "\"" ? walk(dir, name) "\t" : "") walk("", name)
     }
     close(file)
   }
-  { present[$0] = 1; list[++count] = $0 }
-  END { for (i = 1; i <= count; ++i) scan(list[i]) }' "$work/files" >"$work/includes"
+  { scan($0) }' "$work/files" >"$work/tries"
+
+# The file each include reaches: the first path tried that is a file (through links, as the
+# compiler opens it), or the first that leaves SRC_DIR, which is refused whether it is there
+# or not. An include that reaches no file under SRC_DIR is a system header's.
+: >"$work/includes"
+reached=()
+while IFS=$'\t' read -r kind where spelled tries; do
+  case $kind in
+    bad) printf 'bad\t%s\t%s\n' "$where" "$spelled" >>"$work/includes"; continue ;;
+    absolute) printf 'absolute\t%s\t%s\n' "$where" "$spelled" >>"$work/includes"; continue ;;
+  esac
+  IFS=$'\t' read -r -a paths <<<"$tries"
+  for path in "${paths[@]}"; do
+    if [ "$path" = '!' ]; then
+      printf 'leaves\t%s\t%s\n' "$where" "$spelled" >>"$work/includes"
+      break
+    fi
+    if [ -n "$path" ] && [ -f "$src/$path" ]; then
+      printf 'inc\t%s\t%s\t%s\n' "$where" "$path" "$spelled" >>"$work/includes"
+      reached+=("$src/$path")
+      break
+    fi
+  done
+done <"$work/tries"
+# Each file reached, at its real path: one that is another file than its path names was
+# reached through a symbolic link.
+if [ ${#reached[@]} -gt 0 ]; then
+  realpath -e -- "${reached[@]}" >"$work/real" 2>"$work/realpath-errors" ||
+    { echo "check-layers: an included file cannot be resolved:" >&2; cat "$work/realpath-errors" >&2; exit 2; }
+  awk -F '\t' -v src="$src" '
+    NR == FNR { real[FNR] = $0; next }
+    $1 != "inc" { print; next }
+    {
+      r = real[++k]
+      if (r == src "/" $3) print
+      else print "linked\t" $2 "\t" $4 "\t" (substr(r, 1, length(src) + 1) == src "/" ? substr(r, length(src) + 2) : r)
+    }' "$work/real" "$work/includes" >"$work/includes.real"
+  mv "$work/includes.real" "$work/includes"
+fi
 
 if grep -q '^bad' "$work/includes"; then
   grep '^bad' "$work/includes" | while IFS=$'\t' read -r _ where text; do
@@ -198,6 +240,15 @@ if grep -q '^bad' "$work/includes"; then
   done
   status=1
 fi
+while IFS=$'\t' read -r kind where spelled real; do
+  case $kind in
+    leaves) echo "check-layers: $where: an include whose path leaves the source folder ($spelled); include a file of the program by its path from the source folder" ;;
+    absolute) echo "check-layers: $where: an include by a path from the root ($spelled); include a file of the program by its path from the source folder" ;;
+    linked) echo "check-layers: $where: an include that reaches ${real} through a symbolic link ($spelled)" ;;
+    *) continue ;;
+  esac
+  status=1
+done <"$work/includes"
 while read -r f; do
   case ${f#"$src"/} in
     */*) ;;

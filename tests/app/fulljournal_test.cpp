@@ -26,6 +26,7 @@
 #include "pick/filter.h"
 #include "support/drawfile_records.h"
 #include "support/fixture.h"
+#include "support/scratch.h"
 #include "wiring/entrybox.h"
 #include "wiring/events.h"
 #include "wiring/selectlist.h"
@@ -186,8 +187,8 @@ void PaperWizard(JournalUser& u) {
 
 // Layers > Load of a drawing file of two lines onto layer 3.
 void LoadLayer(JournalUser& u) {
-    const std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                       ("vantrel-fulljournal-" + std::to_string(::getpid()) + ".vx9");
+    const test::ScratchFolder scratch("fulljournal");
+    const std::filesystem::path path = scratch.path() / "layer.vx9";
     {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         DrawingRecord line;
@@ -205,7 +206,6 @@ void LoadLayer(JournalUser& u) {
     u.p.dialogs.openAnswers.push_back(path.string());
     u.v.frm.List1.Select(3);
     FilesListClick(u.v);
-    std::filesystem::remove(path);
 }
 
 const std::vector<Row>& Rows() {

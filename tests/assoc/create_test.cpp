@@ -5,6 +5,7 @@
 #include "app/events.h"
 #include "wiring/events.h"
 #include "support/drawing.h"
+#include "support/scratch.h"
 
 #include "assoc/library.h"
 #include "assoc/assoc.h"
@@ -167,14 +168,8 @@ TEST_F(CreateAssociateTest, NothingSelectedOrNoRoomDoesNotStart) {
 // tags (seven), and a line member keeps its tag twice.
 class CreateAssociateTexts : public ::testing::Test {
 protected:
-    std::filesystem::path dir;
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("vantrel_assoctexts_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    ScratchFolder scratch{"assoctexts"};
+    const std::filesystem::path dir = scratch.path();
 
     // One source of the selection: a text, or a line when `tag` (its text then its tag).
     struct Source {

@@ -3,6 +3,7 @@
 #include "app/events.h"
 #include "wiring/events.h"
 #include "support/drawing.h"
+#include "support/scratch.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -22,15 +23,8 @@ namespace fs = std::filesystem;
 
 class AssociatesMenuTest : public ToolsTest {
 protected:
-    fs::path dir;
-    void SetUp() override {
-        ToolsTest::SetUp();
-        dir = fs::temp_directory_path() /
-              ("vantrel_assocmenu_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    ScratchFolder scratch{"assocmenu"};
+    const fs::path dir = scratch.path();
 
     void Open(const std::string& path) {
         p.dialogs.openAnswers.push_back(path);

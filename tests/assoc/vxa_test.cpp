@@ -20,6 +20,7 @@
 #include "assoc/assoc_data.h"
 #include "core/textroom.h"
 #include "support/drawing.h"
+#include "support/scratch.h"
 
 #include <cmath>
 #include <cstring>
@@ -40,16 +41,8 @@ namespace fs = std::filesystem;
 
 class VxaTest : public ToolsTest {
 protected:
-    fs::path dir;
-
-    void SetUp() override {
-        ToolsTest::SetUp();
-        dir = fs::temp_directory_path() /
-              ("vantrel_vxa_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    ScratchFolder scratch{"vxa"};
+    const fs::path dir = scratch.path();
 
     std::string Write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
         std::string path = (dir / name).string();

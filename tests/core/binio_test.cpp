@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "core/cp1252.h"
+#include "support/scratch.h"
 
 namespace vantrel {
 namespace {
@@ -48,9 +49,8 @@ TEST(ByteReader, RefusesShortFieldsAndReadsUnsignedLengths) {
 }
 
 TEST(WriteFileAtomically, ReplacesWholeOrLeavesOldFile) {
-    // Named after the process: test programs of two build folders may run at once.
-    auto dir = std::filesystem::temp_directory_path() / ("vantrel_binio_test_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    test::ScratchFolder scratch("binio");
+    const auto& dir = scratch.path();
     auto path = (dir / "a.bin").string();
     ASSERT_EQ(WriteFileAtomically(path, {1, 2, 3}), "");
     EXPECT_EQ(ReadWholeFile(path).value(), (std::vector<std::uint8_t>{1, 2, 3}));
@@ -60,12 +60,11 @@ TEST(WriteFileAtomically, ReplacesWholeOrLeavesOldFile) {
     EXPECT_NE(WriteFileAtomically((dir / "no" / "b.bin").string(), {1}), "");
     EXPECT_FALSE(ReadWholeFile((dir / "missing.bin").string()).has_value());
     EXPECT_FALSE(ReadWholeFile(dir.string()).has_value());  // a folder
-    std::filesystem::remove_all(dir);
 }
 
 TEST(ByteStream, AFileReadPieceByPieceGivesItsBytesAsMemoryDoes) {
-    auto dir = std::filesystem::temp_directory_path() / ("vantrel_bytestream_test_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    test::ScratchFolder scratch("bytestream");
+    const auto& dir = scratch.path();
     const auto path = (dir / "a.bin").string();
     std::vector<std::uint8_t> bytes(10000);
     for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i * 7 + i / 256);
@@ -100,7 +99,6 @@ TEST(ByteStream, AFileReadPieceByPieceGivesItsBytesAsMemoryDoes) {
     ByteStream empty(path);
     EXPECT_TRUE(empty.Opened());
     EXPECT_TRUE(empty.Empty());
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -5,8 +5,9 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
+
+#include "support/scratch.h"
 
 namespace vantrel::test {
 namespace {
@@ -15,18 +16,12 @@ namespace fs = std::filesystem;
 
 class GoldenFile : public ::testing::Test {
 protected:
-    fs::path dir;
+    test::ScratchFolder scratch{"golden"};
+    const fs::path dir = scratch.path();
     std::string golden;
     void SetUp() override {
-        std::random_device rd;
-        dir = fs::temp_directory_path() / ("vantrel-golden-" + std::to_string(rd()) + std::to_string(rd()));
-        fs::create_directories(dir);
         golden = (dir / "box.txt").string();
         Write(golden, "line 1\nline 2\n");
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
     }
     static void Write(const std::string& path, const std::string& text) {
         std::ofstream(path, std::ios::binary) << text;

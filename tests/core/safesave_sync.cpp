@@ -15,11 +15,11 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "core/binio.h"
+#include "support/scratch.h"
 
 namespace {
 
@@ -103,19 +103,10 @@ const Bytes kOld = {'o', 'l', 'd'};
 const Bytes kNew = {'n', 'e', 'w', ' ', 'f', 'i', 'l', 'e'};
 
 struct SafeSaveSyncTest : ::testing::Test {
-    fs::path dir;
-    void SetUp() override {
-        std::random_device rd;
-        dir = fs::temp_directory_path() / ("vantrel-safesync-" + std::to_string(rd()) + std::to_string(rd()));
-        fs::create_directories(dir);
-        dir = fs::canonical(dir);  // as /proc names the files
-        watch = Watch{};
-    }
-    void TearDown() override {
-        watch = Watch{};
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
+    test::ScratchFolder scratch{"safesync"};
+    const fs::path dir = fs::canonical(scratch.path());  // as /proc names the files
+    void SetUp() override { watch = Watch{}; }
+    void TearDown() override { watch = Watch{}; }
     std::string In(const std::string& name) const { return (dir / name).string(); }
     static void Put(const std::string& path, const Bytes& b) {
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));

@@ -14,11 +14,11 @@
 #include <fstream>
 #include <functional>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "core/binio.h"
+#include "support/scratch.h"
 
 namespace vantrel {
 namespace {
@@ -32,19 +32,11 @@ const Bytes kOld = {'o', 'l', 'd', ' ', 'f', 'i', 'l', 'e'};
 const Bytes kTheirs = {'t', 'h', 'e', 'i', 'r', 's'};
 
 struct SafeSaveTest : ::testing::Test {
-    fs::path dir;
+    test::ScratchFolder scratch{"safesave"};
+    const fs::path dir = scratch.path();
     mode_t umaskBefore = 0;
-    void SetUp() override {
-        std::random_device rd;
-        dir = fs::temp_directory_path() / ("vantrel-safesave-" + std::to_string(rd()) + std::to_string(rd()));
-        fs::create_directories(dir);
-        umaskBefore = ::umask(022);
-    }
-    void TearDown() override {
-        ::umask(umaskBefore);
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
+    void SetUp() override { umaskBefore = ::umask(022); }
+    void TearDown() override { ::umask(umaskBefore); }
     std::string In(const std::string& name) const { return (dir / name).string(); }
     static void Put(const std::string& path, const Bytes& b) {
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));

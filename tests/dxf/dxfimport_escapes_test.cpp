@@ -13,6 +13,7 @@
 #include "dxf/dxfin_fixture.h"
 #include "dxf/dxfwrite.h"
 #include "files/files.h"
+#include "support/scratch.h"
 #include "wiring/events.h"
 
 namespace vantrel {
@@ -47,8 +48,8 @@ protected:
 };
 
 TEST_F(DxfEscapes, ControlCharactersAndSurrogatesComeInSoundAndGoOutSoThatTheyComeBackTheSame) {
-    const auto dir = std::filesystem::temp_directory_path() / ("vantrel-dxf-escapes-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    const test::ScratchFolder scratch("dxf-escapes");
+    const auto& dir = scratch.path();
     ASSERT_TRUE(OpenText(File(kValue), true));
     const std::vector<std::string> want(4, kRead);
     ASSERT_EQ(Texts(v), want);
@@ -88,7 +89,6 @@ TEST_F(DxfEscapes, ControlCharactersAndSurrogatesComeInSoundAndGoOutSoThatTheyCo
     r.dialogs.openAnswers.push_back((dir / "again.vx9").string());
     MenuClick(*r.v, "fil4");
     EXPECT_EQ(Texts(*r.v), want);
-    std::filesystem::remove_all(dir);
 }
 
 // A layer name is kept within what a stored text holds as every text is, with the same word,

@@ -22,6 +22,7 @@
 #include "dxf/dxfin_fixture.h"
 #include "dxf/dxfread.h"
 #include "support/fixture.h"
+#include "support/scratch.h"
 
 namespace vantrel {
 namespace {
@@ -82,8 +83,8 @@ std::string WithCrLf(const std::string& file, const std::filesystem::path& dir) 
 
 TEST_F(DxfLongTexts, LongTextsAreCutAtTheMostCharactersAndTheRestOfTheFileComesIn) {
     const std::string ascii = std::string(65534, 'x') + "Y";
-    const auto dir = std::filesystem::temp_directory_path() / ("vantrel-dxf-crlf-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    const test::ScratchFolder scratch("dxf-crlf");
+    const auto& dir = scratch.path();
     for (const char* file : {"long_texts_r12.dxf", "long_texts_r2000.dxf"}) {
         for (bool crlf : {false, true}) {
             const bool r2000 = std::string(file).find("r2000") != std::string::npos;
@@ -119,7 +120,6 @@ TEST_F(DxfLongTexts, LongTextsAreCutAtTheMostCharactersAndTheRestOfTheFileComesI
             }
         }
     }
-    std::filesystem::remove_all(dir);
 }
 
 TEST_F(DxfLongTexts, LongTextsUnderTheCutComeInWholeWithoutAWord) {
@@ -194,12 +194,12 @@ protected:
         std::vector<Opened> got;
         EXPECT_TRUE(OpenText(dxf)) << Messages();
         got.push_back({Texts(layer), p.dialogs.messages, Live(kLine, "AFTER").size(), Live(kLine, "BLOCK").size()});
-        const auto path = std::filesystem::temp_directory_path() / ("vantrel-dxf-cut-" + std::to_string(::getpid()) + ".dxf");
+        const test::ScratchFolder scratch("dxf-cut");
+        const auto path = scratch.path() / "cut.dxf";
         std::ofstream(path, std::ios::binary) << dxf;
         p.dialogs.messages.clear();
         EXPECT_TRUE(OpenDxf(v, path.string())) << Messages();
         got.push_back({Texts(layer), p.dialogs.messages, Live(kLine, "AFTER").size(), Live(kLine, "BLOCK").size()});
-        std::filesystem::remove(path);
         return got;
     }
 };
@@ -361,8 +361,8 @@ void WriteMTexts(const std::string& path, int count, std::size_t chars, const st
 }
 
 TEST_F(DxfLongTexts, AFileOfMoreTextThanTheDrawingTakesIsReadUpToTheBound) {
-    const auto dir = std::filesystem::temp_directory_path() / ("vantrel-dxf-much-text-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    const test::ScratchFolder scratch("dxf-much-text");
+    const auto& dir = scratch.path();
     const std::string path = (dir / "much.dxf").string();
     const std::string font = v.frm.settsFont.name, style = v.FontStyle;
     ASSERT_FALSE(font.empty());
@@ -395,7 +395,6 @@ TEST_F(DxfLongTexts, AFileOfMoreTextThanTheDrawingTakesIsReadUpToTheBound) {
     EXPECT_EQ(Live(kText).size(), kMostDrawingTextBytes / each - 1);
     EXPECT_EQ(Live(kLine).size(), 1u);
     EXPECT_TRUE(p.dialogs.messages.empty()) << Messages();
-    std::filesystem::remove_all(dir);
 }
 
 // The copies an insertion makes of a block's text take room of their own.
@@ -405,8 +404,8 @@ TEST_F(DxfLongTexts, CopiesOfABlocksTextsCountAmongTheDrawingsTexts) {
                       "\n0\nENDBLK\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n";
     for (int k = 0; k < 600; ++k) dxf += "0\nINSERT\n8\n0\n2\nB\n10\n" + std::to_string(k) + "\n20\n0\n";
     dxf += "0\nENDSEC\n0\nEOF\n";
-    const auto dir = std::filesystem::temp_directory_path() / ("vantrel-dxf-copies-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    const test::ScratchFolder scratch("dxf-copies");
+    const auto& dir = scratch.path();
     const std::string path = (dir / "copies.dxf").string();
     std::ofstream(path, std::ios::binary) << dxf;
     ASSERT_TRUE(OpenDxf(v, path));
@@ -418,7 +417,6 @@ TEST_F(DxfLongTexts, CopiesOfABlocksTextsCountAmongTheDrawingsTexts) {
     ASSERT_EQ(p.dialogs.messages.size(), 1u);
     EXPECT_EQ(p.dialogs.messages[0].rfind(kTextFull, 0), 0u) << Messages();
     EXPECT_NE(p.dialogs.messages[0].find(kTextsLeftOut), std::string::npos) << Messages();
-    std::filesystem::remove_all(dir);
 }
 
 // ---- Text angles within one turn ----

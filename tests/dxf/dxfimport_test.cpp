@@ -19,6 +19,7 @@
 #include "dxf/dxfimport.h"
 #include "files/files.h"
 #include "support/fixture.h"
+#include "support/scratch.h"
 
 namespace vantrel {
 namespace {
@@ -705,8 +706,8 @@ TEST_F(DxfImport, ReadingStopsWhenATableIsFull) {
 // dxfimport_long_texts_test.cpp). A file that starts with no group at all (a file of zero
 // bytes, as a disk can leave one) is refused at once.
 TEST_F(DxfImport, ALineLongerThanAnyValueIsDamageAtItsLine) {
-    const auto path = std::filesystem::temp_directory_path() /
-                      ("vantrel-dxfimport-longline-" + std::to_string(::getpid()) + ".dxf");
+    const test::ScratchFolder scratch("dxfimport");
+    const auto path = scratch.path() / "longline.dxf";
     auto write = [&path](const std::string& text) {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(text.data(), static_cast<std::streamsize>(text.size()));
@@ -736,7 +737,6 @@ TEST_F(DxfImport, ALineLongerThanAnyValueIsDamageAtItsLine) {
     EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{"The file is not a DXF file: " + path.string()});
     EXPECT_EQ(v.EntityCount, count);
     EXPECT_EQ(v.LayerName[1], "MINE");
-    std::filesystem::remove(path);
 }
 
 // A file that ends after a whole record but before its EOF record opens with what it holds,
@@ -776,7 +776,8 @@ TEST_F(DxfImport, AFileOnDiskOpensAsItsTextDoes) {
                      {0, "VERTEX"}, {10, "4"}, {20, n}, {0, "VERTEX"}, {10, "4"}, {20, "9"}, {0, "SEQEND"}});
     }
     text += "  0\r\nCIRCLE\r\n 40\r\n";
-    const auto path = std::filesystem::temp_directory_path() / "vantrel-dxfimport-disk.dxf";
+    const test::ScratchFolder scratch("dxfimport");
+    const auto path = scratch.path() / "disk.dxf";
     {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(text.data(), static_cast<std::streamsize>(text.size()));
@@ -797,7 +798,6 @@ TEST_F(DxfImport, AFileOnDiskOpensAsItsTextDoes) {
     ASSERT_TRUE(OpenDxf(v, path.string()));
     const auto fromDisk = slots();
     const std::vector<std::string> messages = p.dialogs.messages;
-    std::filesystem::remove(path);
 
     p.dialogs.messages.clear();
     ASSERT_TRUE(Open(text));

@@ -11,25 +11,20 @@
 #include "wiring/events.h"
 #include "core/binio.h"
 #include "dxfout_fixture.h"
+#include "support/scratch.h"
 
 namespace vantrel::test {
 namespace {
 
 class SaveDxfTest : public DxfOutTest {
 protected:
-    std::string dir;
+    ScratchFolder scratch{"dxfout"};
+    const std::string dir = scratch.str();
 
     void SetUp() override {
         DxfOutTest::SetUp();
-        static std::atomic<int> counter{0};
-        dir = (std::filesystem::temp_directory_path() /
-               ("vantrel-dxfout-" + std::to_string(::getpid()) + "-" + std::to_string(counter++)))
-                  .string();
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
         v.DxfFolder = dir;
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
 
     void Click() { MenuClick(v, "fildxf2"); }
     int CountSelected() {

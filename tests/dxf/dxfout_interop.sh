@@ -3,16 +3,14 @@
 # tests (written by another program) and saves each again, and has two other programs read
 # them: ezdxf must load each with no audit error and no repair (every text names a text style
 # the STYLE table defines), and LibreCAD must print each sample to a PDF with drawing in it.
-# Usage: dxfout_interop.sh <dxfout_samples program> <scratch folder prefix>
-# The files are written into a folder made fresh for this run (the prefix and a unique end),
-# which this run alone removes.
+# Usage: dxfout_interop.sh <dxfout_samples program>
+# The files are written into a fresh folder of this run's own, removed when it ends.
 set -euo pipefail
 samples=$1
-mkdir -p "$(dirname "$2")"
-out=$(mktemp -d "$2.XXXXXX")
-trap 'rm -rf "$out"' EXIT
 fixtures=$(cd "$(dirname "$0")/../data/dxfin" && pwd)
-mkdir -p "$out/again"
+out=$(mktemp -d "${TMPDIR:-/tmp}/vantrel-dxf-interop-XXXXXX")
+trap 'rm -rf "$out"' EXIT
+mkdir "$out/again"
 "$samples" "$out"
 "$samples" "$out/again" "$fixtures"
 

@@ -18,6 +18,7 @@
 
 #include "dxf/dxf_groups.h"
 #include "dxf/dxfread.h"
+#include "support/scratch.h"
 
 namespace vantrel {
 namespace {
@@ -184,7 +185,8 @@ TEST(DxfRecordReader, AFileReadPieceByPieceGivesWhatTheTextInMemoryGives) {
 }
 
 TEST(DxfRecordReader, AFileThatCannotBeReadIsToldApart) {
-    const auto path = std::filesystem::temp_directory_path() / "vantrel-dxfread-writeonly.dxf";
+    const test::ScratchFolder scratch("dxfread");
+    const auto path = scratch.path() / "writeonly.dxf";
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.string().c_str(), "wb"), std::fclose);
     ASSERT_TRUE(f);
     DxfRecordReader reader(f.get());
@@ -192,7 +194,6 @@ TEST(DxfRecordReader, AFileThatCannotBeReadIsToldApart) {
     EXPECT_FALSE(reader.Next(record));
     EXPECT_TRUE(reader.Unreadable());
     f.reset();
-    std::filesystem::remove(path);
 
     DxfRecordReader text("0\nLINE\n");
     EXPECT_FALSE(text.Unreadable()) << "a text in memory is always read whole";

@@ -14,6 +14,7 @@
 #include "files/texts.h"
 #include "support/drawfile_records.h"
 #include "support/drawing.h"
+#include "support/scratch.h"
 
 namespace vantrel::test {
 namespace {
@@ -508,8 +509,8 @@ TEST(FitView, KeepsTheAreasProportionsAndTheOldFormatScalesBySizeOnly) {
         {false, 1.25, 1050, 525},
         {true, 1.25, 1312.5f, 656.25f},
     };
-    const std::string path =
-        (std::filesystem::temp_directory_path() / ("vantrel-fit-" + std::to_string(::getpid()))).string();
+    const ScratchFolder scratch("fit");
+    const std::string path = scratch.In("fit.vx9");
     for (const auto& c : cases) {
         FakeSurface surface(1000, 500);
         FakeDialogs dialogs;
@@ -526,7 +527,6 @@ TEST(FitView, KeepsTheAreasProportionsAndTheOldFormatScalesBySizeOnly) {
         EXPECT_NEAR(w.top, 300 - 12.5, 1e-3) << c.old << " " << c.fontScale;
         EXPECT_NEAR(v->ViewBottom, w.top + w.height, 1e-3);
     }
-    std::filesystem::remove(path);
 }
 
 // FontStyle ends as the tag of the highest-numbered text or dimension (set aside or not),

@@ -15,6 +15,7 @@
 #include "wiring/menus.h"
 #include "help/help.h"
 #include "support/fixture.h"
+#include "support/scratch.h"
 
 namespace vantrel::test {
 namespace {
@@ -312,18 +313,9 @@ TEST_F(HelpWindowTest, ResizingTheMainWindowHidesIt) {
 
 class HelpFileTest : public HelpWindowTest {
 protected:
-    std::filesystem::path dir;
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("vantrel_help_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        v.ProgramFolder = dir.string();
-    }
-    void TearDown() override {
-        std::filesystem::remove_all(dir);
-    }
+    ScratchFolder scratch{"help"};
+    const std::filesystem::path dir = scratch.path();
+    void SetUp() override { v.ProgramFolder = dir.string(); }
     std::string File() const {
         std::ifstream in(dir / kHelpFileName, std::ios::binary);
         std::stringstream s;

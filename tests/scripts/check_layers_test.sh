@@ -207,10 +207,9 @@ t="$work/unity"
 spellings=(
   '#include "../pick/names.h"'
   '#include "./../pick/names.h"'
-  '#include "../../src/pick/names.h"'
   '#include "../app/../pick/names.h"'
   '#include <pick/names.h>'
-  "#include \"$t/src/pick/names.h\""
+  '#include "pick/names.h"'
   '  #  include "../pick/names.h"'
   '%:include "../pick/names.h"'
   '#/* a comment */include /* and another */ "../pick/names.h"'
@@ -240,15 +239,49 @@ expect "includes" "$t" 1 "${wants[@]}"
 rm "$t/src/app"/name*.cpp "$t/src/app/names.h" "$t/src/loose.h" "$t/src/files/listed.cpp"
 
 # A symbolic link in a layer's folder to a file of a layer above, included by its name there
-# (the compiler reads through it), and a link to a feature module's folder: both refused.
+# (the compiler reads through it), and a link to a feature module's folder: both refused, and
+# so is each include that reaches a file through them.
 t="$work/unity"
 ln -s ../pick/names.h "$t/src/app/pick_names.h"
 ln -s ../pick "$t/src/app/pk"
 printf '#include "app/pick_names.h"\n#include "pk/names.h"\nnamespace v { int Linked() { return pk::kNames; } }\n' \
   >"$t/src/app/linked.cpp"
 "$cxx" -std=c++20 -I "$t/src" -fsyntax-only "$t/src/app/linked.cpp" || fail "the compiler refuses the links"
-expect "links" "$t" 1 "app/pick_names.h is a symbolic link (to ../pick/names.h)" "app/pk is a symbolic link (to ../pick)"
+expect "links" "$t" 1 "app/pick_names.h is a symbolic link (to ../pick/names.h)" "app/pk is a symbolic link (to ../pick)" \
+  "app/linked.cpp:1: an include that reaches pick/names.h through a symbolic link (\"app/pick_names.h\")" \
+  "app/linked.cpp:2: an include that reaches pick/names.h through a symbolic link (\"pk/names.h\")"
 rm "$t/src/app/pick_names.h" "$t/src/app/pk" "$t/src/app/linked.cpp"
+
+# Includes whose path leaves the source folder are refused, whatever they reach: through a
+# link at the tree's root to a feature module (inc -> src/pick, included from the services'
+# app/zoom.cpp), out of the source folder and back into it, and by a path from the root. No
+# link lies under the source folder here, so only the includes can tell.
+t="$work/unity"
+ln -s src/pick "$t/inc"
+plant "$t" app/zoom.cpp <<'EOF'
+#include "app/zoom.h"
+#include "../../inc/names.h"
+namespace v { int Zoom() { return pk::kNames; } }
+EOF
+escapes=(
+  '#include "../../src/pick/names.h"'
+  '#include <../src/pick/names.h>'
+  '#include "../app/../../src/pick/names.h"'
+  "#include \"$t/src/pick/names.h\""
+  "#include <$t/inc/names.h>"
+)
+wants=("app/zoom.cpp:2: an include whose path leaves the source folder (\"../../inc/names.h\")")
+for i in "${!escapes[@]}"; do
+  printf '%s\nnamespace v { int Out%d() { return pk::kNames; } }\n' "${escapes[i]}" "$i" >"$t/src/app/out$i.cpp"
+  case ${escapes[i]} in
+    *[\"\<]/*) wants+=("app/out$i.cpp:1: an include by a path from the root (${escapes[i]#\#include })") ;;
+    *) wants+=("app/out$i.cpp:1: an include whose path leaves the source folder (${escapes[i]#\#include })") ;;
+  esac
+done
+{ compile "$t" unity app && archive "$t"; } || fail "the compiler refuses an include that leaves the source folder"
+expect "includes that leave the source folder" "$t" 1 "${wants[@]}"
+rm "$t/inc" "$t/src/app"/out*.cpp
+restore "$t" app/zoom.cpp
 
 # A library or a module object left from an earlier build (older than one of its sources) is
 # not read: the check stops. Here an upward call written into the core, not yet built.

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "core/binio.h"
 #include "settings/settings.h"
 #include "support/fixture.h"
+#include "support/scratch.h"
 #include "support/golden.h"
 
 namespace vantrel {
@@ -33,16 +33,8 @@ std::vector<std::uint8_t> Bytes(const std::string& path) {
 
 // A fresh, empty program folder for one test.
 struct TempFolder {
-    fs::path path;
-    TempFolder() {
-        std::random_device rd;
-        path = fs::temp_directory_path() / ("vantrel-settings-" + std::to_string(rd()) + std::to_string(rd()));
-        fs::create_directories(path);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
+    test::ScratchFolder scratch{"settings"};
+    const fs::path path = scratch.path();
     std::string str() const { return path.string(); }
     std::string file(const std::string& n) const { return (path / n).string(); }
 };

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "files/files.h"
 #include "settings/settings.h"
 #include "support/fixture.h"
+#include "support/scratch.h"
 
 namespace vantrel {
 namespace {
@@ -25,16 +25,8 @@ using test::Program;
 constexpr const char* kFontMessage = "You must first select a TrueType font!";
 
 struct SettingsStartupTest : ::testing::Test {
-    fs::path dir;
-    void SetUp() override {
-        std::random_device rd;
-        dir = fs::temp_directory_path() / ("vantrel-startup-" + std::to_string(rd()) + std::to_string(rd()));
-        fs::create_directories(dir);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
+    test::ScratchFolder scratch{"startup"};
+    const fs::path dir = scratch.path();
     std::string SettingsFile() const { return (dir / "vxset.db").string(); }
     void Start(Program& p) {
         p.v->ProgramFolder = ChooseProgramFolder(dir.string(), (dir / "userdata").string());

@@ -26,6 +26,7 @@
 #include "core/view.h"
 #include "files/files.h"
 #include "support/fixture.h"
+#include "support/scratch.h"
 #include "tools/geometry.h"
 #include "tools/tools.h"
 
@@ -207,13 +208,6 @@ inline void WriteBytes(const std::string& path, const std::vector<std::uint8_t>&
 class FilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        static std::atomic<int> counter{0};
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = (std::filesystem::temp_directory_path() /
-               ("vantrel-files-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
-                std::to_string(::getpid()) + "-" + std::to_string(counter++)))
-                  .string();
-        std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir + "/program");
         std::filesystem::create_directories(dir + "/drawings");
         v.ProgramFolder = dir + "/program";
@@ -221,7 +215,6 @@ protected:
         ResetLayers(v);
         v.frm.settsFont.name = v.FontName;  // start-up gives the colour-and-style box the current font
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
 
     std::string In(const std::string& name) const { return dir + "/drawings/" + name; }
 
@@ -254,7 +247,8 @@ protected:
 
     Program p;
     Vary& v = *p.v;
-    std::string dir;
+    ScratchFolder scratch{"files"};
+    const std::string dir = scratch.str();
 };
 
 // ---- The drawing tools' fixture: a large view driven through the mouse events ----

@@ -18,6 +18,7 @@
 #include "app/typed.h"
 #include "app/undoredo.h"
 #include "support/fixture.h"
+#include "support/scratch.h"
 #include "dims/dims.h"
 #include "text/text.h"
 #include "text/texts.h"
@@ -442,9 +443,8 @@ TEST(InsertTextFile, RightJustifiedBlockEndsOnTheClickPoint) {
 }
 
 TEST(InsertTextFile, AtMostAThousandLines) {
-    // Named after the process: test programs of two build folders may run at once.
-    const auto path = std::filesystem::temp_directory_path() /
-                      ("vantrel_text_1200_" + std::to_string(::getpid()) + ".txt");
+    const test::ScratchFolder scratch("text");
+    const auto path = scratch.path() / "1200.txt";
     {
         std::ofstream out(path, std::ios::binary);
         for (int i = 1; i <= 1200; ++i) out << "line " << i << "\r\n";
@@ -457,31 +457,20 @@ TEST(InsertTextFile, AtMostAThousandLines) {
     u.Click(0, 0);
     EXPECT_EQ(v.EntityCount, 1001);
     EXPECT_EQ(v.ent.EntText[1000], "line 1000");
-    std::filesystem::remove(path);
 }
 
 // A folder of the running test's own, made fresh and removed by it alone.
 class Scratch {
 public:
-    Scratch() {
-        static int counter = 0;
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("vantrel-text-" + std::string(info->name()) + "-" + std::to_string(::getpid()) + "-" +
-                std::to_string(counter++));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-    }
-    ~Scratch() { std::filesystem::remove_all(dir_); }
     // Writes `bytes` into the file `name` of the folder and gives its path.
     std::string File(const std::string& name, const std::string& bytes) const {
-        const std::string path = (dir_ / name).string();
+        const std::string path = folder_.In(name);
         std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
         return path;
     }
 
 private:
-    std::filesystem::path dir_;
+    test::ScratchFolder folder_{"text"};
 };
 
 std::string Repeat(const std::string& piece, int n) {

@@ -8,6 +8,7 @@
 #include "app/events.h"
 #include "wiring/events.h"
 #include "support/drawing.h"
+#include "support/scratch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,16 +29,8 @@ std::vector<std::uint8_t> Bytes(const std::string& path) { return ReadWholeFile(
 
 class VxmTest : public ToolsTest {
 protected:
-    fs::path dir;
-
-    void SetUp() override {
-        ToolsTest::SetUp();
-        dir = fs::temp_directory_path() /
-              ("vantrel_vxm_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    ScratchFolder scratch{"vxm"};
+    const fs::path dir = scratch.path();
 
     std::string Write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
         std::string path = (dir / name).string();

@@ -13,6 +13,7 @@
 #include "wiring/events.h"
 #include "app/typed.h"
 #include "support/fixture.h"
+#include "support/scratch.h"
 
 namespace vantrel {
 namespace {
@@ -563,8 +564,10 @@ namespace {
 
 // From start-up, as the window runs it: LI, a click, a move and a typed length.
 TEST(EntryBox, LineOfATypedLengthFromStartUp) {
+    test::ScratchFolder folder("entrybox");
     test::Program p;
     Vary& v = *p.v;
+    v.ProgramFolder = folder.str();  // where start-up reads and makes its settings file
     FormLoad(v, "", 15);
     ASSERT_TRUE(ButtonClick(v, "funkli"));
     PicMouseDown(v, MouseButton::Left, 0, 200, 300);

@@ -10,31 +10,15 @@
 #include "wiring/events.h"
 #include "files/files.h"
 #include "support/fixture.h"
+#include "support/scratch.h"
 
 namespace vantrel {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh, empty program folder per test, named after the test and the process, so that two
-// test programs running at once (two build folders, or a repeated run) never share one.
-struct Folder {
-    fs::path path;
-    Folder() {
-        static int made = 0;
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        path = fs::temp_directory_path() /
-               (std::string("vantrel_app_") + info->test_suite_name() + "_" + info->name() + "_" +
-                std::to_string(::getpid()) + "_" + std::to_string(made++));
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~Folder() { fs::remove_all(path); }
-    std::string str() const { return path.string(); }
-};
-
 struct StartupTest : ::testing::Test {
-    Folder folder;
+    test::ScratchFolder folder{"startup"};  // the program's folder
     test::Program p;
     Vary& v = *p.v;
     void Load(const std::string& commandLine = "") {
@@ -114,7 +98,7 @@ TEST_F(StartupTest, CommandLineNamesTheDrawing) {
 TEST_F(StartupTest, CommandLineOpensAVx9Drawing) {
     Load();
     DrawLine();
-    const std::string path = (folder.path / "shed plan.vx9").string();
+    const std::string path = (folder.path() / "shed plan.vx9").string();
     p.dialogs.saveAnswers.push_back(path);
     ASSERT_TRUE(SaveDrawingAs(v));
     ASSERT_TRUE(fs::exists(path));
@@ -130,13 +114,13 @@ TEST_F(StartupTest, CommandLineOpensAVx9Drawing) {
 
 TEST_F(StartupTest, ExitWithoutChangesAsksNothingAndWritesSettings) {
     Load();
-    fs::remove(folder.path / "vxset.db");
+    fs::remove(folder.path() / "vxset.db");
     v.CurStep = 1;
     ExitClick(v);
     EXPECT_EQ(p.dialogs.messages.size(), 1u) << "only the start-up notice";
     EXPECT_TRUE(v.EndProgram);
     EXPECT_EQ(v.CurStep, 0);
-    EXPECT_TRUE(fs::exists(folder.path / "vxset.db"));
+    EXPECT_TRUE(fs::exists(folder.path() / "vxset.db"));
 }
 
 TEST_F(StartupTest, ExitAfterAChangeAsksAndCancelKeepsRunning) {
@@ -177,7 +161,7 @@ TEST_F(StartupTest, ExitYesThenAFailedSaveKeepsTheDrawing) {
     Load();
     DrawLine();
     p.dialogs.messageAnswers.push_back(MsgResult::Yes);
-    p.dialogs.saveAnswers.push_back((folder.path / "no such folder" / "a.vx9").string());
+    p.dialogs.saveAnswers.push_back((folder.path() / "no such folder" / "a.vx9").string());
     ExitClick(v);
     EXPECT_FALSE(v.EndProgram);
     EXPECT_EQ(v.EntityCount, 2);
@@ -186,7 +170,7 @@ TEST_F(StartupTest, ExitYesThenAFailedSaveKeepsTheDrawing) {
 TEST_F(StartupTest, ExitYesSavesAndEnds) {
     Load();
     DrawLine();
-    const std::string path = (folder.path / "kept.vx9").string();
+    const std::string path = (folder.path() / "kept.vx9").string();
     p.dialogs.messageAnswers.push_back(MsgResult::Yes);
     p.dialogs.saveAnswers.push_back(path);
     ExitClick(v);
