@@ -11,13 +11,15 @@
 
 #include "core/binio.h"
 #include "core/entity.h"
+#include "core/textroom.h"
 
 namespace vantrel {
 
 constexpr std::size_t kRecordNumericBytes = 86;
-// No reader loads more records than a save writes back (slots 0 .. 79,990), so that nothing
-// opened is lost at the next save.
-constexpr int kMaxRecordsRead = 79991;
+// The most records a reader loads: a save writes every slot the drawing holds, header
+// included, and the entity table has this many; so whatever a reader loads, a save writes
+// back, and whatever a save writes, the readers load.
+constexpr int kMaxRecordsRead = kEntitySlots;
 
 struct DrawingRecord {
     float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0, X3 = 0, Y3 = 0, X4 = 0, Y4 = 0, X5 = 0, Y5 = 0;
@@ -47,25 +49,47 @@ DrawingRecords ReadDrawingRecords(const std::uint8_t* data, std::size_t size, bo
 // The most bytes one record takes: the numeric block and three texts of 65,535 bytes.
 constexpr std::size_t kMaxRecordBytes = kRecordNumericBytes + 3 * (2 + 65535);
 
-// The texts a read drawing holds stay within kMostDrawingTextBytes. A text of at most
-// kShortTextChars characters is always kept whole: the font names and tags the program
-// writes, hatch run markers, text styles and units are of that length, and a record needs
-// them to keep its meaning. Longer texts are kept whole while the drawing's texts stay within
-// the bound; the one that crosses it keeps what fits (never part of a character), and every
-// long text after it keeps its first kShortTextChars characters. So a drawing holds at most
+// The texts a read drawing holds stay within the bound of a drawing's text (core/textroom.h),
+// counted as every count of it is, in the stored size of what is kept. A text is kept whole
+// while it fits in the room left; the first that does not keeps the longest head of whole
+// characters that fits, but never fewer than its first kShortTextChars characters, and so does
+// every long text after it: the font names and tags the program writes, hatch run markers,
+// text styles and units are that short, and a record needs them to keep its meaning. A text
+// of at most kShortTextChars characters is thus always whole, and a drawing read holds at most
 // the bound and 64 characters a text besides.
 constexpr std::size_t kShortTextChars = 64;
 // The most bytes of file form that the first kShortTextChars characters can take: a character
 // beyond U+FFFF is stored as the escapes of its UTF-16 pair, fourteen bytes.
 constexpr std::size_t kShortTextFormBytes = kShortTextChars * 14;
-// No bound on the texts of a record.
-constexpr std::size_t kNoTextBound = static_cast<std::size_t>(-1);
 
+// The bytes of a stored text of `n` bytes that a reader looks at with `room` left: all of them
+// while there is room, else as many as its first kShortTextChars characters can take.
+std::size_t StoredTextBytesLooked(std::size_t n, StoredBytes room);
 
-// Turns a stored text of `n` Windows-1252 bytes at `p` into what the drawing keeps of it:
-// all of it when it is short or `room` bytes of UTF-8 hold it, else as said above. Only the
-// bytes kept are looked at; true when the text was cut.
-bool KeepStoredText(const std::uint8_t* p, std::size_t n, std::size_t room, std::string& utf8);
+// What the reading of one stored text kept of it.
+struct KeptText {
+    bool cut = false;       // the text was cut
+    std::size_t chars = 0;  // the characters it was cut to
+};
+
+// Turns a stored text of `n` bytes at `p` into what the drawing keeps of it within `room` (as
+// said above), held `copies` times (a member of an associate that keeps its text as its tag as
+// well holds it twice), and takes the stored size of what it keeps, that many times, from
+// `room`. Only the first StoredTextBytesLooked(n, room) bytes are looked at. The stored size is
+// that of the text read, so that a file whose bytes are not the form the program writes (a
+// byte the code page leaves undefined, an escape in lower case) cannot take a drawing past the
+// bound.
+KeptText KeepStoredText(const std::uint8_t* p, std::size_t n, StoredBytes& room, std::string& utf8,
+                        std::size_t copies = 1);
+
+// The name of a layer-name record as the file holds it: whether the name read is written back
+// as those very bytes, and a key of the bytes (equal bytes give equal keys). A name that is
+// not (a control character read as a blank, a lone half of a UTF-16 pair as U+FFFD) may read
+// the same as another that differs from it in the file.
+struct StoredName {
+    bool asStored = true;
+    std::uint64_t key = 0;
+};
 
 // The records of a drawing file one at a time, from bytes in memory or from a file read in
 // small pieces, so that what an open keeps follows the records it uses, not the file's size:
@@ -82,28 +106,37 @@ public:
     // A file; Opened() tells whether it could be opened for reading.
     DrawingRecordStream(const std::string& path, bool withTag);
     bool Opened() const { return !failed_; }
-    // Reads the next record, its long texts taking at most `textRoom` bytes of UTF-8 together
-    // (see kShortTextChars).
-    Next Read(DrawingRecord& r, std::size_t textRoom = kNoTextBound);
-    // Whether a text of the record last read was cut.
-    bool TextsCut() const { return textsCut_; }
+    // Reads the next record, its texts whole.
+    Next Read(DrawingRecord& r);
+    // Reads the next record, its texts kept within `textRoom` together (see kShortTextChars).
+    Next Read(DrawingRecord& r, StoredBytes textRoom);
+    // How many texts of the record last read were cut, and the characters the first of them
+    // was cut to.
+    std::size_t TextsCut() const { return textsCut_; }
+    std::size_t FirstCutChars() const { return firstCutChars_; }
+    // The name of the record last read, when it is a layer-name record.
+    const StoredName& Name() const { return name_; }
     // Whether any byte follows the records read so far.
     bool MoreBytes();
 
 private:
+    Next ReadRecord(DrawingRecord& r, StoredBytes* room);
     // The bytes ahead after making `want` of them ready, or all that is left when fewer are.
     std::size_t Ahead(std::size_t want);
     // Passes over `n` bytes; false when the file ends before them.
     bool Skip(std::size_t n);
-    // Reads one stored text; Next::Record when it was whole in the file.
-    Next ReadText(std::string& utf8, std::size_t& room);
+    // Reads one stored text, within `room` when given; Next::Record when it was whole in the
+    // file. `name`, when given, receives the form the text had there.
+    Next ReadText(std::string& utf8, StoredBytes* room, StoredName* name);
     Next Short() const { return failed_ ? Next::Failed : Next::CutShort; }
     bool withTag_;
     const std::uint8_t* data_ = nullptr;
     std::size_t size_ = 0, pos_ = 0;
     std::ifstream file_;
     std::uint64_t fileSize_ = 0, bufferEnd_ = 0;  // the file's size; where the bytes held end in it
-    bool fromFile_ = false, fileEnded_ = false, failed_ = false, textsCut_ = false;
+    bool fromFile_ = false, fileEnded_ = false, failed_ = false;
+    std::size_t textsCut_ = 0, firstCutChars_ = 0;
+    StoredName name_;
     std::vector<std::uint8_t> buffer_;
 };
 

@@ -160,24 +160,30 @@ TEST_F(FilesTest, CountsBelowFiveBoundNothing) {
     }
 }
 
-TEST_F(FilesTest, NoOpenLoadsMoreThanASaveWritesBack) {
+TEST_F(FilesTest, NoOpenLoadsMoreThanTheTableHoldsAndASaveWritesItAllBack) {
     // 80,005 records and a header count that lets them all in: every open stops at slot
-    // 79,990, the last slot a save writes, so a save and reopen loses nothing.
+    // 80,000, the table's last, and a save writes every one of them back.
     std::vector<DrawingRecord> records(80005, Line(0, 0, 1, 1));
     records[0] = Header(80005);
     WriteBytes(In("huge.vx9"), FileOf(records));
     OpenThroughMenu(In("huge.vx9"));
-    EXPECT_EQ(v.EntityCount, 79991);
+    EXPECT_EQ(v.EntityCount, kEntitySlots);
     Program q;
     q.v->frm.calc.Text = In("huge.vx9");
     OpenStartupDrawing(*q.v);
-    EXPECT_EQ(q.v->EntityCount, 79991);
+    EXPECT_EQ(q.v->EntityCount, kEntitySlots);
 
     SaveThroughMenu(In("again.vx9"));
     Program r;
     r.v->frm.calc.Text = In("again.vx9");
     OpenStartupDrawing(*r.v);
-    EXPECT_EQ(r.v->EntityCount, 79991);
+    EXPECT_EQ(r.v->EntityCount, kEntitySlots);
+    Program n;
+    n.v->cdlOne.DialogTitle = "Open Drawing";
+    n.v->cdlOne.FileName = In("again.vx9");
+    ASSERT_TRUE(OpenDrawing(*n.v));
+    EXPECT_EQ(n.v->EntityCount, kEntitySlots);
+    EXPECT_TRUE(n.dialogs.messages.empty());
 }
 
 TEST_F(FilesTest, StartUpOpenKeepsTextsAnglesAndStyleAsStored) {

@@ -382,7 +382,9 @@ TEST_F(SaveTest, SaveLayerOfAnEmptyDrawingIsRefused) {
     EXPECT_EQ(v.frm.Label3.Caption, "Set Working Layer");
 }
 
-TEST_F(SaveTest, LargeDrawingsAreWrittenUpToTheirSlotLimits) {
+// A drawing of more slots than the 79,900 the commands fill (an Open DXF fills the table) is
+// written whole, and its backup copy is the very file.
+TEST_F(SaveTest, LargeDrawingsAreWrittenWhole) {
     const int count = 79995;
     for (int s = 1; s < count; ++s) {
         v.ent.EntType[s] = kPoint;
@@ -392,9 +394,9 @@ TEST_F(SaveTest, LargeDrawingsAreWrittenUpToTheirSlotLimits) {
     v.EntityCount = count;
     SaveThroughMenu(In("big.vx9"));
     DrawingRecords whole = RecordsOf(In("big.vx9"));
-    ASSERT_EQ(whole.records.size(), 79991u);  // slots 0 .. 79,990
-    EXPECT_EQ(whole.records[0].Y4, count);    // the count is an upper bound
-    EXPECT_EQ(RecordsOf(dir + "/program/bigbak.vx9").records.size(), 79901u);
+    ASSERT_EQ(whole.records.size(), static_cast<std::size_t>(count));
+    EXPECT_EQ(whole.records[0].Y4, count);
+    EXPECT_EQ(Bytes(dir + "/program/bigbak.vx9"), Bytes(In("big.vx9")));
 }
 
 }  // namespace
