@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "assoc/texts.h"
 #include "core/binio.h"
@@ -52,6 +53,23 @@ bool ReadRecord(ByteReader& in, AssociateRecord& r, VxaTextRoom& bound, StoredBy
            ReadBoundedText(in, r.font, bound, room, 1);
 }
 
+// Appends the record of the member in slot i, as a .vxa file holds it.
+void WriteMemberRecord(ByteWriter& out, const EntityTable& e, int i) {
+    out.F32(e.EntX1[i]); out.F32(e.EntY1[i]);
+    out.F32(e.EntX2[i]); out.F32(e.EntY2[i]);
+    out.F32(e.EntX3[i]); out.F32(e.EntY3[i]);
+    out.F32(e.EntX4[i]); out.F32(e.EntY4[i]);
+    out.F32(e.EntX5[i]); out.F32(e.EntY5[i]);
+    out.F32(e.EntS1[i]); out.F32(e.EntS2[i]); out.F32(e.EntS3[i]);
+    out.F64(e.EntD1[i]); out.F64(e.EntD2[i]); out.F64(e.EntD3[i]);
+    out.I32(e.EntColor[i]);
+    out.I16(e.EntLayer[i]);
+    out.I16(e.EntStyle[i]);
+    out.I16(e.EntType[i]);
+    out.Text(CarriesTag(e.EntType[i]) ? e.EntTag[i] : e.EntText[i]);
+    out.Text(e.EntFont[i]);
+}
+
 bool Sound(const AssociateRecord& r) {
     const double numbers[] = {r.x1, r.y1, r.x2, r.y2, r.x3, r.y3, r.x4, r.y4, r.x5,
                               r.y5, r.s1, r.s2, r.s3, r.d1, r.d2, r.d3};
@@ -73,11 +91,21 @@ VxaTextRoom NewDrawingMemberRoom(const std::string& title) {
 std::string ProposedFileTitle(const std::string& name) { return name + assoctext::kExtension; }
 
 bool DefinitionComesBackWhole(const Vary& v, const std::string& name, const std::string& title) {
-    const std::vector<std::uint8_t> bytes = AssociateFileBytes(v, name);
-    ByteStream in(bytes);
+    // Each member's record as the file holds it, read back by the reader's own steps within
+    // the room the file finds: one record at a time, so that the file is never held whole.
     VxaTextRoom room = NewDrawingMemberRoom(title);
-    std::vector<AssociateRecord> records;
-    return ReadAssociateRecords(in, kMaxAssociateRecords, records, &room) == VxaParse::Ok && room.cut == 0;
+    ByteWriter out;
+    AssociateRecord r;
+    for (int i = 0; i < v.EntityCount; ++i) {
+        if (v.ent.EntAssociate[i] != name) continue;
+        out.Bytes().clear();
+        WriteMemberRecord(out, v.ent, i);
+        ByteReader in(out.Bytes());
+        StoredBytes left;
+        if (!ReadRecord(in, r, room, left) || room.cut > 0) return false;
+        room.left = left;
+    }
+    return true;
 }
 
 VxaParse ReadAssociateRecords(ByteStream& file, std::size_t room, std::vector<AssociateRecord>& records,
@@ -120,23 +148,16 @@ VxaParse ParseAssociateFile(const std::vector<std::uint8_t>& bytes, std::vector<
 std::vector<std::uint8_t> AssociateFileBytes(const Vary& v, const std::string& name) {
     const EntityTable& e = v.ent;
     ByteWriter out;
-    for (int i = 0; i < v.EntityCount; ++i) {
-        if (e.EntAssociate[i] != name) continue;
-        out.F32(e.EntX1[i]); out.F32(e.EntY1[i]);
-        out.F32(e.EntX2[i]); out.F32(e.EntY2[i]);
-        out.F32(e.EntX3[i]); out.F32(e.EntY3[i]);
-        out.F32(e.EntX4[i]); out.F32(e.EntY4[i]);
-        out.F32(e.EntX5[i]); out.F32(e.EntY5[i]);
-        out.F32(e.EntS1[i]); out.F32(e.EntS2[i]); out.F32(e.EntS3[i]);
-        out.F64(e.EntD1[i]); out.F64(e.EntD2[i]); out.F64(e.EntD3[i]);
-        out.I32(e.EntColor[i]);
-        out.I16(e.EntLayer[i]);
-        out.I16(e.EntStyle[i]);
-        out.I16(e.EntType[i]);
-        out.Text(CarriesTag(e.EntType[i]) ? e.EntTag[i] : e.EntText[i]);
-        out.Text(e.EntFont[i]);
-    }
-    return out.Bytes();
+    // The bytes of the members' records, their texts as they stand (most texts need no escape):
+    // the file is written into one buffer, never grown.
+    std::size_t bytes = 0;
+    for (int i = 0; i < v.EntityCount; ++i)
+        if (e.EntAssociate[i] == name)
+            bytes += 90 + (CarriesTag(e.EntType[i]) ? e.EntTag[i] : e.EntText[i]).size() + e.EntFont[i].size();
+    out.Bytes().reserve(bytes);
+    for (int i = 0; i < v.EntityCount; ++i)
+        if (e.EntAssociate[i] == name) WriteMemberRecord(out, e, i);
+    return std::move(out.Bytes());
 }
 
 namespace {

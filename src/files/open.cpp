@@ -112,14 +112,17 @@ struct ReadResult {
 
 // The room of the drawing's texts while a file is read into it: what the records kept hold,
 // counted in the one measure of the drawing's text. An open keeps the texts within the room
-// (see kShortTextChars) and tells what it cut; Load Layer reads them whole and stops once they
-// pass it, its step then being taken back whole (see UndoSection::Close).
+// (see kShortTextChars) and tells what it cut. Layer Load cuts none: it reads them within the
+// room and one character more, so that a text the room cannot hold whole takes the load past
+// it, and stops there; its step is then taken back whole (see UndoSection::Close).
 class TextRoom {
 public:
     TextRoom(StoredBytes room, bool cutToRoom) : room_(room), cutToRoom_(cutToRoom) {}
-    // Reads the next record, its texts within the room when the read cuts them to it.
+    // Reads the next record within the room.
     DrawingRecordStream::Next Read(DrawingRecordStream& in, DrawingRecord& r) const {
-        return cutToRoom_ ? in.Read(r, room_ - held_) : in.Read(r);
+        // The most a character takes: one beyond U+FFFF, stored as the escapes of its pair.
+        static const StoredBytes kWidestCharacter = StoredSize("\xF0\x9F\x98\x80");
+        return in.Read(r, cutToRoom_ ? room_ - held_ : room_ - held_ + kWidestCharacter);
     }
     // The record last read from `in` is kept by the drawing in `slot`. The header's texts
     // (slot 0) are settings, which the drawing's room does not count: a save writes them
