@@ -222,7 +222,9 @@ struct ScratchFolder {
 };
 
 // A program holding texts of `piece` repeated to 65,534 stored bytes (`pieceBytes` each),
-// 511 of them and their font names and styles: the bound but for one text's room.
+// 511 of them and their font names and styles: the bound but for one text's room. They lie
+// on a hidden layer, which a save writes as any other and the repaint after it passes over:
+// what is measured is the save.
 struct LongTextDrawing {
     test::Program p;
     Vary& v = *p.v;
@@ -234,13 +236,14 @@ struct LongTextDrawing {
             v.ent.ClearSlot(s, text, "Regular", "??????");
             v.ent.EntFont[s] = "Garamond";
             v.ent.EntType[s] = kText;
-            v.ent.EntState[s] = EntStateCode::On;
+            v.ent.EntState[s] = EntStateCode::Off;
             v.ent.EntX1[s] = 10;
             v.ent.EntY1[s] = static_cast<float>(s);
             v.ent.EntX2[s] = 8;
             v.ent.EntColor[s] = 0xFF;
-            v.ent.EntLayer[s] = 1;
+            v.ent.EntLayer[s] = 2;
         }
+        v.LayerState[2] = kLayerOffText;
         v.EntityCount = 512;
         v.ProgramFolder = folder + "/program";
         v.DrawingFolder = folder;

@@ -1,4 +1,5 @@
 // Writing drawing files: the whole drawing, one layer, the selection, and the backup copy.
+#include <algorithm>
 #include <string>
 
 #include "core/binio.h"
@@ -42,8 +43,16 @@ bool TakeSlot(Vary& v, SaveMode mode, int s) {
 std::vector<std::uint8_t> EncodeDrawing(Vary& v, SaveMode mode) {
     static_assert(kMaxRecordsRead >= kEntitySlots, "the readers take back every slot a save writes");
     ByteWriter w;
-    w.Bytes().reserve(static_cast<std::size_t>(std::max(1, v.EntityCount)) * 100);
-    for (int s = 0; s < v.EntityCount && s < kEntitySlots; ++s) {
+    // Room for the whole file at once, so that the bytes are never moved as it grows: a
+    // record's numbers and lengths, and for each byte of its texts at most four in the file
+    // (a Cyrillic letter takes seven for its two bytes; a character beyond U+FFFF fourteen
+    // for its four). Room reserved and not written is never touched.
+    const int end = std::min(v.EntityCount, kEntitySlots);
+    std::size_t bytes = 0;
+    for (int s = 0; s < end; ++s)
+        bytes += kRecordNumericBytes + 6 + 4 * (v.ent.EntText[s].size() + v.ent.EntFont[s].size() + v.ent.EntTag[s].size());
+    w.Bytes().reserve(bytes);
+    for (int s = 0; s < end; ++s) {
         if (!TakeSlot(v, mode, s)) continue;
         if (v.ent.EntState[s] == EntStateCode::Out) continue;
         WriteDrawingRecord(w, v.ent, s);
