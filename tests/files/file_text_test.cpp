@@ -269,6 +269,7 @@ TEST(FileTextCut, AStoredTextIsCutToTheRoomBetweenItsEscapes) {
         {"held twice: half the room each", "\\U+0416", zhe, 100, 1000, 2, 71, true},
         {"held twice and fitting", "\\U+0416", zhe, 100, 1400, 2, 100, false},
         {"escapes in lower case, counted as read", "\\U+00e9", e, 1000, 500, 1, 500, true},
+        {"and kept whole as far as they fit so", "\\U+00e9", e, 200, 500, 1, 200, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

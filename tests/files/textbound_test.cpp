@@ -295,15 +295,22 @@ TEST_F(TextBound, AFileNotInTheFormASaveWritesIsCountedByWhatItGives) {
         std::vector<std::uint8_t> file = bytes;
         const std::vector<std::uint8_t> record = raw(text);
         file.insert(file.end(), record.begin(), record.end());
+        // A text after it that fits when the one before is counted by what it gives.
+        ByteWriter after;
+        WriteDrawingRecord(after, TextRecord(std::string(900, 'f')), true);
+        file.insert(file.end(), after.Bytes().begin(), after.Bytes().end());
         WriteBytes(path, file);
         Open(path, false);
-        ASSERT_EQ(v.EntityCount, static_cast<int>(ballast.size()) + 1);
-        const int last = v.EntityCount - 1;
-        // The bound, and the style a text without one is given.
-        EXPECT_LE(HeldText(v), DrawingTextBound() + Stored(7));
+        ASSERT_EQ(v.EntityCount, static_cast<int>(ballast.size()) + 2);
+        const int last = v.EntityCount - 2;
+        // The bound, the style a text without one is given and what a text after the bound
+        // keeps: its first 64 characters and its styles.
+        EXPECT_LE(HeldText(v), DrawingTextBound() + Stored(7 + 64 + kTextStyles));
         if (text[0] == '\\') {
-            // 1,000 letters in escapes of seven bytes, one stored byte each: they fit whole.
+            // 1,000 letters in escapes of seven bytes, one stored byte each: they fit whole,
+            // and so does the text after them.
             EXPECT_TRUE(Same(v.ent.EntText[last], Repeat(kE, 1000)));
+            EXPECT_TRUE(Same(v.ent.EntText[last + 1], std::string(900, 'f')));
             EXPECT_TRUE(p.dialogs.messages.empty()) << p.dialogs.messages[0];
         } else {
             EXPECT_EQ(v.ent.EntText[last].substr(0, 2), "\xC2\x81");
