@@ -168,8 +168,10 @@ class CreateAssociateTexts : public ::testing::Test {
 protected:
     std::filesystem::path dir;
     void SetUp() override {
+        // A folder of this run's own: another run of the suite beside this one has its own.
         dir = std::filesystem::temp_directory_path() /
-              ("vantrel_assoctexts_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("vantrel_assoctexts_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+               "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
     }
