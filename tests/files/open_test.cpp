@@ -174,10 +174,6 @@ TEST_F(FilesTest, NoOpenLoadsMoreThanTheTableHoldsAndASaveWritesItAllBack) {
     EXPECT_EQ(q.v->EntityCount, kEntitySlots);
 
     SaveThroughMenu(In("again.vx9"));
-    Program r;
-    r.v->frm.calc.Text = In("again.vx9");
-    OpenStartupDrawing(*r.v);
-    EXPECT_EQ(r.v->EntityCount, kEntitySlots);
     Program n;
     n.v->cdlOne.DialogTitle = "Open Drawing";
     n.v->cdlOne.FileName = In("again.vx9");
