@@ -280,7 +280,9 @@ TEST(FileTextCut, AStoredTextIsCutToTheRoomBetweenItsEscapes) {
             KeepStoredText(reinterpret_cast<const std::uint8_t*>(form.data()), form.size(), room, text, c.copies);
         EXPECT_EQ(kept.cut, c.cut);
         EXPECT_EQ(text, want);
-        if (c.cut) EXPECT_EQ(kept.chars, static_cast<std::size_t>(c.kept));
+        if (c.cut) {
+            EXPECT_EQ(kept.chars, static_cast<std::size_t>(c.kept));
+        }
         EXPECT_EQ(room, StoredSize(std::string(c.room, 'r')) - c.copies * StoredSize(want));
     }
     // Bytes the code page leaves undefined are read as their own code points and counted as

@@ -854,8 +854,11 @@ TEST_F(FilesTest, LayerNamesThatDifferInTheFileStayApart) {
     const std::vector<std::string> expected = {"X  (2)", "X  (3)", "X ",   "X  (2)", "B" + fffd, "B" + fffd + " (2)",
                                                "Same",   "Same",   "C ", "Alone "};
     for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(v.LayerName[names[i].first], expected[i]) << i;
-    for (int s = 1; s < v.EntityCount; ++s)
-        if (v.ent.EntType[s] == kLine) EXPECT_EQ(v.ent.EntLayer[s], static_cast<int>(v.ent.EntX2[s])) << s;
+    for (int s = 1; s < v.EntityCount; ++s) {
+        if (v.ent.EntType[s] == kLine) {
+            EXPECT_EQ(v.ent.EntLayer[s], static_cast<int>(v.ent.EntX2[s])) << s;
+        }
+    }
     EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{filetext::LayerNamesApartMessage(4) + In("names.vx9")});
     EXPECT_EQ(Lines(v)[4], "Yes:On :X  (3)");
 
