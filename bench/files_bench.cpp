@@ -3,8 +3,10 @@
 // field, little-endian, texts with a 16-bit length; the whole file written or read at once),
 // alternating with the program's in the same run. The counter "x_plain" is the ratio.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -14,10 +16,12 @@
 #include <vector>
 
 #include "core/binio.h"
+#include "core/textroom.h"
 #include "files/files.h"
 #include "fixture.h"
 #include "support/fixture.h"
 #include "support/scratch.h"
+#include "wiring/events.h"
 
 namespace {
 
@@ -187,5 +191,93 @@ void BM_OpenDrawing(benchmark::State& state) {
     std::remove(plain.c_str());
 }
 BENCHMARK(BM_OpenDrawing)->Unit(benchmark::kMillisecond);
+
+// ---- File > Save Drawing of long texts near the bound ----
+//
+// File > Save Drawing of a drawing of long texts that holds the bound of a drawing's text but
+// for one text's worth (the drawing file and its backup copy, as the menu writes them), of
+// Cyrillic letters (seven stored bytes each, the escape of a character the code page lacks)
+// or of CJK characters, against the same save of a drawing of ASCII texts of the same stored
+// size, which writes the same number of bytes. The counters give the CPU time of one save and,
+// as "x_ascii", its ratio to the ASCII save's, the two alternated in one run.
+
+double CpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// A scratch folder of this run's own, removed when the benchmark ends.
+struct ScratchFolder {
+    std::string path;
+    explicit ScratchFolder(const char* name) {
+        static int counter = 0;
+        path = (std::filesystem::temp_directory_path() /
+                ("vantrel-bench-" + std::string(name) + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++)))
+                   .string();
+        std::filesystem::create_directories(path + "/program");
+    }
+    ~ScratchFolder() { std::filesystem::remove_all(path); }
+};
+
+// A program holding texts of `piece` repeated to 65,534 stored bytes (`pieceBytes` each),
+// 511 of them and their font names and styles: the bound but for one text's room. They lie
+// on a hidden layer, which a save writes as any other and the repaint after it passes over:
+// what is measured is the save.
+struct LongTextDrawing {
+    test::Program p;
+    Vary& v = *p.v;
+    LongTextDrawing(const std::string& piece, std::size_t pieceBytes, const std::string& folder) {
+        p.surface.record = false;
+        std::string text;
+        for (std::size_t n = 0; n + pieceBytes <= 65534; n += pieceBytes) text += piece;
+        for (int s = 1; s < 512; ++s) {
+            v.ent.ClearSlot(s, text, "Regular", "??????");
+            v.ent.EntFont[s] = "Garamond";
+            v.ent.EntType[s] = kText;
+            v.ent.EntState[s] = EntStateCode::Off;
+            v.ent.EntX1[s] = 10;
+            v.ent.EntY1[s] = static_cast<float>(s);
+            v.ent.EntX2[s] = 8;
+            v.ent.EntColor[s] = 0xFF;
+            v.ent.EntLayer[s] = 2;
+        }
+        v.LayerState[2] = kLayerOffText;
+        v.EntityCount = 512;
+        v.ProgramFolder = folder + "/program";
+        v.DrawingFolder = folder;
+        v.frm.settsFont.name = v.FontName;
+    }
+    // File > Save Drawing to `path`; its CPU time.
+    double Save(const std::string& path) {
+        p.dialogs.saveAnswers.push_back(path);
+        const double t0 = CpuSeconds();
+        MenuClick(v, "fil7");
+        return CpuSeconds() - t0;
+    }
+};
+
+void SaveLongTexts(benchmark::State& state, const std::string& piece, std::size_t pieceBytes) {
+    ScratchFolder folder("longtexts");
+    LongTextDrawing wide(piece, pieceBytes, folder.path), ascii("a", 1, folder.path);
+    if (HeldText(wide.v) != HeldText(ascii.v)) state.SkipWithError("the two drawings differ in stored size");
+    double wideTime = 0, asciiTime = 0;
+    for (auto _ : state) {
+        wideTime += wide.Save(folder.path + "/wide.vx9");
+        asciiTime += ascii.Save(folder.path + "/ascii.vx9");
+    }
+    if (!wide.p.dialogs.messages.empty() || !ascii.p.dialogs.messages.empty()) state.SkipWithError("a save failed");
+    const double n = static_cast<double>(state.iterations());
+    state.counters["cpu_ms"] = wideTime / n * 1e3;
+    state.counters["ascii_cpu_ms"] = asciiTime / n * 1e3;
+    state.counters["x_ascii"] = asciiTime > 0 ? wideTime / asciiTime : 0;
+    state.counters["MB"] = static_cast<double>(std::filesystem::file_size(folder.path + "/wide.vx9")) / 1e6;
+}
+
+void BM_SaveDrawingLongCyrillic(benchmark::State& state) { SaveLongTexts(state, "\xD0\x96", 7); }
+BENCHMARK(BM_SaveDrawingLongCyrillic)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_SaveDrawingLongCjk(benchmark::State& state) { SaveLongTexts(state, "\xE4\xB8\xAD", 7); }
+BENCHMARK(BM_SaveDrawingLongCjk)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "fuzz/null_platform.h"
 #include "core/binio.h"
+#include "core/textroom.h"
 #include "core/vary.h"
 #include "files/drawfile.h"
 #include "files/files.h"
@@ -38,12 +39,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (v->EntityCount > 70000) v->EntityCount = 1;  // keep room for the next load
     }
     const std::int32_t countBefore = v->EntityCount;
+    const StoredBytes heldBefore = HeldText(*v);
     bool opened = OpenDrawingData(*v, data, size, profile, "fuzz.vx9");
-    // A file that holds a whole first record opens, with the whole records before a cut;
-    // a file that does not open leaves the drawing as it was.
-    if (opened != !parsed.records.empty()) std::abort();
+    // A file that holds a whole first record opens, with the whole records before a cut (a
+    // Load Layer whose texts the drawing cannot hold whole is refused whole); a file that
+    // does not open leaves the drawing as it was.
+    if (profile != ReadProfile::LoadLayer && opened != !parsed.records.empty()) std::abort();
+    if (opened && parsed.records.empty()) std::abort();
     if (!opened && v->EntityCount != countBefore) std::abort();
-    if (v->EntityCount < 1 || v->EntityCount >= kEntitySlots) std::abort();
+    if (v->EntityCount < 1 || v->EntityCount > kEntitySlots) std::abort();
+    // A load cuts no text and takes the drawing past the bound of its text never.
+    if (profile == ReadProfile::LoadLayer && opened && WithinTextBound(heldBefore) &&
+        !WithinTextBound(HeldText(*v)))
+        std::abort();
     if (v->LayerCount < 1 || v->LayerCount > kLayerSlots) std::abort();
     if (v->WorkingLayer < 0 || v->WorkingLayer >= kLayerSlots) std::abort();
 

@@ -42,28 +42,6 @@ constexpr MemberColumns kMemberColumns[11] = {
 // Kinds a definition takes as members; the others selected are only deselected.
 bool MemberSource(int kind) { return kind >= 1 && kind <= 10; }
 
-// Whether the members the selection would make under `name` come back whole from the .vxa
-// file Save Associate proposes for them, opened into a new drawing: each member taken as its
-// record will be read, the columns it does not copy being what its slot holds (see
-// AppendMember).
-bool MembersComeBackWhole(const Vary& v, const std::string& name) {
-    const EntityTable& e = v.ent;
-    VxaTextRoom room = NewDrawingMemberRoom(ProposedFileTitle(name));
-    int m = v.EntityCount;
-    for (int s = 1; s < v.EntityCount && m < kEntitySlots; ++s) {
-        const int kind = e.EntType[s];
-        if (e.EntState[s] != EntStateCode::Sel || !MemberSource(kind)) continue;
-        const MemberColumns& c = kMemberColumns[kind];
-        // A line, circle or arc record carries the member's tag as its text.
-        const std::string& text =
-            kind <= 3 ? (c.tag ? e.EntTag[s] : e.EntTag[m]) : (c.text ? e.EntText[s] : e.EntText[m]);
-        const std::string& font = c.font ? e.EntFont[s] : e.EntFont[m];
-        if (!TakeMemberTexts(room, static_cast<std::int16_t>(kind + 10), text, font)) return false;
-        ++m;
-    }
-    return true;
-}
-
 // A name some definition in the drawing already carries.
 bool NameInUse(const Vary& v, const std::string& name) {
     for (int s = 1; s < v.EntityCount; ++s)
@@ -160,19 +138,30 @@ void CreateAssociateClick(Vary& v) {
         EndCreate(v);
         return;
     }
-    // What the definition makes, Save Associate writes and Open Associate must take back
-    // whole into a new drawing, whose reader takes the members' texts and name within the
-    // bound of a drawing's text.
-    if (!MembersComeBackWhole(v, name)) {
+    v.CurAssociate = name;
+    const float rx = v.CurX, ry = v.CurY;
+    const int last = v.EntityCount;
+    const std::string layerUsed = v.LayerUsed[v.WorkingLayer];
+    for (int s = 1; s < last; ++s)
+        if (v.ent.EntState[s] == EntStateCode::Sel && MemberSource(v.ent.EntType[s])) AppendMember(v, s, rx, ry);
+    // What the definition made, Save Associate writes and Open Associate must take back whole
+    // into a new drawing, whose reader takes the members' texts and name within the bound of a
+    // drawing's text: the reader is asked, and a definition it would cut is not kept.
+    if (!DefinitionComesBackWhole(v, name, ProposedFileTitle(name))) {
+        // The slots go back as a closed drawing leaves them: no text of the members stays.
+        for (int m = last; m < v.EntityCount; ++m) {
+            v.ent.EntAssociate[m] = kNoNameText;
+            v.ent.EntText[m] = kNoNameText;
+            v.ent.EntTag[m].clear();
+            v.ent.EntFont[m].clear();
+        }
+        v.SavedEntityCount -= v.EntityCount - last;
+        v.EntityCount = last;
+        v.LayerUsed[v.WorkingLayer] = layerUsed;
         v.dialogs->Message(assoctext::MembersFullMessage(), MsgButtons::Ok);
         EndCreate(v);
         return;
     }
-    v.CurAssociate = name;
-    const float rx = v.CurX, ry = v.CurY;
-    const int last = v.EntityCount;
-    for (int s = 1; s < last; ++s)
-        if (v.ent.EntState[s] == EntStateCode::Sel && MemberSource(v.ent.EntType[s])) AppendMember(v, s, rx, ry);
     DropSelection(v);
     v.CurFunction = v.ReturnFunction;
     v.CurStep = 0;

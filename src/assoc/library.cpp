@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "assoc/texts.h"
 #include "core/binio.h"
@@ -28,49 +29,45 @@ bool ReadNumbers(ByteReader& in, AssociateRecord& r) {
            in.F64(r.d3) && in.I32(r.color) && in.I16(r.layer) && in.I16(r.style) && in.I16(r.type);
 }
 
-// One stored text, what fits of it in `room` kept (see KeepStoredText).
-bool ReadBoundedText(ByteReader& in, std::string& utf8, std::size_t& room, bool& cut) {
+// One stored text, held `copies` times: whole, or what fits of it in `bound` when that keeps
+// the texts within its room (see KeepStoredText).
+bool ReadBoundedText(ByteReader& in, std::string& utf8, VxaTextRoom& bound, StoredBytes& room, std::size_t copies) {
     const std::uint8_t* bytes = nullptr;
     std::uint16_t n = 0;
     if (!in.TextBytes(bytes, n)) return false;
-    cut = KeepStoredText(bytes, n, room, utf8) || cut;
-    room -= std::min(room, utf8.size());
+    if (!bound.bounded) {
+        utf8 = Cp1252ToUtf8(std::string_view(reinterpret_cast<const char*>(bytes), n));
+        return true;
+    }
+    const KeptText kept = KeepStoredText(bytes, n, room, utf8, copies);
+    if (kept.cut && bound.cut++ == 0) bound.firstCutChars = kept.chars;
     return true;
 }
 
-// The bytes a member of record r holds in the drawing's texts.
-std::size_t HeldBytes(std::int16_t kind, std::size_t text, std::size_t font, std::size_t name) {
-    return text * (CarriesTag(kind) ? 2 : 1) + font + name;
-}
-
-// The room of a record's text: `left` less the name, halved when the member also keeps the
-// text as its tag.
-std::size_t RecordTextRoom(std::size_t left, std::size_t name, std::int16_t kind) {
-    const std::size_t room = left - std::min(left, name);
-    return CarriesTag(kind) ? room / 2 : room;
-}
-
-// The room of its font: what the name and the text (twice for a tag) leave of `left`.
-std::size_t RecordFontRoom(std::size_t left, std::size_t name, std::int16_t kind, std::size_t text) {
-    const std::size_t room = left - std::min(left, name);
-    return room - std::min(room, text * (CarriesTag(kind) ? 2 : 1));
-}
-
-// Whether KeepStoredText keeps a text whole within `room` bytes of UTF-8: a short one always;
-// a longer one when its file form and its UTF-8 both fit.
-bool KeptWhole(const std::string& utf8, std::size_t room) {
-    const std::size_t stored = Cp1252Bytes(utf8);
-    return stored <= kShortTextChars || (stored <= room && utf8.size() <= room);
-}
-
-// A record, its texts within `left` bytes (less the name) and a text a member also keeps as
-// its tag within half of them.
-bool ReadRecord(ByteReader& in, AssociateRecord& r, std::size_t left, std::size_t name, bool& cut) {
+// A record, its texts within the room `bound` leaves after the name its member holds: what
+// that room then leaves, in `room`.
+bool ReadRecord(ByteReader& in, AssociateRecord& r, VxaTextRoom& bound, StoredBytes& room) {
     if (!ReadNumbers(in, r)) return false;
-    std::size_t textRoom = RecordTextRoom(left, name, r.type);
-    if (!ReadBoundedText(in, r.text, textRoom, cut)) return false;
-    std::size_t fontRoom = RecordFontRoom(left, name, r.type, r.text.size());
-    return ReadBoundedText(in, r.font, fontRoom, cut);
+    room = bound.left - bound.name;
+    return ReadBoundedText(in, r.text, bound, room, CarriesTag(r.type) ? 2 : 1) &&
+           ReadBoundedText(in, r.font, bound, room, 1);
+}
+
+// Appends the record of the member in slot i, as a .vxa file holds it.
+void WriteMemberRecord(ByteWriter& out, const EntityTable& e, int i) {
+    out.F32(e.EntX1[i]); out.F32(e.EntY1[i]);
+    out.F32(e.EntX2[i]); out.F32(e.EntY2[i]);
+    out.F32(e.EntX3[i]); out.F32(e.EntY3[i]);
+    out.F32(e.EntX4[i]); out.F32(e.EntY4[i]);
+    out.F32(e.EntX5[i]); out.F32(e.EntY5[i]);
+    out.F32(e.EntS1[i]); out.F32(e.EntS2[i]); out.F32(e.EntS3[i]);
+    out.F64(e.EntD1[i]); out.F64(e.EntD2[i]); out.F64(e.EntD3[i]);
+    out.I32(e.EntColor[i]);
+    out.I16(e.EntLayer[i]);
+    out.I16(e.EntStyle[i]);
+    out.I16(e.EntType[i]);
+    out.Text(CarriesTag(e.EntType[i]) ? e.EntTag[i] : e.EntText[i]);
+    out.Text(e.EntFont[i]);
 }
 
 bool Sound(const AssociateRecord& r) {
@@ -83,31 +80,30 @@ bool Sound(const AssociateRecord& r) {
 
 }  // namespace
 
-bool TakeMemberTexts(VxaTextRoom& room, std::int16_t kind, const std::string& text, const std::string& font) {
-    const bool whole = KeptWhole(text, RecordTextRoom(room.left, room.name, kind)) &&
-                       KeptWhole(font, RecordFontRoom(room.left, room.name, kind, text.size()));
-    room.left -= std::min(room.left, HeldBytes(kind, text.size(), font.size(), room.name));
-    room.cut = room.cut || !whole;
-    return whole;
-}
-
 VxaTextRoom NewDrawingMemberRoom(const std::string& title) {
     VxaTextRoom room;
-    room.left = LegacyRoomOfNewDrawing();
-    room.name = title.size();
+    room.bounded = true;
+    room.left = TextRoomOfNewDrawing();
+    room.name = StoredSize(title);
     return room;
 }
 
 std::string ProposedFileTitle(const std::string& name) { return name + assoctext::kExtension; }
 
 bool DefinitionComesBackWhole(const Vary& v, const std::string& name, const std::string& title) {
-    const EntityTable& e = v.ent;
+    // Each member's record as the file holds it, read back by the reader's own steps within
+    // the room the file finds: one record at a time, so that the file is never held whole.
     VxaTextRoom room = NewDrawingMemberRoom(title);
-    // As AssociateFileBytes writes the records.
+    ByteWriter out;
+    AssociateRecord r;
     for (int i = 0; i < v.EntityCount; ++i) {
-        if (e.EntAssociate[i] != name) continue;
-        const std::string& text = CarriesTag(e.EntType[i]) ? e.EntTag[i] : e.EntText[i];
-        if (!TakeMemberTexts(room, e.EntType[i], text, e.EntFont[i])) return false;
+        if (v.ent.EntAssociate[i] != name) continue;
+        out.Bytes().clear();
+        WriteMemberRecord(out, v.ent, i);
+        ByteReader in(out.Bytes());
+        StoredBytes left;
+        if (!ReadRecord(in, r, room, left) || room.cut > 0) return false;
+        room.left = left;
     }
     return true;
 }
@@ -120,9 +116,14 @@ VxaParse ReadAssociateRecords(ByteStream& file, std::size_t room, std::vector<As
     while (!file.AtEnd()) {
         ByteReader in = file.Ahead(kAssociateRecordMost);
         AssociateRecord r;
-        bool cut = false;
+        // What the texts of the file read so far leave of the room, and what they were cut to.
+        VxaTextRoom before = bound;
+        StoredBytes left;
         // An incomplete last record adds nothing.
-        if (!ReadRecord(in, r, bound.left, bound.name, cut)) return VxaParse::Cut;
+        if (!ReadRecord(in, r, bound, left)) {
+            bound = before;
+            return VxaParse::Cut;
+        }
         file.Take(in.Pos());
         if (!Sound(r) || records.size() >= static_cast<std::size_t>(kMaxAssociateRecords)) {
             records.clear();
@@ -133,8 +134,7 @@ VxaParse ReadAssociateRecords(ByteStream& file, std::size_t room, std::vector<As
             records.clear();
             return VxaParse::Full;
         }
-        bound.left -= std::min(bound.left, HeldBytes(r.type, r.text.size(), r.font.size(), bound.name));
-        bound.cut = bound.cut || cut;
+        bound.left = left;
         records.push_back(std::move(r));
     }
     return VxaParse::Ok;
@@ -148,32 +148,33 @@ VxaParse ParseAssociateFile(const std::vector<std::uint8_t>& bytes, std::vector<
 std::vector<std::uint8_t> AssociateFileBytes(const Vary& v, const std::string& name) {
     const EntityTable& e = v.ent;
     ByteWriter out;
-    for (int i = 0; i < v.EntityCount; ++i) {
-        if (e.EntAssociate[i] != name) continue;
-        out.F32(e.EntX1[i]); out.F32(e.EntY1[i]);
-        out.F32(e.EntX2[i]); out.F32(e.EntY2[i]);
-        out.F32(e.EntX3[i]); out.F32(e.EntY3[i]);
-        out.F32(e.EntX4[i]); out.F32(e.EntY4[i]);
-        out.F32(e.EntX5[i]); out.F32(e.EntY5[i]);
-        out.F32(e.EntS1[i]); out.F32(e.EntS2[i]); out.F32(e.EntS3[i]);
-        out.F64(e.EntD1[i]); out.F64(e.EntD2[i]); out.F64(e.EntD3[i]);
-        out.I32(e.EntColor[i]);
-        out.I16(e.EntLayer[i]);
-        out.I16(e.EntStyle[i]);
-        out.I16(e.EntType[i]);
-        out.Text(CarriesTag(e.EntType[i]) ? e.EntTag[i] : e.EntText[i]);
-        out.Text(e.EntFont[i]);
-    }
-    return out.Bytes();
+    // The bytes of the members' records, their texts as they stand (most texts need no escape):
+    // the file is written into one buffer, never grown.
+    std::size_t bytes = 0;
+    for (int i = 0; i < v.EntityCount; ++i)
+        if (e.EntAssociate[i] == name)
+            bytes += 90 + (CarriesTag(e.EntType[i]) ? e.EntTag[i] : e.EntText[i]).size() + e.EntFont[i].size();
+    out.Bytes().reserve(bytes);
+    for (int i = 0; i < v.EntityCount; ++i)
+        if (e.EntAssociate[i] == name) WriteMemberRecord(out, e, i);
+    return std::move(out.Bytes());
 }
+
+namespace {
+
+VxaLoad LoadAssociateWithin(Vary& v, ByteStream& in, const std::string& name, VxaTextRoom& texts);
+
+}  // namespace
 
 VxaOpened OpenAssociateFile(Vary& v, const std::string& path, const std::string& name) {
     // The file is read record by record, never held whole.
     ByteStream in(path);
     if (!in.Opened()) return {false, assoctext::kCannotRead + path};
-    bool textsCut = false;
-    const VxaLoad load = LoadAssociate(v, in, name, &textsCut);
-    const std::string cutTexts = textsCut ? assoctext::TextsCutMessage() + path : std::string();
+    VxaTextRoom texts;
+    const VxaLoad load = LoadAssociateWithin(v, in, name, texts);
+    const bool textsCut = texts.cut > 0 && (load == VxaLoad::Loaded || load == VxaLoad::LoadedCut);
+    const std::string cutTexts =
+        textsCut ? assoctext::TextsCutMessage(texts.firstCutChars, texts.cut - 1) + path : std::string();
     switch (load) {
     case VxaLoad::Unreadable: return {false, assoctext::kCannotRead + path};
     case VxaLoad::Empty: return {false, assoctext::kEmpty + path};
@@ -191,16 +192,24 @@ VxaLoad LoadAssociateBytes(Vary& v, const std::vector<std::uint8_t>& bytes, cons
 }
 
 VxaLoad LoadAssociate(Vary& v, ByteStream& in, const std::string& name, bool* textsCut) {
+    VxaTextRoom texts;
+    const VxaLoad load = LoadAssociateWithin(v, in, name, texts);
+    if (textsCut) *textsCut = texts.cut > 0 && (load == VxaLoad::Loaded || load == VxaLoad::LoadedCut);
+    return load;
+}
+
+namespace {
+
+VxaLoad LoadAssociateWithin(Vary& v, ByteStream& in, const std::string& name, VxaTextRoom& texts) {
     std::vector<AssociateRecord> records;
     // Every record is checked and the room tested before the first member is written, so a
     // refused file leaves the table as it was.
     const std::int64_t room = std::max<std::int64_t>(0, kEntityReserveLimit - std::int64_t(v.EntityCount));
     // The members' texts count with those the drawing holds.
-    VxaTextRoom texts;
-    texts.left = LegacyRoomLeft(v);
-    texts.name = name.size();
+    texts.bounded = true;
+    texts.left = TextRoomLeft(v);
+    texts.name = StoredSize(name);
     const VxaParse read = ReadAssociateRecords(in, static_cast<std::size_t>(room), records, &texts);
-    if (textsCut) *textsCut = texts.cut && (read == VxaParse::Ok || read == VxaParse::Cut) && !records.empty();
     if (in.Failed()) return VxaLoad::Unreadable;
     if (read == VxaParse::Damaged) return VxaLoad::Damaged;
     if (read == VxaParse::Full) return VxaLoad::NoRoom;
@@ -234,6 +243,8 @@ VxaLoad LoadAssociate(Vary& v, ByteStream& in, const std::string& name, bool* te
     if (unchanged) v.SavedEntityCount = v.EntityCount;
     return read == VxaParse::Cut ? VxaLoad::LoadedCut : VxaLoad::Loaded;
 }
+
+}  // namespace
 
 std::string SaveAssociateFile(Vary& v, const std::string& path) {
     std::string error = WriteFileAtomically(path, AssociateFileBytes(v, v.CurAssociate));

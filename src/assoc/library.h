@@ -39,20 +39,17 @@ enum class VxaParse {
     Full,     // more records than the room given: nothing taken, the rest not read
 };
 
-// The room the members read take of the bound of a drawing's texts (kMostDrawingTextBytes):
-// their texts, the copy of the text a line, circle or arc member keeps as its tag, and their
-// name. Texts are kept as a drawing file's are (see kShortTextChars): long ones whole while
-// they fit, then cut.
+// The room the members read take of the bound of a drawing's texts (core/textroom.h), in its
+// one measure: their texts, the copy of the text a line, circle or arc member keeps as its
+// tag, and their name. Texts are kept as a drawing file's are (see kShortTextChars): whole
+// while they fit, then cut.
 struct VxaTextRoom {
-    std::size_t left = static_cast<std::size_t>(-1);  // bytes the members may still take
-    std::size_t name = 0;                              // bytes of the name each member holds
-    bool cut = false;                                  // a text was cut
+    bool bounded = false;    // the texts are kept within `left`
+    StoredBytes left;        // what the members may still take
+    StoredBytes name;        // what the name each member holds takes
+    std::size_t cut = 0;     // how many texts were cut
+    std::size_t firstCutChars = 0;  // the characters the first of them was cut to
 };
-
-// Takes from `room` what a member of kind `kind` holding `text` (for a line, circle or arc:
-// its hatch-group tag, the text its record carries) and `font` takes when its record is read
-// within it, as ReadAssociateRecords does; false when the reader would cut one of the texts.
-bool TakeMemberTexts(VxaTextRoom& room, std::int16_t kind, const std::string& text, const std::string& font);
 
 // The room the texts of a .vxa file find when it is opened into a drawing that holds no text
 // yet, its members taking the file's title (its name with the extension) as their name: a file
@@ -63,7 +60,7 @@ VxaTextRoom NewDrawingMemberRoom(const std::string& title);
 std::string ProposedFileTitle(const std::string& name);
 
 // Whether the members named `name` come back whole from a .vxa file titled `title` opened into
-// a new drawing.
+// a new drawing: the file is written to memory and read back by the reader.
 bool DefinitionComesBackWhole(const Vary& v, const std::string& name, const std::string& title);
 
 // Reads the records of a .vxa file one at a time, at most `room` of them, their texts within

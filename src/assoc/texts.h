@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/textroom.h"
+#include "files/texts.h"
 
 namespace vantrel::assoctext {
 
@@ -15,9 +16,10 @@ inline constexpr const char* kCutShort =
 inline constexpr const char* kBadFile = "This file is damaged or is not an associate file; nothing was loaded:\n";
 inline constexpr const char* kNoRoom =
     "The drawing has no room for the members of this associate; nothing was loaded:\n";
-inline std::string TextsCutMessage() {
-    return "This associate file holds more text than the drawing can take (" + TextBoundFigure() +
-           " in all); the texts beyond it were cut to their first 64 characters:\n";
+// The texts of the file beyond the most a drawing holds (see filetext::TextsKeptWording).
+inline std::string TextsCutMessage(std::size_t firstChars, std::size_t later) {
+    return "This associate file holds more text than the drawing can take (" + TextBoundFigure() + " in all). " +
+           filetext::TextsKeptWording(firstChars, later) + ":\n";
 }
 inline std::string MembersFullMessage() {
     return "The associate would hold more text than its file can give back to a drawing (" + TextBoundFigure() +

@@ -567,26 +567,6 @@ bool CutToStoredText(std::string& utf8) {
     return true;
 }
 
-bool KeepStoredText(const std::uint8_t* p, std::size_t n, std::size_t room, std::string& utf8) {
-    const std::string_view form(reinterpret_cast<const char*>(p), n);
-    if (n <= kShortTextChars) {
-        utf8 = Cp1252ToUtf8(form);
-        return false;
-    }
-    // Each stored byte gives at most three bytes of UTF-8 (an escape of seven bytes gives at
-    // most four): at most `most` of the stored bytes can be kept, never part of an escape,
-    // and they hold the first kShortTextChars characters whatever their form.
-    const std::size_t most = std::max(room, kShortTextFormBytes);
-    const std::size_t looked = n <= most ? n : WholeEscapeBytes(form, most);
-    utf8 = Cp1252ToUtf8(form.substr(0, looked));
-    if (utf8.size() <= room) return looked < n;
-    // Cut at a character's first byte: the whole characters within `room` bytes, but never
-    // fewer than the first kShortTextChars characters.
-    utf8.resize(std::max(WholeUtf8Bytes(utf8.data(), std::min(room, utf8.size())),
-                         Utf8CharsBytes(utf8, kShortTextChars)));
-    return true;
-}
-
 std::string Cp1252ToUtf8(std::string_view bytes) {
     std::string out;
     if (PlainRunEnd(bytes, 0) == bytes.size()) {

@@ -38,23 +38,6 @@ std::size_t WholeEscapeBytes(std::string_view form, std::size_t n);
 // true when it was cut.
 bool CutToStoredText(std::string& utf8);
 
-// A text of at most kShortTextChars characters is always kept whole by the readers of the
-// drawing and library files: the font names and tags the program writes, hatch run markers,
-// text styles and units are of that length, and a record needs them to keep its meaning.
-// Longer texts are kept whole while the drawing's texts stay within its bound; the one that
-// crosses it keeps what fits (never part of a character), and every long text after it keeps
-// its first kShortTextChars characters.
-constexpr std::size_t kShortTextChars = 64;
-// The most bytes of file form that the first kShortTextChars characters can take: a character
-// beyond U+FFFF is stored as the escapes of its UTF-16 pair, fourteen bytes.
-constexpr std::size_t kShortTextFormBytes = kShortTextChars * 14;
-// No bound on the texts of a record.
-constexpr std::size_t kNoTextBound = static_cast<std::size_t>(-1);
-// Turns a stored text of `n` Windows-1252 bytes at `p` into what the drawing keeps of it:
-// all of it when it is short or `room` bytes of UTF-8 hold it, else as said above. Only the
-// bytes kept are looked at; true when the text was cut.
-bool KeepStoredText(const std::uint8_t* p, std::size_t n, std::size_t room, std::string& utf8);
-
 // The text of a file form: its bytes as Windows-1252 (the bytes 0x81, 0x8D, 0x8F, 0x90 and
 // 0x9D, which the code page leaves undefined, as the same code points), its escapes read.
 std::string Cp1252ToUtf8(std::string_view bytes);

@@ -30,6 +30,35 @@ StoredBytes HeldText(const Vary& v) {
 
 StoredBytes TextRoomLeft(const Vary& v) { return TextRoomLeftBy(HeldText(v)); }
 
+std::size_t StoredTextBytesLooked(std::size_t n, StoredBytes room) {
+    return room > StoredBytes() ? n : std::min(n, kShortTextFormBytes);
+}
+
+KeptText KeepStoredText(const std::uint8_t* p, std::size_t n, StoredBytes& room, std::string& utf8,
+                        std::size_t copies) {
+    const std::string_view form(reinterpret_cast<const char*>(p), n);
+    // Beyond the room only the first kShortTextChars characters can be kept: the bytes that
+    // hold them at most, never part of an escape. The text then goes on past them.
+    const std::size_t looked = StoredTextBytesLooked(n, room);
+    utf8 = Cp1252ToUtf8(looked < n ? form.substr(0, WholeEscapeBytes(form, looked)) : form);
+    StoredBytes size = copies * StoredSize(utf8);
+    KeptText kept;
+    if (looked < n || size > room) {
+        // The whole characters within the room (a share of it for each copy), but never fewer
+        // than the first kShortTextChars characters.
+        const std::size_t keep =
+            std::max(Utf8BytesWithin(utf8, room.Bytes() / copies), Utf8CharsBytes(utf8, kShortTextChars));
+        if (looked < n || keep < utf8.size()) {
+            utf8.resize(keep);
+            size = copies * StoredSize(utf8);
+            kept.cut = true;
+            kept.chars = Utf8Chars(utf8);
+        }
+    }
+    room = room - size;
+    return kept;
+}
+
 std::string TextBoundFigure() { return std::to_string(kMostDrawingTextBytes >> 20) + " MB"; }
 
 std::string TextFullMessage() {

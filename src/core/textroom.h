@@ -12,6 +12,7 @@
 // counted in about half a millisecond; and it cannot drift from the table through Undo,
 // Redo, the opens, New or Delete.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -109,6 +110,40 @@ std::string TextBoundFigure();
 
 // The message of a step refused because the drawing could not hold its text.
 std::string TextFullMessage();
+
+// The texts a drawing, associate or hatch file reader keeps stay within the bound of a drawing's text,
+// counted as every count of it is, in the stored size of what is kept. A text is kept whole
+// while it fits in the room left; the first that does not keeps the longest head of whole
+// characters that fits, but never fewer than its first kShortTextChars characters, and so does
+// every long text after it: the font names and tags the program writes, hatch run markers,
+// text styles and units are that short, and a record needs them to keep its meaning. A text
+// of at most kShortTextChars characters is thus always whole, and a drawing read holds at most
+// the bound and 64 characters a text besides.
+constexpr std::size_t kShortTextChars = 64;
+// The most bytes of file form that the first kShortTextChars characters can take: a character
+// beyond U+FFFF is stored as the escapes of its UTF-16 pair, fourteen bytes.
+constexpr std::size_t kShortTextFormBytes = kShortTextChars * 14;
+
+// The bytes of a stored text of `n` bytes that a reader looks at with `room` left: all of them
+// while there is room, else as many as its first kShortTextChars characters can take.
+std::size_t StoredTextBytesLooked(std::size_t n, StoredBytes room);
+
+// What the reading of one stored text kept of it.
+struct KeptText {
+    bool cut = false;       // the text was cut
+    std::size_t chars = 0;  // the characters it was cut to
+};
+
+// Turns a stored text of `n` bytes at `p` into what the drawing keeps of it within `room` (as
+// said above), held `copies` times (a member of an associate that keeps its text as its tag as
+// well holds it twice), and takes the stored size of what it keeps, that many times, from
+// `room`. Only the first StoredTextBytesLooked(n, room) bytes are looked at. The stored size is
+// that of the text read, so that a file whose bytes are not the form the program writes (a
+// byte the code page leaves undefined, an escape in lower case) cannot take a drawing past the
+// bound.
+KeptText KeepStoredText(const std::uint8_t* p, std::size_t n, StoredBytes& room, std::string& utf8,
+                        std::size_t copies = 1);
+
 
 // Counts in plain numbers that the commands and readers still predict with. They are on their
 // way out: what a step adds is measured by UndoSection::Close, and readers hold StoredBytes.

@@ -144,23 +144,48 @@ bool DrawingRecordStream::Skip(std::size_t n) {
     return true;
 }
 
-DrawingRecordStream::Next DrawingRecordStream::ReadText(std::string& utf8, std::size_t& room) {
+namespace {
+
+// A key of a stored name's bytes (FNV-1a), its length mixed in.
+std::uint64_t NameKey(std::string_view bytes, std::size_t n) {
+    std::uint64_t h = 1469598103934665603ull ^ n;
+    for (const char c : bytes) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return h;
+}
+
+}  // namespace
+
+DrawingRecordStream::Next DrawingRecordStream::ReadText(std::string& utf8, StoredBytes* room, StoredName* name) {
     if (Ahead(2) < 2) return Short();
     std::uint16_t n = 0;
     std::memcpy(&n, data_ + pos_, 2);
     pos_ += 2;
     // Only the bytes that can be kept are read; the rest of the text is passed over.
-    const std::size_t looked = n <= kShortTextChars ? n : std::min<std::size_t>(n, std::max(room, kShortTextFormBytes));
+    const std::size_t looked = room ? StoredTextBytesLooked(n, *room) : n;
     if (Ahead(looked) < looked) return Short();
-    if (KeepStoredText(data_ + pos_, n, room, utf8)) textsCut_ = true;
+    KeptText kept;
+    if (room) kept = KeepStoredText(data_ + pos_, n, *room, utf8);
+    else utf8 = Cp1252ToUtf8(std::string_view(reinterpret_cast<const char*>(data_ + pos_), n));
+    if (kept.cut && textsCut_++ == 0) firstCutChars_ = kept.chars;
+    if (name) {
+        const std::string_view form(reinterpret_cast<const char*>(data_ + pos_), looked);
+        name->asStored = !kept.cut && Utf8ToCp1252(utf8) == form;
+        name->key = NameKey(form, n);
+    }
     pos_ += looked;
-    room -= std::min(room, utf8.size());
     if (!Skip(n - looked)) return Short();
     return Next::Record;
 }
 
-DrawingRecordStream::Next DrawingRecordStream::Read(DrawingRecord& r, std::size_t textRoom) {
-    textsCut_ = false;
+DrawingRecordStream::Next DrawingRecordStream::Read(DrawingRecord& r) { return ReadRecord(r, nullptr); }
+
+DrawingRecordStream::Next DrawingRecordStream::Read(DrawingRecord& r, StoredBytes textRoom) {
+    return ReadRecord(r, &textRoom);
+}
+
+DrawingRecordStream::Next DrawingRecordStream::ReadRecord(DrawingRecord& r, StoredBytes* room) {
+    textsCut_ = firstCutChars_ = 0;
+    name_ = StoredName();
     const std::size_t ahead = Ahead(kRecordNumericBytes);
     if (ahead == 0) return failed_ ? Next::Failed : Next::End;
     if (ahead < kRecordNumericBytes) return Short();
@@ -171,13 +196,13 @@ DrawingRecordStream::Next DrawingRecordStream::Read(DrawingRecord& r, std::size_
                       in.F32(r.S1) && in.F32(r.S2) && in.F32(r.S3) && in.F64(r.D1) && in.F64(r.D2) &&
                       in.F64(r.D3) && in.I32(r.Color) && in.I16(r.Layer) && in.I16(r.Style) && in.I16(r.Type));
     pos_ += kRecordNumericBytes;
-    std::size_t room = textRoom;
+    StoredName* name = r.Type == kLayerNameRecord ? &name_ : nullptr;
     for (std::string* t : {&r.Text, &r.Font, &r.Tag}) {
         if (t == &r.Tag && !withTag_) {
             r.Tag.clear();
             break;
         }
-        if (const Next next = ReadText(*t, room); next != Next::Record) return next;
+        if (const Next next = ReadText(*t, room, t == &r.Text ? name : nullptr); next != Next::Record) return next;
     }
     return Next::Record;
 }

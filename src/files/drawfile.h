@@ -17,9 +17,10 @@
 namespace vantrel {
 
 constexpr std::size_t kRecordNumericBytes = 86;
-// No reader loads more records than a save writes back (slots 0 .. 79,990), so that nothing
-// opened is lost at the next save.
-constexpr int kMaxRecordsRead = 79991;
+// The most records a reader loads: a save writes every slot the drawing holds, header
+// included, and the entity table has this many; so whatever a reader loads, a save writes
+// back, and whatever a save writes, the readers load.
+constexpr int kMaxRecordsRead = kEntitySlots;
 
 struct DrawingRecord {
     float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0, X3 = 0, Y3 = 0, X4 = 0, Y4 = 0, X5 = 0, Y5 = 0;
@@ -49,8 +50,17 @@ DrawingRecords ReadDrawingRecords(const std::uint8_t* data, std::size_t size, bo
 // The most bytes one record takes: the numeric block and three texts of 65,535 bytes.
 constexpr std::size_t kMaxRecordBytes = kRecordNumericBytes + 3 * (2 + 65535);
 
-// The texts a read drawing holds stay within kMostDrawingTextBytes: the cut of a long text
-// and the texts always kept whole are KeepStoredText's (core/cp1252.h).
+// The texts a read drawing holds stay within the bound of a drawing's text: the cut of a long
+// text and the texts always kept whole are KeepStoredText's (core/textroom.h).
+
+// The name of a layer-name record as the file holds it: whether the name read is written back
+// as those very bytes, and a key of the bytes (equal bytes give equal keys). A name that is
+// not (a control character read as a blank, a lone half of a UTF-16 pair as U+FFFD) may read
+// the same as another that differs from it in the file.
+struct StoredName {
+    bool asStored = true;
+    std::uint64_t key = 0;
+};
 
 // The records of a drawing file one at a time, from bytes in memory or from a file read in
 // small pieces, so that what an open keeps follows the records it uses, not the file's size:
@@ -67,28 +77,37 @@ public:
     // A file; Opened() tells whether it could be opened for reading.
     DrawingRecordStream(const std::string& path, bool withTag);
     bool Opened() const { return !failed_; }
-    // Reads the next record, its long texts taking at most `textRoom` bytes of UTF-8 together
-    // (see kShortTextChars).
-    Next Read(DrawingRecord& r, std::size_t textRoom = kNoTextBound);
-    // Whether a text of the record last read was cut.
-    bool TextsCut() const { return textsCut_; }
+    // Reads the next record, its texts whole.
+    Next Read(DrawingRecord& r);
+    // Reads the next record, its texts kept within `textRoom` together (see kShortTextChars).
+    Next Read(DrawingRecord& r, StoredBytes textRoom);
+    // How many texts of the record last read were cut, and the characters the first of them
+    // was cut to.
+    std::size_t TextsCut() const { return textsCut_; }
+    std::size_t FirstCutChars() const { return firstCutChars_; }
+    // The name of the record last read, when it is a layer-name record.
+    const StoredName& Name() const { return name_; }
     // Whether any byte follows the records read so far.
     bool MoreBytes();
 
 private:
+    Next ReadRecord(DrawingRecord& r, StoredBytes* room);
     // The bytes ahead after making `want` of them ready, or all that is left when fewer are.
     std::size_t Ahead(std::size_t want);
     // Passes over `n` bytes; false when the file ends before them.
     bool Skip(std::size_t n);
-    // Reads one stored text; Next::Record when it was whole in the file.
-    Next ReadText(std::string& utf8, std::size_t& room);
+    // Reads one stored text, within `room` when given; Next::Record when it was whole in the
+    // file. `name`, when given, receives the form the text had there.
+    Next ReadText(std::string& utf8, StoredBytes* room, StoredName* name);
     Next Short() const { return failed_ ? Next::Failed : Next::CutShort; }
     bool withTag_;
     const std::uint8_t* data_ = nullptr;
     std::size_t size_ = 0, pos_ = 0;
     std::ifstream file_;
     std::uint64_t fileSize_ = 0, bufferEnd_ = 0;  // the file's size; where the bytes held end in it
-    bool fromFile_ = false, fileEnded_ = false, failed_ = false, textsCut_ = false;
+    bool fromFile_ = false, fileEnded_ = false, failed_ = false;
+    std::size_t textsCut_ = 0, firstCutChars_ = 0;
+    StoredName name_;
     std::vector<std::uint8_t> buffer_;
 };
 

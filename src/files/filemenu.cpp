@@ -195,10 +195,12 @@ void SaveDrawingClick(Vary& v) {
     if (chosen) {
         v.dialogs->SetBusy(true);
         // A save that fails leaves the name, the folder and the unsaved status as they were.
-        if (SaveDrawing(v)) {
+        // The backup copy is the file's very bytes.
+        std::vector<std::uint8_t> bytes;
+        if (SaveDrawing(v, bytes)) {
             v.DrawingFolder = FolderOf(*chosen);
             v.LastDrawingName = v.DrawingName;
-            SaveDrawingBackup(v);
+            SaveDrawingBackup(v, bytes);
         }
         v.dialogs->SetBusy(false);
         ShowPrompt(v);

@@ -2,6 +2,7 @@
 // Drawing files, the File menu and layers.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/vary.h"
 
@@ -55,12 +56,15 @@ void MarkLayerUsed(Vary& v, std::int16_t layer);
 // ---- Writing and reading drawing files ----
 
 // Writes cdlOne.FileName; the mode comes from cdlOne.DialogTitle ("Save Layer",
-// "Save Selected", anything else the whole drawing). The old file is replaced only when the
-// new one is complete. False (after a message) when the file could not be written.
+// "Save Selected", anything else the whole drawing): every slot the mode takes. The old file
+// is replaced only when the new one is complete. False (after a message) when the file could
+// not be written. `bytes`, when given, receives the file's bytes.
 bool SaveDrawing(Vary& v);
+bool SaveDrawing(Vary& v, std::vector<std::uint8_t>& bytes);
 void BuildDrawingHeader(Vary& v);
-// The copy of the whole drawing in the program's folder, named after DrawingName.
-bool SaveDrawingBackup(Vary& v);
+// The copy of the whole drawing in the program's folder, named after DrawingName: `bytes`,
+// those a whole save of the drawing has just written (the drawing is encoded once).
+bool SaveDrawingBackup(Vary& v, const std::vector<std::uint8_t>& bytes);
 std::string BackupFileName(const std::string& drawingName);
 // Shows the "Save Drawing" dialog for the current drawing and saves it (no backup copy).
 // True when the drawing was saved; false on Cancel or when the file could not be written.

@@ -102,6 +102,7 @@ enum class Stop {
     Failed,       // the file could not be read further
     HeaderCount,  // the header's record count was reached: what follows is not the drawing
     Room,         // a whole record was read that the drawing has no room for
+    TextRoom,     // the texts read whole passed the room (Load Layer: taken back whole)
 };
 
 struct ReadResult {
@@ -109,19 +110,39 @@ struct ReadResult {
     Stop stop = Stop::End;
 };
 
-// What the texts of the drawing may still take of kMostDrawingTextBytes (the room the
-// drawing has, see core/textroom.h), and whether a text kept was cut for it.
-struct TextRoom {
-    std::size_t left;
-    bool cut = false;
-    explicit TextRoom(std::size_t room) : left(room) {}
+// The room of the drawing's texts while a file is read into it: what the records kept hold,
+// counted in the one measure of the drawing's text. An open keeps the texts within the room
+// (see kShortTextChars) and tells what it cut. Layer Load cuts none: it reads them within the
+// room and one character more, so that a text the room cannot hold whole takes the load past
+// it, and stops there; its step is then taken back whole (see UndoSection::Close).
+class TextRoom {
+public:
+    TextRoom(StoredBytes room, bool cutToRoom) : room_(room), cutToRoom_(cutToRoom) {}
+    // Reads the next record within the room.
+    DrawingRecordStream::Next Read(DrawingRecordStream& in, DrawingRecord& r) const {
+        // The most a character takes: one beyond U+FFFF, stored as the escapes of its pair.
+        static const StoredBytes kWidestCharacter = StoredSize("\xF0\x9F\x98\x80");
+        return in.Read(r, cutToRoom_ ? room_ - held_ : room_ - held_ + kWidestCharacter);
+    }
     // The record last read from `in` is kept by the drawing in `slot`. The header's texts
     // (slot 0) are settings, which the drawing's room does not count: a save writes them
     // afresh from the settings.
     void Hold(const Vary& v, const DrawingRecordStream& in, int slot) {
-        if (slot != 0) TakeTextRoom(left, SlotTextBytes(v.ent, slot));
-        cut = cut || in.TextsCut();
+        if (slot != 0) held_ += SlotStoredSize(v.ent, slot);
+        if (in.TextsCut() == 0) return;
+        if (cut_ == 0) firstCutChars_ = in.FirstCutChars();
+        cut_ += in.TextsCut();
     }
+    // The records kept hold more than the room.
+    bool Passed() const { return held_ > room_; }
+    // How many texts were cut, and the characters the first of them was cut to.
+    std::size_t Cut() const { return cut_; }
+    std::size_t FirstCutChars() const { return firstCutChars_; }
+
+private:
+    StoredBytes room_, held_;
+    bool cutToRoom_;
+    std::size_t cut_ = 0, firstCutChars_ = 0;
 };
 static_assert(kShortTextChars == 64, "the message TextsCutMessage gives the characters kept");
 
@@ -135,10 +156,10 @@ Stop StopOf(DrawingRecordStream::Next next) {
 
 // Load Layer and the .vx9 opens up to the end of Load Layer: the records into their slots
 // as they are read, the undo records of a load, the text style and the dimension texts.
-// `first` is the file's first record, already read.
-// `texts` is the room the drawing's texts had when `first` was read.
+// `first` is the file's first record, already read; `texts` the room the drawing's texts had
+// when it was. The layer-name records kept go into `names`.
 ReadResult LoadRecords(Vary& v, DrawingRecordStream& in, DrawingRecord& first, Profile p, UndoSection& undo,
-                       TextRoom& texts) {
+                       TextRoom& texts, std::vector<ReadName>& names) {
     const bool load = p == Profile::LoadLayer;
     if (!load || v.EntityCount <= 1) ResetDrawingForOpen(v, p);
     int target = load ? v.EntityCount : 0;
@@ -154,7 +175,7 @@ ReadResult LoadRecords(Vary& v, DrawingRecordStream& in, DrawingRecord& first, P
             result.stop = Stop::HeaderCount;
             break;
         }
-        if (target >= limit || result.read >= kMaxRecordsRead || target >= kEntitySlots - 1) {
+        if (target >= limit || result.read >= kMaxRecordsRead || target >= kEntitySlots) {
             result.stop = Stop::Room;
             break;
         }
@@ -172,12 +193,18 @@ ReadResult LoadRecords(Vary& v, DrawingRecordStream& in, DrawingRecord& first, P
         if (load && !nameRecord) undo.Added(target);
         v.LayerUsed[v.ent.EntLayer[target]] = kLayerUsedText;
         if (!(load && nameRecord)) {
+            if (nameRecord && target != 0) names.push_back({target, in.Name()});
             texts.Hold(v, in, target);
             ++target;
             v.EntityCount = target;
         }
         ++result.read;
-        const auto next = in.Read(r, texts.left);
+        // A load that passes the room is taken back whole: nothing after it need be read.
+        if (load && texts.Passed()) {
+            result.stop = Stop::TextRoom;
+            break;
+        }
+        const auto next = texts.Read(in, r);
         if (next != DrawingRecordStream::Next::Record) {
             result.stop = StopOf(next);
             break;
@@ -199,7 +226,7 @@ ReadResult LoadRecords(Vary& v, DrawingRecordStream& in, DrawingRecord& first, P
 // is: false, after saying why, when there is none.
 bool ReadFirstRecord(Vary& v, DrawingRecordStream& in, const std::string& path, DrawingRecord& first,
                      const TextRoom& texts) {
-    const auto next = in.Read(first, texts.left);
+    const auto next = texts.Read(in, first);
     if (next == DrawingRecordStream::Next::Record) return true;
     v.dialogs->Message(std::string(next == DrawingRecordStream::Next::Failed ? kCannotRead : kNotADrawing) + path);
     return false;
@@ -209,8 +236,9 @@ bool ReadFirstRecord(Vary& v, DrawingRecordStream& in, const std::string& path, 
 // counts as changed until it is saved, so that it is not closed unsaved unasked; one whose
 // texts were cut does not, like one holding more records than the drawing takes: the file is
 // whole, and the drawing holds less of it.
-void ReportPartialRead(Vary& v, const ReadResult& r, const TextRoom& texts, const std::string& path) {
-    if (texts.cut) v.dialogs->Message(TextsCutMessage() + path);
+void ReportPartialRead(Vary& v, const ReadResult& r, const TextRoom& texts, int renamed, const std::string& path) {
+    if (texts.Cut() > 0) v.dialogs->Message(TextsCutMessage(texts.FirstCutChars(), texts.Cut() - 1) + path);
+    if (renamed > 0) v.dialogs->Message(LayerNamesApartMessage(renamed) + path);
     const char* what = nullptr;
     switch (r.stop) {
         case Stop::CutShort: what = kCutShort; break;
@@ -223,46 +251,67 @@ void ReportPartialRead(Vary& v, const ReadResult& r, const TextRoom& texts, cons
     v.dialogs->Message(std::string(what) + std::to_string(r.read) + kRecordsWereRead + path);
 }
 
+// Layer Load: the file's records added to the drawing on one layer as one step, or, when the
+// drawing cannot hold their texts whole, nothing (the step taken back, with its message). A
+// load cuts no text: what it keeps, a save writes and an open takes back whole.
+bool LoadLayerRecords(Vary& v, DrawingRecordStream& in, const std::string& path) {
+    TextRoom texts(TextRoomLeft(v), false);
+    DrawingRecord first;
+    if (!ReadFirstRecord(v, in, path, first, texts)) return false;
+    v.ViewRecorded = 0;
+    // What the load sets besides its slots, for a load taken back.
+    const std::string fontStyle = v.FontStyle;
+    const std::int16_t layer = ClampLayer(v.PickedEntity);
+    const std::string layerUsed = v.LayerUsed[layer];
+    UndoSection undo(v);  // a Load Layer is one undo step
+    std::vector<ReadName> names;
+    const ReadResult read = LoadRecords(v, in, first, Profile::LoadLayer, undo, texts, names);
+    const bool kept = undo.Close();
+    if (!kept) {
+        v.FontStyle = fontStyle;
+        v.LayerUsed[layer] = layerUsed;
+    }
+    ListLayers(v);
+    RedrawAll(v);
+    if (kept) ReportPartialRead(v, read, texts, 0, path);
+    return kept;
+}
+
 bool OpenVx9(Vary& v, DrawingRecordStream& in, const std::string& path, Profile p) {
-    // Load Layer adds to the drawing: its texts count with those the drawing holds already.
-    const bool adding = p == Profile::LoadLayer && v.EntityCount > 1;
-    TextRoom texts(adding ? LegacyRoomLeft(v) : LegacyRoomOfNewDrawing());
+    TextRoom texts(TextRoomOfNewDrawing(), true);
     DrawingRecord first;
     if (!ReadFirstRecord(v, in, path, first, texts)) return false;
 
     v.ViewRecorded = 0;
-    UndoSection undo(v);  // a Load Layer is one undo step
-    const ReadResult read = LoadRecords(v, in, first, p, undo, texts);
-    if (p == Profile::LoadLayer) {
-        undo.Close();
-        ListLayers(v);
-        RedrawAll(v);
-    } else {
-        v.SavedEntityCount = v.EntityCount;
-        v.LayerNamesChanged = false;
-        OpenSteps steps;
-        steps.normalise = p == Profile::Normal;
-        steps.numberDimensions = true;
-        steps.checkFontStyle = p == Profile::Normal;
-        steps.fontScaleInFit = false;
-        FinishOpen(v, steps);
-        if (p == Profile::Startup) ShowPrompt(v);
-        RedrawAll(v);
-        v.CurStep = 0;
-        SetFocus(v, control::kPic1);
-    }
-    ReportPartialRead(v, read, texts, path);
+    UndoSection undo(v);  // records nothing: an open empties the journal
+    std::vector<ReadName> names;
+    const ReadResult read = LoadRecords(v, in, first, p, undo, texts, names);
+    const int renamed = KeepLayerNamesApart(v, names);
+    v.SavedEntityCount = v.EntityCount;
+    v.LayerNamesChanged = false;
+    OpenSteps steps;
+    steps.normalise = p == Profile::Normal;
+    steps.numberDimensions = true;
+    steps.checkFontStyle = p == Profile::Normal;
+    steps.fontScaleInFit = false;
+    FinishOpen(v, steps);
+    if (p == Profile::Startup) ShowPrompt(v);
+    RedrawAll(v);
+    v.CurStep = 0;
+    SetFocus(v, control::kPic1);
+    ReportPartialRead(v, read, texts, renamed, path);
     return true;
 }
 
 bool OpenOld(Vary& v, DrawingRecordStream& in, const std::string& path) {
-    TextRoom texts(LegacyRoomOfNewDrawing());
+    TextRoom texts(TextRoomOfNewDrawing(), true);
     DrawingRecord r;
     if (!ReadFirstRecord(v, in, path, r, texts)) return false;
 
     v.ViewRecorded = 0;
     ResetDrawingForOpen(v, Profile::Old);
     ReadResult read;
+    std::vector<ReadName> names;
     int s = 0;
     for (;;) {
         if (s >= kMaxRecordsRead) {
@@ -276,16 +325,18 @@ bool OpenOld(Vary& v, DrawingRecordStream& in, const std::string& path) {
             v.ent.EntTag[s] = t;
             v.ent.EntText[s].clear();
         }
+        if (r.Type == kLayerNameRecord && s != 0) names.push_back({s, in.Name()});
         texts.Hold(v, in, s);
         ++s;
         ++read.read;
-        const auto next = in.Read(r, texts.left);
+        const auto next = texts.Read(in, r);
         if (next != DrawingRecordStream::Next::Record) {
             read.stop = StopOf(next);
             break;
         }
     }
     v.EntityCount = s;
+    const int renamed = KeepLayerNamesApart(v, names);
     v.SavedEntityCount = v.EntityCount;
     v.LayerNamesChanged = false;
 
@@ -299,33 +350,14 @@ bool OpenOld(Vary& v, DrawingRecordStream& in, const std::string& path) {
     RedrawAll(v);
     v.CurStep = 0;
     SetFocus(v, control::kPic1);
-    ReportPartialRead(v, read, texts, path);
+    ReportPartialRead(v, read, texts, renamed, path);
     return true;
 }
 
 bool OpenStream(Vary& v, DrawingRecordStream& in, Profile p, const std::string& path) {
     if (p == Profile::Old) return OpenOld(v, in, path);
+    if (p == Profile::LoadLayer) return LoadLayerRecords(v, in, path);
     return OpenVx9(v, in, path, p);
-}
-
-// Whether Load Layer of the drawing file at `path` keeps every text of it whole within the
-// room the drawing has left: the file is read through once, its long texts held only as far
-// as that room goes, counting what each record will hold in its slot (a text's missing style
-// given as "Regular", as the load gives it; a layer-name record takes no slot).
-bool LoadFitsTextRoom(const Vary& v, const std::string& path) {
-    DrawingRecordStream in(path, true);
-    std::size_t left = LegacyRoomLeft(v);
-    std::int64_t slots = std::int64_t{kEntitySlots} - 1 - v.EntityCount;  // the records a load can take
-    DrawingRecord r;
-    while (slots > 0 && in.Read(r, left) == DrawingRecordStream::Next::Record) {
-        if (r.Type == kLayerNameRecord) continue;
-        const std::size_t tag = r.Tag.empty() && r.Type >= kText ? std::string_view(kRegular).size() : FieldTextBytes(r.Tag);
-        const std::size_t bytes = FieldTextBytes(r.Text) + FieldTextBytes(r.Font) + tag;
-        if (bytes > left) return false;
-        left -= bytes;
-        --slots;
-    }
-    return !in.TextsCut();
 }
 
 bool OpenFile(Vary& v, const std::string& path, Profile p) {
@@ -335,13 +367,6 @@ bool OpenFile(Vary& v, const std::string& path, Profile p) {
     DrawingRecordStream in(regular ? path : std::string(), p != Profile::Old);
     if (!regular || !in.Opened()) {
         v.dialogs->Message(std::string(kCannotRead) + path);
-        return false;
-    }
-    // Load Layer adds to the drawing: a load whose texts the drawing cannot hold whole is
-    // refused whole, as every step that adds text is, so that what it keeps a save writes and
-    // an open takes back whole. (Onto an empty drawing it opens the file as Open Drawing does.)
-    if (p == Profile::LoadLayer && v.EntityCount > 1 && !LoadFitsTextRoom(v, path)) {
-        v.dialogs->Message(TextFullMessage(), MsgButtons::Ok);
         return false;
     }
     return OpenStream(v, in, p, path);

@@ -4,7 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
 
+#include "core/cp1252.h"
 #include "core/kinds.h"
 #include "core/numeric.h"
 #include "files/files.h"
@@ -174,7 +179,58 @@ void RebuildLayerTable(Vary& v, int highest) {
     v.frm.Text1.Text.clear();
 }
 
+// `name` followed by the first number in brackets that makes it a name no layer has, within
+// what a stored text holds.
+std::string NumberedName(const std::string& name, const std::set<std::string>& taken) {
+    for (std::size_t k = 2;; ++k) {
+        const std::string suffix = " (" + std::to_string(k) + ")";
+        const std::size_t room = kMostTextChars - Cp1252Bytes(suffix);
+        std::string numbered = name.substr(0, Utf8BytesWithin(name, room)) + suffix;
+        if (!taken.count(numbered)) return numbered;
+    }
+}
+
 }  // namespace
+
+int KeepLayerNamesApart(Vary& v, const std::vector<ReadName>& names) {
+    // The record that names each layer: the last one.
+    std::vector<const ReadName*> named(kLayerSlots, nullptr);
+    for (const ReadName& n : names)
+        if (const int layer = NamedLayer(v.ent.EntX1[n.slot]); layer >= 0) named[layer] = &n;
+    if (std::none_of(named.begin(), named.end(), [](const ReadName* n) { return n && !n->stored.asStored; }))
+        return 0;
+    std::set<std::string> taken;
+    for (const ReadName* n : named)
+        if (n) taken.insert(v.ent.EntText[n->slot]);
+    // A name read back as the file holds it stays with every layer that has it; a name the
+    // reading changed stays with the first layer of each form of it in the file, unless
+    // another form has it already: the name each form was given.
+    std::set<std::string> held;
+    for (const ReadName* n : named)
+        if (n && n->stored.asStored) held.insert(v.ent.EntText[n->slot]);
+    std::map<std::pair<std::string, std::uint64_t>, std::string> given;
+    int renamed = 0;
+    for (const ReadName* n : named) {
+        if (!n || n->stored.asStored) continue;
+        std::string& name = v.ent.EntText[n->slot];
+        const auto form = std::make_pair(name, n->stored.key);
+        if (const auto g = given.find(form); g != given.end()) {
+            renamed += g->second != name;
+            name = g->second;
+            continue;
+        }
+        if (held.insert(name).second) {
+            given.emplace(form, name);
+            continue;
+        }
+        name = NumberedName(name, taken);
+        taken.insert(name);
+        held.insert(name);
+        given.emplace(form, name);
+        ++renamed;
+    }
+    return renamed;
+}
 
 void FitViewToExtents(Vary& v, bool, float fontScale) {
     Surface& pic = *v.surface;

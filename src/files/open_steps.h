@@ -2,8 +2,10 @@
 // The steps that every drawing open runs after its records are in the entity table.
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "core/vary.h"
+#include "files/drawfile.h"
 #include "files/state.h"
 
 namespace vantrel {
@@ -32,6 +34,22 @@ struct OpenSteps {
     bool checkFontStyle = true;    // FontStyle kept to "Regular"/"Italic" and shown in the font
     bool fontScaleInFit = false;   // the screen factor enlarges the fitted view (old format)
 };
+
+// A layer-name record read into the drawing: its slot, and its name as the file holds it.
+struct ReadName {
+    int slot;
+    StoredName stored;
+};
+
+// Keeps apart the layers whose names the reading made equal though the file holds them
+// differently (a control character read as a blank, a lone half of a UTF-16 pair as U+FFFD).
+// A name read back as the file holds it stays with every layer that has it; a name the reading
+// changed stays with the layers that hold it in the same bytes as the first layer that has it,
+// unless a layer has it already. Each other layer gets the name followed by the first number in
+// brackets (" (2)", " (3)" ...) that no layer has, in its record. `names` are the drawing's
+// layer-name records in slot order, the last naming each layer; returns how many layers were
+// given another name.
+int KeepLayerNamesApart(Vary& v, const std::vector<ReadName>& names);
 
 // Sets aside what cannot be drawn, normalises, fits the view to the drawing, restores the
 // settings from the header in slot 0 and rebuilds the layer table and the Selection List.

@@ -1,4 +1,5 @@
 // Writing drawing files: the whole drawing, one layer, the selection, and the backup copy.
+#include <algorithm>
 #include <string>
 
 #include "core/binio.h"
@@ -12,9 +13,6 @@ namespace vantrel {
 using namespace filetext;
 
 namespace {
-
-constexpr int kLastSavedSlot = 79990;   // a save looks at slots 0 .. 79,990
-constexpr int kLastBackupSlot = 79900;  // the backup copy at slots 0 .. 79,900
 
 enum class SaveMode { Layer, Selected, Whole };
 
@@ -39,11 +37,22 @@ bool TakeSlot(Vary& v, SaveMode mode, int s) {
     return false;
 }
 
-// The records of the save in hand, slots 0 .. lastSlot at most, "out" slots left out.
-std::vector<std::uint8_t> EncodeDrawing(Vary& v, SaveMode mode, int lastSlot) {
+// The records of the save in hand: every slot it takes, "out" slots left out. A drawing
+// whose table is full (as an Open DXF can leave it) is written whole: the readers take as
+// many records as the table has slots.
+std::vector<std::uint8_t> EncodeDrawing(Vary& v, SaveMode mode) {
+    static_assert(kMaxRecordsRead >= kEntitySlots, "the readers take back every slot a save writes");
     ByteWriter w;
-    w.Bytes().reserve(static_cast<std::size_t>(std::max(1, v.EntityCount)) * 100);
-    for (int s = 0; s < v.EntityCount && s <= lastSlot; ++s) {
+    // Room for the whole file at once, so that the bytes are never moved as it grows: a
+    // record's numbers and lengths, and for each byte of its texts at most four in the file
+    // (a Cyrillic letter takes seven for its two bytes; a character beyond U+FFFF fourteen
+    // for its four). Room reserved and not written is never touched.
+    const int end = std::min(v.EntityCount, kEntitySlots);
+    std::size_t bytes = 0;
+    for (int s = 0; s < end; ++s)
+        bytes += kRecordNumericBytes + 6 + 4 * (v.ent.EntText[s].size() + v.ent.EntFont[s].size() + v.ent.EntTag[s].size());
+    w.Bytes().reserve(bytes);
+    for (int s = 0; s < end; ++s) {
         if (!TakeSlot(v, mode, s)) continue;
         if (v.ent.EntState[s] == EntStateCode::Out) continue;
         WriteDrawingRecord(w, v.ent, s);
@@ -91,9 +100,14 @@ void BuildDrawingHeader(Vary& v) {
 }
 
 bool SaveDrawing(Vary& v) {
+    std::vector<std::uint8_t> bytes;
+    return SaveDrawing(v, bytes);
+}
+
+bool SaveDrawing(Vary& v, std::vector<std::uint8_t>& bytes) {
     SaveMode mode = ModeOf(v.cdlOne.DialogTitle);
     BuildDrawingHeader(v);
-    std::vector<std::uint8_t> bytes = EncodeDrawing(v, mode, kLastSavedSlot);
+    bytes = EncodeDrawing(v, mode);
     // The new file replaces the old one only once it is complete.
     std::string error = WriteFileAtomically(v.cdlOne.FileName, bytes);
     if (!error.empty()) {
@@ -109,12 +123,10 @@ bool SaveDrawing(Vary& v) {
     return true;
 }
 
-bool SaveDrawingBackup(Vary& v) {
+bool SaveDrawingBackup(Vary& v, const std::vector<std::uint8_t>& bytes) {
     std::string folder = v.ProgramFolder;
     if (!folder.empty() && folder.back() != '/') folder += '/';
     std::string path = folder + BackupFileName(v.DrawingName);
-    BuildDrawingHeader(v);
-    std::vector<std::uint8_t> bytes = EncodeDrawing(v, SaveMode::Whole, kLastBackupSlot);
     std::string error = WriteFileAtomically(path, bytes);
     if (!error.empty()) {
         v.dialogs->Message(std::string(kCannotWriteBackup) + path + "\n" + error);

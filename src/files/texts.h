@@ -79,10 +79,29 @@ inline constexpr const char* kCutShort = "The file was cut short; its first ";
 inline constexpr const char* kReadToEndFailed = "The file could not be read to its end; its first ";
 inline constexpr const char* kTooMuchForDrawing = "The file holds more than the drawing can take; its first ";
 inline constexpr const char* kRecordsWereRead = " records were read: ";
-// The texts of a file beyond the most a drawing holds: this text followed by the path.
-inline std::string TextsCutMessage() {
-    return "The file holds more text than the drawing can take (" + TextBoundFigure() +
-           " in all); the texts beyond it were cut to their first 64 characters: ";
+// What the readers kept of the texts they cut at the bound of a drawing's text: the first
+// text cut, at the bound, keeps `firstChars` characters; the `later` texts cut after it keep
+// their first 64.
+inline std::string TextsKeptWording(std::size_t firstChars, std::size_t later) {
+    std::string m = "The text at that bound was cut to its first " + GroupedCount(firstChars) +
+                    (firstChars == 1 ? " character" : " characters");
+    if (later == 1) m += ", and the 1 text beyond it to its first 64 characters";
+    else if (later > 1) m += ", and the " + GroupedCount(later) + " texts beyond it to their first 64 characters";
+    return m;
+}
+// The texts of a drawing file beyond the most a drawing holds (see TextsKeptWording), followed
+// by the path.
+inline std::string TextsCutMessage(std::size_t firstChars, std::size_t later) {
+    return "The file holds more text than the drawing can take (" + TextBoundFigure() + " in all). " +
+           TextsKeptWording(firstChars, later) + ": ";
+}
+// Layer names of a file that the reading made equal to another's, renamed to keep them apart:
+// this text followed by the path.
+inline std::string LayerNamesApartMessage(int renamed) {
+    return std::string(renamed == 1 ? "1 layer name" : GroupedCount(static_cast<std::size_t>(renamed)) + " layer names") +
+           " of the file would read the same as another layer's, as they differ from it only in characters a "
+           "drawing does not hold (control characters, halves of UTF-16 pairs); to keep the layers apart, " +
+           (renamed == 1 ? "it was given" : "each was given") + " a number in brackets after its name: ";
 }
 inline constexpr const char* kCannotWriteBitmap = "The bitmap could not be written: ";
 

@@ -2,6 +2,7 @@
 // points taken relative to the upper-left corner of the cell.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/commands.h"
 #include "app/engine.h"
@@ -81,28 +82,19 @@ void CreateHatchClick(Vary& v) {
         EndCreate(v);
         return;
     }
-    // Every row keeps the name: the pattern must come back whole from its file, which the
-    // library's reader takes within the bound of the names the library holds.
-    std::size_t rows = 0;
-    for (int s = 0; s < v.EntityCount; ++s)
-        if (e.EntState[s] == EntStateCode::Sel && HatchRowKind(e.EntType[s])) ++rows;
-    rows = std::min(rows, static_cast<std::size_t>(std::clamp(kHatchLibRows - v.HatchLibCount, 0, kHatchLibRows)));
-    if (!HatchNameFits(HatchLibraryNameRoom(v), name, rows)) {
-        v.dialogs->Message(hatchtext::NamesFullMessage(), MsgButtons::Ok);
-        EndCreate(v);
-        return;
-    }
-    v.CurHatch = name;
-    for (int s = 0; s < v.EntityCount; ++s) {
-        if (e.EntState[s] != EntStateCode::Sel) continue;
-        e.EntState[s] = EntStateCode::On;
+    // The rows the library takes: one for each selected line, circle, arc and point, as far as
+    // it has room.
+    std::vector<HatchElement> rows;
+    const std::size_t room = static_cast<std::size_t>(std::clamp(kHatchLibRows - v.HatchLibCount, 0, kHatchLibRows));
+    for (int s = 0; s < v.EntityCount && rows.size() < room; ++s) {
+        if (e.EntState[s] != EntStateCode::Sel || !HatchRowKind(e.EntType[s])) continue;
         HatchElement h;
         h.CellWidth = width;
         h.CellHeight = height;
         h.Color = e.EntColor[s];
         h.LineStyle = e.EntStyle[s];
         h.Type = e.EntType[s];
-        h.Name = v.CurHatch;
+        h.Name = name;
         h.X1 = e.EntX1[s] - cx;
         h.Y1 = e.EntY1[s] - cy;
         switch (e.EntType[s]) {
@@ -128,14 +120,24 @@ void CreateHatchClick(Vary& v) {
             h.Angle1 = e.EntD1[s];
             h.Angle2 = e.EntD2[s];
             break;
-        case kPoint:
+        default:  // a point
             h.LineStyle = 0;
             break;
-        default:
-            continue;  // only deselected
         }
-        AppendHatchRow(v, h);  // a full library drops the element
+        rows.push_back(std::move(h));
     }
+    // Every row keeps the name: the pattern must come back whole from its file, which the
+    // library's reader takes within the bound of the names the library holds. The reader is
+    // asked.
+    if (!PatternComesBackWhole(v, rows)) {
+        v.dialogs->Message(hatchtext::NamesFullMessage(), MsgButtons::Ok);
+        EndCreate(v);
+        return;
+    }
+    v.CurHatch = name;
+    for (const HatchElement& h : rows) AppendHatchRow(v, h);
+    for (int s = 0; s < v.EntityCount; ++s)
+        if (e.EntState[s] == EntStateCode::Sel) e.EntState[s] = EntStateCode::On;
     v.CurFunction = v.ReturnFunction;
     v.CurStep = 0;
     RedrawAll(v);

@@ -36,25 +36,25 @@ enum class HatchRead {
     Damaged,  // a record holds a value the program cannot use: nothing taken
     Full,     // more records than the room given: nothing taken, the rest not read
 };
-// The room the pattern names read take of the bound of the library's names (the bound of a
-// drawing's texts, kMostDrawingTextBytes). A name of at most 64 characters is always kept
-// whole; a longer one is kept whole while the names fit, else cut to its first 64
-// characters. The rows of one pattern (one after another under the same name in the file)
-// keep one name: when the bound is reached within a pattern, its rows read so far are cut
-// with it.
+// The room the pattern names read take of the bound of the library's names (a bound of the
+// size of a drawing's text's, counted in its one measure, core/textroom.h). A name of at most
+// 64 characters is always kept whole; a longer one is kept whole while the names fit, else cut
+// to its first 64 characters. The rows of one pattern (one after another under the same name
+// in the file) keep one name: when the bound is reached within a pattern, its rows read so far
+// are cut with it.
 struct HatchNameRoom {
-    std::size_t left = static_cast<std::size_t>(-1);  // bytes the names may still take
-    bool cut = false;                                  // a name was cut
+    bool bounded = false;  // the names are kept within `left`
+    StoredBytes left;      // what the names may still take
+    bool cut = false;      // a name was cut
 };
 
 // The room a .vxh file's names find when it is opened into the library as it stands: the
 // bound less the names of every row the library holds, removed rows included.
 HatchNameRoom HatchLibraryNameRoom(const Vary& v);
-// Whether a pattern of `rows` rows named `name` (each row keeping the name) comes back whole
-// when read within `names`: a name of at most kShortTextChars stored bytes always does;
-// a longer one when its stored bytes and each row's name fit in the room (a name of at most
-// kShortTextChars characters only needs its first row to fit).
-bool HatchNameFits(const HatchNameRoom& names, const std::string& name, std::size_t rows);
+// Whether the rows of a new pattern (each keeping its name) come back whole from their file
+// opened into the library as it stands: they are written to memory and read back by the
+// reader.
+bool PatternComesBackWhole(const Vary& v, const std::vector<HatchElement>& rows);
 
 // Reads the records of a .vxh file one at a time into `rows`, at most `room` of them, their
 // names within `names` when given.

@@ -80,38 +80,48 @@ bool Sound(const HatchElement& e) {
 // The first kShortTextChars characters of a name.
 std::string NameHead(const std::string& utf8) { return utf8.substr(0, Utf8CharsBytes(utf8, kShortTextChars)); }
 
-// A pattern name of `n` stored bytes: whole when short or when it fits in `left`, else its
-// head; only the bytes kept are converted.
-std::string KeptName(const std::uint8_t* bytes, std::size_t n, std::size_t left, bool& cut) {
-    std::string utf8;
-    if (n <= kShortTextChars || n <= left) {
-        KeepStoredText(bytes, n, kNoTextBound, utf8);
-        if (n <= kShortTextChars || utf8.size() <= left) return utf8;
-    } else {
-        const std::string_view form(reinterpret_cast<const char*>(bytes), n);
-        KeepStoredText(bytes, WholeEscapeBytes(form, kShortTextChars), kNoTextBound, utf8);
-    }
-    cut = true;
-    return NameHead(utf8);
+// A pattern name of `n` stored bytes: whole when it fits in `names` or is short, else its head;
+// beyond the room only the bytes of the head are read.
+std::string KeptName(const std::uint8_t* bytes, std::size_t n, const HatchNameRoom& names, bool& cut) {
+    const std::string_view form(reinterpret_cast<const char*>(bytes), n);
+    if (!names.bounded) return Cp1252ToUtf8(form);
+    const std::size_t looked = StoredTextBytesLooked(n, names.left);
+    std::string utf8 = Cp1252ToUtf8(looked < n ? form.substr(0, WholeEscapeBytes(form, looked)) : form);
+    if (looked == n && StoredSize(utf8) <= names.left) return utf8;
+    std::string head = NameHead(utf8);
+    cut = cut || looked < n || head.size() < utf8.size();
+    return head;
+}
+
+void WriteHatchRecord(ByteWriter& out, const HatchElement& e) {
+    for (float f : {e.X1, e.Y1, e.X2, e.Y2, e.X3, e.Y3, e.X4, e.Y4, e.CellWidth, e.CellHeight, e.Radius}) out.F32(f);
+    out.F64(e.Angle1);
+    out.F64(e.Angle2);
+    out.I32(e.Color);
+    out.I16(e.LineStyle);
+    out.I16(e.Type);
+    out.Text(e.Name);
 }
 
 }  // namespace
 
 HatchNameRoom HatchLibraryNameRoom(const Vary& v) {
-    std::size_t held = 0;
-    for (int r = 0; r < std::clamp(v.HatchLibCount, 0, kHatchLibRows); ++r) held += v.HatchLibName[r].size();
+    StoredBytes held;
+    for (int r = 0; r < std::clamp(v.HatchLibCount, 0, kHatchLibRows); ++r) held += StoredSize(v.HatchLibName[r]);
     HatchNameRoom names;
-    names.left = LegacyRoomLeftBy(held);
+    names.bounded = true;
+    names.left = TextRoomLeftBy(held);
     return names;
 }
 
-bool HatchNameFits(const HatchNameRoom& names, const std::string& name, std::size_t rows) {
-    // ReadHatchRecords' rule: KeptName for the first row, the pattern's bound for the others.
-    const std::size_t stored = Cp1252Bytes(name);
-    if (rows == 0 || stored <= kShortTextChars) return true;
-    if (stored > names.left || name.size() > names.left) return false;
-    if (name == NameHead(name)) return true;
-    return rows <= names.left / name.size();
+bool PatternComesBackWhole(const Vary& v, const std::vector<HatchElement>& rows) {
+    ByteWriter out;
+    for (const HatchElement& e : rows) WriteHatchRecord(out, e);
+    ByteStream in(out.Bytes());
+    HatchNameRoom names = HatchLibraryNameRoom(v);
+    std::vector<HatchElement> read;
+    ReadHatchRecords(in, rows.size(), read, &names);
+    return !names.cut;
 }
 
 HatchRead ReadHatchRecords(ByteStream& file, std::size_t room, std::vector<HatchElement>& rows,
@@ -137,7 +147,7 @@ HatchRead ReadHatchRecords(ByteStream& file, std::size_t room, std::vector<Hatch
         if (samePattern) {
             e.Name = rows.back().Name;
         } else {
-            e.Name = KeptName(name, n, bound.left, cut);
+            e.Name = KeptName(name, n, bound, cut);
             pattern.assign(name, name + n);
             patternFirst = rows.size();
         }
@@ -154,18 +164,18 @@ HatchRead ReadHatchRecords(ByteStream& file, std::size_t room, std::vector<Hatch
             rows.clear();
             return HatchRead::Full;
         }
-        if (samePattern && e.Name.size() > bound.left && e.Name.size() > kShortTextChars &&
-            e.Name != NameHead(e.Name)) {
+        if (bound.bounded && samePattern && StoredSize(e.Name) > bound.left && e.Name != NameHead(e.Name)) {
             // The bound is reached within a pattern kept whole so far: all its rows take the head.
             const std::string head = NameHead(e.Name);
+            const StoredBytes given = StoredSize(e.Name) - StoredSize(head);
             for (std::size_t r = patternFirst; r < rows.size(); ++r) {
-                bound.left += rows[r].Name.size() - head.size();
+                bound.left += given;
                 rows[r].Name = head;
             }
             e.Name = head;
             cut = true;
         }
-        bound.left -= std::min(bound.left, e.Name.size());
+        bound.left = bound.left - StoredSize(e.Name);
         bound.cut = bound.cut || cut;
         rows.push_back(std::move(e));
     }
@@ -181,26 +191,8 @@ bool ParseHatchFile(const std::vector<std::uint8_t>& bytes, std::vector<HatchEle
 
 std::vector<std::uint8_t> HatchFileBytes(const Vary& v, const std::string& name) {
     ByteWriter out;
-    for (int r = 0; r < v.HatchLibCount; ++r) {
-        if (v.HatchLibName[r] != name) continue;
-        out.F32(v.HatchLibX1[r]);
-        out.F32(v.HatchLibY1[r]);
-        out.F32(v.HatchLibX2[r]);
-        out.F32(v.HatchLibY2[r]);
-        out.F32(v.HatchLibX3[r]);
-        out.F32(v.HatchLibY3[r]);
-        out.F32(v.HatchLibX4[r]);
-        out.F32(v.HatchLibY4[r]);
-        out.F32(v.HatchLibCellWidth[r]);
-        out.F32(v.HatchLibCellHeight[r]);
-        out.F32(v.HatchLibRadius[r]);
-        out.F64(v.HatchLibAngle1[r]);
-        out.F64(v.HatchLibAngle2[r]);
-        out.I32(v.HatchLibColor[r]);
-        out.I16(v.HatchLibLineStyle[r]);
-        out.I16(v.HatchLibType[r]);
-        out.Text(v.HatchLibName[r]);
-    }
+    for (int r = 0; r < v.HatchLibCount; ++r)
+        if (v.HatchLibName[r] == name) WriteHatchRecord(out, HatchRow(v, r));
     return out.Bytes();
 }
 

@@ -239,8 +239,8 @@ TEST_F(CreateAssociateTexts, ADefinitionPastTheBoundIsRefusedAndWhatIsAllowedReo
         for (std::size_t i = 0; i < n; ++i) s += c;
         return s;
     };
-    const std::string euro = "\xE2\x82\xAC";   // one byte in a file, three held
-    const std::string omega = "\xCE\xA9";      // seven bytes in a file, two held
+    const std::string euro = "\xE2\x82\xAC";   // one byte in a file (three of UTF-8)
+    const std::string omega = "\xCE\xA9";      // seven bytes in a file (two of UTF-8)
     struct Case {
         const char* what;
         std::vector<Source> last;  // after the 511
@@ -248,8 +248,8 @@ TEST_F(CreateAssociateTexts, ADefinitionPastTheBoundIsRefusedAndWhatIsAllowedReo
     } cases[] = {
         {"a text filling the room", {{std::string(room, 'p')}}, true},
         {"a text a byte past it", {{std::string(room + 1, 'p')}}, false},
-        {"a text whose UTF-8 fills it", {{times(room / 3, euro)}}, true},
-        {"its UTF-8 past it", {{times(room / 3 + 1, euro)}}, false},
+        {"characters of the code page, one stored byte each, filling it", {{times(room, euro)}}, true},
+        {"one of them past it", {{times(room + 1, euro)}}, false},
         {"a file form filling it", {{times(room / 7, omega)}}, true},
         {"a file form past it, its UTF-8 within", {{times(room / 7 + 1, omega)}}, false},
         {"a line's tag filling half the room", {{std::string(room / 2, 't'), true}}, true},
@@ -268,7 +268,7 @@ TEST_F(CreateAssociateTexts, ADefinitionPastTheBoundIsRefusedAndWhatIsAllowedReo
         Program p;
         Vary& v = *p.v;
         Fill(v, sources);
-        ASSERT_LE(HeldTextBytes(v), kMostDrawingTextBytes) << "a selection a drawing holds";
+        ASSERT_LE(HeldText(v), DrawingTextBound()) << "a selection a drawing holds";
         const int before = v.EntityCount;
         const int saved = v.SavedEntityCount;
         Create(v, name);

@@ -338,10 +338,7 @@ TEST_F(VxaTest, MembersTextsStayWithinTheBoundOfTheDrawingsText) {
     // The drawing holds all but this much: the first two members, the name of the third and
     // 1,000 bytes of its text. What it holds is what a save writes: the entities that are on.
     const std::size_t left = (kLong + 5 + kName) + (2 * 10 + kName) + kName + 1000;
-    std::size_t held = 0;
-    for (int s = 1; s < v.EntityCount; ++s)
-        if (v.ent.EntState[s] == EntStateCode::On)
-            held += v.ent.EntText[s].size() + v.ent.EntFont[s].size() + v.ent.EntTag[s].size();
+    const std::size_t held = HeldText(v).Bytes();
     const int text = v.EntityCount++;
     v.ent.EntState[text] = EntStateCode::On;
     v.ent.EntType[text] = kText;
@@ -351,7 +348,10 @@ TEST_F(VxaTest, MembersTextsStayWithinTheBoundOfTheDrawingsText) {
 
     const VxaOpened opened = OpenAssociateFile(v, path, "big.vxa");
     ASSERT_TRUE(opened.loaded);
-    EXPECT_EQ(opened.message, assoctext::TextsCutMessage() + path);
+    EXPECT_EQ(opened.message,
+              "This associate file holds more text than the drawing can take (32 MB in all). The text at that "
+              "bound was cut to its first 1,000 characters, and the 1 text beyond it to its first 64 characters:\n" +
+                  path);
     ASSERT_EQ(v.EntityCount, text + 6);
     EXPECT_EQ(v.ent.EntText[text + 1].size(), kLong);
     EXPECT_EQ(v.ent.EntTag[text + 2], "Beginhatch");

@@ -238,32 +238,61 @@ TEST_F(FileText, LibraryNamesAndTextsComeBackFromTheirFiles) {
     EXPECT_EQ(stored, kTexts);
 }
 
-// A stored text cut by the bound of the drawing's text is cut between characters, never
-// within the escape of one, and keeps its first 64 characters whatever their form; a text of
-// at most 64 characters stays whole.
-TEST(FileTextCut, AStoredTextIsCutBetweenItsEscapes) {
-    const std::string zhe = "\u0416", face = "\U0001F600";
+// A stored text cut by the bound of the drawing's text keeps the whole characters whose stored
+// size fits the room, never part of an escape, and never fewer than its first 64 characters
+// whatever their form; a text of at most 64 characters stays whole. The room is counted in
+// the stored size of the text read, also where the file's bytes are not the form a save
+// writes; what is kept is taken from the room, held once or twice.
+TEST(FileTextCut, AStoredTextIsCutToTheRoomBetweenItsEscapes) {
+    const std::string zhe = "\u0416", face = "\U0001F600", e = "\u00E9";
+    auto times = [](const std::string& piece, std::size_t n) {
+        std::string s;
+        for (std::size_t k = 0; k < n; ++k) s += piece;
+        return s;
+    };
     struct Case {
         const char* what;
-        std::string escape, held;  // one character's file form and its UTF-8
+        std::string form, held;  // one character's bytes in the file and its UTF-8
         int count;
-        std::size_t room;
+        std::size_t room;  // in stored bytes
+        std::size_t copies;
         int kept;
         bool cut;
     } cases[] = {
-        {"20 characters, short: whole", "\\U+0416", zhe, 20, 73, 20, false},
-        {"the room ends inside a character", "\\U+0416", zhe, 100, 151, 75, true},
-        {"the bytes looked at end on an escape", "\\U+0416", zhe, 300, 1000, 142, true},
-        {"pairs of escapes keep 64 characters", "\\U+D83D\\U+DE00", face, 100, 10, 64, true},
+        {"20 characters, short: whole", "\\U+0416", zhe, 20, 73, 1, 20, false},
+        {"the room ends inside a character", "\\U+0416", zhe, 100, 500, 1, 71, true},
+        {"a room of 64 characters exactly", "\\U+0416", zhe, 100, 448, 1, 64, true},
+        {"a text that fits to the byte", "\\U+0416", zhe, 100, 700, 1, 100, false},
+        {"a byte short of it", "\\U+0416", zhe, 100, 699, 1, 99, true},
+        {"no room: the first 64 looked at", "\\U+0416", zhe, 300, 0, 1, 64, true},
+        {"pairs of escapes keep 64 characters", "\\U+D83D\\U+DE00", face, 100, 10, 1, 64, true},
+        {"held twice: half the room each", "\\U+0416", zhe, 100, 1000, 2, 71, true},
+        {"held twice and fitting", "\\U+0416", zhe, 100, 1400, 2, 100, false},
+        {"escapes in lower case, counted as read", "\\U+00e9", e, 1000, 500, 1, 500, true},
+        {"and kept whole as far as they fit so", "\\U+00e9", e, 200, 500, 1, 200, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::string form, want, text;
-        for (int k = 0; k < c.count; ++k) form += c.escape;
-        for (int k = 0; k < c.kept; ++k) want += c.held;
-        EXPECT_EQ(KeepStoredText(reinterpret_cast<const std::uint8_t*>(form.data()), form.size(), c.room, text), c.cut);
+        const std::string form = times(c.form, c.count), want = times(c.held, c.kept);
+        StoredBytes room = StoredSize(std::string(c.room, 'r'));
+        std::string text;
+        const KeptText kept =
+            KeepStoredText(reinterpret_cast<const std::uint8_t*>(form.data()), form.size(), room, text, c.copies);
+        EXPECT_EQ(kept.cut, c.cut);
         EXPECT_EQ(text, want);
+        if (c.cut) {
+            EXPECT_EQ(kept.chars, static_cast<std::size_t>(c.kept));
+        }
+        EXPECT_EQ(room, StoredSize(std::string(c.room, 'r')) - c.copies * StoredSize(want));
     }
+    // Bytes the code page leaves undefined are read as their own code points and counted as
+    // such, whatever the bytes they took in the file.
+    const std::string raw(2000, '\x81');
+    std::string text;
+    StoredBytes room = StoredSize(std::string(1000, 'r'));
+    KeepStoredText(reinterpret_cast<const std::uint8_t*>(raw.data()), raw.size(), room, text);
+    EXPECT_LE(StoredSize(text), StoredSize(std::string(1000, 'r')));
+    EXPECT_EQ(text.substr(0, 2), "\u0081");
 }
 
 // The folders the settings file keeps: localised ones come back, so the next start opens in

@@ -161,24 +161,26 @@ TEST_F(FilesTest, CountsBelowFiveBoundNothing) {
     }
 }
 
-TEST_F(FilesTest, NoOpenLoadsMoreThanASaveWritesBack) {
+TEST_F(FilesTest, NoOpenLoadsMoreThanTheTableHoldsAndASaveWritesItAllBack) {
     // 80,005 records and a header count that lets them all in: every open stops at slot
-    // 79,990, the last slot a save writes, so a save and reopen loses nothing.
+    // 80,000, the table's last, and a save writes every one of them back.
     std::vector<DrawingRecord> records(80005, Line(0, 0, 1, 1));
     records[0] = Header(80005);
     WriteBytes(In("huge.vx9"), FileOf(records));
     OpenThroughMenu(In("huge.vx9"));
-    EXPECT_EQ(v.EntityCount, 79991);
+    EXPECT_EQ(v.EntityCount, kEntitySlots);
     Program q;
     q.v->frm.calc.Text = In("huge.vx9");
     OpenStartupDrawing(*q.v);
-    EXPECT_EQ(q.v->EntityCount, 79991);
+    EXPECT_EQ(q.v->EntityCount, kEntitySlots);
 
     SaveThroughMenu(In("again.vx9"));
-    Program r;
-    r.v->frm.calc.Text = In("again.vx9");
-    OpenStartupDrawing(*r.v);
-    EXPECT_EQ(r.v->EntityCount, 79991);
+    Program n;
+    n.v->cdlOne.DialogTitle = "Open Drawing";
+    n.v->cdlOne.FileName = In("again.vx9");
+    ASSERT_TRUE(OpenDrawing(*n.v));
+    EXPECT_EQ(n.v->EntityCount, kEntitySlots);
+    EXPECT_TRUE(n.dialogs.messages.empty());
 }
 
 TEST_F(FilesTest, StartUpOpenKeepsTextsAnglesAndStyleAsStored) {
@@ -814,6 +816,59 @@ TEST_F(FilesTest, HeaderValuesOutOfRangeKeepTheCurrentSettings) {
     EXPECT_EQ(saved.records[0].X3, 0.0625f);
     EXPECT_EQ(saved.records[0].Style, 3);
     EXPECT_EQ(saved.records[0].Color, 0xFF00FF);
+}
+
+// Layer names that differ in the file only in a character the reading changes (a control
+// character read as a blank, a lone half of a UTF-16 pair as U+FFFD) stay apart: the first
+// keeps the name, a name held as the file holds it keeps it before any of them, the others get
+// a number in brackets, names equal in the file stay equal; the open says so, and the names
+// come back as they were given from a save.
+TEST_F(FilesTest, LayerNamesThatDifferInTheFileStayApart) {
+    // A layer-name record whose name stands in the file as `bytes`.
+    auto name = [](int layer, const std::string& bytes) {
+        DrawingRecord r;
+        r.X1 = static_cast<float>(layer + 2);
+        r.Type = kLayerNameRecord;
+        ByteWriter w;
+        WriteDrawingRecord(w, r, true);
+        std::vector<std::uint8_t> b = w.Bytes();
+        b[kRecordNumericBytes] = static_cast<std::uint8_t>(bytes.size());
+        b.insert(b.begin() + kRecordNumericBytes + 2, bytes.begin(), bytes.end());
+        return b;
+    };
+    std::vector<std::uint8_t> file = FileOf({Header(0)});
+    const std::vector<std::pair<int, std::string>> names = {
+        {3, "X\\U+0001"}, {4, "X\\U+0002"}, {5, "X "},      {6, "X\\U+0001"},
+        {7, "B\\U+D800"}, {8, "B\\U+D801"}, {9, "Same"},    {10, "Same"},
+        {11, "C\\U+0009"}, {12, "Alone\\U+0001"},
+    };
+    for (const auto& [layer, bytes] : names) {
+        const auto record = name(layer, bytes);
+        file.insert(file.end(), record.begin(), record.end());
+        const auto line = FileOf({Line(0, 0, static_cast<float>(layer), 1, static_cast<std::int16_t>(layer))});
+        file.insert(file.end(), line.begin(), line.end());
+    }
+    WriteBytes(In("names.vx9"), file);
+    OpenThroughMenu(In("names.vx9"));
+    const std::string fffd = "\xEF\xBF\xBD";
+    const std::vector<std::string> expected = {"X  (2)", "X  (3)", "X ",   "X  (2)", "B" + fffd, "B" + fffd + " (2)",
+                                               "Same",   "Same",   "C ", "Alone "};
+    for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(v.LayerName[names[i].first], expected[i]) << i;
+    for (int s = 1; s < v.EntityCount; ++s) {
+        if (v.ent.EntType[s] == kLine) {
+            EXPECT_EQ(v.ent.EntLayer[s], static_cast<int>(v.ent.EntX2[s])) << s;
+        }
+    }
+    EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{filetext::LayerNamesApartMessage(4) + In("names.vx9")});
+    EXPECT_EQ(Lines(v)[4], "Yes:On :X  (3)");
+
+    SaveThroughMenu(In("again.vx9"));
+    Program q;
+    q.v->cdlOne.DialogTitle = "Open Drawing";
+    q.v->cdlOne.FileName = In("again.vx9");
+    ASSERT_TRUE(OpenDrawing(*q.v));
+    for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(q.v->LayerName[names[i].first], expected[i]) << i;
+    EXPECT_TRUE(q.dialogs.messages.empty());
 }
 
 }  // namespace

@@ -382,7 +382,9 @@ TEST_F(SaveTest, SaveLayerOfAnEmptyDrawingIsRefused) {
     EXPECT_EQ(v.frm.Label3.Caption, "Set Working Layer");
 }
 
-TEST_F(SaveTest, LargeDrawingsAreWrittenUpToTheirSlotLimits) {
+// A drawing of more slots than the 79,900 the commands fill (an Open DXF fills the table) is
+// written whole, and its backup copy is the very file.
+TEST_F(SaveTest, LargeDrawingsAreWrittenWhole) {
     const int count = 79995;
     for (int s = 1; s < count; ++s) {
         v.ent.EntType[s] = kPoint;
@@ -392,9 +394,54 @@ TEST_F(SaveTest, LargeDrawingsAreWrittenUpToTheirSlotLimits) {
     v.EntityCount = count;
     SaveThroughMenu(In("big.vx9"));
     DrawingRecords whole = RecordsOf(In("big.vx9"));
-    ASSERT_EQ(whole.records.size(), 79991u);  // slots 0 .. 79,990
-    EXPECT_EQ(whole.records[0].Y4, count);    // the count is an upper bound
-    EXPECT_EQ(RecordsOf(dir + "/program/bigbak.vx9").records.size(), 79901u);
+    ASSERT_EQ(whole.records.size(), static_cast<std::size_t>(count));
+    EXPECT_EQ(whole.records[0].Y4, count);
+    EXPECT_EQ(Bytes(dir + "/program/bigbak.vx9"), Bytes(In("big.vx9")));
+}
+
+
+// A drawing whose table is full to its last slot, as an Open DXF that fills it leaves it,
+// with slots set aside among them and long texts in its last slots: Save Drawing writes every
+// record the drawing holds (as many as its header counts), the backup is the same file, and
+// Open Drawing gives every record and text back.
+TEST_F(SaveTest, AFullTableIsWrittenWholeAndOpensWhole) {
+    std::string zhes;
+    for (int k = 0; k < 9362; ++k) zhes += "\xD0\x96";
+    for (int s = 1; s < kEntitySlots; ++s) {
+        v.ent.ClearSlot(s, "", "??????", "??????");
+        v.ent.EntType[s] = kPoint;
+        v.ent.EntColor[s] = 0xFF;
+        v.ent.EntX1[s] = static_cast<float>(s);
+        v.ent.EntState[s] = s % 10000 == 5000 ? EntStateCode::Out : EntStateCode::On;
+    }
+    for (int s = kEntitySlots - 20; s < kEntitySlots; ++s) {
+        v.ent.EntType[s] = kText;
+        v.ent.EntText[s] = zhes.substr(0, 2 * static_cast<std::size_t>(9000 + s % 300));
+        v.ent.EntFont[s] = "Garamond";
+        v.ent.EntTag[s] = "Regular";
+    }
+    v.EntityCount = kEntitySlots;
+    const int held = kEntitySlots - 1 - 8;
+    const StoredBytes text = HeldText(v);
+    SaveThroughMenu(In("full.vx9"));
+    EXPECT_TRUE(p.dialogs.messages.empty());
+    const DrawingRecords records = RecordsOf(In("full.vx9"));
+    ASSERT_EQ(records.records.size(), static_cast<std::size_t>(1 + held));
+    EXPECT_EQ(records.records[0].Y4, 1 + held);
+    EXPECT_FALSE(records.cutShort);
+    EXPECT_EQ(Bytes(dir + "/program/fullbak.vx9"), Bytes(In("full.vx9")));
+
+    Program q;
+    q.surface.record = false;
+    q.dialogs.openAnswers.push_back(In("full.vx9"));
+    MenuClick(*q.v, "fil4");
+    EXPECT_TRUE(q.dialogs.messages.empty());
+    ASSERT_EQ(q.v->EntityCount, 1 + held);
+    EXPECT_EQ(HeldText(*q.v), text);
+    // Each slot after the eight set aside comes eight slots earlier.
+    for (int old = kEntitySlots - 20; old < kEntitySlots; ++old)
+        EXPECT_TRUE(q.v->ent.EntText[old - 8] == v.ent.EntText[old]) << old;
+    EXPECT_EQ(q.v->ent.EntX1[kEntitySlots - 21 - 8], static_cast<float>(kEntitySlots - 21));
 }
 
 }  // namespace

@@ -202,7 +202,7 @@ TEST_F(CreateHatchNames, APatternPastTheBoundIsRefusedAndWhatIsAllowedReopensWho
     const std::size_t afterFill = kMostDrawingTextBytes - fill * kMostTextChars;
     auto omegas = [](int n) {
         std::string s;
-        for (int i = 0; i < n; ++i) s += "\xCE\xA9";  // seven bytes in a file, two held
+        for (int i = 0; i < n; ++i) s += "\xCE\xA9";  // seven bytes in a file
         return s;
     };
     struct Case {
@@ -220,8 +220,8 @@ TEST_F(CreateHatchNames, APatternPastTheBoundIsRefusedAndWhatIsAllowedReopensWho
         {"short names when the room is spent", std::string(64, 's'), 40, true, 11},
         {"a longer name then", std::string(65, 's'), 1, false, 11},
         {"64 characters outside the code page", omegas(64), 40, true},
-        {"65 of them in rows within the room", omegas(65), 7, true},
-        {"65 of them in rows past it", omegas(65), 8, false},
+        {"65 of them in rows within the room", omegas(65), 2, true},
+        {"65 of them in rows past it", omegas(65), 3, false},
         {"a file form longer than the room", omegas(150), 1, false},
     };
     std::vector<int> lines;
