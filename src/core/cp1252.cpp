@@ -433,17 +433,26 @@ VANTREL_INLINE std::size_t RunFrom(std::string_view s, std::size_t i) {
     return i < s.size() && IsPlainByte(static_cast<unsigned char>(s[i])) ? PlainRunEnd(s, i) : i;
 }
 
-template <class Out>
-void PutFileForm(std::string_view s, Out& out) {
+// Goes through a text: each run of plain bytes put out as it is, each other character handed
+// to `other` (which moves i past it).
+template <class Out, class Other>
+VANTREL_INLINE void EachPiece(std::string_view s, Out& out, Other other) {
     for (std::size_t i = 0; i < s.size();) {
         if (IsPlainByte(static_cast<unsigned char>(s[i]))) {
             const std::size_t run = RunFrom(s, i);
             out.Bytes(s.data() + i, run - i);
             i = run;
-        } else if (!PutEscapedChar(s, i, out)) {
-            PutFormOfChar(s, i, out);
+        } else {
+            other(i);
         }
     }
+}
+
+template <class Out>
+void PutFileForm(std::string_view s, Out& out) {
+    EachPiece(s, out, [&](std::size_t& i) __attribute__((always_inline)) {
+        if (!PutEscapedChar(s, i, out)) PutFormOfChar(s, i, out);
+    });
 }
 
 // The escape at t[i] (and the low half of a pair after it) as a reader takes it in; false when
@@ -478,28 +487,30 @@ bool TakeUnicodeEscape(std::string_view t, std::size_t& i, std::string& out) {
     return TakeEscape(t, i, put);
 }
 
-std::string Utf8ToCp1252(std::string_view s) {
+namespace {
+
+// A text written anew through a Put by `write`; a text of plain bytes alone is copied.
+template <class Write>
+std::string Rewritten(std::string_view s, std::size_t room, Write write) {
     std::string out;
     if (PlainRunEnd(s, 0) == s.size()) {
         out.assign(s);
         return out;
     }
-    // Most texts that are not plain are of one script: room for the form of a Cyrillic text.
-    out.reserve(s.size() * 4);
+    out.reserve(room);
     {
         Put::Buffer buf;
         Put put(out, buf);
-        for (std::size_t i = 0; i < s.size();) {
-            if (IsPlainByte(static_cast<unsigned char>(s[i]))) {
-                const std::size_t run = RunFrom(s, i);
-                put.Bytes(s.data() + i, run - i);
-                i = run;
-                continue;
-            }
-            if (!PutEscapedChar(s, i, put)) PutFormOfChar(s, i, put);
-        }
+        write(put);
     }
     return out;
+}
+
+}  // namespace
+
+std::string Utf8ToCp1252(std::string_view s) {
+    // Most texts that are not plain are of one script: room for the form of a Cyrillic text.
+    return Rewritten(s, s.size() * 4, [&](Put& put) __attribute__((always_inline)) { PutFileForm(s, put); });
 }
 
 std::size_t Cp1252Bytes(std::string_view s) {
@@ -568,23 +579,9 @@ bool CutToStoredText(std::string& utf8) {
 }
 
 std::string Cp1252ToUtf8(std::string_view bytes) {
-    std::string out;
-    if (PlainRunEnd(bytes, 0) == bytes.size()) {
-        out.assign(bytes);
-        return out;
-    }
-    out.reserve(bytes.size() + bytes.size() / 2);
-    {
-        Put::Buffer buf;
-        Put put(out, buf);
-        for (std::size_t i = 0; i < bytes.size();) {
+    return Rewritten(bytes, bytes.size() + bytes.size() / 2, [&](Put& put) __attribute__((always_inline)) {
+        EachPiece(bytes, put, [&](std::size_t& i) __attribute__((always_inline)) {
             const auto b = static_cast<unsigned char>(bytes[i]);
-            if (IsPlainByte(b)) {
-                const std::size_t run = RunFrom(bytes, i);
-                put.Bytes(bytes.data() + i, run - i);
-                i = run;
-                continue;
-            }
             if (b == '\\') {
                 // Most escapes are of a character of another script, neither a control character
                 // nor a half of a pair.
@@ -592,15 +589,14 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
                 if (EscapeAt(bytes, i, code) && code >= 0x80 && !IsSurrogate(code)) {
                     put.Utf8Of2Or3(code);
                     i += kEscapeBytes;
-                    continue;
+                    return;
                 }
-                if (TakeEscape(bytes, i, put)) continue;
+                if (TakeEscape(bytes, i, put)) return;
             }
             put.FromCodePage(b);
             ++i;
-        }
-    }
-    return out;
+        });
+    });
 }
 
 std::string PlainText(std::string_view bytes) { return PlainText(bytes, IsUtf8(bytes)); }
@@ -623,27 +619,12 @@ std::string PlainText(std::string_view bytes, bool utf8) {
 }
 
 std::string ReadUnicodeEscapes(std::string_view s) {
-    std::string out;
-    if (PlainRunEnd(s, 0) == s.size()) {
-        out.assign(s);
-        return out;
-    }
-    out.reserve(s.size());
-    {
-        Put::Buffer buf;
-        Put put(out, buf);
-        for (std::size_t i = 0; i < s.size();) {
-            if (IsPlainByte(static_cast<unsigned char>(s[i]))) {
-                const std::size_t run = RunFrom(s, i);
-                put.Bytes(s.data() + i, run - i);
-                i = run;
-                continue;
-            }
-            if (s[i] == '\\' && TakeEscape(s, i, put)) continue;
+    return Rewritten(s, s.size(), [&](Put& put) __attribute__((always_inline)) {
+        EachPiece(s, put, [&](std::size_t& i) __attribute__((always_inline)) {
+            if (s[i] == '\\' && TakeEscape(s, i, put)) return;
             put.TextChar(NextUtf8Char(s, i));
-        }
-    }
-    return out;
+        });
+    });
 }
 
 }  // namespace vantrel

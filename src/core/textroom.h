@@ -8,9 +8,9 @@
 // among them, their records being entities), the mark of no text aside. Retired slots, the
 // members of associate definitions (which are never saved with the drawing) and the header's
 // settings (units, current font and style, which a save writes from the settings) do not
-// count. The count is a walk of the table: sizes only, no text copied, so a full drawing is
-// counted in about half a millisecond; and it cannot drift from the table through Undo,
-// Redo, the opens, New or Delete.
+// count. The count is a walk of the table: sizes of the file form only, no text copied, so a
+// full drawing of 32 MB of text is counted in a few milliseconds whatever its script; and it
+// cannot drift from the table through Undo, Redo, the opens, New or Delete.
 #include <cstddef>
 #include <cstdint>
 #include <string>
