@@ -511,17 +511,28 @@ inline int NextInReach(const EntityTable& t, int from, int last, KindSet kinds, 
         if (!Has(kinds, kind)) return false;
         return !(kind <= kPoint ? RoughlyBeyond(q, i, kind, c, slack) : beyond(i, kind));
     };
-    // Four slots at a time: those the quick test cannot put beyond and those of other kinds
-    // one by one, and the last slots, fewer than four, each.
+    // Four slots at a time: of kinds 1 to 5 those the quick test cannot put beyond, and those
+    // of the other kinds where any of them is asked for, one by one; the last slots, fewer than
+    // four, each.
     using lanes::Floats;
+    using lanes::Ints;
     using lanes::Load;
     using lanes::Splat;
+    const int othersAsked = (kinds & ~Of(kLine, kCircle, kArc, kEllipse, kPoint)) != 0 ? -1 : 0;
+    const Ints others{othersAsked, othersAsked, othersAsked, othersAsked};
     const Floats cx = Splat<Floats>(c.x), cy = Splat<Floats>(c.y), slacks = Splat<Floats>(slack);
     for (int i = from; i < last; i += lanes::kWidth) {
-        unsigned left = i <= last - lanes::kWidth
-                            ? lanes::Bits(~RoughlyBeyondOf(Load(q.x1 + i), Load(q.y1 + i), Load(q.x2 + i), Load(q.y2 + i),
-                                                           Load(q.x3 + i), Load(q.s3 + i), Load(type + i), cx, cy, slacks))
-                            : (1u << (last - i)) - 1;
+        unsigned left;
+        if (i <= last - lanes::kWidth) {
+            constexpr int line = kLine, point = kPoint;
+            const Ints kind = Load(type + i);
+            const Ints quick = (kind >= line) & (kind <= point);
+            const Ints beyond4 = RoughlyBeyondOf(Load(q.x1 + i), Load(q.y1 + i), Load(q.x2 + i), Load(q.y2 + i),
+                                                 Load(q.x3 + i), Load(q.s3 + i), kind, cx, cy, slacks);
+            left = lanes::Bits((quick | others) & ~beyond4);
+        } else {
+            left = (1u << (last - i)) - 1;
+        }
         for (; left != 0; left &= left - 1) {
             const int slot = i + std::countr_zero(left);
             if (inReach(slot)) return slot;

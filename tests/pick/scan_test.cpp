@@ -1,10 +1,15 @@
 // The scan the pick, NearestEntity, NearestTwo and the snaps that search through them share
 // (kinds::NextInReach): which slots it gives, and what each search then finds, past erased,
 // hidden and emptied slots, at the last slot and among equally near objects; and the same of
-// Snap to Point's own pass.
+// Snap to Point's own pass. Both test four slots at a time; over tables of every length and
+// of numbers of every size they judge each slot as the rule for one slot does.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "core/kinds.h"
@@ -273,6 +278,22 @@ TEST(SharedScan, SnapToPointTakesThePointEachKindOffers) {
              d.Ellipse(50, 100, 52, 100, 28.5f);  // the second half-axis 57 units long
          },
          {50, 43}},
+        {"likewise, the ellipse found after a nearer point far from every point it holds",
+         [](Drawing& d) {
+             d.Point(55, 42);
+             Far(d, 8);
+             d.Ellipse(50, 100, 52, 100, 28.5f);
+             Far(d, 8);
+         },
+         {50, 43}},
+        {"a leader's point 5, found after a nearer point far from its other points",
+         [](Drawing& d) {
+             d.Point(55, 42);
+             Far(d, 8);
+             d.Dim(kLeader, 900, 900, 950, 900, 900, 950, 950, 950, 50.5f, 42);
+             Far(d, 8);
+         },
+         {50.5f, 42}},
         {"past erased, hidden and emptied points on the click",
          [](Drawing& d) {
              Erase(d, d.Point(50, 42), EntStateCode::Out);
@@ -379,6 +400,134 @@ TEST(SharedScan, TheIntersectionSnapsPairPastErasedSlotsToTheLast) {
     const kinds::FoundTwo pair = kinds::NearestTwo(v.ent, v.EntityCount, {50.5f, 42.5f}, 9.6f, kinds::Of(kLine, kCircle), {}, exact);
     EXPECT_EQ(pair.nearest.slot, across);
     EXPECT_EQ(pair.other.slot, circle);
+}
+
+// Tables of 1 to 41 slots (the last ones fewer than four in every way) of every kind and
+// state, their numbers about the click at scales from 1e-30 to 1e25, some exactly on the
+// click or at the reach, some not numbers or infinite; clicks and reaches of those scales
+// (where the squares of the distances leave the 32-bit floats too).
+class RandomTables {
+public:
+    explicit RandomTables(std::uint64_t seed) : state_(seed) {}
+
+    void Fill(Drawing& d) {
+        Vary& v = d.V();
+        EntityTable& t = v.ent;
+        scale = kScales[Below(std::size(kScales))];
+        const float clickSpread = Below(2) ? scale : 1e4f;
+        click = {Coordinate(0, clickSpread), Coordinate(0, clickSpread)};
+        reach = (Below(2) ? scale : kScales[Below(std::size(kScales))]) * static_cast<float>(Below(4) + 1) / 2;
+        const int count = 2 + static_cast<int>(Below(41));
+        constexpr EntStateCode kStates[] = {EntStateCode::On, EntStateCode::On, EntStateCode::On, EntStateCode::Sel,
+                                            EntStateCode::Off, EntStateCode::Out, EntStateCode::Empty};
+        for (int i = 0; i <= count + 4; ++i) {  // four slots past the count, which nothing may give
+            t.EntType[i] = static_cast<std::int16_t>(Below(12));  // 0 and 11 are no kind
+            t.EntState[i] = kStates[Below(std::size(kStates))];
+            for (auto* column : {&t.EntX1, &t.EntX2, &t.EntX3, &t.EntX4, &t.EntX5})
+                (*column)[i] = Coordinate(click.x, scale);
+            for (auto* column : {&t.EntY1, &t.EntY2, &t.EntY3, &t.EntY4, &t.EntY5})
+                (*column)[i] = Coordinate(click.y, scale);
+            t.EntS3[i] = Coordinate(0, scale);
+            if (t.EntType[i] == kEllipse) t.EntX3[i] = Coordinate(0, 4);
+            t.EntD1[i] = static_cast<double>(Below(7));
+            t.EntD2[i] = static_cast<double>(Below(7));
+        }
+        v.EntityCount = count;
+    }
+
+    float scale = 1, reach = 1;
+    PointF click;
+
+private:
+    static constexpr float kScales[] = {1e-30f, 1e-20f, 1e-3f, 1, 50, 1e4f, 1e25f};
+    std::uint64_t Next() {  // splitmix64
+        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    std::uint64_t Below(std::uint64_t n) { return Next() % n; }
+    float Coordinate(float about, float spread) {
+        switch (Below(40)) {
+            case 0: return std::numeric_limits<float>::quiet_NaN();
+            case 1: return std::numeric_limits<float>::infinity();
+            case 2: return -std::numeric_limits<float>::infinity();
+            case 3: case 4: return about;
+            case 5: return about + reach;
+            case 6: return about - reach;
+            default: return about + spread * (static_cast<float>(Below(2001)) / 1000.0f - 1.0f);
+        }
+    }
+    std::uint64_t state_;
+};
+
+bool SameFloat(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0 || (std::isnan(a) && std::isnan(b)); }
+
+TEST(SharedScan, FourSlotsAtATimeJudgeEachSlotAsOneAtATime) {
+    Drawing d;
+    RandomTables tables(20240611);
+    for (int round = 0; round < 400; ++round) {
+        tables.Fill(d);
+        Vary& v = d.V();
+        const EntityTable& t = v.ent;
+        const PointF c = tables.click;
+        SCOPED_TRACE("table " + std::to_string(round) + ", " + std::to_string(v.EntityCount) + " slots");
+
+        // The slots the scan gives: every shown slot of a kind asked for that the test of one
+        // slot cannot put beyond; kinds above 5 by the caller's test, here one by its slot.
+        const float slack = kinds::RoughSlack(c, tables.reach);
+        auto callers = [](int i, int) { return i % 3 == 0; };
+        for (KindSet set : {kinds::kDrawnKinds, kinds::Of(kPoint), kinds::Of(kLine, kCircle, kArc), kinds::Of(kText, kLeader)}) {
+            std::vector<int> each;
+            for (int i = 1; i < v.EntityCount; ++i) {
+                const int kind = t.EntType[i];
+                if (!kinds::Shown(t.EntState[i]) || !kinds::Has(set, kind)) continue;
+                if (kind <= kPoint ? !kinds::RoughlyBeyond(t, i, kind, c, slack) : !callers(i, kind)) each.push_back(i);
+            }
+            EXPECT_EQ(Walk(v, set, c, tables.reach, callers), each);
+        }
+
+        // NearestEntity: the nearest point of every shown line, circle, arc or point, the later
+        // of equally near ones.
+        kinds::Found plain;
+        float best = tables.reach;
+        for (int i = 1; i < v.EntityCount; ++i) {
+            PointF k;
+            if (!kinds::Shown(t.EntState[i]) || !kinds::Has(kinds::Of(kLine, kCircle, kArc, kPoint), t.EntType[i]) ||
+                !kinds::NearestPoint(t, i, c, {}, k))
+                continue;
+            const float dist = geom::Dist(k, c);
+            if (dist <= best) plain = {i, best = dist, k};
+        }
+        const kinds::Found found = kinds::NearestEntity(t, v.EntityCount, c, tables.reach, kinds::Of(kLine, kCircle, kArc, kPoint), {});
+        EXPECT_EQ(found.slot, plain.slot);
+        if (found.slot == plain.slot && found.slot != -1) {
+            EXPECT_TRUE(SameFloat(found.point.x, plain.point.x) && SameFloat(found.point.y, plain.point.y));
+        }
+
+        // Snap to Point, at the first step of a line: the first of the nearest points every
+        // shown slot offers, nearer than the view's width; a point not made of numbers is
+        // never stored.
+        d.surface.SetWorldWindow({0, 0, tables.reach, tables.reach});
+        bool any = false;
+        PointF point;
+        best = tables.reach;
+        for (int i = 1; i < v.EntityCount; ++i) {
+            if (!kinds::Shown(t.EntState[i])) continue;
+            kinds::ForEachSnapPoint(t, i, [&](PointF p) {
+                const float dist = geom::Dist(c, p);
+                if (dist < best) best = dist, point = p, any = true;
+            });
+        }
+        d.Use("Line");
+        v.CurStep = 1;
+        v.LastX = v.LastY = -7;
+        d.Click(c.x, c.y);
+        SnapToPoint(v);
+        const bool stored = any && std::isfinite(point.x) && std::isfinite(point.y);
+        EXPECT_TRUE(SameFloat(v.LastX, stored ? point.x : -7)) << v.LastX << " " << point.x;
+        EXPECT_TRUE(SameFloat(v.LastY, stored ? point.y : -7)) << v.LastY << " " << point.y;
+    }
 }
 
 }  // namespace
