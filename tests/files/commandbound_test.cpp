@@ -107,7 +107,7 @@ public:
     void MakeBallast(const Script& script) {
         script_ = &script;
         full_ = TextOfSize(script, kLongestText);
-        const int slots = static_cast<int>(kMostDrawingTextBytes / kLongestText) + 2;
+        const int slots = static_cast<int>(DrawingTextBound().Bytes() / kLongestText) + 2;
         for (int i = 0; i < slots; ++i) {
             ballast_.push_back(AddText("", 0, 1000.0f + i));
             v.ent.EntState[ballast_.back()] = EntStateCode::Out;
