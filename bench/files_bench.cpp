@@ -207,19 +207,6 @@ double CpuSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// A scratch folder of this run's own, removed when the benchmark ends.
-struct ScratchFolder {
-    std::string path;
-    explicit ScratchFolder(const char* name) {
-        static int counter = 0;
-        path = (std::filesystem::temp_directory_path() /
-                ("vantrel-bench-" + std::string(name) + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++)))
-                   .string();
-        std::filesystem::create_directories(path + "/program");
-    }
-    ~ScratchFolder() { std::filesystem::remove_all(path); }
-};
-
 // A program holding texts of `piece` repeated to 65,534 stored bytes (`pieceBytes` each),
 // 511 of them and their font names and styles: the bound but for one text's room. They lie
 // on a hidden layer, which a save writes as any other and the repaint after it passes over:
@@ -258,20 +245,22 @@ struct LongTextDrawing {
 };
 
 void SaveLongTexts(benchmark::State& state, const std::string& piece, std::size_t pieceBytes) {
-    ScratchFolder folder("longtexts");
-    LongTextDrawing wide(piece, pieceBytes, folder.path), ascii("a", 1, folder.path);
+    const vantrel::test::ScratchFolder scratch("bench-longtexts");
+    const std::string folder = scratch.str();
+    std::filesystem::create_directories(folder + "/program");
+    LongTextDrawing wide(piece, pieceBytes, folder), ascii("a", 1, folder);
     if (HeldText(wide.v) != HeldText(ascii.v)) state.SkipWithError("the two drawings differ in stored size");
     double wideTime = 0, asciiTime = 0;
     for (auto _ : state) {
-        wideTime += wide.Save(folder.path + "/wide.vx9");
-        asciiTime += ascii.Save(folder.path + "/ascii.vx9");
+        wideTime += wide.Save(folder + "/wide.vx9");
+        asciiTime += ascii.Save(folder + "/ascii.vx9");
     }
     if (!wide.p.dialogs.messages.empty() || !ascii.p.dialogs.messages.empty()) state.SkipWithError("a save failed");
     const double n = static_cast<double>(state.iterations());
     state.counters["cpu_ms"] = wideTime / n * 1e3;
     state.counters["ascii_cpu_ms"] = asciiTime / n * 1e3;
     state.counters["x_ascii"] = asciiTime > 0 ? wideTime / asciiTime : 0;
-    state.counters["MB"] = static_cast<double>(std::filesystem::file_size(folder.path + "/wide.vx9")) / 1e6;
+    state.counters["MB"] = static_cast<double>(std::filesystem::file_size(folder + "/wide.vx9")) / 1e6;
 }
 
 void BM_SaveDrawingLongCyrillic(benchmark::State& state) { SaveLongTexts(state, "\xD0\x96", 7); }

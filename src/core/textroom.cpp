@@ -66,17 +66,4 @@ std::string TextFullMessage() {
            " in all); nothing was changed.";
 }
 
-bool TextFits(const Vary& v, std::size_t adding, std::size_t dropping) {
-    if (adding <= dropping) return true;
-    const std::size_t held = HeldTextBytes(v);
-    const std::size_t after = held - std::min(held, dropping);
-    return adding <= kMostDrawingTextBytes && after <= kMostDrawingTextBytes - adding;
-}
-
-bool RefuseWhenTextFull(Vary& v, std::size_t adding, std::size_t dropping) {
-    if (TextFits(v, adding, dropping)) return false;
-    v.dialogs->Message(TextFullMessage(), MsgButtons::Ok);
-    return true;
-}
-
 }  // namespace vantrel

@@ -145,18 +145,4 @@ KeptText KeepStoredText(const std::uint8_t* p, std::size_t n, StoredBytes& room,
                         std::size_t copies = 1);
 
 
-// Counts in plain numbers that the commands and readers still predict with. They are on their
-// way out: what a step adds is measured by UndoSection::Close, and readers hold StoredBytes.
-inline std::size_t FieldTextBytes(const std::string& field) { return FieldStoredSize(field).Bytes(); }
-inline std::size_t SlotTextBytes(const EntityTable& e, int slot) { return SlotStoredSize(e, slot).Bytes(); }
-inline std::size_t HeldTextBytes(const Vary& v) { return HeldText(v).Bytes(); }
-inline std::size_t LegacyRoomLeft(const Vary& v) { return TextRoomLeft(v).Bytes(); }
-constexpr std::size_t LegacyRoomOfNewDrawing() { return kMostDrawingTextBytes; }
-constexpr std::size_t LegacyRoomLeftBy(std::size_t held) {
-    return held < kMostDrawingTextBytes ? kMostDrawingTextBytes - held : 0;
-}
-inline void TakeTextRoom(std::size_t& left, std::size_t bytes) { left -= bytes < left ? bytes : left; }
-bool TextFits(const Vary& v, std::size_t adding, std::size_t dropping = 0);
-bool RefuseWhenTextFull(Vary& v, std::size_t adding, std::size_t dropping = 0);
-
 }  // namespace vantrel

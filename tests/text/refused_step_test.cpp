@@ -13,6 +13,7 @@
 #include "app/undoredo.h"
 #include "core/textroom.h"
 #include "support/fixture.h"
+#include "support/scratch.h"
 #include "support/shown_texts.h"
 #include "wiring/entrybox.h"
 #include "wiring/events.h"
@@ -165,14 +166,12 @@ TEST_F(RefusedTextStep, TextEditGoesOnAfterALongerTextAndMakesAShorterOne) {
 // Insert Text File: a block refused ends the temporary command as a placed one does, with
 // nothing of it drawn, its layer not marked used, the click point its anchor.
 TEST_F(RefusedTextStep, InsertTextEndsWithNothingOfTheBlock) {
-    const std::string file = (std::filesystem::temp_directory_path() /
-                              ("vantrel-refused-" + std::to_string(::getpid()) + ".txt"))
-                                 .string();
+    const test::ScratchFolder scratch("refused");
+    const std::string file = scratch.In("block.txt");
     std::ofstream(file, std::ios::binary) << "first line\r\nsecond line\r\n";
     Button("funkc2");
     p.dialogs.openAnswers.push_back(file);
     Menu("speca23");
-    std::filesystem::remove(file);
     ASSERT_EQ(v.CurFunction, "Insert Text");
     LeaveRoom(10);
     v.LayerUsed[v.WorkingLayer] = "No :";
