@@ -100,7 +100,7 @@ void UndoSection::Record(std::int32_t slot, EntStateCode state) {
     recorded_ = true;
 }
 
-bool UndoSection::TextWithinBound() {
+bool UndoSection::TextWithinBound() const {
     // What the step made: the slots that came on, less those that went out. A step that gives
     // back at least what it adds always fits.
     StoredBytes made, given;

@@ -81,7 +81,7 @@ public:
     StoredBytes Held() const { return held_; }
 
 private:
-    bool TextWithinBound();
+    bool TextWithinBound() const;
     void TakeBack();
 
     Vary& v_;
@@ -90,7 +90,9 @@ private:
     bool takenBack_ = false;
     bool quiet_ = false;
     bool heldKnown_ = false;
-    StoredBytes held_;
+    // What the drawing holds, carried (see Holding); the measure of the step brings it up to
+    // date.
+    mutable StoredBytes held_;
     std::int64_t reserved_ = 0;
     std::int32_t entityCountAtOpen_;
     std::int32_t undoCountAtOpen_;
