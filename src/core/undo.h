@@ -100,7 +100,9 @@ private:
     bool takenBack_ = false;
     bool quiet_ = false;
     bool heldKnown_ = false;
-    StoredBytes held_;
+    // What the drawing holds, carried (see Holding); the measure of the step brings it up to
+    // date.
+    mutable StoredBytes held_;
     std::int64_t reserved_ = 0;
     std::int32_t entityCountAtOpen_ = 0;
     std::int32_t undoCountAtOpen_ = 0;
