@@ -27,6 +27,7 @@
 #include "fuzz/null_platform.h"
 #include "core/cp1252.h"
 #include "core/textroom.h"
+#include "core/utf8.h"
 #include "core/vary.h"
 #include "dxf/dxfimport.h"
 
