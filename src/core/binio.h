@@ -107,6 +107,12 @@ std::string FileTitleOf(const std::string& path);
 inline constexpr const char* kTemporarySuffix = ".vantrel-save";
 std::string TemporaryPathFor(const std::string& path);
 
+// Past the file-size limit of the process (ulimit -f) the system ends a process that writes on
+// with its signal SIGXFSZ: ignored, the write fails with EFBIG instead, and the save says so as
+// every failed save does. WriteFileAtomically sees to it before its first write; the program's
+// main at start-up, for what the window's toolkit writes by itself.
+void LetWritesFailAtTheFileSizeLimit();
+
 // Writes a whole file safely; every file the program writes goes through here. A link at
 // `path` is followed to the file it names, which is the one written, and stays a link; a link
 // of another user in a folder that everybody may write and that is sticky (as /tmp) is

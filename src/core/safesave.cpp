@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 
 #include "core/binio.h"
@@ -170,7 +171,11 @@ SaveTarget SaveTargetOf(const std::string& path) {
     return {{}, CannotWrite(path, ELOOP)};
 }
 
+void LetWritesFailAtTheFileSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
+
 std::string WriteFileAtomically(const std::string& path, const std::uint8_t* data, std::size_t size) {
+    static const bool writesFail = (LetWritesFailAtTheFileSizeLimit(), true);
+    static_cast<void>(writesFail);
     const SaveTarget found = SaveTargetOf(path);
     if (!found.refusal.empty()) return found.refusal;
     const std::string& target = found.file;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/binio.h"
 #include "qt/mainwindow.h"
 #include "wiring/hooks.h"
 
@@ -75,6 +76,8 @@ int main(int argc, char** argv) {
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         NoDisplay("none is set (DISPLAY and WAYLAND_DISPLAY are empty)", g_program);
 
+    // A save past the file-size limit fails with its message; it does not end the program.
+    vantrel::LetWritesFailAtTheFileSizeLimit();
     vantrel::InstallHooks();
     g_holding = true;
     g_qtHandler = qInstallMessageHandler(HoldWhileOpening);

@@ -1,7 +1,13 @@
 // Saving drawings: the whole drawing with its backup, the selection, one layer, and what a
 // failed write leaves behind.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "app/events.h"
@@ -296,6 +302,43 @@ TEST_F(SaveTest, FailedSaveOverAnExistingDrawingLeavesItWhole) {
                                        "or save under another name."});
     EXPECT_EQ(Bytes(In("plan.vx9")), before);
     EXPECT_TRUE(DrawingChanged(v));
+}
+
+// Past the file-size limit of the process (ulimit -f) the save fails with its message, as
+// every failed save does, and the old drawing stays whole: the system's signal does not end the
+// program. The save runs in a child process, so that the limit is the child's alone.
+TEST_F(SaveTest, SavePastTheFileSizeLimitSaysSoAndLeavesTheOldFileWhole) {
+    for (int i = 0; i < 5; ++i) AddLine(0, 0, 1.0f * i, 1);
+    const std::string path = In("plan.vx9");
+    SaveThroughMenu(path);
+    const auto before = Bytes(path);
+    constexpr rlim_t kLimit = 4096;
+    ASSERT_LT(before.size(), kLimit);
+    for (int i = 0; i < 100; ++i) AddLine(0, 0, 1.0f * i, 2);  // far more than the limit lets a file hold
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = kLimit;
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) std::_Exit(3);
+        p.dialogs.messages.clear();
+        SaveThroughMenu(path);
+        const std::vector<std::string> told = {std::string(filetext::kCannotWrite) + path + "\nCannot write " + path +
+                                               ": " + std::strerror(EFBIG)};
+        if (p.dialogs.messages == told) std::_Exit(0);
+        for (const std::string& m : p.dialogs.messages) std::fprintf(stderr, "told: %s\n", m.c_str());
+        std::_Exit(DrawingChanged(v) ? 1 : 2);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_FALSE(WIFSIGNALED(status)) << "the save was ended by signal " << WTERMSIG(status);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_NE(WEXITSTATUS(status), 3) << "the limit could not be set";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the failed save did not say so as every failed save does";
+    EXPECT_EQ(Bytes(path), before);
+    EXPECT_FALSE(std::filesystem::exists(TemporaryPathFor(path)));
 }
 
 TEST_F(SaveTest, BackupThatCannotBeWrittenIsReported) {
