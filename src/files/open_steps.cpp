@@ -179,11 +179,14 @@ void RebuildLayerTable(Vary& v, int highest) {
     v.frm.Text1.Text.clear();
 }
 
+// The number in brackets a renamed name takes.
+std::string NameNumber(std::size_t k) { return " (" + std::to_string(k) + ")"; }
+
 // `name` followed by the first number in brackets that makes it a name no layer has, within
 // what a stored text holds.
 std::string NumberedName(const std::string& name, const std::set<std::string>& taken) {
     for (std::size_t k = 2;; ++k) {
-        const std::string suffix = " (" + std::to_string(k) + ")";
+        const std::string suffix = NameNumber(k);
         const std::size_t room = kMostTextChars - Cp1252Bytes(suffix);
         std::string numbered = name.substr(0, Utf8BytesWithin(name, room)) + suffix;
         if (!taken.count(numbered)) return numbered;
@@ -191,6 +194,13 @@ std::string NumberedName(const std::string& name, const std::set<std::string>& t
 }
 
 }  // namespace
+
+StoredBytes MostRenamingAdds() {
+    // The names taken are those of the layers and those given: of the numbers from 2 on, one
+    // within that many more is free.
+    static const StoredBytes most = StoredSize(NameNumber(2 + 2 * static_cast<std::size_t>(kLayerSlots)));
+    return most;
+}
 
 int KeepLayerNamesApart(Vary& v, const std::vector<ReadName>& names) {
     // The record that names each layer: the last one.

@@ -50,6 +50,9 @@ struct ReadName {
 // layer-name records in slot order, the last naming each layer; returns how many layers were
 // given another name.
 int KeepLayerNamesApart(Vary& v, const std::vector<ReadName>& names);
+// The most stored bytes the renaming of one name adds: the longest number in brackets it can
+// take (at most as many names are taken as there are layers, twice).
+StoredBytes MostRenamingAdds();
 
 // Sets aside what cannot be drawn, normalises, fits the view to the drawing, restores the
 // settings from the header in slot 0 and rebuilds the layer table and the Selection List.

@@ -821,8 +821,9 @@ TEST_F(FilesTest, HeaderValuesOutOfRangeKeepTheCurrentSettings) {
 // Layer names that differ in the file only in a character the reading changes (a control
 // character read as a blank, a lone half of a UTF-16 pair as U+FFFD) stay apart: the first
 // keeps the name, a name held as the file holds it keeps it before any of them, the others get
-// a number in brackets, names equal in the file stay equal; the open says so, and the names
-// come back as they were given from a save.
+// a number in brackets that no other name holds, names equal in the file stay equal; a name
+// renamed stays within what a stored text holds; the open says so, and the names come back as
+// they were given from a save.
 TEST_F(FilesTest, LayerNamesThatDifferInTheFileStayApart) {
     // A layer-name record whose name stands in the file as `bytes`.
     auto name = [](int layer, const std::string& bytes) {
@@ -832,15 +833,18 @@ TEST_F(FilesTest, LayerNamesThatDifferInTheFileStayApart) {
         ByteWriter w;
         WriteDrawingRecord(w, r, true);
         std::vector<std::uint8_t> b = w.Bytes();
-        b[kRecordNumericBytes] = static_cast<std::uint8_t>(bytes.size());
+        b[kRecordNumericBytes] = static_cast<std::uint8_t>(bytes.size() & 0xFF);
+        b[kRecordNumericBytes + 1] = static_cast<std::uint8_t>(bytes.size() >> 8);
         b.insert(b.begin() + kRecordNumericBytes + 2, bytes.begin(), bytes.end());
         return b;
     };
     std::vector<std::uint8_t> file = FileOf({Header(0)});
+    const std::string longest(65534, 'L');  // with a blank, all a stored text holds
     const std::vector<std::pair<int, std::string>> names = {
         {3, "X\\U+0001"}, {4, "X\\U+0002"}, {5, "X "},      {6, "X\\U+0001"},
         {7, "B\\U+D800"}, {8, "B\\U+D801"}, {9, "Same"},    {10, "Same"},
-        {11, "C\\U+0009"}, {12, "Alone\\U+0001"},
+        {11, "C\\U+0009"}, {12, "Alone\\U+0001"}, {13, "X  (2)"}, {14, longest + " "},
+        {15, longest + "\x01"},
     };
     for (const auto& [layer, bytes] : names) {
         const auto record = name(layer, bytes);
@@ -851,24 +855,47 @@ TEST_F(FilesTest, LayerNamesThatDifferInTheFileStayApart) {
     WriteBytes(In("names.vx9"), file);
     OpenThroughMenu(In("names.vx9"));
     const std::string fffd = "\xEF\xBF\xBD";
-    const std::vector<std::string> expected = {"X  (2)", "X  (3)", "X ",   "X  (2)", "B" + fffd, "B" + fffd + " (2)",
-                                               "Same",   "Same",   "C ", "Alone "};
-    for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(v.LayerName[names[i].first], expected[i]) << i;
+    const std::vector<std::string> expected = {
+        "X  (3)", "X  (4)", "X ",     "X  (3)",      "B" + fffd,   "B" + fffd + " (2)", "Same",
+        "Same",   "C ",     "Alone ", "X  (2)", longest + " ", longest.substr(3) + " (2)"};
+    for (std::size_t i = 0; i < names.size(); ++i) EXPECT_TRUE(v.LayerName[names[i].first] == expected[i]) << i;
+    EXPECT_EQ(StoredSize(v.LayerName[15]), StoredSize(longest + " "));
     for (int s = 1; s < v.EntityCount; ++s) {
         if (v.ent.EntType[s] == kLine) {
             EXPECT_EQ(v.ent.EntLayer[s], static_cast<int>(v.ent.EntX2[s])) << s;
         }
     }
-    EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{filetext::LayerNamesApartMessage(4) + In("names.vx9")});
-    EXPECT_EQ(Lines(v)[4], "Yes:On :X  (3)");
+    EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{filetext::LayerNamesApartMessage(5) + In("names.vx9")});
+    EXPECT_EQ(Lines(v)[4], "Yes:On :X  (4)");
 
     SaveThroughMenu(In("again.vx9"));
     Program q;
     q.v->cdlOne.DialogTitle = "Open Drawing";
     q.v->cdlOne.FileName = In("again.vx9");
     ASSERT_TRUE(OpenDrawing(*q.v));
-    for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(q.v->LayerName[names[i].first], expected[i]) << i;
+    for (std::size_t i = 0; i < names.size(); ++i) EXPECT_TRUE(q.v->LayerName[names[i].first] == expected[i]) << i;
     EXPECT_TRUE(q.dialogs.messages.empty());
+}
+
+// Layers named by their own numbers, the sixteen of a new drawing and one past them, keep those
+// names through Save and Open Drawing.
+TEST_F(FilesTest, LayersNamedByTheirNumbersKeepThemThroughSaveAndOpen) {
+    for (int layer = 0; layer <= 16; ++layer) {
+        AddLine(0, 0, 1, static_cast<float>(layer), 0xFF, static_cast<std::int16_t>(layer));
+        const int n = v.EntityCount++;
+        v.ent.ClearSlot(n, std::to_string(layer), "", "");
+        v.ent.EntType[n] = kLayerNameRecord;
+        v.ent.EntX1[n] = static_cast<float>(layer + 2);
+        v.ent.EntState[n] = EntStateCode::On;
+    }
+    SaveThroughMenu(In("numbers.vx9"));
+    OpenThroughMenu(In("numbers.vx9"));
+    ASSERT_EQ(v.LayerCount, 17);
+    for (int layer = 0; layer <= 16; ++layer) {
+        EXPECT_EQ(v.LayerName[layer], std::to_string(layer));
+        EXPECT_EQ(Lines(v)[static_cast<std::size_t>(layer)].substr(8), std::to_string(layer));
+    }
+    EXPECT_TRUE(p.dialogs.messages.empty());
 }
 
 }  // namespace

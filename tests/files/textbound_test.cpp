@@ -267,6 +267,32 @@ TEST_F(TextBound, TextsUpToTheBoundAreWholeAndAFileCutShortBeyondItIsTold) {
                                          filetext::kRecordsWereRead + In("cut.vx9"));
 }
 
+// A layer name the reading changed is renamed to keep it apart before the room is counted: a
+// file holding exactly the bound, an escaped name among its layer names, opens within it (the
+// room keeps for the renamed name the longest number a renaming adds), and says what it cut.
+TEST_F(TextBound, ALayerRenamedToKeepItApartTakesItsRoomBeforeTheTextsAfterIt) {
+    const std::size_t whole = WholeRecords(0, kTextStyles), room = RoomAfter(0, kTextStyles);
+    std::vector<DrawingRecord> records{DrawingHeader(0)};
+    for (std::size_t i = 0; i < whole; ++i) records.push_back(TextRecord(std::string(kLong, 'b')));
+    // Each name with the style the open gives a record without one: 2 + 7 bytes twice.
+    records.push_back(LayerNameRecord(3, "X\x01"));  // stored as "X\U+0001", read as "X "
+    records.push_back(LayerNameRecord(4, "X "));
+    records[whole + 1].Tag = records[whole + 2].Tag = "Regular";
+    // A text whose last field ends on the bound.
+    records.push_back(TextRecord("", std::string(room - 18, 's')));
+    records.back().Font.clear();
+    const std::string path = Write("names.vx9", records, true);
+    Open(path, false);
+    ASSERT_EQ(v.EntityCount, static_cast<int>(records.size()));
+    EXPECT_EQ(v.LayerName[3], "X  (2)");
+    EXPECT_EQ(v.LayerName[4], "X ");
+    const std::size_t kept = room - 18 - 7;  // " (2002)", the longest number, has seven bytes
+    EXPECT_TRUE(Same(v.ent.EntTag[v.EntityCount - 1], std::string(kept, 's')));
+    EXPECT_EQ(HeldText(v), DrawingTextBound() - Stored(7 - 4));
+    EXPECT_EQ(p.dialogs.messages, (std::vector<std::string>{filetext::TextsCutMessage(kept, 0) + path,
+                                                           filetext::LayerNamesApartMessage(1) + path}));
+}
+
 // A file whose bytes are not the form a save writes (bytes the code page leaves undefined,
 // escapes in lower case) is counted by the texts it gives: the drawing stays within the bound,
 // and a text the escapes make smaller is kept as far as what it gives fits.
