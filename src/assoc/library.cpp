@@ -41,6 +41,7 @@ bool ReadBoundedText(ByteReader& in, std::string& utf8, VxaTextRoom& bound, Stor
     }
     const KeptText kept = KeepStoredText(bytes, n, room, utf8, copies);
     if (kept.cut && bound.cut++ == 0) bound.firstCutChars = kept.chars;
+    bound.longCuts.Add(kept);
     return true;
 }
 
@@ -172,9 +173,12 @@ VxaOpened OpenAssociateFile(Vary& v, const std::string& path, const std::string&
     if (!in.Opened()) return {false, assoctext::kCannotRead + path};
     VxaTextRoom texts;
     const VxaLoad load = LoadAssociateWithin(v, in, name, texts);
-    const bool textsCut = texts.cut > 0 && (load == VxaLoad::Loaded || load == VxaLoad::LoadedCut);
-    const std::string cutTexts =
-        textsCut ? assoctext::TextsCutMessage(texts.firstCutChars, texts.cut - 1) + path : std::string();
+    const bool loaded = load == VxaLoad::Loaded || load == VxaLoad::LoadedCut;
+    std::string cutTexts;
+    if (loaded && texts.longCuts.texts > 0) cutTexts = filetext::LongTextsCutWording(texts.longCuts) + ":\n" + path;
+    if (loaded && texts.cut > 0)
+        cutTexts += (cutTexts.empty() ? "" : "\n\n") + assoctext::TextsCutMessage(texts.firstCutChars, texts.cut - 1) + path;
+    const bool textsCut = !cutTexts.empty();
     switch (load) {
     case VxaLoad::Unreadable: return {false, assoctext::kCannotRead + path};
     case VxaLoad::Empty: return {false, assoctext::kEmpty + path};
@@ -194,7 +198,8 @@ VxaLoad LoadAssociateBytes(Vary& v, const std::vector<std::uint8_t>& bytes, cons
 VxaLoad LoadAssociate(Vary& v, ByteStream& in, const std::string& name, bool* textsCut) {
     VxaTextRoom texts;
     const VxaLoad load = LoadAssociateWithin(v, in, name, texts);
-    if (textsCut) *textsCut = texts.cut > 0 && (load == VxaLoad::Loaded || load == VxaLoad::LoadedCut);
+    if (textsCut)
+        *textsCut = (texts.cut > 0 || texts.longCuts.texts > 0) && (load == VxaLoad::Loaded || load == VxaLoad::LoadedCut);
     return load;
 }
 

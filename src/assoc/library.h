@@ -49,6 +49,7 @@ struct VxaTextRoom {
     StoredBytes name;        // what the name each member holds takes
     std::size_t cut = 0;     // how many texts were cut
     std::size_t firstCutChars = 0;  // the characters the first of them was cut to
+    LongTextCuts longCuts;   // the texts cut to what a stored text holds
 };
 
 // The room the texts of a .vxa file find when it is opened into a drawing that holds no text

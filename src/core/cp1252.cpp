@@ -80,6 +80,9 @@ constexpr std::array<Utf8OfByte, 128> MakeUtf8OfByte() {
 }
 constexpr std::array<Utf8OfByte, 128> kUtf8OfByte = MakeUtf8OfByte();
 
+// Whether b is one of the five bytes the code page leaves undefined.
+constexpr bool IsUndefinedByte(unsigned char b) { return b >= 0x80 && b < 0xA0 && kHigh[b - 0x80] < 0xA0; }
+
 // The code point of a Windows-1252 byte (the bytes the code page leaves undefined as the same
 // code points).
 char32_t FromByte(unsigned char b) { return b < 0x80 ? char32_t{b} : b < 0xA0 ? kHigh[b - 0x80] : char32_t{b}; }
@@ -579,7 +582,14 @@ bool CutToStoredText(std::string& utf8) {
 }
 
 std::string Cp1252ToUtf8(std::string_view bytes) {
-    return Rewritten(bytes, bytes.size() + bytes.size() / 2, [&](Put& put) __attribute__((always_inline)) {
+    bool cut = false;
+    return Cp1252ToUtf8(bytes, cut);
+}
+
+std::string Cp1252ToUtf8(std::string_view bytes, bool& cut) {
+    // The bytes the code page leaves undefined, each read as a character stored in seven bytes.
+    std::size_t undefined = 0;
+    std::string text = Rewritten(bytes, bytes.size() + bytes.size() / 2, [&](Put& put) __attribute__((always_inline)) {
         EachPiece(bytes, put, [&](std::size_t& i) __attribute__((always_inline)) {
             const auto b = static_cast<unsigned char>(bytes[i]);
             if (b == '\\') {
@@ -593,10 +603,16 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
                 }
                 if (TakeEscape(bytes, i, put)) return;
             }
+            undefined += IsUndefinedByte(b);
             put.FromCodePage(b);
             ++i;
         });
     });
+    // Every other character's form takes no more bytes than it was read from (an escape read as
+    // a character of the code page takes fewer; a backslash stored as an escape, as the next
+    // characters would read as one, is followed by an escape of the form read as one of them).
+    cut = bytes.size() + (kEscapeBytes - 1) * undefined > kMostTextChars && CutToStoredText(text);
+    return text;
 }
 
 std::string PlainText(std::string_view bytes) { return PlainText(bytes, IsUtf8(bytes)); }

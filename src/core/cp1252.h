@@ -39,8 +39,15 @@ std::size_t WholeEscapeBytes(std::string_view form, std::size_t n);
 bool CutToStoredText(std::string& utf8);
 
 // The text of a file form: its bytes as Windows-1252 (the bytes 0x81, 0x8D, 0x8F, 0x90 and
-// 0x9D, which the code page leaves undefined, as the same code points), its escapes read.
+// 0x9D, which the code page leaves undefined, as the same code points), its escapes read; kept
+// within what a stored text holds, so that whatever a reader takes in, a writer stores whole.
+// Those five code points are stored as escapes of seven bytes each, so a form holding such
+// bytes may read as a text whose own form passes kMostTextChars bytes: it is cut to the whole
+// characters whose form fits (as CutToStoredText cuts). Every other form reads as a text whose
+// form is no longer than it.
 std::string Cp1252ToUtf8(std::string_view bytes);
+// The same, `cut` telling whether the text was cut.
+std::string Cp1252ToUtf8(std::string_view bytes, bool& cut);
 
 // A text that is no file form (a text file, what is pasted, a DXF value before its own codes
 // are read): sound UTF-8 taken as UTF-8, anything else as Windows-1252; no escape is read.

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/cp1252.h"
+#include "core/utf8.h"
 #include "core/vary.h"
 #include "platform/dialogs.h"
 
@@ -40,9 +41,10 @@ KeptText KeepStoredText(const std::uint8_t* p, std::size_t n, StoredBytes& room,
     // Beyond the room only the first kShortTextChars characters can be kept: the bytes that
     // hold them at most, never part of an escape. The text then goes on past them.
     const std::size_t looked = StoredTextBytesLooked(n, room);
-    utf8 = Cp1252ToUtf8(looked < n ? form.substr(0, WholeEscapeBytes(form, looked)) : form);
-    StoredBytes size = copies * StoredSize(utf8);
     KeptText kept;
+    utf8 = Cp1252ToUtf8(looked < n ? form.substr(0, WholeEscapeBytes(form, looked)) : form, kept.tooLong);
+    if (kept.tooLong) kept.chars = Utf8Chars(utf8);
+    StoredBytes size = copies * StoredSize(utf8);
     if (looked < n || size > room) {
         // The whole characters within the room (a share of it for each copy), but never fewer
         // than the first kShortTextChars characters.
@@ -52,6 +54,7 @@ KeptText KeepStoredText(const std::uint8_t* p, std::size_t n, StoredBytes& room,
             utf8.resize(keep);
             size = copies * StoredSize(utf8);
             kept.cut = true;
+            kept.tooLong = false;
             kept.chars = Utf8Chars(utf8);
         }
     }

@@ -11,6 +11,7 @@
 // count. The count is a walk of the table: sizes of the file form only, no text copied, so a
 // full drawing of 32 MB of text is counted in a few milliseconds whatever its script; and it
 // cannot drift from the table through Undo, Redo, the opens, New or Delete.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -130,14 +131,34 @@ std::size_t StoredTextBytesLooked(std::size_t n, StoredBytes room);
 
 // What the reading of one stored text kept of it.
 struct KeptText {
-    bool cut = false;       // the text was cut
+    bool cut = false;       // the text was cut at the room
+    bool tooLong = false;   // else: it was cut to what a stored text holds (see Cp1252ToUtf8)
     std::size_t chars = 0;  // the characters it was cut to
+};
+
+// The texts a reader cut to what a stored text holds (KeptText::tooLong): how many, and the
+// fewest and the most characters they kept.
+struct LongTextCuts {
+    std::size_t texts = 0, fewest = 0, most = 0;
+    void Add(const KeptText& kept) {
+        if (!kept.tooLong) return;
+        fewest = texts == 0 ? kept.chars : std::min(fewest, kept.chars);
+        most = std::max(most, kept.chars);
+        ++texts;
+    }
+    void Add(const LongTextCuts& more) {
+        if (more.texts == 0) return;
+        fewest = texts == 0 ? more.fewest : std::min(fewest, more.fewest);
+        most = std::max(most, more.most);
+        texts += more.texts;
+    }
 };
 
 // Turns a stored text of `n` bytes at `p` into what the drawing keeps of it within `room` (as
 // said above), held `copies` times (a member of an associate that keeps its text as its tag as
 // well holds it twice), and takes the stored size of what it keeps, that many times, from
-// `room`. Only the first StoredTextBytesLooked(n, room) bytes are looked at. The stored size is
+// `room`. Only the first StoredTextBytesLooked(n, room) bytes are looked at. A text whose own
+// form would pass what a stored text holds is cut to that first (see Cp1252ToUtf8). The stored size is
 // that of the text read, so that a file whose bytes are not the form the program writes (a
 // byte the code page leaves undefined, an escape in lower case) cannot take a drawing past the
 // bound.

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "core/cp1252.h"
+#include "core/utf8.h"
 
 namespace vantrel {
 
@@ -164,9 +165,14 @@ DrawingRecordStream::Next DrawingRecordStream::ReadText(std::string& utf8, Store
     const std::size_t looked = room ? StoredTextBytesLooked(n, *room) : n;
     if (Ahead(looked) < looked) return Short();
     KeptText kept;
-    if (room) kept = KeepStoredText(data_ + pos_, n, *room, utf8);
-    else utf8 = Cp1252ToUtf8(std::string_view(reinterpret_cast<const char*>(data_ + pos_), n));
+    if (room) {
+        kept = KeepStoredText(data_ + pos_, n, *room, utf8);
+    } else {
+        utf8 = Cp1252ToUtf8(std::string_view(reinterpret_cast<const char*>(data_ + pos_), n), kept.tooLong);
+        if (kept.tooLong) kept.chars = Utf8Chars(utf8);
+    }
     if (kept.cut && textsCut_++ == 0) firstCutChars_ = kept.chars;
+    longCuts_.Add(kept);
     if (name) {
         const std::string_view form(reinterpret_cast<const char*>(data_ + pos_), looked);
         name->asStored = !kept.cut && Utf8ToCp1252(utf8) == form;
@@ -185,6 +191,7 @@ DrawingRecordStream::Next DrawingRecordStream::Read(DrawingRecord& r, StoredByte
 
 DrawingRecordStream::Next DrawingRecordStream::ReadRecord(DrawingRecord& r, StoredBytes* room) {
     textsCut_ = firstCutChars_ = 0;
+    longCuts_ = LongTextCuts();
     name_ = StoredName();
     const std::size_t ahead = Ahead(kRecordNumericBytes);
     if (ahead == 0) return failed_ ? Next::Failed : Next::End;

@@ -85,6 +85,8 @@ public:
     // was cut to.
     std::size_t TextsCut() const { return textsCut_; }
     std::size_t FirstCutChars() const { return firstCutChars_; }
+    // The texts of the record last read that were cut to what a stored text holds.
+    const LongTextCuts& LongCuts() const { return longCuts_; }
     // The name of the record last read, when it is a layer-name record.
     const StoredName& Name() const { return name_; }
     // Whether any byte follows the records read so far.
@@ -107,6 +109,7 @@ private:
     std::uint64_t fileSize_ = 0, bufferEnd_ = 0;  // the file's size; where the bytes held end in it
     bool fromFile_ = false, fileEnded_ = false, failed_ = false;
     std::size_t textsCut_ = 0, firstCutChars_ = 0;
+    LongTextCuts longCuts_;
     StoredName name_;
     std::vector<std::uint8_t> buffer_;
 };

@@ -129,6 +129,10 @@ public:
     // afresh from the settings.
     void Hold(const Vary& v, const DrawingRecordStream& in, int slot) {
         if (slot != 0) held_ += SlotStoredSize(v.ent, slot);
+        // A layer name the reading changed may be renamed to keep it apart once every name is
+        // read (KeepLayerNamesApart): its room holds the longest number a renaming adds.
+        if (slot != 0 && v.ent.EntType[slot] == kLayerNameRecord && !in.Name().asStored) held_ += MostRenamingAdds();
+        longCuts_.Add(in.LongCuts());
         if (in.TextsCut() == 0) return;
         if (cut_ == 0) firstCutChars_ = in.FirstCutChars();
         cut_ += in.TextsCut();
@@ -138,11 +142,14 @@ public:
     // How many texts were cut, and the characters the first of them was cut to.
     std::size_t Cut() const { return cut_; }
     std::size_t FirstCutChars() const { return firstCutChars_; }
+    // The texts cut to what a stored text holds.
+    const LongTextCuts& LongCuts() const { return longCuts_; }
 
 private:
     StoredBytes room_, held_;
     bool cutToRoom_;
     std::size_t cut_ = 0, firstCutChars_ = 0;
+    LongTextCuts longCuts_;
 };
 static_assert(kShortTextChars == 64, "the message TextsCutMessage gives the characters kept");
 
@@ -237,6 +244,7 @@ bool ReadFirstRecord(Vary& v, DrawingRecordStream& in, const std::string& path, 
 // texts were cut does not, like one holding more records than the drawing takes: the file is
 // whole, and the drawing holds less of it.
 void ReportPartialRead(Vary& v, const ReadResult& r, const TextRoom& texts, int renamed, const std::string& path) {
+    if (texts.LongCuts().texts > 0) v.dialogs->Message(LongTextsCutWording(texts.LongCuts()) + ": " + path);
     if (texts.Cut() > 0) v.dialogs->Message(TextsCutMessage(texts.FirstCutChars(), texts.Cut() - 1) + path);
     if (renamed > 0) v.dialogs->Message(LayerNamesApartMessage(renamed) + path);
     const char* what = nullptr;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "core/cp1252.h"
 #include "core/numeric.h"
 #include "core/shared_texts.h"
 #include "core/textroom.h"
@@ -94,6 +95,18 @@ inline std::string TextsKeptWording(std::size_t firstChars, std::size_t later) {
 inline std::string TextsCutMessage(std::size_t firstChars, std::size_t later) {
     return "The file holds more text than the drawing can take (" + TextBoundFigure() + " in all). " +
            TextsKeptWording(firstChars, later) + ": ";
+}
+// The texts of a file whose own form would pass what a stored text holds (a byte the code page
+// leaves undefined is stored as an escape of seven bytes), cut to it: how many, and the fewest
+// and the most characters they kept. A reader follows it with the path.
+inline std::string LongTextsCutWording(const LongTextCuts& cuts) {
+    std::string kept = GroupedCount(cuts.fewest);
+    if (cuts.most != cuts.fewest) kept += " to " + GroupedCount(cuts.most);
+    const bool one = cuts.texts == 1;
+    return GroupedCount(cuts.texts) + (one ? " text" : " texts") + " of the file " + (one ? "was" : "were") +
+           " longer than a text holds and " + (one ? "was" : "were") + " cut after " + kept +
+           " characters. A text holds " + GroupedCount(kMostTextChars) +
+           " characters, fewer when they lie outside Windows-1252";
 }
 // Layer names of a file that the reading made equal to another's, renamed to keep them apart:
 // this text followed by the path.

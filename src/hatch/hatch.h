@@ -46,6 +46,7 @@ struct HatchNameRoom {
     bool bounded = false;  // the names are kept within `left`
     StoredBytes left;      // what the names may still take
     bool cut = false;      // a name was cut
+    LongTextCuts longCuts;  // the names cut to what a stored text holds
 };
 
 // The room a .vxh file's names find when it is opened into the library as it stands: the

@@ -82,11 +82,16 @@ std::string NameHead(const std::string& utf8) { return utf8.substr(0, Utf8CharsB
 
 // A pattern name of `n` stored bytes: whole when it fits in `names` or is short, else its head;
 // beyond the room only the bytes of the head are read.
-std::string KeptName(const std::uint8_t* bytes, std::size_t n, const HatchNameRoom& names, bool& cut) {
+std::string KeptName(const std::uint8_t* bytes, std::size_t n, HatchNameRoom& names, bool& cut) {
     const std::string_view form(reinterpret_cast<const char*>(bytes), n);
     if (!names.bounded) return Cp1252ToUtf8(form);
     const std::size_t looked = StoredTextBytesLooked(n, names.left);
-    std::string utf8 = Cp1252ToUtf8(looked < n ? form.substr(0, WholeEscapeBytes(form, looked)) : form);
+    KeptText kept;
+    std::string utf8 = Cp1252ToUtf8(looked < n ? form.substr(0, WholeEscapeBytes(form, looked)) : form, kept.tooLong);
+    if (kept.tooLong) {
+        kept.chars = Utf8Chars(utf8);
+        names.longCuts.Add(kept);
+    }
     if (looked == n && StoredSize(utf8) <= names.left) return utf8;
     std::string head = NameHead(utf8);
     cut = cut || looked < n || head.size() < utf8.size();
@@ -217,6 +222,8 @@ bool LoadHatch(Vary& v, ByteStream& in, const std::string& path) {
         return false;
     }
     for (const HatchElement& e : rows) AppendHatchRow(v, e);
+    if (names.longCuts.texts > 0)
+        v.dialogs->Message(filetext::LongTextsCutWording(names.longCuts) + ":\n" + path, MsgButtons::Ok);
     if (names.cut) v.dialogs->Message(hatchtext::NamesCutMessage() + path, MsgButtons::Ok);
     // A record cut short by the end of the file is left out; the whole ones before it stay.
     if (read == HatchRead::Cut) v.dialogs->Message(hatchtext::kCutShort + path, MsgButtons::Ok);

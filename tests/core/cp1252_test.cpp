@@ -14,6 +14,12 @@
 namespace vantrel {
 namespace {
 
+std::string Times(const std::string& piece, std::size_t n) {
+    std::string s;
+    for (std::size_t k = 0; k < n; ++k) s += piece;
+    return s;
+}
+
 // Texts as the program holds them and their file form: every one comes back as it was.
 TEST(FileForm, EveryTextComesBackAsItWasInTheFileFormItIsWrittenIn) {
     struct Case {
@@ -35,6 +41,8 @@ TEST(FileForm, EveryTextComesBackAsItWasInTheFileFormItIsWrittenIn) {
         {"C1 controls", "\u0080\u0085\u009F", "\\U+0080\\U+0085\\U+009F"},
         {"the code page's own letters among them", "\u0152\u0081\u0153\u2122\u008D\u20AC", "\x8C\\U+0081\x9C\x99\\U+008D\x80"},
         {"U+FFFD", "\uFFFD", "\\U+FFFD"},
+        {"the last character of two UTF-8 bytes and the first of three, sixteen bytes at a time",
+         Times("\u07FF\u0800", 8) + "a", Times("\\U+07FF\\U+0800", 8) + "a"},
         {"empty", "", ""},
     };
     for (const Case& c : cases) {
@@ -163,6 +171,12 @@ TEST(FileForm, TheCountOfAFileFormIsTheSizeOfTheFormWritten) {
         std::string t;
         for (std::size_t n = length(rng); n > 0; --n) t += pieces[piece(rng)];
         SCOPED_TRACE(testing::PrintToString(t));
+        // Read as a form itself, the text takes no more bytes stored than it was read from, but
+        // six more for each byte the code page leaves undefined (read as a character stored as
+        // an escape): the readers need to measure no other text against what a text holds.
+        const auto undefinedIn = static_cast<std::size_t>(
+            std::count_if(t.begin(), t.end(), [&](char c) { return undefinedBytes.find(c) != std::string::npos; }));
+        ASSERT_LE(Cp1252Bytes(Cp1252ToUtf8(t)), t.size() + 6 * undefinedIn);
         const std::string form = Utf8ToCp1252(t);
         ASSERT_EQ(Cp1252Bytes(t), form.size());
         // Every reader takes the form back as the text's own reading as UTF-8.
@@ -189,6 +203,37 @@ TEST(FileForm, TheCountOfAFileFormIsTheSizeOfTheFormWritten) {
             NextUtf8Char(t, next);
             ASSERT_GT(Cp1252Bytes(t.substr(0, next)), within);
         }
+    }
+}
+
+// A form holding bytes the code page leaves undefined reads as a text whose own form may be
+// seven times as long: the reading keeps the whole characters whose form fits in what a stored
+// text holds, and says that it cut.
+TEST(FileForm, AFormOfUndefinedBytesReadsAsNoMoreThanAStoredTextHolds) {
+    const std::string a(65520, 'a');
+    struct Case {
+        const char* what;
+        std::string form, text;
+        bool cut;
+    } cases[] = {
+        {"10,000 undefined bytes: 9,362 characters", Times("\x81\x8D\x8F\x90\x9D", 2000),
+         Times("\u0081\u008D\u008F\u0090\u009D", 1872) + "\u0081\u008D", true},
+        {"9,362 of them fit", Times("\x9D", 9362), Times("\u009D", 9362), false},
+        {"the code page's own bytes among them take one byte each", Times("\x81\x80", 10000),
+         Times("\u0081\u20AC", 8191) + "\u0081", true},
+        {"fitting to the byte", a + "abcdefgh\x81", a + "abcdefgh\u0081", false},
+        {"a byte past", a + "abcdefghi\x81", a + "abcdefghi", true},
+        {"a pair of escapes after it goes whole", a + "\x81\\U+D83D\\U+DE00", a + "\u0081", true},
+        {"65,535 plain bytes", std::string(65535, 'b'), std::string(65535, 'b'), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool cut = !c.cut;
+        const std::string text = Cp1252ToUtf8(c.form, cut);
+        EXPECT_TRUE(text == c.text) << text.size() << " bytes, not " << c.text.size();
+        EXPECT_EQ(cut, c.cut);
+        EXPECT_LE(Cp1252Bytes(text), kMostTextChars);
+        EXPECT_TRUE(Cp1252ToUtf8(c.form) == c.text);
     }
 }
 

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 
@@ -21,6 +23,8 @@
 #include "wiring/selectlist.h"
 #include "core/shared_texts.h"
 #include "files/drawfile.h"
+#include "files/texts.h"
+#include "support/drawfile_records.h"
 #include "wiring/typing.h"
 
 namespace vantrel::test {
@@ -40,6 +44,12 @@ const std::vector<std::string> kTexts = {
     "C:\\dir\\ 100%% %%c \\",                // backslashes and percent signs
 };
 const std::string kDelta = "\u0421\u043B\u043E\u0439-\u0394", kOmega = "\u0421\u043B\u043E\u0439-\u03A9";
+
+std::string Times(const std::string& piece, std::size_t n) {
+    std::string s;
+    for (std::size_t k = 0; k < n; ++k) s += piece;
+    return s;
+}
 
 std::vector<std::string> LiveTexts(const Vary& v) {
     std::vector<std::string> out;
@@ -293,6 +303,160 @@ TEST(FileTextCut, AStoredTextIsCutToTheRoomBetweenItsEscapes) {
     KeepStoredText(reinterpret_cast<const std::uint8_t*>(raw.data()), raw.size(), room, text);
     EXPECT_LE(StoredSize(text), StoredSize(std::string(1000, 'r')));
     EXPECT_EQ(text.substr(0, 2), "\u0081");
+}
+
+// Raw bytes 0x80-0x9F of an old file, among them the five the code page leaves undefined
+// (each read as a character a save stores as an escape of seven bytes), in a field past what a
+// text holds: every reader keeps the whole characters whose stored form fits in 65,535 bytes,
+// and says so where it tells of its cuts; what it keeps, a save writes whole.
+TEST_F(FileText, EveryReaderKeepsOfRawBytesWhatAStoredTextHolds) {
+    // 10,000 times U+0081 and the euro sign: 80,000 bytes stored, of which 8,191 pairs and one
+    // more U+0081 take 65,535.
+    const std::string raw = Times("\x81\x80", 10000);
+    const std::string kept = Times("\u0081\u20AC", 8191) + "\u0081";
+    LongTextCuts cuts;
+    cuts.texts = 1;
+    cuts.fewest = cuts.most = 16383;
+    const std::string told = filetext::LongTextsCutWording(cuts);
+    // `bytes` with the text that stands at `at`, of `n` bytes, replaced by the raw field.
+    auto withRaw = [&](std::vector<std::uint8_t> bytes, std::size_t at, std::size_t n) {
+        bytes.erase(bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes.begin() + static_cast<std::ptrdiff_t>(at + 2 + n));
+        const std::uint8_t length[2] = {static_cast<std::uint8_t>(raw.size() & 0xFF),
+                                        static_cast<std::uint8_t>(raw.size() >> 8)};
+        bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(at), raw.begin(), raw.end());
+        bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(at), length, length + 2);
+        return bytes;
+    };
+    // A drawing file (with tags or, as an old drawing holds them, without) of a header and a
+    // text record whose text is the raw field.
+    auto drawing = [&](bool withTag) {
+        DrawingRecord text;
+        text.X2 = 8;
+        text.Color = 0xFF;
+        text.Layer = 1;
+        text.Type = kText;
+        text.Text = "x";
+        text.Font = "Arial";
+        text.Tag = "Regular";
+        ByteWriter w;
+        WriteDrawingRecord(w, DrawingHeader(0), withTag);
+        const std::size_t at = w.Bytes().size() + kRecordNumericBytes;
+        WriteDrawingRecord(w, text, withTag);
+        return withRaw(w.Bytes(), at, 1);
+    };
+    auto openedText = [](const Vary& w) {
+        for (int s = w.EntityCount - 1; s > 0; --s)
+            if (w.ent.EntType[s] == kText) return w.ent.EntText[s];
+        return std::string("no text");
+    };
+    struct Reader {
+        const char* what;
+        std::string name;  // of its file
+        std::function<std::vector<std::uint8_t>()> file;
+        // Reads the file at the path into the program; what it kept of the field.
+        std::function<std::string(Program&, const std::string&)> read;
+        const char* beforePath;  // what its message puts before the path; none when it tells no cut
+    } readers[] = {
+        {"Open Drawing (and a backup)", "plan.vx9", [&] { return drawing(true); },
+         [&](Program& q, const std::string& path) {
+             q.v->cdlOne.DialogTitle = filetext::kTitleOpenDrawing;
+             q.v->cdlOne.FileName = path;
+             OpenDrawing(*q.v);
+             return openedText(*q.v);
+         },
+         ": "},
+        {"an old drawing", "plan.vxd", [&] { return drawing(false); },
+         [&](Program& q, const std::string& path) {
+             q.v->cdlOne.FileName = path;
+             OpenOldDrawing(*q.v);
+             return openedText(*q.v);
+         },
+         ": "},
+        {"Load Layer", "layer.vx9", [&] { return drawing(true); },
+         [&](Program& q, const std::string& path) {
+             q.v->cdlOne.DialogTitle = filetext::kTitleLoadLayer;
+             q.v->cdlOne.FileName = path;
+             q.v->PickedEntity = 2;
+             OpenDrawing(*q.v);
+             return openedText(*q.v);
+         },
+         ": "},
+        {"the settings file", FileTitleOf(SettingsFilePath(v)),
+         [&] {
+             ByteWriter w;
+             w.Text("lstvx9name");
+             w.Text("x");
+             return withRaw(w.Bytes(), 2 + 10, 1);
+         },
+         [&](Program& q, const std::string& path) {
+             q.v->ProgramFolder = FolderOf(path);
+             LoadSettingsFile(*q.v);
+             ApplyLoadedSettings(*q.v);
+             return q.v->LastDrawingName;
+         },
+         nullptr},
+        {"a hatch file", "pattern.vxh",
+         [&] {
+             Program h;
+             HatchElement e;
+             e.Type = 1, e.X2 = 1, e.Name = "x";
+             AppendHatchRow(*h.v, e);
+             const std::vector<std::uint8_t> b = HatchFileBytes(*h.v, "x");
+             return withRaw(b, b.size() - 3, 1);
+         },
+         [&](Program& q, const std::string& path) {
+             OpenHatchFile(*q.v, path);
+             return q.v->HatchLibCount == 1 ? q.v->HatchLibName[0] : std::string("no row");
+         },
+         ":\n"},
+        {"an associate file", "A.vxa",
+         [&] {
+             Program a;
+             Vary& w = *a.v;
+             const int s = w.EntityCount++;
+             w.ent.EntType[s] = 16;  // a text member
+             w.ent.EntState[s] = EntStateCode::Out;
+             w.ent.EntAssociate[s] = "A";
+             w.ent.EntText[s] = "x";
+             w.ent.EntFont[s] = "Arial";
+             return withRaw(AssociateFileBytes(w, "A"), kRecordNumericBytes, 1);
+         },
+         [&](Program& q, const std::string& path) {
+             const VxaOpened opened = OpenAssociateFile(*q.v, path, "A.vxa");
+             if (!opened.message.empty()) q.dialogs.messages.push_back(opened.message);
+             const int s = q.v->EntityCount - 1;
+             return q.v->ent.EntAssociate[s] == "A.vxa" ? q.v->ent.EntText[s] : std::string("no member");
+         },
+         ":\n"},
+        {"a multiple-line file", "style.vxm",
+         [&] {
+             Program m;
+             m.v->MultiLineStyleName[0] = "x";
+             m.v->MultiLineCount = 1;
+             const std::vector<std::uint8_t> b = MultiLineFileBytes(*m.v, "x");
+             return withRaw(b, b.size() - 3, 1);
+         },
+         [&](Program& q, const std::string& path) {
+             ReadMultiLineFile(*q.v, path);
+             return q.v->MultiLineCount == 1 ? q.v->MultiLineStyleName[0] : std::string("no row");
+         },
+         nullptr},
+    };
+    int k = 0;
+    for (const Reader& r : readers) {
+        SCOPED_TRACE(r.what);
+        const std::string folder = dir + "/raw" + std::to_string(k++);
+        std::filesystem::create_directories(folder);
+        const std::string path = folder + "/" + r.name;
+        WriteBytes(path, r.file());
+        Program q;
+        const std::string text = r.read(q, path);
+        EXPECT_TRUE(text == kept) << text.size() << " bytes kept, not " << kept.size();
+        EXPECT_EQ(Cp1252Bytes(text), kMostTextChars);
+        const std::vector<std::string> messages =
+            r.beforePath ? std::vector<std::string>{told + r.beforePath + path} : std::vector<std::string>{};
+        EXPECT_EQ(q.dialogs.messages, messages);
+    }
 }
 
 // The folders the settings file keeps: localised ones come back, so the next start opens in
