@@ -608,9 +608,10 @@ std::string Cp1252ToUtf8(std::string_view bytes, bool& cut) {
             ++i;
         });
     });
-    // Every other character's form takes no more bytes than it was read from (an escape read as
-    // a character of the code page takes fewer; a backslash stored as an escape, as the next
-    // characters would read as one, is followed by an escape of the form read as one of them).
+    // Every other character's form takes, in all, no more bytes than those it was read from: an
+    // escape read as a character of the code page takes fewer, and a backslash written as an
+    // escape (as the characters after it would read as one) is followed by one of them read
+    // from an escape of seven bytes and written in one.
     cut = bytes.size() + (kEscapeBytes - 1) * undefined > kMostTextChars && CutToStoredText(text);
     return text;
 }

@@ -88,11 +88,12 @@ std::string KeptName(const std::uint8_t* bytes, std::size_t n, HatchNameRoom& na
     const std::size_t looked = StoredTextBytesLooked(n, names.left);
     KeptText kept;
     std::string utf8 = Cp1252ToUtf8(looked < n ? form.substr(0, WholeEscapeBytes(form, looked)) : form, kept.tooLong);
-    if (kept.tooLong) {
+    if (looked == n && StoredSize(utf8) <= names.left) {
+        // Cut to what a stored text holds, and no further.
         kept.chars = Utf8Chars(utf8);
         names.longCuts.Add(kept);
+        return utf8;
     }
-    if (looked == n && StoredSize(utf8) <= names.left) return utf8;
     std::string head = NameHead(utf8);
     cut = cut || looked < n || head.size() < utf8.size();
     return head;
