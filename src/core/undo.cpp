@@ -102,6 +102,9 @@ void UndoSection::Record(std::int32_t slot, EntStateCode state) {
         v_.UndoGroup[r] = v_.NextUndoGroup;
         v_.UndoState[r] = state;
         v_.UndoCount = r + 1;
+    } else if (v_.UndoCount >= kJournalLimit) {
+        // The journal is full: the step goes on unrecorded. That is said when the step is
+        // kept (Close), never for a step then taken back.
     } else {
         LogUndo(v_, slot, v_.NextUndoGroup, state);
     }
