@@ -129,8 +129,10 @@ bool UndoSection::TextWithinBound() {
         else if (before && !now) given += SlotStoredSize(v_.ent, slot);
     }
     if (heldKnown_) {
+        // A step that adds no text passes in a drawing already past the bound (an open may
+        // leave one so), as it does uncarried.
         const StoredBytes after = (held_ + made) - given;
-        if (!WithinTextBound(after)) return false;
+        if (!(made <= given) && !WithinTextBound(after)) return false;
         held_ = after;
         return true;
     }
