@@ -1,6 +1,7 @@
 // The status boxes above the drawing area (ortho angle, text rotation, associate rotation,
 // hatch rotation, snap percentage), their labels, the pen box, and the decimal separator.
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "app/anglematch.h"
@@ -9,6 +10,7 @@
 #include "app/prompt.h"
 #include "app/repaint.h"
 #include "app/texts.h"
+#include "app/typed.h"
 #include "core/numeric.h"
 #include "core/selection.h"
 
@@ -28,6 +30,17 @@ TextBox* BoxByName(Vary& v, const std::string& box) {
 }
 
 double ReadOrZero(const std::string& s) { return ParseNumber(s).value_or(0.0); }
+
+// An angle typed into a box: a text that is no number (a minus alone, a minus between
+// digits) is no angle, never 0 degrees.
+std::optional<double> ReadAngle(const std::string& s) { return ParseNumber(s); }
+
+// A typed angle that cannot be read: the word, nothing stored; the box shows the stored
+// angle again as the focus goes back to the drawing area.
+void RefuseAngle(Vary& v) {
+    v.dialogs->Message(typedtext::kInvalidEntry, MsgButtons::Ok);
+    SetFocus(v, control::kPic1);
+}
 
 // A number as plain text: "-" when negative, no exponent, no trailing zeros.
 std::string PlainNumber(double x, int decimalMode) { return TrimmedFixedText(x, 6, decimalMode); }
@@ -74,24 +87,40 @@ void MatchLine(Vary& v, EntStateCode wanted) {
 }
 
 // Degrees, minutes after an apostrophe and seconds after a double quote; a minus anywhere
-// makes the whole angle negative.
-double ReadDegreesMinutesSeconds(const std::string& s) {
+// makes the whole angle negative. An empty part counts as 0; nothing when no part holds a
+// digit or a part is no number.
+std::optional<double> ReadDegreesMinutesSeconds(const std::string& s) {
     double sign = 1;
     std::string parts[3];
     int current = 0;
+    bool digit = false;
     for (char c : s) {
         if (c == '-') sign = -1;
         else if (c == '\'') current = 1;
         else if (c == '"') current = 2;
         else parts[current] += c;
+        digit = digit || (c >= '0' && c <= '9');
     }
-    return (ReadOrZero(parts[0]) + ReadOrZero(parts[1]) / 60 + ReadOrZero(parts[2]) / 3600) * sign;
+    if (!digit) return std::nullopt;
+    double value[3] = {0, 0, 0};
+    for (int i = 0; i < 3; ++i) {
+        if (parts[i].empty()) continue;
+        auto n = ParseNumber(parts[i]);
+        if (!n) return std::nullopt;
+        value[i] = *n;
+    }
+    return (value[0] + value[1] / 60 + value[2] / 3600) * sign;
 }
 
 void EnterAngle(Vary& v) {
     TextBox& box = v.frm.angle;
     if (!box.Text.empty()) {
-        double a = ReadDegreesMinutesSeconds(box.Text);
+        const auto read = ReadDegreesMinutesSeconds(box.Text);
+        if (!read) {
+            RefuseAngle(v);
+            return;
+        }
+        double a = *read;
         if (a < 0) a += 360;
         if (a <= 360 && a >= -360) {
             v.OrthoAngle = a / kDegreesPerRadian;
@@ -104,7 +133,12 @@ void EnterAngle(Vary& v) {
 
 void EnterRotation(Vary& v, TextBox& box, double& setting) {
     if (!box.Text.empty()) {
-        double a = ReadOrZero(box.Text);
+        const auto read = ReadAngle(box.Text);
+        if (!read) {
+            RefuseAngle(v);
+            return;
+        }
+        double a = *read;
         if (a < 0) a += 360;
         if (a <= 360 && a >= -360) {
             setting = a / kDegreesPerRadian;
@@ -117,7 +151,12 @@ void EnterRotation(Vary& v, TextBox& box, double& setting) {
 void EnterTextRotation(Vary& v) {
     TextBox& box = v.frm.textrot;
     if (!box.Text.empty()) {
-        double a = ReadOrZero(box.Text);
+        const auto read = ReadAngle(box.Text);
+        if (!read) {
+            RefuseAngle(v);
+            return;
+        }
+        double a = *read;
         if (a <= 360 && a >= -360) {
             if (a < 0) a += 360;
             v.TextRotation = a;

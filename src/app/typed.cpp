@@ -9,10 +9,12 @@ namespace vantrel {
 
 namespace {
 
-// A part of a length that does not convert counts as 0.
-float NumberOrZero(const std::string& text, int decimalMode) {
+// A part of a length: an empty part counts as 0; a part that is not a number (a sign alone,
+// a sign after the digits) has no value, and the length is refused rather than read as 0.
+std::optional<float> PartValue(const std::string& text, int decimalMode) {
+    if (text.empty()) return 0.0f;
     auto n = ReadLocaleNumber(text, decimalMode);
-    if (!n) return 0.0f;
+    if (!n) return std::nullopt;
     // Beyond the float range the value becomes an infinity the callers refuse (a plain cast
     // of such a value is undefined).
     if (std::fabs(*n) > std::numeric_limits<float>::max())
@@ -21,6 +23,12 @@ float NumberOrZero(const std::string& text, int decimalMode) {
 }
 
 // A length too large for the drawing's numbers is refused rather than drawn at infinity.
+LengthResult& Invalid(LengthResult& r) {
+    r.refusal.message = typedtext::kInvalidEntry;
+    r.refusal.clearBox = true;
+    return r;
+}
+
 LengthResult& Finite(LengthResult& r, float length) {
     if (std::isfinite(length)) {
         r.length = static_cast<double>(length);
@@ -113,18 +121,25 @@ FractionResult EvaluateFraction(const std::string& inchText, int decimalMode) {
     }
     double fraction = 0;
     if (inchText.find('/') != std::string::npos) {
-        double num = NumberOrZero(numerator, decimalMode);
-        double den = NumberOrZero(denominator, decimalMode);
-        // A fraction over nothing or over zero has no value: refuse it rather than divide.
-        if (den == 0) {
+        const auto num = PartValue(numerator, decimalMode);
+        const auto den = PartValue(denominator, decimalMode);
+        // A fraction over nothing or over zero, or of a part that is no number, has no value:
+        // refuse it rather than divide.
+        if (!num || !den || *den == 0) {
             r.refusal.message = typedtext::kInvalidEntry;
             r.refusal.clearBox = true;
             return r;
         }
-        fraction = num / den;
+        fraction = static_cast<double>(*num) / *den;
     }
-    auto w = ReadLocaleNumber(whole, decimalMode);
-    const double inches = fraction + (w ? *w : 0.0);
+    // The whole inches start as "0": what was typed before the separator follows it.
+    const auto w = ReadLocaleNumber(whole, decimalMode);
+    if (!w) {
+        r.refusal.message = typedtext::kInvalidEntry;
+        r.refusal.clearBox = true;
+        return r;
+    }
+    const double inches = fraction + *w;
     if (!std::isfinite(inches) || std::fabs(inches) > std::numeric_limits<float>::max()) {
         r.refusal.message = typedtext::kInvalidEntry;
         r.refusal.clearBox = true;
@@ -137,10 +152,15 @@ FractionResult EvaluateFraction(const std::string& inchText, int decimalMode) {
 LengthResult ParseTypedLength(const std::string& text, const std::string& unitCode,
                               int decimalMode) {
     LengthResult r;
+    // A length needs a digit: a sign, a separator or a foot mark alone is no length.
+    bool digit = false;
+    for (char c : text) digit = digit || IsAsciiDigit(c);
+    if (!digit) return Invalid(r);
     if (unitCode == "br" || unitCode == "cm" || unitCode == "mm") {
-        float value = NumberOrZero(text, decimalMode);
+        const auto value = PartValue(text, decimalMode);
+        if (!value) return Invalid(r);
         double factor = unitCode == "br" ? 39.3700787 : unitCode == "cm" ? 0.393700787 : 0.0393700787;
-        float inches = static_cast<float>(value * factor);
+        float inches = static_cast<float>(*value * factor);
         return Finite(r, inches * 12.0f);
     }
     // Feet, inches and fractions; every other code reads as the imperial units do.
@@ -161,7 +181,9 @@ LengthResult ParseTypedLength(const std::string& text, const std::string& unitCo
         }
         if (c == '\'') {
             if (!apostrophe) {
-                feet = NumberOrZero(inchText, decimalMode) * 12.0f;
+                const auto f = PartValue(inchText, decimalMode);
+                if (!f) return Invalid(r);
+                feet = *f * 12.0f;
                 inchText.clear();
                 apostrophe = true;
             }
@@ -177,8 +199,9 @@ LengthResult ParseTypedLength(const std::string& text, const std::string& unitCo
         }
         inchText = *f.text;
     }
-    float inches = inchText.empty() ? 0.0f : NumberOrZero(inchText, decimalMode);
-    return Finite(r, sign * (inches + feet) * 12.0f);
+    const auto inches = PartValue(inchText, decimalMode);
+    if (!inches) return Invalid(r);
+    return Finite(r, sign * (*inches + feet) * 12.0f);
 }
 
 // A whole number typed with digits only (a leading sign allowed).

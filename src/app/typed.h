@@ -71,10 +71,14 @@ struct LengthResult {
 };
 
 // The inch text of an imperial length with its fraction ("6.3/8") as a number text ("6.375").
-// A denominator that is empty or zero is refused with "Invalid entry!".
+// A denominator that is empty or zero, or a part that is no number, is refused with
+// "Invalid entry!"; an empty numerator counts as 0.
 FractionResult EvaluateFraction(const std::string& inchText, int decimalMode);
 
-// A normalised length text in the current unit, in drawing units (12 to the inch).
+// A normalised length text in the current unit, in drawing units (12 to the inch). A text
+// without a digit, or with a part that is no number (feet, inches, a metric value), is
+// refused with "Invalid entry!" and the box cleared, never read as 0; an empty part (the
+// inches of 3', the feet of 6) counts as 0.
 LengthResult ParseTypedLength(const std::string& text, const std::string& unitCode, int decimalMode);
 
 // A number as the locale writes it (its separator, an optional leading sign); nothing when

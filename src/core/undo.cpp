@@ -102,6 +102,9 @@ void UndoSection::Record(std::int32_t slot, EntStateCode state) {
         v_.UndoGroup[r] = v_.NextUndoGroup;
         v_.UndoState[r] = state;
         v_.UndoCount = r + 1;
+    } else if (v_.UndoCount >= kJournalLimit) {
+        // The journal is full: the step goes on unrecorded. That is said when the step is
+        // kept (Close), never for a step then taken back.
     } else {
         LogUndo(v_, slot, v_.NextUndoGroup, state);
     }
@@ -126,8 +129,10 @@ bool UndoSection::TextWithinBound() {
         else if (before && !now) given += SlotStoredSize(v_.ent, slot);
     }
     if (heldKnown_) {
+        // A step that adds no text passes in a drawing already past the bound (an open may
+        // leave one so), as it does uncarried.
         const StoredBytes after = (held_ + made) - given;
-        if (!WithinTextBound(after)) return false;
+        if (!(made <= given) && !WithinTextBound(after)) return false;
         held_ = after;
         return true;
     }

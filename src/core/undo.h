@@ -62,11 +62,12 @@ public:
     // state of has the state it had when the step began (a selected one selected again),
     // EntityCount is where it was then, its journal records are dropped (with the journal's
     // room, and the word that the journal is full when the step filled it), Undo and Redo are
-    // as they were, and TextFullMessage is shown (OK); Close then returns false.
+    // as they were, and TextFullMessage is shown (OK); Close then returns false. A step that
+    // ran past the journal's end says that the journal is full only once it is kept.
     //
     // What the step made is measured from its slots: the stored size of the slots it brought
     // into the drawing less that of the slots it took out, each slot counted once. A step that
-    // makes no more than it gives back is always kept; otherwise the drawing's whole text is
+    // makes no more than it gives back is always kept, carried measure or not; otherwise the drawing's whole text is
     // counted. A text changed in place, in a slot that stays in the drawing, is not seen here:
     // the command that changes it checks the drawing's text itself.
     bool Close();

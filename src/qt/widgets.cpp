@@ -141,12 +141,12 @@ ProgramBox::ProgramBox(Vary& v, Kind kind, std::string name, TextBox& box,
     // The program bounds what a box takes (the entry box a text, and says when a paste is
     // cut), never the widget's own limit of 32,767 characters, which would cut without a word.
     setMaxLength(std::numeric_limits<int>::max());
-    if (kind_ == Kind::Entry) {
-        // A paste or a drop by the mouse, which no key brings.
+    if (kind_ != Kind::Pen) {
+        // A paste from the box's menu, by the middle button or a drop, which no key brings:
+        // what it put in is typed.
         connect(this, &QLineEdit::textEdited, this, [this] {
             if (inKey_) return;
-            ReadSelection();
-            EntryEdited(v_, text().toStdString(), true);
+            TakeEdit(true);
             after_();
         });
     }
@@ -156,6 +156,11 @@ void ProgramBox::TakeEdit(bool pasted) {
     if (kind_ == Kind::Entry) {
         ReadSelection();
         EntryEdited(v_, text().toStdString(), pasted);
+        return;
+    }
+    if (kind_ == Kind::Status && pasted) {
+        // The box holds what it held before the paste; the program types what was put in.
+        StatusBoxEdited(v_, name_, text().toStdString());
         return;
     }
     box_.Set(text().toStdString());

@@ -49,6 +49,76 @@ void Refuse(Vary& v, const TypedRefusal& refusal) {
 
 void RefuseInvalid(Vary& v) { Refuse(v, {typedtext::kInvalidEntry, true}); }
 
+// The bytes of the first `units` UTF-16 units of a text (the window counts its boxes' places
+// so), never within a character.
+std::size_t BytesOfUnits(std::string_view text, int units) {
+    std::size_t i = 0;
+    for (int u = 0; u < units && i < text.size();) {
+        const std::size_t at = i;
+        const char32_t c = NextUtf8Char(text, i);
+        u += c > 0xFFFF ? 2 : 1;
+        if (u > units) {
+            i = at;
+            break;
+        }
+    }
+    return i;
+}
+
+// The status boxes, which a paste may reach as typing does.
+TextBox* StatusBox(Vary& v, const std::string& name) {
+    if (name == control::kAngle) return &v.frm.angle;
+    if (name == control::kTextrot) return &v.frm.textrot;
+    if (name == control::kAssrot) return &v.frm.assrot;
+    if (name == control::kHatrot) return &v.frm.hatrot;
+    if (name == control::kSnapper) return &v.frm.snapper;
+    return nullptr;
+}
+
+// The key that a character of a paste types: a line break is Enter (CR LF one Enter), any
+// other control character a blank, as a text takes it in (a pasted Escape cancels nothing).
+int PastedKey(std::string_view text, std::size_t& i) {
+    const char32_t c = NextUtf8Char(text, i);
+    if (c == '\r' || c == '\n') {
+        if (c == '\r' && i < text.size() && text[i] == '\n') ++i;
+        return kKeyEnter;
+    }
+    if (IsControlChar(c)) return ' ';
+    return static_cast<int>(c);
+}
+
+// What an edit of a box put in, against what the box held: the bytes it left of the start
+// (`head`), the bytes it replaced and what it put there.
+struct BoxEdit {
+    std::size_t head = 0, replaced = 0;
+    std::string put;
+};
+
+BoxEdit DiffEdit(const std::string& before, const std::string& text) {
+    std::size_t head = 0;
+    while (head < before.size() && head < text.size() && before[head] == text[head]) ++head;
+    head = WholeUtf8Bytes(text.data(), head);  // never within a character
+    std::size_t tail = 0;
+    while (tail < before.size() - head && tail < text.size() - head &&
+           before[before.size() - 1 - tail] == text[text.size() - 1 - tail])
+        ++tail;
+    tail = Utf8LastCharsBytes(text, Utf8Chars(std::string_view(text).substr(text.size() - tail)));
+    tail = std::min(tail, before.size() - head);
+    BoxEdit e;
+    e.head = head;
+    e.replaced = before.size() - head - tail;
+    e.put = text.substr(head, text.size() - head - tail);
+    return e;
+}
+
+// The box's text is as before the edit, with what the edit replaced selected: a paste then
+// types in its place.
+void SelectReplaced(TextBox& box, const BoxEdit& e) {
+    const std::string_view t(box.Text);
+    box.SelStart = static_cast<int>(Utf16Units(t.substr(0, e.head)));
+    box.SelLength = static_cast<int>(Utf16Units(t.substr(e.head, e.replaced)));
+}
+
 
 double ClampAngle(double degrees) { return std::clamp(degrees, -360.0, 360.0); }
 
@@ -325,24 +395,18 @@ std::string EntryPasteCutMessage(std::size_t kept) {
            " characters, fewer when they lie outside Windows-1252.";
 }
 
-void EntryEdited(Vary& v, const std::string& edited, bool pasted) {
-    // What is pasted is typed on in the box, wherever the paste came from (the box's own menu
-    // leaves the focus where a click into the box put it, on the drawing area).
-    if (pasted) SetFocus(v, control::kEntry);
+namespace {
+
+// The box holds `edited` after a key typed or the characters a paste typed: its control
+// characters as blanks, and what the edit put in cut where the whole would be more than a text
+// holds, the caret after what was kept. A paste that was cut says so.
+void PutEdit(Vary& v, const std::string& edited, bool pasted) {
     const std::string& before = v.frm.entry.Text;
     std::string text = PlainText(edited, true);
     if (text == before) return;
-    // What the edit put in: the text between what it left of the start and of the end.
-    std::size_t head = 0;
-    while (head < before.size() && head < text.size() && before[head] == text[head]) ++head;
-    head = WholeUtf8Bytes(text.data(), head);  // never within a character
-    std::size_t tail = 0;
-    while (tail < before.size() - head && tail < text.size() - head &&
-           before[before.size() - 1 - tail] == text[text.size() - 1 - tail])
-        ++tail;
-    // ... and never within a character: the whole characters of what is left of the end.
-    tail = Utf8LastCharsBytes(text, Utf8Chars(std::string_view(text).substr(text.size() - tail)));
-    const std::string_view put(text.data() + head, text.size() - head - tail);
+    const BoxEdit e = DiffEdit(before, text);
+    const std::size_t head = e.head, tail = text.size() - head - e.put.size();
+    const std::string_view put(e.put);
     if (Cp1252Bytes(text) <= kMostTextChars) {
         v.frm.entry.Set(text);
         v.frm.entry.SelStart = static_cast<int>(Utf16Units(std::string_view(text).substr(0, head + put.size())));
@@ -362,24 +426,107 @@ void EntryEdited(Vary& v, const std::string& edited, bool pasted) {
     if (pasted) v.dialogs->Message(EntryPasteCutMessage(Utf8Chars(put.substr(0, keep))), MsgButtons::Ok);
 }
 
+// A character the status box that holds the keyboard took, in place of its selection.
+void TypeIntoStatusBox(TextBox& box, int key) {
+    std::string& text = box.Text;  // the status boxes have no Change event of their own
+    const std::size_t from = BytesOfUnits(text, box.SelStart);
+    const std::size_t to = from + BytesOfUnits(std::string_view(text).substr(from), box.SelLength);
+    std::string typed;
+    PutUtf8(typed, static_cast<char32_t>(key));
+    text.replace(from, to - from, typed);
+    box.SelStart = static_cast<int>(Utf16Units(std::string_view(text).substr(0, from + typed.size())));
+    box.SelLength = 0;
+}
+
+}  // namespace
+
+void EntryEdited(Vary& v, const std::string& edited, bool pasted) {
+    if (!pasted) {
+        PutEdit(v, edited, false);
+        return;
+    }
+    // What the paste put in is typed in place of what it replaced, wherever the paste came
+    // from (the box's own menu leaves the focus where a click into the box put it, on the
+    // drawing area).
+    const BoxEdit e = DiffEdit(v.frm.entry.Text, edited);
+    SelectReplaced(v.frm.entry, e);
+    SetFocus(v, control::kEntry);
+    PasteText(v, e.put);
+}
+
+void StatusBoxEdited(Vary& v, const std::string& box, const std::string& edited) {
+    TextBox* b = StatusBox(v, box);
+    if (!b) return;
+    const BoxEdit e = DiffEdit(b->Text, edited);
+    SelectReplaced(*b, e);
+    v.Focus = box;
+    PasteText(v, e.put);
+}
+
+void PasteText(Vary& v, std::string_view pasted) {
+    TextBox& entry = v.frm.entry;
+    // The characters the entry box took and has not shown yet: its text changes once for them
+    // (its Change event draws a line of text live), before Enter or at the paste's end.
+    std::string taken;
+    // The paste moved into the box from the drawing area: the box holds its first character,
+    // and the whole stands in the box as one paste into the empty box.
+    bool movedIn = false;
+    auto show = [&] {
+        if (taken.empty() && !movedIn) return;
+        std::string text;
+        if (movedIn) {
+            text = entry.Text + taken;
+            entry.Text.clear();
+            entry.SelStart = entry.SelLength = 0;
+        } else {
+            text = entry.Text;
+            const std::size_t from = BytesOfUnits(text, entry.SelStart);
+            const std::size_t to = from + BytesOfUnits(std::string_view(text).substr(from), entry.SelLength);
+            text.replace(from, to - from, taken);
+        }
+        taken.clear();
+        movedIn = false;
+        PutEdit(v, text, true);
+    };
+    for (std::size_t i = 0; i < pasted.size();) {
+        const int key = PastedKey(pasted, i);
+        if (v.Focus == control::kEntry) {
+            if (key == kKeyEnter) {
+                show();
+                EntryKeyPress(v, kKeyEnter);
+                continue;
+            }
+            // Keys other than Enter and Escape only pass the box's filter: no state changes
+            // until the Enter that reads them.
+            const int k = EntryKeyPress(v, key);
+            if (k != kNoKey) PutUtf8(taken, static_cast<char32_t>(k));
+            continue;
+        }
+        show();
+        if (v.Focus == control::kPic1) {
+            PicKeyPress(v, key);
+            if (v.Focus != control::kEntry) continue;
+            movedIn = true;
+            // The keys that brought the paste (Ctrl+V, Shift+Insert) are let go in the box now,
+            // not in the drawing area: the snap their holding armed is put off as their key-up
+            // there would.
+            v.frm.snapbox.Set("");
+            v.frm.snaplab.Caption.clear();
+        } else if (TextBox* box = StatusBox(v, v.Focus)) {
+            const std::string name = v.Focus;
+            const int k = StatusBoxKeyPress(v, name, key);
+            if (k != 0 && v.Focus == name) TypeIntoStatusBox(*box, k);
+        } else {
+            break;  // a control that takes no typing from a paste: the rest goes nowhere
+        }
+    }
+    show();
+}
+
 void PicPaste(Vary& v, const std::string& pasted) {
-    const std::string text = PlainText(pasted, true);
-    if (text.empty()) return;
-    // The paste comes from the drawing area, which holds the focus: its first character is
-    // typed there, and the box took it when the focus moved into the box.
+    // The paste comes from the drawing area, which holds the focus.
     v.Focus = control::kPic1;
-    std::size_t first = 0;
-    PicKeyPress(v, static_cast<int>(NextUtf8Char(text, first)));
-    if (v.Focus != control::kEntry) return;
-    // The keys that brought the paste (Ctrl+V, Shift+Insert) are let go in the box now, not in
-    // the drawing area: the snap their holding armed is put off as their key-up there would.
-    v.frm.snapbox.Set("");
-    v.frm.snaplab.Caption.clear();
-    // The whole paste then stands in the box in place of the one character.
-    v.frm.entry.Text.clear();
-    v.frm.entry.SelStart = 0;
-    v.frm.entry.SelLength = 0;
-    EntryEdited(v, text, true);
+    PasteText(v, pasted);
 }
 
 }  // namespace vantrel

@@ -3,6 +3,7 @@
 // layer forwards the box's events here; the box's text lives in frm.entry.
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "core/cp1252.h"
 #include "core/vary.h"
@@ -37,23 +38,37 @@ void EntryLostFocus(Vary& v);
 // text is shown live in the drawing area.
 void EntryChange(Vary& v);
 
-// The user's edit of the box in the window (a key typed, a paste, a drop) left it holding
-// `text`: that becomes the box's text, its control characters (a pasted line break or tab)
-// as blanks, and what the edit put in cut where the whole would be more than a text holds
-// (its file form within kMostTextChars bytes: 65,535 characters of Windows-1252, fewer of
-// others), the caret after what was kept. A paste that was cut is told with
-// EntryPasteCutMessage. A paste leaves the keyboard focus in the box, as a typed character
-// that moves into it does, so that Enter takes what was pasted.
+// The user's edit of the box in the window left it holding `text`. A key typed (`pasted`
+// false): that becomes the box's text, its control characters as blanks, and what the edit
+// put in cut where the whole would be more than a text holds (its file form within
+// kMostTextChars bytes: 65,535 characters of Windows-1252, fewer of others), the caret after
+// what was kept. A paste or a drop (`pasted` true): the box keeps what it held, and what the
+// edit put in is typed in place of what it replaced, as PasteText types it; the keyboard
+// focus is then in the box (or where an Enter of the paste sent it).
 void EntryEdited(Vary& v, const std::string& text, bool pasted);
 // The message of a paste cut after `kept` characters.
 std::string EntryPasteCutMessage(std::size_t kept);
 
-// A paste (Ctrl+V) in the drawing area. Where a character typed there moves into the entry
-// box, the pasted text does, through the same path: its first character goes to the drawing
-// area's key press and, when the box took it, the whole text becomes the box's as a paste
-// into the empty box (EntryEdited: control characters as blanks, the bound of a text and its
-// message), and the snap armed by holding the paste's keys in the drawing area is put off,
-// since they are let go in the box. Where typing would not reach the box, nothing happens.
+// A paste or a drop into a status box (angle, textrot, assrot, hatrot, snapper) left it
+// holding `text`: the box keeps what it held and what was put in is typed in place of what it
+// replaced, as PasteText types it.
+void StatusBoxEdited(Vary& v, const std::string& box, const std::string& text);
+
+// A paste where the keyboard is (v.Focus): the text is typed, character after character, as
+// the same keys typed one by one would be. Each character goes to the control that holds the
+// keyboard when it comes (the drawing area, the entry box, a status box) through that
+// control's own key press, which may drop it, replace it or act on it; a line break (CR, LF or
+// CR LF) is Enter, any other control character a blank. So the drawing area moves the first
+// character of a value into the entry box and the rest follows it there, the entry box takes
+// only the keys of the value it waits for, and Enter ends the value where typing would. The
+// characters the box takes between two Enters change its text once, bound as one paste: a
+// paste cut at the bound of a text says so (EntryPasteCutMessage). The characters that reach
+// a control which takes no typing (a dialog's) go nowhere.
+void PasteText(Vary& v, std::string_view text);
+
+// A paste (Ctrl+V) in the drawing area: PasteText with the keyboard on the drawing area. The
+// snap armed by holding the paste's keys there is put off when the paste moves into the entry
+// box, since they are let go in the box.
 void PicPaste(Vary& v, const std::string& text);
 
 }  // namespace vantrel

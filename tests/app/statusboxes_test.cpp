@@ -28,13 +28,16 @@ struct RotationCase {
     bool stored;
     double degrees;
     const char* shown;
+    const char* message = nullptr;  // the word a refused text gives
 };
 
 TEST(StatusBoxes, HatchAndAssociateRotationTable) {
     const RotationCase cases[] = {
         {"-90", true, 270, "270.000"}, {"360", true, 360, "360.000"}, {"-360", true, 0, "000.000"},
         {"-500", true, -140, "-140.000"}, {"361", false, 0, ""},   {"-800", false, 0, ""},
-        {"12.5", true, 12.5, "012.500"}, {"-", true, 0, "000.000"}, {"", false, 0, ""},
+        {"12.5", true, 12.5, "012.500"}, {"", false, 0, ""},
+        // No number is no angle, never 0 degrees.
+        {"-", false, 0, "", "Invalid entry!"}, {"1-2", false, 0, "", "Invalid entry!"},
         {"4m5", true, 45, "045.000"},  // letters are dropped by the filter
     };
     for (const char* box : {"hatrot", "assrot"}) {
@@ -56,6 +59,9 @@ TEST(StatusBoxes, HatchAndAssociateRotationTable) {
                 EXPECT_EQ(setting, 1.0) << box << " " << c.typed;
                 EXPECT_EQ(control.Text, "057.296") << "the old value shown again";
             }
+            EXPECT_EQ(p.dialogs.messages, c.message ? std::vector<std::string>{c.message}
+                                                    : std::vector<std::string>{})
+                << box << " " << c.typed;
         }
     }
 }
@@ -66,6 +72,8 @@ TEST(StatusBoxes, OrthoAngleReadsDegreesMinutesAndSeconds) {
         {"'30", true, 0.5, "000.500"},       {"10'30\"36", true, 10.51, "010.510"},
         {"4-5", true, 315, "315.000"},       {"400", false, 0, ""},
         {"90", true, 90, "090.000"},
+        // No digit, or a part that is no number: no angle, never 0 degrees.
+        {"-'", false, 0, "", "Invalid entry!"},  {"45'3.0.", false, 0, "", "Invalid entry!"},
     };
     for (const RotationCase& c : cases) {
         test::Program p;
@@ -80,6 +88,9 @@ TEST(StatusBoxes, OrthoAngleReadsDegreesMinutesAndSeconds) {
         } else {
             EXPECT_EQ(v.OrthoAngle, 0.1) << c.typed;
         }
+        EXPECT_EQ(p.dialogs.messages, c.message ? std::vector<std::string>{c.message}
+                                                : std::vector<std::string>{})
+            << c.typed;
     }
 }
 
@@ -193,7 +204,8 @@ TEST(StatusBoxes, SnapPercentTable) {
 TEST(StatusBoxes, TextRotationTable) {
     const RotationCase cases[] = {{"-90", true, 270, "270.000"}, {"360", true, 360, "360.000"},
                                   {"-360", true, 0, "000.000"}, {"400", false, 0, "005.000"},
-                                  {"-", true, 0, "000.000"}};
+                                  {"-", false, 0, "005.000", "Invalid entry!"},
+                                  {"1-5", false, 0, "005.000", "Invalid entry!"}};
     for (const RotationCase& c : cases) {
         test::Program p;
         Vary& v = *p.v;
@@ -202,6 +214,9 @@ TEST(StatusBoxes, TextRotationTable) {
         Type(v, "textrot", c.typed, v.frm.textrot);
         EXPECT_DOUBLE_EQ(v.TextRotation, c.stored ? c.degrees : 5) << c.typed;
         EXPECT_EQ(v.frm.textrot.Text, c.shown) << c.typed;
+        EXPECT_EQ(p.dialogs.messages, c.message ? std::vector<std::string>{c.message}
+                                                : std::vector<std::string>{})
+            << c.typed;
     }
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "app/typed.h"
 #include "support/numeric_locale.h"
@@ -24,7 +25,7 @@ TEST_P(TypedLength, ReadsEveryUnit) {
         {"us", "12", 144},        {"us", "3'", 432},         {"us", "3'6", 504},
         {"us", "3'6.1/2", 510},   {"us", "-2'3", -324},      {"us", "3'-6", 504},
         {"us", "3'6'", 504},      {"us", "6.3/8", 76.5},     {"us", ".3/4", 9},
-        {"us", "1.5", 18},        {"us", "", 0},             {"us", "+4", 48},
+        {"us", "1.5", 18},        {"us", "+4", 48},          {"us", "5./8", 60},
         {"us", "5.3/8/2", 5 * 12 + 3.0 / 82 * 12},  // the parts are simply concatenated
         {"2f", "10", 120},        {"2f", "10'", 1440},       {"3i", "2'", 288},
         {"br", "1", 472.44095},   {"br", "2.5", 1181.1023},  {"cm", "10", 47.244095},
@@ -32,8 +33,6 @@ TEST_P(TypedLength, ReadsEveryUnit) {
         // Long metric lengths show a conversion factor off in its later digits.
         {"mm", "10000", 10000 / 25.4 * 12}, {"cm", "1000", 1000 / 2.54 * 12},
         {"br", "10", 10 / 0.0254 * 12},
-        // Parts that do not convert count as 0.
-        {"us", "1+2", 0},         {"mm", "", 0},
     };
     for (const auto& c : cases) {
         LengthResult r = ParseTypedLength(c.text, c.unit, 1);
@@ -73,6 +72,19 @@ TEST_P(TypedLength, RefusesWithTheRightMessage) {
         EXPECT_FALSE(r.length.has_value()) << c.text;
         EXPECT_EQ(r.refusal.message, c.message) << c.text;
         EXPECT_EQ(r.refusal.clearBox, c.clearBox) << c.text;
+    }
+    // A text the keys let through that holds no number, or a part that is none, is no
+    // length: never read as 0.
+    const std::pair<const char*, const char*> unreadable[] = {
+        {"us", "1+2"}, {"us", "-"},  {"us", "+"},  {"us", "."},   {"us", "-'"}, {"us", "1+'6"},
+        {"us", "5.+/8"}, {"us", "+6.3/8"}, {"2f", "3'+"}, {"mm", "1-2"}, {"mm", "-"}, {"cm", "+"},
+        {"br", "."},   {"mm", "5+"},
+    };
+    for (const auto& [unit, text] : unreadable) {
+        LengthResult r = ParseTypedLength(text, unit, 1);
+        EXPECT_FALSE(r.length.has_value()) << unit << " " << text;
+        EXPECT_EQ(r.refusal.message, "Invalid entry!") << unit << " " << text;
+        EXPECT_TRUE(r.refusal.clearBox) << unit << " " << text;
     }
 }
 

@@ -242,7 +242,8 @@ TEST_F(UndoAtTheBound, ASecondGroupOfASectionIsTakenBackToItsOwnStart) {
 }
 
 // A step that runs past the journal's end and then past the bound: its records, dropped or
-// not, are gone, and the journal's word that it is full is still to be said when it fills.
+// not, are gone, the refusal is the only word (nothing was made that could not be undone),
+// and the journal's word that it is full is still to be said when it fills.
 TEST_F(UndoAtTheBound, AStepTakenBackFromAFullJournalLeavesItsWordToBeSaid) {
     const std::string text = Times("\u0416", 10);
     LeaveRoomFor(3 * TextEntitySize(text), 1);
@@ -253,7 +254,7 @@ TEST_F(UndoAtTheBound, AStepTakenBackFromAFullJournalLeavesItsWordToBeSaid) {
         for (int k = 0; k < 3; ++k) AddTextIn(v, undo, text);
         EXPECT_FALSE(undo.Close());
     }
-    EXPECT_EQ(p.dialogs.messages, (std::vector<std::string>{kMsgUndoMemoryFull, TextFullMessage()}));
+    EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{TextFullMessage()});
     EXPECT_EQ(v.UndoCount, kJournalLimit - 1);
     EXPECT_EQ(v.EntityCount, count);
     EXPECT_FALSE(v.UndoFullTold);

@@ -306,19 +306,21 @@ TEST(UndoSection, AChangeTheFullJournalCannotHoldStillEndsTheRedoHistory) {
     EXPECT_EQ(v.ent.EntState[b], Out) << "work since the Undo ended what could be redone";
 }
 
-// One section running past the journal's end: told at the first record it must drop, before
-// the command goes on, and once only; the journal emptied tells it afresh.
-TEST(UndoSection, TellsOnceAtTheFirstRecordTheFullJournalDrops) {
+// One section running past the journal's end: told once the step is kept (a step taken back
+// would have made nothing that cannot be undone), and once only; the journal emptied tells it
+// afresh.
+TEST(UndoSection, TellsOnceWhenTheStepTheFullJournalDropsIsKept) {
     Program p;
     Vary& v = *p.v;
     v.UndoCount = 399998;
     {
         UndoSection undo(v);
         undo.Added(AddLineUnlogged(v));
-        EXPECT_TRUE(p.dialogs.messages.empty()) << "still recorded";
         undo.Added(AddLineUnlogged(v));
+        undo.Added(AddLineUnlogged(v));
+        EXPECT_TRUE(p.dialogs.messages.empty()) << "the step is not kept yet";
+        EXPECT_TRUE(undo.Close());
         EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{kMsgUndoMemoryFull});
-        undo.Added(AddLineUnlogged(v));
     }
     LogUndo(v, 9, v.NextUndoGroup, On);
     EXPECT_EQ(p.dialogs.messages.size(), 1u);

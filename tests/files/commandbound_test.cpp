@@ -8,6 +8,7 @@
 // The drawing is brought near the bound by long texts written straight into the table (the
 // ballast), whose lengths are set for the room each step is to find, rather than by commands.
 #include <algorithm>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -539,6 +540,67 @@ TEST_F(BoundDrawing, ALineDrawnWhereACopyWasTakenBackHoldsNoneOfItsText) {
     EXPECT_EQ(v.ent.EntState[slot], EntStateCode::On);
     EXPECT_EQ(SlotStoredSize(v.ent, slot), StoredBytes());
     EXPECT_EQ(HeldText(v), DrawingTextBound());
+}
+
+// A drawing past its bound, as an open may leave one (64 characters a text): a step that adds
+// no text is made whichever way it is asked, a typed count of copies of a line as three clicks
+// do, and the other edits that copy a line or a circle with a typed value.
+TEST_F(BoundDrawing, StepsThatAddNoTextAreMadeInADrawingPastTheBound) {
+    const int ballast = AddText("", 0, 500);
+    const int line = AddLine(0, 0, 30, 40);
+    const int circle = AddLine(200, 200, 0, 0);
+    v.ent.EntType[circle] = kCircle;
+    v.ent.EntS3[circle] = 50;
+    v.ent.EntText[ballast] = std::string((DrawingTextBound() - HeldText(v)).Bytes() + 64, 'b');
+    ASSERT_GT(HeldText(v), DrawingTextBound());
+    struct Row {
+        const char* what;
+        std::function<void(BoundDrawing&)> act;
+        int made;  // entities the step adds
+    };
+    const Row rows[] = {
+        {"Copy, three rows by a typed count after the first",
+         [line](BoundDrawing& t) {
+             t.Edit({line}, "editscopy");
+             t.Click(0, 0);
+             t.Click(0, 50);
+             t.TypeEnter("3");
+         },
+         4},
+        {"Copy, three rows by clicks",
+         [line](BoundDrawing& t) {
+             t.Edit({line}, "editscopy");
+             t.Click(0, 0);
+             for (int i = 1; i <= 3; ++i) t.Click(0, 50.0f * i);
+         },
+         3},
+        {"Radial Copy, a typed angle and count",
+         [line](BoundDrawing& t) {
+             t.Edit({line}, "editsradialcopy");
+             t.Click(0, 0);
+             t.TypeEnter("90");
+             t.TypeEnter("4");
+         },
+         3},
+        {"Concentric Copy, a typed offset",
+         [circle](BoundDrawing& t) {
+             t.Edit({circle}, "editsconcentriccopy");
+             t.TypeEnter("2");
+         },
+         1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const int count = v.EntityCount, group = v.NextUndoGroup;
+        const StoredBytes held = HeldText(v);
+        p.dialogs.messages.clear();
+        row.act(*this);
+        EXPECT_EQ(v.EntityCount, count + row.made);
+        EXPECT_GT(v.NextUndoGroup, group);
+        EXPECT_EQ(HeldText(v), held);
+        EXPECT_TRUE(p.dialogs.messages.empty()) << p.dialogs.messages.front();
+        EntryKeyPress(v, kKeyEscape);
+    }
 }
 
 // A drawing closed, or replaced by Open Drawing, leaves none of its texts' fonts in the slots

@@ -40,10 +40,10 @@ struct PasteWindow : test::WindowDriver {
         QApplication::processEvents();
     }
 
-    // A right click into the entry box, then Paste from the menu it opens.
-    void MenuPaste(const QString& clip) {
+    // A right click into the entry box (or another box), then Paste from the menu it opens.
+    void MenuPaste(const QString& clip, QLineEdit* entry = nullptr) {
         QApplication::clipboard()->setText(clip);
-        QLineEdit* entry = Entry();
+        if (!entry) entry = Entry();
         const QPointF at(entry->width() / 2.0, entry->height() / 2.0);
         SendMouse(entry, QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
         SendMouse(entry, QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton);
@@ -157,6 +157,50 @@ TEST(PasteInTheWindow, TheLayerBoxTakesWhatANameHolds) {
     ASSERT_EQ(v.LayerCount, 18);
     EXPECT_EQ(v.LayerName[17], std::string(65535, 'M'));
     EXPECT_EQ(win.dialogs.messages.size(), 1u);
+}
+
+
+// A paste types as the same keys would: at the radius of a circle, what Ctrl+V in the drawing
+// area or Paste from the entry box's menu gives is what typing gives ("40" and a line break a
+// radius of 480, "12abc" 144, "5 mm" 60), and the Text rotation box takes "15abc" and a line
+// break as 15 degrees, by Ctrl+V and by its own menu.
+TEST(PasteInTheWindow, APasteTypesAtARadiusAndInTheTextRotationBox) {
+    for (PasteBy by : {PasteBy::CtrlV, PasteBy::Menu}) {
+        SCOPED_TRACE(by == PasteBy::CtrlV ? "Ctrl+V" : "the box's menu");
+        PasteWindow win;
+        Vary& v = *win.v;
+        win.Button("funkc2");
+        const struct {
+            const char* clip;
+            float radius;
+        } radii[] = {{"40\n", 480}, {"12abc\r\n", 144}, {"5 mm\n", 60}};
+        for (const auto& r : radii) {
+            SCOPED_TRACE(r.clip);
+            const int slot = v.EntityCount;
+            win.ClickAtWorld(2000, 3000);
+            win.MoveTo(win.Pixel(4000, 3000));
+            ASSERT_EQ(QApplication::focusWidget(), win.Pic());
+            Paste(win, by, r.clip);
+            ASSERT_EQ(v.EntityCount, slot + 1);
+            EXPECT_EQ(v.ent.EntType[slot], kCircle);
+            EXPECT_FLOAT_EQ(v.ent.EntS3[slot], r.radius);
+            EXPECT_EQ(win.EntryText(), "");
+        }
+        EXPECT_TRUE(win.dialogs.messages.empty());
+
+        auto* textrot = qobject_cast<QLineEdit*>(win.w->Control("textrot"));
+        ASSERT_NE(textrot, nullptr);
+        textrot->setFocus(Qt::MouseFocusReason);
+        win.SendMouse(textrot, QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton);
+        win.SendMouse(textrot, QEvent::MouseButtonRelease, QPointF(5, 5), Qt::LeftButton, Qt::NoButton);
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), textrot);
+        if (by == PasteBy::CtrlV) win.CtrlV("15abc\n");
+        else win.MenuPaste("15abc\n", textrot);
+        EXPECT_DOUBLE_EQ(v.TextRotation, 15);
+        EXPECT_EQ(textrot->text(), "015.000");
+        EXPECT_TRUE(win.dialogs.messages.empty());
+    }
 }
 
 }  // namespace

@@ -183,12 +183,15 @@ TEST(TextEndToEnd, TheEntryBoxTakesWhatATextHoldsAndSaysWhenAPasteIsCut) {
     win.Key(entry, Qt::Key_Return, "\r");
     ASSERT_EQ(v.EntityCount, 2);
     EXPECT_TRUE(v.ent.EntText[1] == std::string(40000, 'a') + std::string(25535, 'b'));
-    // A paste the widget's own menu makes (no key brings it), with a line break in it.
+    // A paste the widget's own menu makes (no key brings it), with a line break in it: the
+    // break is Enter, as typed, and places the line before it.
     win.dialogs.messages.clear();
     QApplication::clipboard()->setText("one\ntwo");
     entry->paste();
-    EXPECT_EQ(v.frm.entry.Text, "one two");
-    EXPECT_EQ(entry->text(), "one two");
+    ASSERT_EQ(v.EntityCount, 3);
+    EXPECT_EQ(v.ent.EntText[2], "one");
+    EXPECT_EQ(v.frm.entry.Text, "two");
+    EXPECT_EQ(entry->text(), "two");
     QApplication::clipboard()->setText(QString(70000, 'c'));
     entry->selectAll();
     entry->paste();

@@ -85,7 +85,7 @@ TEST_F(GlobalEditInput, PastedLinesComeInAsEveryTextAndReopenAsShown) {
         SCOPED_TRACE(c.what);
         v.EntityCount = 1;
         p.dialogs.messages.clear();
-        Place("one\ntwo", 100, 100);  // held as "one two"
+        Place("one\ttwo", 100, 100);  // held as "one two"
         ASSERT_EQ(ShownText(), "one two");
         const auto group = v.NextUndoGroup;
         p.dialogs.inputAnswers = {c.sought, c.replacement};

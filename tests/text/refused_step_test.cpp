@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "app/undoredo.h"
+#include "core/messages.h"
 #include "core/textroom.h"
 #include "support/fixture.h"
 #include "support/scratch.h"
@@ -236,6 +238,40 @@ TEST_F(RefusedTextStep, GlobalEditSaysNothingChanged) {
     Menu("tk20");
     EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{"2 text lines changed."});
     EXPECT_EQ(HeldText(v).Bytes(), DrawingTextBound().Bytes());
+}
+
+
+// A journal that has reached the mark where commands stop recording but has not said so yet
+// (as after Open Drawing, which starts the history afresh over the journal as it is): a step
+// refused for the drawing's text says only that, not that the journal is full for a step that
+// was not made; a step kept says that the journal is full, once.
+TEST_F(RefusedTextStep, AStepRefusedAtAFullJournalSaysOnlyTheRefusal) {
+    auto fullJournal = [this] {
+        std::fill(v.UndoGroup.begin() + 1, v.UndoGroup.begin() + kJournalLimit, -1);
+        v.UndoCount = kJournalLimit;
+        v.UndoFullTold = false;
+    };
+    Button("funktp");
+    Click(100, 200);
+    Type("Room");
+    LeaveRoom(3);
+    fullJournal();
+    const int count = v.EntityCount;
+    StoredBytes held = HeldText(v);
+    Watch();
+    Enter();
+    ExpectRefused(count, kJournalLimit, held);
+    EXPECT_FALSE(v.UndoFullTold);
+    EntryKeyPress(v, kKeyEscape);
+
+    // With room for the text, the line is placed, unrecorded, and the journal's word is said.
+    LeaveRoom(100);
+    held = HeldText(v);
+    Watch();
+    PlaceLine(300, 300, "Room");
+    EXPECT_EQ(v.EntityCount, count + 1);
+    EXPECT_EQ(v.UndoCount, kJournalLimit);
+    EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{kMsgUndoMemoryFull});
 }
 
 }  // namespace

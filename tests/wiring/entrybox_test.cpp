@@ -625,8 +625,9 @@ TEST(EntryBoxBound, APasteIsCutToWhatATextHoldsAndSaysSo) {
         {"the caret counts a character beyond U+FFFF twice", "", "a\U0001F600b", true, "a\U0001F600b", 4, {}},
         {"a key typed at the bound is dropped without a word", std::string(65535, 'a'),
          std::string(65535, 'a') + "b", false, std::string(65535, 'a'), 65535, {}},
-        {"line breaks, tabs and NULs pasted become blanks", "", std::string("one\r\ntwo\tthree\0", 15), true,
-         "one  two three ", 15, {}},
+        // (A pasted line break is Enter, as typed: see the paste tests.)
+        {"tabs, DEL and NULs pasted become blanks", "", std::string("one\ttwo\x7Fthree\0", 14), true,
+         "one two three ", 14, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

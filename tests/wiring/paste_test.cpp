@@ -3,12 +3,16 @@
 // layer box), and Enter follows there.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <initializer_list>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "app/engine.h"
 #include "app/events.h"
+#include "app/repaint.h"
 #include "app/typed.h"
 #include "core/kinds.h"
 #include "files/files.h"
@@ -20,15 +24,35 @@
 namespace vantrel {
 namespace {
 
+bool IsStatusBox(const std::string& name) {
+    return name == "angle" || name == "textrot" || name == "assrot" || name == "hatrot" || name == "snapper";
+}
+
+TextBox& BoxOf(Vary& v, const std::string& name) {
+    if (name == "angle") return v.frm.angle;
+    if (name == "textrot") return v.frm.textrot;
+    if (name == "assrot") return v.frm.assrot;
+    if (name == "hatrot") return v.frm.hatrot;
+    if (name == "snapper") return v.frm.snapper;
+    return v.frm.entry;
+}
+
+// The text of a line edit with `put` in place of its selection (ASCII texts here).
+std::string WithPut(const TextBox& box, const std::string& put) {
+    std::string text = box.Text;
+    const std::size_t at = std::min<std::size_t>(box.SelStart, text.size());
+    text.replace(at, std::min<std::size_t>(box.SelLength, text.size() - at), put);
+    return text;
+}
+
 // What the window does with Ctrl+V: the line edit that holds the keyboard puts the text at its
 // caret, in place of its selection, and hands the program what it then holds; the drawing
 // area hands the text to PicPaste.
 void PasteAtFocus(Vary& v, const std::string& clip) {
     if (v.Focus == "entry") {
-        std::string text = v.frm.entry.Text;
-        const std::size_t at = std::min<std::size_t>(v.frm.entry.SelStart, text.size());
-        text.replace(at, std::min<std::size_t>(v.frm.entry.SelLength, text.size() - at), clip);
-        EntryEdited(v, text, true);
+        EntryEdited(v, WithPut(v.frm.entry, clip), true);
+    } else if (IsStatusBox(v.Focus)) {
+        StatusBoxEdited(v, v.Focus, WithPut(BoxOf(v, v.Focus), clip));
     } else if (v.Focus == "pic1") {
         PicPaste(v, clip);
     } else if (v.Focus == "Combo3") {
@@ -145,9 +169,9 @@ TEST(Paste, ReachesEveryPromptThatTakesTyping) {
              ASSERT_TRUE(MenuClick(*p.v, "ml3"));
              ASSERT_EQ(p.v->Focus, "pic1");
          },
-         {"Wall\r\n"},  // a copied line's break comes in as blanks, as everywhere
+         {"Wall"},
          [](test::Program& p) {
-             EXPECT_EQ(p.v->CurMultiLine, "Wall  ");
+             EXPECT_EQ(p.v->CurMultiLine, "Wall");
              EXPECT_EQ(p.v->CurStep, 1);
          }},
         {"Layers > Name, the name",
@@ -267,7 +291,7 @@ TEST(Paste, GoesNowhereTypingWouldNot) {
         std::string clip;
     } cases[] = {
         {"before the first point", 0, "12"},
-        {"a distance that begins with a letter", 1, "x12"},
+        {"a distance of letters only", 1, "x y"},
         {"nothing but a line break", 1, "\n"},
     };
     for (const Case& c : cases) {
@@ -330,6 +354,274 @@ TEST(Paste, FromTheDrawingAreaIsBoundAsAPasteIntoTheBox) {
         EXPECT_EQ(EntryKeyPress(v, kKeyEnter), kNoKey);
         EXPECT_TRUE(v.CurHatch == c.kept);
         EXPECT_EQ(v.CurStep, 1);
+    }
+}
+
+
+// ---- A paste types: the same characters pasted at once and typed key by key ----
+
+// The characters typed one by one as the window passes keys on: each to the control that holds
+// the keyboard when it comes, through its key press; what a box's key press returns is put in
+// place of its selection (the entry box through EntryEdited, as the window hands over a key
+// typed). A line break is the Enter key.
+void TypeAtFocus(Vary& v, const std::string& keys) {
+    for (char c : keys) {
+        const int key = c == '\n' ? kKeyEnter : static_cast<unsigned char>(c);
+        if (v.Focus == "pic1") {
+            PicKeyPress(v, key);
+        } else if (v.Focus == "entry") {
+            const int k = EntryKeyPress(v, key);
+            if (k != kNoKey) EntryEdited(v, WithPut(v.frm.entry, std::string(1, static_cast<char>(k))), false);
+        } else if (IsStatusBox(v.Focus)) {
+            const std::string box = v.Focus;
+            const int k = StatusBoxKeyPress(v, box, key);
+            if (k == 0 || v.Focus != box) continue;
+            TextBox& b = BoxOf(v, box);
+            b.Set(WithPut(b, std::string(1, static_cast<char>(k))));
+            b.SelStart += 1;
+        } else {
+            ADD_FAILURE() << "a key reaches no control with the focus on '" << v.Focus << "'";
+        }
+    }
+}
+
+// What the user sees of the program after the keys: the drawing, the journal, the boxes, the
+// command and every word shown.
+struct Outcome {
+    std::vector<std::string> entities;
+    std::string entry, focus, function, textrot, angle;
+    int step = 0, records = 0, sides = 0;
+    float fillet = 0;
+    std::vector<std::string> messages;
+
+    explicit Outcome(const test::Program& p) {
+        const Vary& v = *p.v;
+        for (int s = 1; s < v.EntityCount; ++s) {
+            const auto& e = v.ent;
+            entities.push_back(std::to_string(e.EntType[s]) + " " + std::to_string(static_cast<int>(e.EntState[s])) +
+                               " " + std::to_string(e.EntX1[s]) + " " + std::to_string(e.EntY1[s]) + " " +
+                               std::to_string(e.EntX2[s]) + " " + std::to_string(e.EntY2[s]) + " " +
+                               std::to_string(e.EntS3[s]) + " " + std::to_string(e.EntD1[s]) + " " + e.EntText[s]);
+        }
+        entry = v.frm.entry.Text;
+        focus = v.Focus;
+        function = std::string(v.CurFunction.Name());
+        textrot = v.frm.textrot.Text;
+        angle = v.frm.angle.Text;
+        step = v.CurStep;
+        records = v.UndoCount;
+        sides = v.PolygonSides;
+        fillet = v.FilletRadius;
+        messages = p.dialogs.messages;
+    }
+    bool operator==(const Outcome&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Outcome& o) {
+    os << o.entities.size() << " entities";
+    for (const std::string& e : o.entities) os << " [" << e << "]";
+    os << ", entry '" << o.entry << "', focus " << o.focus << ", " << o.function << " step " << o.step
+       << ", textrot " << o.textrot << ", angle " << o.angle << ", messages";
+    for (const std::string& m : o.messages) os << " '" << m << "'";
+    return os;
+}
+
+// The radius of the one circle the drawing holds after `slot`.
+float RadiusAt(const Vary& v, int slot) { return v.ent.EntS3[slot]; }
+
+// A drawing with a line (slot 1) and a circle of radius 50 (slot 2), neither selected.
+void LineAndCircle(Vary& v) {
+    SelectedLine(v, 0, 0, 300, 0);
+    SelectedLine(v, 500, 500, 0, 0);
+    v.ent.EntType[2] = kCircle;
+    v.ent.EntS3[2] = 50;
+    v.ent.EntState[1] = v.ent.EntState[2] = EntStateCode::On;
+}
+
+// The Edits item `item` on the slots selected, the keyboard left on the drawing area.
+void EditOn(Vary& v, std::initializer_list<int> slots, const char* item) {
+    for (int s : slots) v.ent.EntState[s] = EntStateCode::Sel;
+    RedrawAll(v);  // counts the selection
+    ASSERT_TRUE(MenuClick(v, item)) << item;
+}
+
+// 2pt. Circle after its centre at (100, 100), the cursor to the right: the radius prompt.
+void CircleRadiusPrompt(test::Program& p) {
+    Vary& v = *p.v;
+    LineAndCircle(v);
+    ASSERT_TRUE(ButtonClick(v, "funkc2"));
+    Click(v, 100, 100);
+    PicMouseMove(v, 0, 0, 300, 100);
+    ASSERT_EQ(v.Focus, "pic1");
+}
+
+struct TypedPasteCase {
+    const char* prompt;
+    std::function<void(test::Program&)> start;  // brings the program to the prompt
+    std::string keys;                           // typed, then pasted: "\n" is a line break
+    std::function<void(test::Program&)> check;  // what they make (the figures)
+};
+
+// Every kind of prompt that takes typing: what a paste leaves is what the same characters
+// typed one by one leave, in the drawing area and in the entry box, figures and words alike.
+TEST(Paste, TypesAsTheSameCharactersTypedOneByOne) {
+    auto radius = [](float r) {
+        return [r](test::Program& p) {
+            ASSERT_EQ(p.v->EntityCount, 4);
+            EXPECT_EQ(p.v->ent.EntType[3], kCircle);
+            EXPECT_FLOAT_EQ(RadiusAt(*p.v, 3), r);
+            EXPECT_TRUE(p.dialogs.messages.empty());
+        };
+    };
+    auto circleFromBox = [](const char* first) {
+        return [first](test::Program& p) {
+            CircleRadiusPrompt(p);
+            TypeAtFocus(*p.v, first);  // the first key moves into the entry box
+            ASSERT_EQ(p.v->Focus, "entry");
+        };
+    };
+    auto invalid = [](test::Program& p) {
+        EXPECT_EQ(p.v->EntityCount, 3);
+        EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{"Invalid entry!"});
+        EXPECT_EQ(p.v->Focus, "entry");
+    };
+    const TypedPasteCase cases[] = {
+        // The radius of a circle, feet and inches: 12 units to the inch.
+        {"a radius and a line break", CircleRadiusPrompt, "40\n", radius(480)},
+        {"a radius with a blank and a unit", CircleRadiusPrompt, "5 mm\n", radius(60)},
+        {"a radius with letters after it", CircleRadiusPrompt, "12abc\n", radius(144)},
+        {"a radius after a blank", CircleRadiusPrompt, " 30\n", radius(360)},
+        {"a radius after a tab", CircleRadiusPrompt, "\t30\n", radius(360)},
+        {"a radius finished in the entry box", circleFromBox("1"), "2abc\n", radius(144)},
+        {"a radius after a blank in the entry box", circleFromBox("3"), " 0\n", radius(360)},
+        {"a minus alone is no radius", circleFromBox("-"), "abc\n", invalid},
+        {"two radii, a circle each",
+         CircleRadiusPrompt, "10\n",
+         [](test::Program& p) {
+             // 2pt. Circle starts again at its centre: the second value waits for it.
+             ASSERT_EQ(p.v->EntityCount, 4);
+             EXPECT_FLOAT_EQ(RadiusAt(*p.v, 3), 120);
+         }},
+        {"Concentric Copy, an offset with letters",
+         [](test::Program& p) {
+             LineAndCircle(*p.v);
+             EditOn(*p.v, {2}, "editsconcentriccopy");
+         },
+         "12abc\n",
+         [](test::Program& p) {
+             ASSERT_EQ(p.v->EntityCount, 4);
+             EXPECT_EQ(p.v->ent.EntType[3], kCircle);
+             EXPECT_FLOAT_EQ(std::abs(RadiusAt(*p.v, 3) - 50), 144);
+         }},
+        {"Copy, a count and a line break",
+         [](test::Program& p) {
+             LineAndCircle(*p.v);
+             EditOn(*p.v, {1}, "editscopy");
+             Click(*p.v, 0, 0);
+             Click(*p.v, 0, 50);
+             ASSERT_EQ(p.v->EntityCount, 4);
+         },
+         "3\n",
+         [](test::Program& p) {
+             EXPECT_EQ(p.v->EntityCount, 7);
+             EXPECT_FLOAT_EQ(p.v->ent.EntY1[6], 200);
+             EXPECT_TRUE(p.dialogs.messages.empty());
+         }},
+        {"Rotate, an angle with letters",
+         [](test::Program& p) {
+             LineAndCircle(*p.v);
+             EditOn(*p.v, {1}, "editsrotate");
+             Click(*p.v, 0, 0);
+         },
+         "45abc\n",
+         [](test::Program& p) {
+             ASSERT_EQ(p.v->EntityCount, 4);
+             EXPECT_EQ(p.v->ent.EntState[1], EntStateCode::Out);
+             EXPECT_NEAR(p.v->ent.EntX2[3], 300 * std::cos(0.785398), 0.01);
+             EXPECT_NEAR(std::abs(p.v->ent.EntY2[3]), 300 * std::sin(0.785398), 0.01);
+             EXPECT_TRUE(p.dialogs.messages.empty());
+         }},
+        {"Radial Copy, the angle and the count in one paste",
+         [](test::Program& p) {
+             LineAndCircle(*p.v);
+             EditOn(*p.v, {1}, "editsradialcopy");
+             Click(*p.v, 0, 0);
+         },
+         "90\n4\n", [](test::Program& p) { EXPECT_EQ(p.v->EntityCount, 6); }},
+        {"Scale, both factors in one paste",
+         [](test::Program& p) {
+             LineAndCircle(*p.v);
+             EditOn(*p.v, {1}, "editsscale");
+             Click(*p.v, 0, 0);
+         },
+         "2\n3x\n",
+         [](test::Program& p) {
+             ASSERT_EQ(p.v->EntityCount, 4);
+             EXPECT_FLOAT_EQ(p.v->ent.EntX2[3], 600);
+         }},
+        {"Polygon, the sides with letters",
+         [](test::Program& p) { ASSERT_TRUE(ButtonClick(*p.v, "funkpo")); }, "7 sides\n",
+         [](test::Program& p) { EXPECT_EQ(p.v->PolygonSides, 7); }},
+        {"Fillet, a radius",
+         [](test::Program& p) {
+             p.v->CurFunction = "Fillet";
+             p.v->CurStep = 1;
+             p.v->Focus = "pic1";
+         },
+         "6 in\n", [](test::Program& p) { EXPECT_FLOAT_EQ(p.v->FilletRadius, 72); }},
+        {"the Text rotation box, an angle with letters",
+         [](test::Program& p) {
+             p.v->Focus = "textrot";
+             StatusBoxClick(*p.v, "textrot");
+         },
+         "15abc\n",
+         [](test::Program& p) {
+             EXPECT_DOUBLE_EQ(p.v->TextRotation, 15);
+             EXPECT_EQ(p.v->frm.textrot.Text, "015.000");
+         }},
+        {"the Text rotation box, a minus alone",
+         [](test::Program& p) {
+             p.v->TextRotation = 5;
+             p.v->Focus = "textrot";
+             StatusBoxClick(*p.v, "textrot");
+         },
+         "-x\n",
+         [](test::Program& p) {
+             EXPECT_DOUBLE_EQ(p.v->TextRotation, 5);
+             EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{"Invalid entry!"});
+         }},
+        {"the Ortho box, degrees and minutes",
+         [](test::Program& p) {
+             p.v->Focus = "angle";
+             StatusBoxClick(*p.v, "angle");
+         },
+         "45'30\n", [](test::Program& p) { EXPECT_EQ(p.v->frm.angle.Text, "045.500"); }},
+        {"Place Text, two lines",
+         [](test::Program& p) { StartPlaceText(*p.v); }, "North\nSouth\n",
+         [](test::Program& p) {
+             ASSERT_EQ(p.v->EntityCount, 3);
+             EXPECT_EQ(p.v->ent.EntText[1], "North");
+             EXPECT_EQ(p.v->ent.EntText[2], "South");
+         }},
+        {"Hatch > Create, a name and a line break",
+         [](test::Program& p) {
+             SelectedLine(*p.v, 0, 0, 100, 0);
+             ASSERT_TRUE(MenuClick(*p.v, "ht5"));
+         },
+         "Brick\n", [](test::Program& p) { EXPECT_EQ(p.v->CurHatch, "Brick"); }},
+    };
+    for (const TypedPasteCase& c : cases) {
+        SCOPED_TRACE(c.prompt);
+        PasteProgram typed, pasted;
+        for (test::Program* p : {static_cast<test::Program*>(&typed), static_cast<test::Program*>(&pasted)}) {
+            c.start(*p);
+            if (::testing::Test::HasFatalFailure()) return;
+            p->dialogs.messages.clear();
+        }
+        TypeAtFocus(*typed.v, c.keys);
+        PasteAtFocus(*pasted.v, c.keys);
+        EXPECT_EQ(Outcome(pasted), Outcome(typed));
+        c.check(pasted);
     }
 }
 
