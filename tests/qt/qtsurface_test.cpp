@@ -357,6 +357,80 @@ TEST_F(SurfaceTest, CachedWidthsAreTheWidthsMeasuredAfresh) {
     }
 }
 
+// What the surface draws of a text is what a plain QPainter::drawText draws of the same text
+// in the same font at the same place, whatever the surface measured or drew before it: a text
+// measured in one font, size or style and then drawn in another is drawn in the other, and
+// drawing in the first again afterwards gives the first's pixels. Fonts the machine lacks are
+// drawn in Qt's substitute, as Qt draws them.
+TEST(SurfaceText, IsDrawnAsQtDrawsItInTheFontSetLast) {
+    struct Case {
+        const char* what;
+        FontSpec measured, drawn;
+        const char* text;
+        double angle;
+    };
+    const Case cases[] = {
+        {"another font", {"DejaVu Sans", 12, false, false}, {"DejaVu Serif", 12, false, false}, "AVATAR To", 0},
+        {"a larger size", {"DejaVu Sans", 3.125, false, false}, {"DejaVu Sans", 20, false, false}, "Room 101", 30},
+        {"a smaller size", {"DejaVu Sans", 20, false, false}, {"DejaVu Sans", 0.3811, false, false}, "Room 101", 30},
+        {"a size a quarter point apart", {"DejaVu Sans", 8.25, false, false}, {"DejaVu Sans", 8.5, false, false},
+         "office ffi", 0},
+        {"italic", {"DejaVu Sans", 12, false, false}, {"DejaVu Sans", 12, true, false}, "Italic", 90},
+        {"underlined", {"DejaVu Sans", 12, false, false}, {"DejaVu Sans", 12, false, true}, "Under line", 0},
+        {"no longer underlined", {"DejaVu Sans", 12, false, true}, {"DejaVu Sans", 12, false, false}, "no line",
+         213.7},
+        {"substituted fonts", {"Times New Roman", 14, false, false}, {"Garamond", 14, true, true}, "Substitutes",
+         0},
+        {"the same font", {"DejaVu Sans", 14, false, false}, {"DejaVu Sans", 14, false, false},
+         "\xD0\x96 caf\xC3\xA9 \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D", 45},
+    };
+    auto toQFont = [](const FontSpec& f) {
+        QFont font(QString::fromStdString(f.name));
+        font.setPointSizeF(f.size);
+        font.setItalic(f.italic);
+        font.setUnderline(f.underline);
+        return font;
+    };
+    for (const Case& c : cases) {
+        qt::QtSurface s(300, 200);
+        s.SetBackground(kBlack);
+        s.Clear();
+        QImage want = s.Image().copy();
+        QPainter ref(&want);
+        // A text placed by the top-left corner of its first cell, turned about it.
+        auto drawPlain = [&](const FontSpec& f, double x, double y, Colour colour) {
+            const QFont font = toQFont(f);
+            ref.setFont(font);
+            ref.setPen(QColor::fromRgb(qt::ToQRgb(colour)));
+            QTransform turn;
+            turn.translate(x, y);
+            turn.rotate(-c.angle);
+            ref.setTransform(turn);
+            ref.drawText(QPointF(0, QFontMetricsF(font).ascent()), QString::fromUtf8(c.text));
+            ref.resetTransform();
+        };
+        s.SetFont(c.measured);
+        const double measured = s.TextWidthPixels(c.text);
+        EXPECT_GT(measured, 0) << c.what;
+        s.SetFont(c.drawn);
+        s.Text(c.text, 150, 100, c.angle, 0x00FF00);
+        drawPlain(c.drawn, 150, 100, 0x00FF00);
+        s.SetFont(c.measured);
+        s.Text(c.text, 40, 40, c.angle, 0xFFFFFF);
+        drawPlain(c.measured, 40, 40, 0xFFFFFF);
+        EXPECT_EQ(s.TextWidthPixels(c.text), measured) << c.what;
+        s.SetFont(c.drawn);
+        s.Text(c.text, 200, 160, c.angle, 0x0000FF);
+        drawPlain(c.drawn, 200, 160, 0x0000FF);
+        ref.end();
+        int lit = 0;
+        for (int y = 0; y < want.height(); ++y)
+            for (int x = 0; x < want.width(); ++x) lit += Lit(want, x, y);
+        EXPECT_GT(lit, 0) << c.what;
+        EXPECT_EQ(s.Image(), want) << c.what;
+    }
+}
+
 TEST_F(SurfaceTest, TheWidgetIsToldOnceUntilItShowsThePicture) {
     int told = 0;
     s.changed = [&told] { ++told; };
