@@ -20,7 +20,9 @@ using namespace filetext;
 // low bits of group 70, whatever flags stand above them) is kept to be rebuilt; any other
 // type keeps the graphics of its block.
 void DxfReader::ReadDimension(Pairs body) {
-    if (!st.Dimensions) return;
+    // A dimension inside a block definition is never rebuilt nor drawn: an insertion draws
+    // what its block holds of its graphics.
+    if (!st.Dimensions || st.InBlockTable) return;
     int s;
     if (!Start(s)) return;
     auto& e = st.ent;
