@@ -11,6 +11,7 @@
 #include "core/geometry.h"
 #include "core/kinds.h"
 #include "core/numeric.h"
+#include "core/utf8.h"
 #include "files/texts.h"
 
 namespace vantrel {
@@ -605,7 +606,12 @@ void ExpandDxfBlocks(DxfStage& st) {
         } else if (kind == kDxfDimension) {
             const bool text = Collect(st, i, groups);
             RebuildDxfDimension(st, i);
-            if (!text) DimensionTextOfItsOwn(st, i);
+            if (!text) {
+                DimensionTextOfItsOwn(st, i);
+                // Only a text the dimension shows is said to be cut.
+                if (const DxfDimensionInfo* info = st.DimensionInfoOf(i); info && info->textCut && !info->text.empty())
+                    st.CutText(Utf8Chars(info->text));
+            }
         }
     }
     // The insertions that found no slot: the copies they would have made.

@@ -432,6 +432,9 @@ void DxfReader::DimensionBlockRule() {
 
 // A record may start: there is room for it. Otherwise it is left out.
 bool DxfReader::Start(int& s) {
+    // The records of a block definition go to the block definitions' table (the tables change
+    // over only where a record of the other kind begins).
+    if ((blockSlot != 0) != st.InBlockTable) st.SwapTables();
     if (!st.Room()) {
         st.TableFull = true;
         st.RecordLeftOut(blockSlot);
@@ -447,8 +450,6 @@ bool DxfReader::Start(int& s) {
 void DxfReader::Record(Pairs r) {
     if (ended || r.empty()) return;
     onFirstLayer = false;
-    // The records of a block definition go to the block definitions' table.
-    if ((blockSlot != 0) != st.InBlockTable) st.SwapTables();
     if (polyline) {
         std::string_view kw = r.front().code == 0 ? TrimDxf(r.front().value) : std::string_view();
         if (kw == "VERTEX") {

@@ -179,6 +179,7 @@ struct DxfDimensionInfo {
     float middleX = 0, middleY = 0;
     std::string text;           // the text the record gives (group 1, or the measured value)
     float textWidth = 0;        // its width at its height, drawing units (measured on import)
+    bool textCut = false;       // the text was cut: said so if the dimension comes to show it
     float Height() const { return textHeight > 0 ? textHeight : arrowSize; }
 };
 

@@ -314,7 +314,7 @@ void DxfReader::ReadPoint(Pairs body) {
 
 void DxfReader::ReadInsert(Pairs body) {
     int s;
-    if (blockSlot == 0 && !st.Room()) {
+    if (blockSlot == 0 && st.DrawingEntityCount() + st.LayerCount >= kEntitySlots) {
         // An insertion of the drawing that finds no slot: the copies it would make are
         // counted once the blocks are known.
         st.TableFull = true;

@@ -201,6 +201,28 @@ TEST_F(DxfPastTables, SixteenLayersEndWithSixteenLayerNameRecords) {
     EXPECT_EQ(v.frm.Label3.Caption, "Set Working Layer");
 }
 
+// A dimension's text of formatting codes alone, longer than the reader holds of a record's
+// texts: the drawing shows the text of the dimension's block (or under "No Dimensions" the
+// block's graphics alone), never that one, and the open says nothing of it.
+TEST_F(DxfPastTables, ADimensionTextTheDrawingNeverShowsIsNeverSaidToBeCut) {
+    std::string codes;
+    for (int k = 0; k < 140000; ++k) codes += "\\A1;";
+    const std::string file = Dxf({{0, "SECTION"}, {2, "BLOCKS"}, {0, "BLOCK"}, {2, "*D1"}, {0, "LINE"}, {11, "1"},
+                                  {0, "TEXT"}, {1, "12"}, {40, "1"}, {0, "ENDBLK"}, {0, "ENDSEC"}, {0, "SECTION"},
+                                  {2, "ENTITIES"}, {0, "DIMENSION"}, {2, "*D1"}, {10, "1"}, {20, "1"}, {70, "0"},
+                                  {1, codes}, {13, "0"}, {14, "1"}, {0, "ENDSEC"}, {0, "EOF"}});
+    for (bool dimensions : {false, true}) {
+        SCOPED_TRACE(dimensions ? "Dimensions" : "No Dimensions");
+        ASSERT_TRUE(OpenText(file, dimensions));
+        EXPECT_TRUE(p.dialogs.messages.empty()) << p.dialogs.messages.front();
+        EXPECT_EQ(Count(kOrthoDim), dimensions ? 1u : 0u);
+        EXPECT_EQ(Count(kLine), dimensions ? 0u : 1u);
+    }
+    const std::vector<int> dims = Live(kOrthoDim);
+    ASSERT_EQ(dims.size(), 1u);
+    EXPECT_EQ(v.ent.EntText[dims[0]], "12");
+}
+
 // ---- The program's own files ----
 
 class DxfOwnTables : public test::DxfOutTest {
