@@ -13,6 +13,7 @@
 #include <string_view>
 #include <system_error>
 #include <unordered_set>
+#include <vector>
 
 #include "app/engine.h"
 #include "app/prompt.h"
@@ -607,14 +608,19 @@ void ShowImportedDrawing(Vary& v) {
 // the layer table.
 struct DxfKept {
     std::int64_t entities = 0, onFirstLayer = 0;
+    int layersPast = 0;  // the layers past the layer table those came from
 };
 
 DxfKept CountKept(const DxfStage& st) {
     DxfKept k;
+    std::vector<char> seen(static_cast<std::size_t>(st.LayersPastTable) + 1, 0);
     for (int s = 1; s < st.EntityCount; ++s)
         if (st.ent.EntState[s] == EntStateCode::On) {
             ++k.entities;
-            k.onFirstLayer += st.OnFirstLayer[s];
+            if (const std::int32_t past = st.OnFirstLayer[s]; past > 0) {
+                ++k.onFirstLayer;
+                if (!seen[past]) seen[past] = 1, ++k.layersPast;
+            }
         }
     return k;
 }
@@ -690,7 +696,8 @@ bool ImportDxf(Vary& v, DxfRecordReader& records, const std::string& name) {
     if (stray) v.dialogs->Message(kDxfStrayEnd);
     if (entitiesLeftOut > 0) v.dialogs->Message(DxfTooManyMessage(kept.entities, entitiesLeftOut));
     else if (full) v.dialogs->Message(kDxfTooBig);
-    if (layersPast > 0) v.dialogs->Message(DxfLayersPastTableMessage(kept.onFirstLayer, layersPast));
+    if (layersPast > 0)
+        v.dialogs->Message(DxfLayersPastTableMessage(kept.onFirstLayer, kept.onFirstLayer > 0 ? kept.layersPast : layersPast));
     if (deep) v.dialogs->Message(kDxfTooDeep);
     if (!codePage.empty()) v.dialogs->Message(codePage);
     if (cut) v.dialogs->Message(DxfTextCutMessage(*st));

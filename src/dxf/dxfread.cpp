@@ -332,14 +332,14 @@ std::string DxfReader::NameKey(std::string_view raw, std::string* name, bool* cu
 // The layer found for a name: a layer of the table, none (a name that found no room: the
 // record keeps the first layer), or one past the table (the record is drawn on the first
 // layer, and marked so).
-bool DxfReader::Found(std::int16_t layer, std::int16_t& out) {
-    if (layer == kPastLayerTable) {
+bool DxfReader::Found(std::int32_t layer, std::int16_t& out) {
+    if (layer <= kPastLayerTable) {
         out = 0;
-        onFirstLayer = true;
+        onFirstLayer = kPastLayerTable - layer + 1;
         return false;
     }
     if (layer < 0) return false;
-    out = layer;
+    out = static_cast<std::int16_t>(layer);
     return true;
 }
 
@@ -349,7 +349,7 @@ bool DxfReader::Layer(std::string_view raw, std::int16_t& out, bool listed) {
     std::string name;
     bool cut = false;
     std::string key = NameKey(raw, &name, &cut);
-    auto remember = [&](std::int16_t k) {
+    auto remember = [&](std::int32_t k) {
         if (st.RawLayerIndex.size() < DxfStage::kRawLayerNames && raw.size() <= DxfStage::kRawLayerNameBytes)
             st.RawLayerIndex.emplace(std::string(raw), k);
     };
@@ -359,10 +359,10 @@ bool DxfReader::Layer(std::string_view raw, std::int16_t& out, bool listed) {
     }
     // A layer past the drawing's layer table: its records are drawn on the first layer.
     if (st.LayerCount >= kLayerSlots) {
-        ++st.LayersPastTable;
-        st.LayerIndex.emplace(std::move(key), kPastLayerTable);
-        remember(kPastLayerTable);
-        return Found(kPastLayerTable, out);
+        const std::int32_t past = kPastLayerTable - st.LayersPastTable++;
+        st.LayerIndex.emplace(std::move(key), past);
+        remember(past);
+        return Found(past, out);
     }
     // A layer met first in a record leaves room for that record and the layer-name records.
     if (st.DrawingEntityCount() + st.LayerCount + (listed ? 1 : 2) > kEntitySlots) {
@@ -379,7 +379,7 @@ bool DxfReader::Layer(std::string_view raw, std::int16_t& out, bool listed) {
     // The name is a text of the drawing (its layer-name record's), and takes room among them.
     if (!st.RoomForLayerName(name)) {
         ++st.LayersWithoutRoom;
-        st.LayerIndex.emplace(std::move(key), std::int16_t{-1});
+        st.LayerIndex.emplace(std::move(key), -1);
         remember(-1);
         return false;
     }
@@ -404,7 +404,7 @@ std::int32_t DxfReader::Colour(std::string_view s) {
 // Groups 8, 6 and 62 of a record into slot s; true when the pair was one of them.
 bool DxfReader::Groups(const DxfPair& q, int s) {
     switch (q.code) {
-        case 8: onFirstLayer = false, Layer(q.value, st.ent.EntLayer[s]); return true;
+        case 8: onFirstLayer = 0, Layer(q.value, st.ent.EntLayer[s]); return true;
         case 6: st.ent.EntStyle[s] = DxfLineStyle(q.value); return true;
         case 62: st.ent.EntColor[s] = Colour(q.value); return true;
         default: return false;
@@ -449,7 +449,7 @@ bool DxfReader::Start(int& s) {
 // come without one).
 void DxfReader::Record(Pairs r) {
     if (ended || r.empty()) return;
-    onFirstLayer = false;
+    onFirstLayer = 0;
     if (polyline) {
         std::string_view kw = r.front().code == 0 ? TrimDxf(r.front().value) : std::string_view();
         if (kw == "VERTEX") {

@@ -205,9 +205,9 @@ struct DxfStage {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
-    using NameMap = std::unordered_map<std::string, std::int16_t, NameHash, std::equal_to<>>;
-    // The layer of each name of the file, by its key (NameKey): -2 for a name past the layer
-    // table, whose records are drawn on the first layer; -1 for a name that found no
+    using NameMap = std::unordered_map<std::string, std::int32_t, NameHash, std::equal_to<>>;
+    // The layer of each name of the file, by its key (NameKey): -2 - n for the n-th name past
+    // the layer table (from 0), whose records are drawn on the first layer; -1 for a name that found no
     // room among the drawing's texts, whose records are drawn on the first layer.
     NameMap LayerIndex;
     // The same by the name's bytes in the file, found without a string made of them (the
@@ -225,9 +225,10 @@ struct DxfStage {
     // the first layer.
     int LayersWithoutRoom = 0;
     // Layers named past the drawing's layer table (kLayerSlots): their records are drawn on
-    // the first layer, and marked so (OnFirstLayer) to be counted in the message.
+    // the first layer, and marked with the layer's number past the table, from 1
+    // (OnFirstLayer, 0 for none), to be counted in the message.
     int LayersPastTable = 0;
-    std::vector<std::uint8_t> OnFirstLayer;  // by slot
+    std::vector<std::int32_t> OnFirstLayer;  // by slot
     // `name` with the first number in brackets (" (2)", " (3)" ...) that makes a name no layer
     // has been given, within what a stored text holds.
     std::string ApartName(const std::string& name);
@@ -353,7 +354,7 @@ struct DxfStage {
     EntityTable BlockEnt{EntityTable::Whole{}};
     std::int32_t BlockEntityCount = 1;
     std::vector<std::int32_t> BlockBlockOf;
-    std::vector<std::uint8_t> BlockOnFirstLayer;
+    std::vector<std::int32_t> BlockOnFirstLayer;
     std::int32_t BlockFreshFrom = 1;
     bool InBlockTable = false;
     void SwapTables();

@@ -173,9 +173,9 @@ void DxfReader::MirroredText(int s) {
 void DxfReader::TakeAttrs(const DxfPair& q, Attrs& a) {
     if (q.code == 8) {
         std::int16_t l = a.layer;
-        onFirstLayer = false;
-        if (Layer(q.value, l)) a.layer = l, a.has = (a.has | 1) & ~8;
-        else if (onFirstLayer) a.layer = 0, a.has |= 1 | 8;  // a layer past the table
+        onFirstLayer = 0;
+        if (Layer(q.value, l)) a.layer = l, a.has |= 1, a.past = 0;
+        else if (onFirstLayer) a.layer = 0, a.has |= 1, a.past = onFirstLayer;  // a layer past the table
     } else if (q.code == 6) {
         a.style = DxfLineStyle(q.value), a.has |= 2;
     } else if (q.code == 62) {
@@ -184,7 +184,7 @@ void DxfReader::TakeAttrs(const DxfPair& q, Attrs& a) {
 }
 
 void DxfReader::Over(Attrs& a, const Attrs& b) {
-    if (b.has & 1) a.layer = b.layer, a.has = (a.has & ~8) | (b.has & 8);
+    if (b.has & 1) a.layer = b.layer, a.past = b.past;
     if (b.has & 2) a.style = b.style;
     if (b.has & 4) a.colour = b.colour;
 }
@@ -253,7 +253,7 @@ void DxfReader::Segments(bool closed) {
         e.EntX2[s] = vx[b], e.EntY2[s] = vy[b];
         e.EntX3[s] = vb[a];
         e.EntLayer[s] = at.layer, e.EntStyle[s] = at.style, e.EntColor[s] = at.colour;
-        onFirstLayer = (at.has & 8) != 0;
+        onFirstLayer = at.past;
         Complete(s, kDxfSegment);
     };
     const Attrs& head = polyHead;

@@ -119,14 +119,20 @@ TEST_F(DxfPastTables, FilesPastTheTablesKeepWhatTheDrawingHolds) {
     blocks += Dxf({{0, "INSERT"}, {8, "0"}, {2, "B0"}, {10, "100"}, {20, "0"}, {0, "INSERT"}, {8, "0"}, {2, "B1000"},
                    {10, "200"}, {20, "0"}, {0, "ENDSEC"}, {0, "EOF"}});
 
-    // A LAYER table of 1,001 names: a line on the first and on the thousandth layer, three on
-    // the 1,001st and one on a layer the table lacks.
+    // A LAYER table of 1,003 names: a line on the first and on the thousandth layer, three on
+    // the 1,001st and one on a layer the table lacks; the two last layers of the table hold
+    // nothing, and the message counts only the layers whose entities came in.
     std::string layers = Dxf({{0, "SECTION"}, {2, "TABLES"}, {0, "TABLE"}, {2, "LAYER"}});
-    for (int k = 0; k < 1001; ++k) layers += Dxf({{0, "LAYER"}, {2, "L" + std::to_string(k)}, {70, "0"}});
+    for (int k = 0; k < 1003; ++k) layers += Dxf({{0, "LAYER"}, {2, "L" + std::to_string(k)}, {70, "0"}});
     layers += Dxf({{0, "ENDTAB"}, {0, "ENDSEC"}, {0, "SECTION"}, {2, "ENTITIES"}});
     for (const char* layer : {"L0", "L999", "L1000", "L1000", "L1000", "NEW"})
         layers += Dxf({{0, "LINE"}, {8, layer}, {10, "0"}, {11, "1"}});
     layers += Dxf({{0, "ENDSEC"}, {0, "EOF"}});
+    // The same table with a line on its first layer alone.
+    std::string empty = Dxf({{0, "SECTION"}, {2, "TABLES"}, {0, "TABLE"}, {2, "LAYER"}});
+    for (int k = 0; k < 1002; ++k) empty += Dxf({{0, "LAYER"}, {2, "L" + std::to_string(k)}, {70, "0"}});
+    empty += Dxf({{0, "ENDTAB"}, {0, "ENDSEC"}, {0, "SECTION"}, {2, "ENTITIES"}, {0, "LINE"}, {8, "L0"}, {11, "1"},
+                  {0, "ENDSEC"}, {0, "EOF"}});
 
     // 80,001 lines after a block of three, and an insertion of that block at the end: the
     // drawing's table keeps a slot for layer A's record; 79,999 lines come in, and the two
@@ -149,9 +155,12 @@ TEST_F(DxfPastTables, FilesPastTheTablesKeepWhatTheDrawingHolds) {
         {"library, No Dimensions", library, false, 4400, 0, 1100, 3300, 2,
          {"The drawing cannot hold these entities of the DXF file, which were left out: 2,200 SOLID."}},
         {"1,001 blocks", blocks, false, 12, 0, 0, 0, 1, {}},
-        {"1,001 layers", layers, false, 6, 0, 0, 0, 1000,
+        {"1,003 layers", layers, false, 6, 0, 0, 0, 1000,
          {"The DXF file has more layers than a drawing can take (1,000). The 4 entities of its 2 layers beyond "
           "them were put on layer 0."}},
+        {"1,002 layers, nothing past them", empty, false, 1, 0, 0, 0, 1000,
+         {"The DXF file has more layers than a drawing can take (1,000). Its 2 layers beyond them held no entity "
+          "and were left out."}},
         {"past the entity table", full, false, 79999, 0, 0, 0, 1,
          {"The DXF file holds more entities than a drawing can take (80,000). 79,999 entities came in; 5 were "
           "left out."}},

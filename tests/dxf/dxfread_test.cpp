@@ -620,7 +620,7 @@ TEST(DxfRecords, TablesAreNeverPassed) {
     EXPECT_EQ(r.e().EntLayer[1000], 999);
     EXPECT_EQ(r.e().EntLayer[1001], 0) << "a layer past the table: layer 0";
     EXPECT_EQ(r.st->OnFirstLayer[1000], 0);
-    EXPECT_EQ(r.st->OnFirstLayer[1200], 1);
+    EXPECT_EQ(r.st->OnFirstLayer[1200], 200) << "the 200th layer past the table";
 
     // More block headers than a thousand, each holding a line.
     std::string blocks;
