@@ -232,6 +232,41 @@ TEST_F(DxfPastTables, ADimensionTextTheDrawingNeverShowsIsNeverSaidToBeCut) {
     EXPECT_EQ(v.ent.EntText[dims[0]], "12");
 }
 
+// An insertion whose copies' tags find only part of the room left: the copies are left out
+// from the run's end until what the run writes fits, its last one closing the group, and the
+// open says how many were left out. Texts fill the room but for 20 bytes; a block of five
+// lines would write 33 ("Beginhatch", three "Hatch", "Endhatch"), two of them 18.
+TEST_F(DxfPastTables, CopiesPastTheRoomForTheirTagsAreLeftOutFromTheRunsEnd) {
+    const std::size_t styles = (StoredSize(v.frm.settsFont.name) + StoredSize(v.FontStyle)).Bytes();
+    const std::size_t fill = kMostDrawingTextBytes - 20;
+    Groups g{{0, "BLOCK"}, {2, "FIVE"}};
+    for (int k = 1; k <= 5; ++k) g.insert(g.end(), {{0, "LINE"}, {10, "0"}, {20, std::to_string(k)}, {11, "1"}});
+    g.insert(g.end(), {{0, "ENDBLK"}, {0, "SECTION"}, {2, "ENTITIES"}});
+    std::size_t texts = 0;
+    for (std::size_t held = 0; held < fill;) {
+        const std::size_t n = std::min(kMostTextChars, fill - held - styles);
+        g.insert(g.end(), {{0, "TEXT"}, {10, "0"}, {20, std::to_string(texts)}, {40, "1"}, {1, std::string(n, 't')}});
+        held += n + styles;
+        ++texts;
+    }
+    g.insert(g.end(), {{0, "INSERT"}, {2, "FIVE"}, {10, "5"}, {20, "5"}, {0, "ENDSEC"}, {0, "EOF"}});
+    ASSERT_TRUE(OpenText(Dxf(g)));
+    EXPECT_EQ(p.dialogs.messages,
+              std::vector<std::string>{"The DXF file holds more text than a drawing can take (32 MB). 3 entities of "
+                                       "the blocks placed found no room for the marks of their group and were left "
+                                       "out."});
+    EXPECT_EQ(Count(kText), texts);
+    const std::vector<int> lines = Live(kLine);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(v.ent.EntTag[lines[0]], "Beginhatch");
+    EXPECT_EQ(v.ent.EntTag[lines[1]], "Endhatch");
+    EXPECT_EQ(v.ent.EntY1[lines[1]], -84.0f) << "the block's second line, placed at (5, 5)";
+    // The texts, the two tags (18 bytes) and the name of layer "0" (one byte): a byte is left.
+    EXPECT_EQ(HeldText(v), DrawingTextBound() - StoredSize("x"));
+    ASSERT_EQ(v.ent.EntType[v.EntityCount - 1], kLayerNameRecord);
+    EXPECT_EQ(v.ent.EntText[v.EntityCount - 1], "0");
+}
+
 // ---- The program's own files ----
 
 class DxfOwnTables : public test::DxfOutTest {
