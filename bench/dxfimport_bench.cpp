@@ -522,3 +522,135 @@ void BM_DxfLongTexts(benchmark::State& state) {
 BENCHMARK(BM_DxfLongTexts)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
+
+#ifdef VANTREL_HAVE_DXFLIB
+namespace {
+
+// A file of 1,100 lines and 1,100 rotated linear dimensions in the shape a common Python DXF
+// library writes (Release 2000: handles, owners, subclass markers, a BLOCK_RECORD table), each
+// dimension drawing its anonymous block: three lines, two arrowheads (SOLID), its text (MTEXT)
+// and three definition points.
+std::string DimensionsDxf(int lines, int dims) {
+    std::string f;
+    f.reserve(static_cast<std::size_t>(dims) * 1500 + static_cast<std::size_t>(lines) * 150 + 4096);
+    auto g = [&f](int code, const std::string& value) { Group(f, code, value); };
+    for (auto [c, val] : {std::pair<int, const char*>{0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, "AC1015"},
+                          {9, "$DWGCODEPAGE"}, {3, "ANSI_1252"}, {0, "ENDSEC"}, {0, "SECTION"}, {2, "TABLES"},
+                          {0, "TABLE"}, {2, "LAYER"}, {5, "2"}, {330, "0"}, {100, "AcDbSymbolTable"}, {70, "2"}})
+        g(c, val);
+    for (const char* layer : {"0", "Defpoints"}) {
+        g(0, "LAYER"), g(5, "10"), g(330, "2"), g(100, "AcDbSymbolTableRecord"), g(100, "AcDbLayerTableRecord");
+        g(2, layer), g(70, "0"), g(62, "7"), g(6, "Continuous");
+    }
+    g(0, "ENDTAB"), g(0, "TABLE"), g(2, "BLOCK_RECORD"), g(5, "1"), g(330, "0"), g(100, "AcDbSymbolTable");
+    g(70, std::to_string(dims + 2));
+    auto name = [](int k) { return k == 0 ? std::string("*Model_Space") : "*D" + std::to_string(k); };
+    for (int k = 0; k <= dims; ++k) {
+        g(0, "BLOCK_RECORD"), g(5, std::to_string(0x1000 + k)), g(330, "1"), g(100, "AcDbSymbolTableRecord");
+        g(100, "AcDbBlockTableRecord"), g(2, name(k));
+    }
+    g(0, "ENDTAB"), g(0, "ENDSEC"), g(0, "SECTION"), g(2, "BLOCKS");
+    auto line = [&g](double x1, double y1, double x2, double y2) {
+        g(0, "LINE"), g(5, "A"), g(330, "1F"), g(100, "AcDbEntity"), g(8, "0"), g(100, "AcDbLine");
+        g(10, Number(x1)), g(20, Number(y1)), g(30, "0.0"), g(11, Number(x2)), g(21, Number(y2)), g(31, "0.0");
+    };
+    for (int k = 0; k <= dims; ++k) {
+        const double y = k * 20.0;
+        g(0, "BLOCK"), g(5, std::to_string(0x2000 + k)), g(330, std::to_string(0x1000 + k)), g(100, "AcDbEntity");
+        g(8, "0"), g(100, "AcDbBlockBegin"), g(2, name(k)), g(70, k == 0 ? "0" : "1"), g(10, "0.0"), g(20, "0.0");
+        g(30, "0.0"), g(3, name(k)), g(1, "");
+        if (k > 0) {
+            line(0, y, 10, y);
+            line(0, y - 5, 0, y + 1.25);
+            line(10, y - 5, 10, y + 1.25);
+            for (double x : {0.0, 10.0}) {
+                g(0, "SOLID"), g(8, "0"), g(10, Number(x)), g(20, Number(y)), g(11, Number(x)), g(21, Number(y + 0.1));
+                g(12, Number(x)), g(22, Number(y - 0.1)), g(13, Number(x)), g(23, Number(y - 0.1));
+            }
+            g(0, "MTEXT"), g(8, "0"), g(100, "AcDbMText"), g(10, "5.0"), g(20, Number(y + 1.5)), g(40, "2.5");
+            g(71, "8"), g(1, "\\A1;" + std::to_string(k));
+            for (double x : {0.0, 10.0, 10.0}) g(0, "POINT"), g(8, "Defpoints"), g(10, Number(x)), g(20, Number(y));
+        }
+        g(0, "ENDBLK"), g(5, "E"), g(330, "0"), g(100, "AcDbEntity"), g(8, "0"), g(100, "AcDbBlockEnd");
+    }
+    g(0, "ENDSEC"), g(0, "SECTION"), g(2, "ENTITIES");
+    for (int k = 0; k < lines; ++k) line(-50, k * 3.0, -20, k * 3.0);
+    for (int k = 1; k <= dims; ++k) {
+        const double y = k * 20.0;
+        g(0, "DIMENSION"), g(5, "B"), g(330, "1F"), g(100, "AcDbEntity"), g(8, "0"), g(100, "AcDbDimension");
+        g(2, name(k)), g(10, "10.0"), g(20, Number(y)), g(30, "0.0"), g(11, "5.0"), g(21, Number(y + 1.5));
+        g(31, "0.0"), g(70, "32"), g(1, ""), g(3, "EZDXF"), g(100, "AcDbAlignedDimension"), g(13, "0.0");
+        g(23, Number(y - 5)), g(33, "0.0"), g(14, "10.0"), g(24, Number(y - 5)), g(34, "0.0"), g(50, "0.0");
+        g(100, "AcDbRotatedDimension");
+    }
+    g(0, "ENDSEC"), g(0, "EOF");
+    return f;
+}
+
+// Open DXF of a file of 1,100 linear dimensions, each with its anonymous block, and 1,100
+// lines, against dxflib's parse of the same file with callbacks that do nothing, alternated
+// in each iteration as BM_OpenDxf does. Argument 1: under "Dimensions" (the dimensions rebuilt
+// from their blocks); 0: under "No Dimensions" (the blocks' graphics drawn as they are).
+// "x_dxflib" is the import's time over dxflib's.
+// Measured (8 cores at a load of about 13, three runs of both): x_dxflib 0.25 to 0.26 under
+// "Dimensions" and 0.19 to 0.20 under "No Dimensions", where BM_OpenDxf gave 0.30 to 0.35.
+void BM_OpenDxfDimensions(benchmark::State& state) {
+    const bool dimensions = state.range(0) != 0;
+    const std::string path = test::ProcessScratch().In("dimensions.dxf");
+    const std::string text = DimensionsDxf(1100, 1100);
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    }
+    bench::OffscreenApp();
+    test::FakeDialogs dialogs;
+    double importTime = 0, dxflibTime = 0;
+    std::clock_t importCpu = 0, dxflibCpu = 0;
+    std::size_t dims = 0, lines = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto surface = std::make_unique<qt::QtSurface>(1600, 1000);
+        surface->Clear();
+        surface->SaveCopy();
+        auto v = std::make_unique<Vary>(*surface, dialogs);
+        ResetLayers(*v);
+        v->frm.dxfloset.Caption = dimensions ? "Dimensions" : "No Dimensions";
+        state.ResumeTiming();
+        {
+            auto t0 = Clock::now();
+            const std::clock_t cpu = std::clock();
+            benchmark::DoNotOptimize(OpenDxf(*v, path));
+            surface->Image();  // the repaint reaches the picture
+            importCpu += std::clock() - cpu;
+            importTime += Seconds(t0, Clock::now());
+        }
+        dims = lines = 0;
+        for (int s = 1; s < v->EntityCount; ++s)
+            if (v->ent.EntState[s] == EntStateCode::On) {
+                dims += v->ent.EntType[s] == kOrthoDim;
+                lines += v->ent.EntType[s] == kLine;
+            }
+        {
+            auto t0 = Clock::now();
+            const std::clock_t cpu = std::clock();
+            DL_CreationAdapter nothing;
+            DL_Dxf dxf;
+            benchmark::DoNotOptimize(dxf.in(path, &nothing));
+            dxflibCpu += std::clock() - cpu;
+            dxflibTime += Seconds(t0, Clock::now());
+        }
+    }
+    if (dims != (dimensions ? 1100u : 0u) || lines != (dimensions ? 1100u : 4400u))
+        state.SkipWithError("the file did not open whole");
+    state.counters["MB"] = static_cast<double>(text.size()) / 1e6;
+    state.counters["x_dxflib"] = dxflibTime > 0 ? importTime / dxflibTime : 0;
+    state.counters["x_dxflib_cpu"] = dxflibCpu > 0 ? static_cast<double>(importCpu) / dxflibCpu : 0;
+    const double n = static_cast<double>(state.iterations());
+    state.counters["ms"] = n > 0 ? 1000 * importTime / n : 0;
+    state.counters["ms_dxflib"] = n > 0 ? 1000 * dxflibTime / n : 0;
+    std::remove(path.c_str());
+}
+BENCHMARK(BM_OpenDxfDimensions)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+}  // namespace
+#endif  // VANTREL_HAVE_DXFLIB

@@ -213,7 +213,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ExpandDxfBlocks(*st);
     if (st->EntityCount < 1 || st->EntityCount + st->LayerCount > kEntitySlots) std::abort();
     if (st->LayerCount < 0 || st->LayerCount > kLayerSlots) std::abort();
-    if (st->DxfBlockCount < 1 || st->DxfBlockCount > kDxfBlockSlots) std::abort();
+    if (st->DxfBlockCount < 1 || st->DxfBlockName.size() != static_cast<std::size_t>(st->DxfBlockCount)) std::abort();
     for (int s = 1; s < st->EntityCount; ++s) {
         if (st->ent.EntState[s] != EntStateCode::On) continue;
         const auto k = st->ent.EntType[s];

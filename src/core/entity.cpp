@@ -50,25 +50,27 @@ EntityTable::EntityTable(Whole)
       EntD2(Store), EntD3(Store), EntColor(Store), EntLayer(Store), EntState(Store), EntStyle(Store),
       EntType(Store), EntDimNumber(Store) {}
 
-void EntityTable::CopySlot(int from, int to) {
-    EntX1[to] = EntX1[from]; EntY1[to] = EntY1[from];
-    EntX2[to] = EntX2[from]; EntY2[to] = EntY2[from];
-    EntX3[to] = EntX3[from]; EntY3[to] = EntY3[from];
-    EntX4[to] = EntX4[from]; EntY4[to] = EntY4[from];
-    EntX5[to] = EntX5[from]; EntY5[to] = EntY5[from];
-    EntS1[to] = EntS1[from]; EntS2[to] = EntS2[from]; EntS3[to] = EntS3[from];
-    EntD1[to] = EntD1[from]; EntD2[to] = EntD2[from]; EntD3[to] = EntD3[from];
-    EntColor[to] = EntColor[from];
-    EntLayer[to] = EntLayer[from];
-    EntState[to] = EntState[from];
-    EntStyle[to] = EntStyle[from];
-    EntType[to] = EntType[from];
-    EntText[to] = EntText[from];
-    EntFont[to] = EntFont[from];
-    EntTag[to] = EntTag[from];
-    EntAssociate[to] = EntAssociate[from];
-    EntGroup[to] = EntGroup[from];
-    EntDimNumber[to] = EntDimNumber[from];
+void EntityTable::CopySlot(int from, int to) { CopySlotFrom(*this, from, to); }
+
+void EntityTable::CopySlotFrom(const EntityTable& o, int from, int to) {
+    EntX1[to] = o.EntX1[from]; EntY1[to] = o.EntY1[from];
+    EntX2[to] = o.EntX2[from]; EntY2[to] = o.EntY2[from];
+    EntX3[to] = o.EntX3[from]; EntY3[to] = o.EntY3[from];
+    EntX4[to] = o.EntX4[from]; EntY4[to] = o.EntY4[from];
+    EntX5[to] = o.EntX5[from]; EntY5[to] = o.EntY5[from];
+    EntS1[to] = o.EntS1[from]; EntS2[to] = o.EntS2[from]; EntS3[to] = o.EntS3[from];
+    EntD1[to] = o.EntD1[from]; EntD2[to] = o.EntD2[from]; EntD3[to] = o.EntD3[from];
+    EntColor[to] = o.EntColor[from];
+    EntLayer[to] = o.EntLayer[from];
+    EntState[to] = o.EntState[from];
+    EntStyle[to] = o.EntStyle[from];
+    EntType[to] = o.EntType[from];
+    EntText[to] = o.EntText[from];
+    EntFont[to] = o.EntFont[from];
+    EntTag[to] = o.EntTag[from];
+    EntAssociate[to] = o.EntAssociate[from];
+    EntGroup[to] = o.EntGroup[from];
+    EntDimNumber[to] = o.EntDimNumber[from];
 }
 
 void EntityTable::ClearSlot(int s, const std::string& text, const std::string& tag,

@@ -60,6 +60,8 @@ struct EntityTable {
     explicit EntityTable(Whole);
     // Copy every column of slot `from` into slot `to` (edits append changed copies this way).
     void CopySlot(int from, int to);
+    // Copy every column of slot `from` of table `other` into slot `to` of this one.
+    void CopySlotFrom(const EntityTable& other, int from, int to);
     // Reset one slot to zeros and the given texts.
     void ClearSlot(int slot, const std::string& text, const std::string& tag, const std::string& assoc);
 };

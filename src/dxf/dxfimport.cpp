@@ -9,9 +9,11 @@
 #include <limits>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <system_error>
 #include <unordered_set>
+#include <vector>
 
 #include "app/engine.h"
 #include "app/prompt.h"
@@ -52,6 +54,30 @@ constexpr const char* kDxfStrayEnd =
 constexpr const char* kDxfNothing = "The DXF file holds nothing a drawing can take: ";
 constexpr const char* kDxfTextCut = "The DXF file holds texts longer than a drawing can take. They were cut at ";
 
+// "1 entity", "1,234 entities".
+std::string Counted(std::int64_t n, const char* one, const char* many) {
+    return GroupedCount(static_cast<std::size_t>(n)) + (n == 1 ? one : many);
+}
+
+// The entity table was full: how many entities came in, how many were left out.
+std::string DxfTooManyMessage(std::int64_t kept, std::int64_t leftOut) {
+    return "The DXF file holds more entities than a drawing can take (" +
+           GroupedCount(static_cast<std::size_t>(kEntitySlots - 1)) + "). " + Counted(kept, " entity", " entities") +
+           " came in; " + GroupedCount(static_cast<std::size_t>(leftOut)) + (leftOut == 1 ? " was" : " were") +
+           " left out.";
+}
+
+// Layers past the layer table: their entities are on layer 0.
+std::string DxfLayersPastTableMessage(std::int64_t entities, int layers) {
+    std::string m = "The DXF file has more layers than a drawing can take (" +
+                    GroupedCount(static_cast<std::size_t>(kLayerSlots)) + "). ";
+    if (entities == 0)
+        return m + "Its " + Counted(layers, " layer", " layers") + " beyond them held no entity and " +
+               (layers == 1 ? "was" : "were") + " left out.";
+    return m + "The " + Counted(entities, " entity", " entities") + " of its " + Counted(layers, " layer", " layers") +
+           " beyond them " + (entities == 1 ? "was" : "were") + " put on layer 0.";
+}
+
 // What the texts cut kept: kMostTextChars characters each, or fewer where the room for a
 // text's bytes ran out first ("37,448 characters", "37,448 to 65,535 characters").
 std::string DxfTextCutMessage(const DxfStage& st) {
@@ -69,6 +95,10 @@ std::string DxfTextFullMessage(const DxfStage& st) {
     if (st.BoundCut)
         m += " The text that reached the bound was cut to its first " + GroupedCount(st.BoundKept) + " characters.";
     if (st.TextLeftOut) m += " The texts beyond the bound were left out.";
+    if (st.CopiesWithoutRoom > 0)
+        m += " " + Counted(st.CopiesWithoutRoom, " entity", " entities") +
+             " of the blocks placed found no room for the marks of their group and " +
+             (st.CopiesWithoutRoom == 1 ? "was" : "were") + " left out.";
     if (st.LayersWithoutRoom > 0)
         m += " " + GroupedCount(static_cast<std::size_t>(st.LayersWithoutRoom)) +
              (st.LayersWithoutRoom == 1 ? " layer's name" : " layers' names") +
@@ -380,19 +410,16 @@ void ConvertSegment(DxfStage& st, int i) {
 
 }  // namespace
 
-void ConvertDxfEntities(DxfStage& st, Surface& pic, double fontScale) {
+namespace {
+
+// Converts the records of the table that stands in st.ent.
+void ConvertTable(DxfStage& st, TextMeasure& measure, const std::unordered_set<std::string>& withText) {
     auto& e = st.ent;
     const auto& names = st.ent;  // names read, never written: no slots are made for them
     const int last = st.EntityCount - 1;
     for (int i = 1; i <= last; ++i)
         if (e.EntState[i] == EntStateCode::On && e.EntLayer[i] >= 0 && e.EntLayer[i] < st.LayerCount)
             st.LayerUsed[e.EntLayer[i]] = kLayerUsedText;
-    // The blocks that hold a text: a dimension drawn by one of them takes that text, and the
-    // text of its own is never measured.
-    std::unordered_set<std::string_view> withText;
-    for (int i = 1; i <= last; ++i)
-        if (e.EntType[i] == kText && names.EntGroup[i] != kNoName) withText.insert(names.EntGroup[i]);
-    TextMeasure measure(pic, fontScale);
     for (int i = 1; i <= last; ++i) {
         switch (e.EntType[i]) {
             case kLine:
@@ -426,6 +453,26 @@ void ConvertDxfEntities(DxfStage& st, Surface& pic, double fontScale) {
     // A record whose numbers outgrow the drawing's (a coordinate near the largest 32-bit
     // float times 12) is left out rather than stored as an infinity.
     st.LeaveOutNonFinite(1, last);
+}
+
+}  // namespace
+
+void ConvertDxfEntities(DxfStage& st, Surface& pic, double fontScale) {
+    // The blocks that hold a text: a dimension drawn by one of them takes that text, and the
+    // text of its own is never measured.
+    std::unordered_set<std::string> withText;
+    {
+        const EntityTable& blocks = st.InBlockTable ? st.ent : st.BlockEnt;
+        const int last = (st.InBlockTable ? st.EntityCount : st.BlockEntityCount) - 1;
+        for (int i = 1; i <= last; ++i)
+            if (blocks.EntType[i] == kText && blocks.EntGroup[i] != kNoName) withText.insert(blocks.EntGroup[i]);
+    }
+    TextMeasure measure(pic, fontScale);
+    // The block definitions' records, then the drawing's.
+    if (!st.InBlockTable) st.SwapTables();
+    ConvertTable(st, measure, withText);
+    st.SwapTables();
+    ConvertTable(st, measure, withText);
 }
 
 // ---- The finish and the open ----
@@ -475,7 +522,9 @@ void TakeSettingsFromTable(Vary& v, DxfStage& st) {
     }
 }
 
-// One layer-name record for each layer that does not bear its own number, after the entities.
+// One layer-name record for each layer, after the entities. A layer that bears its own number
+// takes room for its name here, where the room holds it: without the record the drawing
+// names it so all the same, so a drawing at the bound loses nothing.
 void AppendLayerNameRecords(DxfStage& st) {
     auto& e = st.ent;
     // A drawing always has a layer to draw on.
@@ -496,7 +545,11 @@ void AppendLayerNameRecords(DxfStage& st) {
         st.LayerCount = 1;
     }
     for (int k = 0; k < st.LayerCount && st.EntityCount < kEntitySlots; ++k) {
-        if (NumberedLayer(k, st.LayerName[k])) continue;
+        if (NumberedLayer(k, st.LayerName[k])) {
+            const StoredBytes size = StoredSize(st.LayerName[k]);
+            if (size > st.TextRoom) continue;
+            st.TextRoom = st.TextRoom - size;
+        }
         int s = st.EntityCount;
         st.ResetSlot(s);
         e.EntX1[s] = static_cast<float>(k + 2);
@@ -551,11 +604,34 @@ void ShowImportedDrawing(Vary& v) {
     ShowWorkingLayer(v);
 }
 
-void FinishDxfImport(Vary& v, DxfStage& st) {
+// What came into the drawing: its entities, and those of them put on layer 0 for a layer past
+// the layer table.
+struct DxfKept {
+    std::int64_t entities = 0, onFirstLayer = 0;
+    int layersPast = 0;  // the layers past the layer table those came from
+};
+
+DxfKept CountKept(const DxfStage& st) {
+    DxfKept k;
+    std::vector<char> seen(static_cast<std::size_t>(st.LayersPastTable) + 1, 0);
+    for (int s = 1; s < st.EntityCount; ++s)
+        if (st.ent.EntState[s] == EntStateCode::On) {
+            ++k.entities;
+            if (const std::int32_t past = st.OnFirstLayer[s]; past > 0) {
+                ++k.onFirstLayer;
+                if (!seen[past]) seen[past] = 1, ++k.layersPast;
+            }
+        }
+    return k;
+}
+
+DxfKept FinishDxfImport(Vary& v, DxfStage& st) {
     TakeSettingsFromTable(v, st);
+    const DxfKept kept = CountKept(st);
     AppendLayerNameRecords(st);
     PutInPlace(v, st);
     ShowImportedDrawing(v);
+    return kept;
 }
 
 }  // namespace
@@ -597,7 +673,9 @@ bool ImportDxf(Vary& v, DxfRecordReader& records, const std::string& name) {
     }
     ConvertDxfEntities(*st, *v.surface, v.FontScale);
     ExpandDxfBlocks(*st);
-    const bool full = st->TableFull, deep = st->NestingCut, cut = st->TextCut || records.TextCut(),
+    // Only what the drawing holds is said to be cut: the texts of records it leaves out (an
+    // attribute's definition, a dimension under "No Dimensions") are not.
+    const bool full = st->TableFull, deep = st->NestingCut, cut = st->TextCut,
                stray = st->StrayEnd, textFull = st->TextFull || st->LayersWithoutRoom > 0;
     const std::string codePage = st->CodePage.Unknown().empty() ? std::string() : DxfUnknownCodePageMessage(*st);
     const std::string apart = st->NamesApart > 0 ? DxfNamesApartMessage(*st) : std::string();
@@ -609,12 +687,17 @@ bool ImportDxf(Vary& v, DxfRecordReader& records, const std::string& name) {
         if (!leftOut.empty()) v.dialogs->Message(kDxfLeftOut + leftOut + ".");
         return false;
     }
-    FinishDxfImport(v, *st);
+    const std::int64_t entitiesLeftOut = st->EntitiesLeftOut;
+    const int layersPast = st->LayersPastTable;
+    const DxfKept kept = FinishDxfImport(v, *st);
     if (records.Damaged())
         v.dialogs->Message(std::string(kDxfDamagedAt) + std::to_string(records.DamagedLine()) + kDxfDamagedRest);
     if (records.EndedWithoutEof()) v.dialogs->Message(kDxfCutShort);
     if (stray) v.dialogs->Message(kDxfStrayEnd);
-    if (full) v.dialogs->Message(kDxfTooBig);
+    if (entitiesLeftOut > 0) v.dialogs->Message(DxfTooManyMessage(kept.entities, entitiesLeftOut));
+    else if (full) v.dialogs->Message(kDxfTooBig);
+    if (layersPast > 0)
+        v.dialogs->Message(DxfLayersPastTableMessage(kept.onFirstLayer, kept.onFirstLayer > 0 ? kept.layersPast : layersPast));
     if (deep) v.dialogs->Message(kDxfTooDeep);
     if (!codePage.empty()) v.dialogs->Message(codePage);
     if (cut) v.dialogs->Message(DxfTextCutMessage(*st));
@@ -631,7 +714,7 @@ std::string DxfLeftOutList(const DxfStage& st) {
     for (const auto& k : st.LeftOut) {
         if (k.drawing <= 0) continue;
         if (!out.empty()) out += ", ";
-        out += std::to_string(k.drawing) + " " + k.name;
+        out += GroupedCount(static_cast<std::size_t>(k.drawing)) + " " + k.name;
     }
     return out;
 }

@@ -11,6 +11,7 @@
 #include "core/geometry.h"
 #include "core/kinds.h"
 #include "core/numeric.h"
+#include "core/utf8.h"
 #include "files/texts.h"
 
 namespace vantrel {
@@ -31,8 +32,8 @@ struct Placement {
     DxfPoint B;
 };
 
-Placement PlacementOf(const DxfStage& st, int i) {
-    const auto& e = st.ent;
+// The placement of the insertion in slot i of table e.
+Placement PlacementOf(const EntityTable& e, int i) {
     Placement p;
     p.I = {e.EntX1[i] * 12, e.EntY1[i] * -12};
     p.sx = e.EntX2[i];
@@ -175,6 +176,8 @@ bool EllipseAxes(double ux, double uy, double vx, double vy, double& mx, double&
     return std::isfinite(mx) && std::isfinite(my);
 }
 
+// Expands the insertions of the drawing's table (st.ent) into copies of the blocks, whose
+// records lie in the block definitions' table (st.BlockEnt).
 struct Expander {
     DxfStage& st;
     const std::vector<std::vector<int>>& members;            // by block slot
@@ -182,7 +185,6 @@ struct Expander {
     std::vector<Placement> chain;                            // outermost first
     long budget = kExpansionBudget;
     int counted = 0;  // copies of kinds 1 to 4 made for the current insertion
-    bool noTagRoom = false;  // the drawing's text has no room for the tag of another copy
 
     // A point of the block placed by every placement of the chain, the innermost first.
     DxfPoint PlaceAll(double x, double y) const {
@@ -196,10 +198,11 @@ struct Expander {
     // elliptical arc (as a run of lines along it), and a text takes its height and direction
     // from its placed baseline.
     void Copy(int m, const Linear& L, bool similar) {
-        const auto kind = st.ent.EntType[m];
+        const auto kind = def.EntType[m];
         if (!similar && kind == kArc) return ArcAsLines(m);
         if (!st.Room()) {
             st.TableFull = true;
+            ++st.EntitiesLeftOut;
             return;
         }
         // A copy of a text takes room among the drawing's texts.
@@ -208,7 +211,7 @@ struct Expander {
             return;
         }
         const int s = st.EntityCount;
-        st.CopySlot(m, s);
+        st.CopyMember(m, s);
         if (kind == kText && !st.RoomForText(st.ent.EntText[s], st.TextStyleSize())) {
             st.ent.EntText[s].clear();
             return;
@@ -257,26 +260,27 @@ struct Expander {
     // steps of its angle, each point placed as the block's points are.
     void ArcAsLines(int m) {
         auto& e = st.ent;
-        const DxfPoint c{e.EntX1[m], e.EntY1[m]};
-        const float r = e.EntS3[m];
+        const DxfPoint c{def.EntX1[m], def.EntY1[m]};
+        const float r = def.EntS3[m];
         // The arc's angles within one turn: its lines follow one turn at most.
-        const double start = BoundedAngle(e.EntD1[m]);
-        double sweep = BoundedAngle(e.EntD2[m]) - start;
+        const double start = BoundedAngle(def.EntD1[m]);
+        double sweep = BoundedAngle(def.EntD2[m]) - start;
         if (sweep <= 0) sweep += kTwoPi;
         if (!std::isfinite(sweep)) return;
         // The angles read carry the rounding of the degree's constant: a quarter turn is 45 steps.
         const int n = std::max(1, static_cast<int>(std::ceil(sweep / (kTwoPi / 180) - 1e-3)));
         const DxfPoint first = CirclePointAtAngle(c, r, start);
         DxfPoint from = PlaceAll(first.x, first.y);
-        for (int k = 1; k <= n && !noTagRoom; ++k) {
+        for (int k = 1; k <= n; ++k) {
             if (!st.Room()) {
                 st.TableFull = true;
+                st.EntitiesLeftOut += n - k + 1;
                 return;
             }
             const DxfPoint at = CirclePointAtAngle(c, r, k == n ? start + sweep : start + sweep * k / n);
             const DxfPoint to = PlaceAll(at.x, at.y);
             const int s = st.EntityCount;
-            st.CopySlot(m, s);
+            st.CopyMember(m, s);
             e.EntType[s] = kLine;
             e.EntX1[s] = from.x, e.EntY1[s] = from.y, e.EntX2[s] = to.x, e.EntY2[s] = to.y;
             e.EntX3[s] = e.EntY3[s] = e.EntX4[s] = e.EntY4[s] = 0;
@@ -335,19 +339,11 @@ struct Expander {
     }
 
     // Slot s, the placed copy of member m, joins the drawing. A copy that is no text is tagged
-    // as a member of the run of copies of its insertion; its tag takes room among the
-    // drawing's texts, as much as the tag of the run's last member takes (which it may become),
-    // and without that room the copy and those after it are left out.
+    // as a member of the run of copies of its insertion; the tags take room among the
+    // drawing's texts once the run is whole (FitRun).
     void Keep(int s, int m) {
         auto& e = st.ent;
         if (!st.FiniteSlot(s)) return;  // placed out of the drawing's range of numbers
-        if (e.EntType[s] != kText) {
-            const char* tag = counted == 0 ? kBeginHatch : kHatch;
-            if (!st.TakeRoom(std::max(StoredSize(tag), StoredSize(kEndHatch)))) {
-                st.TableFull = noTagRoom = true;
-                return;
-            }
-        }
         e.EntState[s] = EntStateCode::On;
         e.EntGroup[s] = kNoName;
         e.EntAssociate[s] = kNoName;
@@ -360,7 +356,7 @@ struct Expander {
             ++counted;
             e.EntTag[s] = counted == 1 ? kBeginHatch : kHatch;
         }
-        e.EntState[m] = EntStateCode::Out;
+        def.EntState[m] = EntStateCode::Out;
         ++st.EntityCount;
     }
 
@@ -368,21 +364,23 @@ struct Expander {
         Linear L;
         for (const Placement& p : chain) L = L.Then(LinearOf(p));
         const bool similar = L.Similar();
+        // The records of the block that found no slot are missing from this copy of it.
+        if (static_cast<std::size_t>(b) < st.MembersLeftOut.size()) st.EntitiesLeftOut += st.MembersLeftOut[b];
         for (int k : members[b]) {
-            if (--budget < 0 || !st.Room() || noTagRoom) {
+            if (--budget < 0) {
                 st.TableFull = true;
                 return;
             }
-            const auto kind = st.ent.EntType[k];
+            const auto kind = def.EntType[k];
             if (kind == kDxfInsert) {
                 // An insertion inside the block: its block placed within this one.
-                auto it = blockByName.find(st.ent.EntGroup[k]);
+                auto it = blockByName.find(def.EntGroup[k]);
                 if (it == blockByName.end()) continue;
                 if (depth >= kDxfMaxNesting) {
                     st.NestingCut = true;
                     continue;
                 }
-                chain.push_back(PlacementOf(st, k));
+                chain.push_back(PlacementOf(def, k));
                 Block(it->second, depth + 1);
                 chain.pop_back();
             } else if (kind == kLine || kind == kCircle || kind == kArc || kind == kEllipse || kind == kPoint ||
@@ -391,14 +389,71 @@ struct Expander {
             }
         }
         // What the block holds and the drawing cannot is missing wherever it is drawn.
-        st.LeftOutDrawn(static_cast<std::int16_t>(b));
+        st.LeftOutDrawn(b);
+    }
+
+    // The run of copies of one insertion, slots `first` to EntityCount - 1, takes the room of
+    // what it holds: its texts took theirs as they were copied, and the tags of the others
+    // take theirs here, measured as they are written (the run's first "Beginhatch", then
+    // "Hatch", its last "Endhatch" unless that is a text). Where the room does not hold
+    // them, copies are left out from the run's end until it does.
+    void FitRun(int first) {
+        auto& e = st.ent;
+        if (counted > 0 && e.EntType[st.EntityCount - 1] < kText) e.EntTag[st.EntityCount - 1] = kEndHatch;
+        StoredBytes tags;
+        for (int s = first; s < st.EntityCount; ++s)
+            if (e.EntType[s] != kText) tags += StoredSize(e.EntTag[s]);
+        if (tags <= st.TextRoom) {
+            st.TextRoom = st.TextRoom - tags;
+            return;
+        }
+        st.TextFull = true;
+        while (st.EntityCount > first && tags > st.TextRoom) {
+            const int s = --st.EntityCount;
+            ++st.CopiesWithoutRoom;
+            if (e.EntType[s] == kText) st.TextRoom += SlotStoredSize(e, s);
+            else tags = tags - StoredSize(e.EntTag[s]);
+            e.EntState[s] = EntStateCode::Empty;
+            // The copy now last closes the run.
+            const int last = st.EntityCount - 1;
+            if (last >= first && e.EntType[last] < kText) {
+                tags = tags - StoredSize(e.EntTag[last]);
+                e.EntTag[last] = kEndHatch;
+                tags += StoredSize(kEndHatch);
+            }
+        }
+        st.TextRoom = st.TextRoom - tags;
+    }
+
+    // The copies one insertion of block b would make (nested insertions included), for
+    // insertions that found no slot; each block counted once.
+    std::vector<std::int64_t> drawn;  // by block slot: -1 not yet counted, -2 being counted
+    EntityTable& def;  // the block definitions' records (st.BlockEnt)
+    std::int64_t DrawnCount(int b) {
+        if (drawn.empty()) drawn.assign(st.DxfBlockCount, -1);
+        if (drawn[b] == -2) return 0;  // a block placed inside itself
+        if (drawn[b] >= 0) return drawn[b];
+        drawn[b] = -2;
+        std::int64_t n = static_cast<std::size_t>(b) < st.MembersLeftOut.size() ? st.MembersLeftOut[b] : 0;
+        for (int k : members[b]) {
+            const auto kind = def.EntType[k];
+            if (kind == kDxfInsert) {
+                auto it = blockByName.find(def.EntGroup[k]);
+                if (it != blockByName.end()) n += DrawnCount(it->second);
+            } else if (kind == kLine || kind == kCircle || kind == kArc || kind == kEllipse || kind == kPoint ||
+                       kind == kText) {
+                ++n;
+            }
+        }
+        return drawn[b] = n;
     }
 };
 
-void BuildGroupIndex(DxfStage& st, std::unordered_map<std::string, std::vector<int>>& index) {
+// The records of each block, by its name, in the block definitions' table.
+void BuildGroupIndex(const DxfStage& st, std::unordered_map<std::string, std::vector<int>>& index) {
     index.clear();
-    const auto& names = st.ent.EntGroup;
-    for (int k = 1; k < st.EntityCount; ++k)
+    const auto& names = st.BlockEnt.EntGroup;
+    for (int k = 1; k < st.BlockEntityCount; ++k)
         if (names[k] != kNoName) index[names[k]].push_back(k);
 }
 
@@ -406,6 +461,7 @@ void BuildGroupIndex(DxfStage& st, std::unordered_map<std::string, std::vector<i
 // the block held a text.
 bool Collect(DxfStage& st, int i, const std::unordered_map<std::string, std::vector<int>>& index) {
     auto& e = st.ent;
+    auto& def = st.BlockEnt;
     const std::string group = e.EntGroup[i];
     bool found = false;
     // A dimension that names no block has no graphics of its own to take.
@@ -413,21 +469,21 @@ bool Collect(DxfStage& st, int i, const std::unordered_map<std::string, std::vec
     auto it = index.find(group);
     if (it != index.end()) {
         for (int k : it->second) {
-            if (k == i || e.EntGroup[k] != group) continue;
-            if (e.EntType[k] == kText) {
+            if (def.EntGroup[k] != group) continue;
+            if (def.EntType[k] == kText) {
                 found = true;
-                e.EntText[i] = e.EntText[k];
-                e.EntD1[i] = e.EntD1[k];
-                e.EntD2[i] = e.EntX2[k];
+                e.EntText[i] = def.EntText[k];
+                e.EntD1[i] = def.EntD1[k];
+                e.EntD2[i] = def.EntX2[k];
                 // The dimension's text position lies one text height above the baseline,
                 // where the file's text lies 1.3 heights above it after the conversion.
-                DxfPoint back = DxfTextLift(e.EntD1[k], 0.3 * e.EntX2[k]);
-                float x = e.EntX1[k] - back.x, y = e.EntY1[k] - back.y;
-                e.EntX5[i] = std::isfinite(x) ? x : e.EntX1[k];
-                e.EntY5[i] = std::isfinite(y) ? y : e.EntY1[k];
-                e.EntFont[i] = e.EntFont[k];
+                DxfPoint back = DxfTextLift(def.EntD1[k], 0.3 * def.EntX2[k]);
+                float x = def.EntX1[k] - back.x, y = def.EntY1[k] - back.y;
+                e.EntX5[i] = std::isfinite(x) ? x : def.EntX1[k];
+                e.EntY5[i] = std::isfinite(y) ? y : def.EntY1[k];
+                e.EntFont[i] = def.EntFont[k];
             }
-            e.EntState[k] = EntStateCode::Out;
+            def.EntState[k] = EntStateCode::Out;
         }
     }
     e.EntGroup[i] = kNoName;
@@ -437,16 +493,20 @@ bool Collect(DxfStage& st, int i, const std::unordered_map<std::string, std::vec
 }  // namespace
 
 void MatchDxfInserts(DxfStage& st) {
-    auto& e = st.ent;
     std::unordered_map<std::string, int> first;
     for (int k = st.DxfBlockCount - 1; k >= 1; --k) first[st.DxfBlockName[k]] = k;
-    for (int i = 1; i < st.EntityCount; ++i) {
-        if (e.EntType[i] != kDxfInsert) continue;
-        auto it = first.find(e.EntGroup[i]);
-        if (it == first.end()) continue;
-        e.EntX3[i] = st.DxfBlockBaseX[it->second];
-        e.EntY3[i] = st.DxfBlockBaseY[it->second];
-    }
+    // The insertions of the drawing, and those inside block definitions.
+    auto match = [&](EntityTable& e, int count) {
+        for (int i = 1; i < count; ++i) {
+            if (e.EntType[i] != kDxfInsert) continue;
+            auto it = first.find(e.EntGroup[i]);
+            if (it == first.end()) continue;
+            e.EntX3[i] = st.DxfBlockBaseX[it->second];
+            e.EntY3[i] = st.DxfBlockBaseY[it->second];
+        }
+    };
+    match(st.ent, st.EntityCount);
+    match(st.BlockEnt, st.BlockEntityCount);
 }
 
 void CollectDxfDimensionText(DxfStage& st, int slot) {
@@ -524,14 +584,14 @@ void ExpandDxfBlocks(DxfStage& st) {
     std::unordered_map<std::string, int> blockByName;
     for (int k = st.DxfBlockCount - 1; k >= 1; --k) blockByName[st.DxfBlockName[k]] = k;
     std::vector<std::vector<int>> members(st.DxfBlockCount);
-    for (int k = 1; k <= last; ++k) {
-        int b = st.BlockOf[k];
-        if (b > 0 && b < st.DxfBlockCount && e.EntState[k] == EntStateCode::On) members[b].push_back(k);
+    for (int k = 1; k < st.BlockEntityCount; ++k) {
+        int b = st.BlockBlockOf[k];
+        if (b > 0 && b < st.DxfBlockCount && st.BlockEnt.EntState[k] == EntStateCode::On) members[b].push_back(k);
     }
     std::unordered_map<std::string, std::vector<int>> groups;
     BuildGroupIndex(st, groups);
 
-    Expander x{st, members, blockByName, {}};
+    Expander x{st, members, blockByName, {}, kExpansionBudget, 0, {}, st.BlockEnt};
     for (int i = 1; i <= last; ++i) {
         const auto kind = e.EntType[i];
         if ((kind == kDxfInsert || kind == kDxfDimensionGraphics) && st.BlockOf[i] == 0) {
@@ -539,15 +599,25 @@ void ExpandDxfBlocks(DxfStage& st) {
             if (it == blockByName.end()) continue;
             x.counted = 0;
             // A dimension's block is drawn where it stands.
-            x.chain.assign(1, kind == kDxfInsert ? PlacementOf(st, i) : Placement());
+            x.chain.assign(1, kind == kDxfInsert ? PlacementOf(e, i) : Placement());
+            const int first = st.EntityCount;
             x.Block(it->second, 1);
-            if (x.counted > 0 && e.EntType[st.EntityCount - 1] < kText) e.EntTag[st.EntityCount - 1] = kEndHatch;
+            x.FitRun(first);
         } else if (kind == kDxfDimension) {
             const bool text = Collect(st, i, groups);
             RebuildDxfDimension(st, i);
-            if (!text) DimensionTextOfItsOwn(st, i);
+            if (!text) {
+                DimensionTextOfItsOwn(st, i);
+                // Only a text the dimension shows is said to be cut.
+                if (const DxfDimensionInfo* info = st.DimensionInfoOf(i); info && info->textCut && !info->text.empty())
+                    st.CutText(Utf8Chars(info->text));
+            }
         }
     }
+    // The insertions that found no slot: the copies they would have made.
+    for (const auto& [name, times] : st.InsertsLeftOut)
+        if (auto it = blockByName.find(name); it != blockByName.end())
+            st.EntitiesLeftOut += times * x.DrawnCount(it->second);
 }
 
 }  // namespace vantrel

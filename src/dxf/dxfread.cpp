@@ -54,18 +54,36 @@ std::int32_t DxfColour(std::int32_t n) {
 
 DxfStage::DxfStage()
     : LayerName(kLayerSlots), LayerUsed(kLayerSlots, kLayerUnusedText), LayerState(kLayerSlots, kLayerOnText),
-      DxfBlockName(kDxfBlockSlots), DxfBlockBaseX(kDxfBlockSlots), DxfBlockBaseY(kDxfBlockSlots),
-      BlockOf(kEntitySlots), TextRoom(TextRoomOfNewDrawing()) {
+      OnFirstLayer(kEntitySlots), DxfBlockName(1), DxfBlockBaseX(1), DxfBlockBaseY(1), BlockOf(kEntitySlots),
+      TextRoom(TextRoomOfNewDrawing()), BlockBlockOf(kEntitySlots), BlockOnFirstLayer(kEntitySlots) {
     // Every slot of a new drawing names nothing (slot 0 is no entity's). The names are made
     // as the slots are written; a slot left unwritten reads as the name all the same.
-    for (EntityTable::TextCol* names : {&ent.EntText, &ent.EntTag, &ent.EntGroup, &ent.EntAssociate}) {
-        *names = EntityTable::TextCol(kNoName);
-        (*names)[0].clear();
-    }
+    for (EntityTable* t : {&ent, &BlockEnt})
+        for (EntityTable::TextCol* names : {&t->EntText, &t->EntTag, &t->EntGroup, &t->EntAssociate}) {
+            *names = EntityTable::TextCol(kNoName);
+            (*names)[0].clear();
+        }
+}
+
+void DxfStage::SwapTables() {
+    std::swap(ent, BlockEnt);
+    std::swap(EntityCount, BlockEntityCount);
+    std::swap(BlockOf, BlockBlockOf);
+    std::swap(OnFirstLayer, BlockOnFirstLayer);
+    std::swap(FreshFrom, BlockFreshFrom);
+    InBlockTable = !InBlockTable;
+}
+
+void DxfStage::CopyMember(int member, int to) {
+    ent.CopySlotFrom(BlockEnt, member, to);
+    OnFirstLayer[to] = BlockOnFirstLayer[member];
+    FreshFrom = std::max(FreshFrom, to + 1);
 }
 
 void DxfStage::Reset() {
+    if (InBlockTable) SwapTables();
     EntityCount = 1;
+    BlockEntityCount = 1;
     for (int k = 0; k < LayerCount; ++k) {
         LayerName[k].clear();
         LayerUsed[k] = kLayerUnusedText;
@@ -76,13 +94,15 @@ void DxfStage::Reset() {
     RawLayerIndex.clear();
     LayerNamesGiven.clear();
     NextApartNumber.clear();
-    NamesApart = LayersWithoutRoom = 0;
+    NamesApart = LayersWithoutRoom = LayersPastTable = 0;
     CodePage.Reset();
-    for (int b = 1; b < DxfBlockCount; ++b) {
-        DxfBlockName[b].clear();
-        DxfBlockBaseX[b] = DxfBlockBaseY[b] = 0;
-    }
+    DxfBlockName.resize(1);
+    DxfBlockBaseX.resize(1);
+    DxfBlockBaseY.resize(1);
     DxfBlockCount = 1;
+    MembersLeftOut.clear();
+    InsertsLeftOut.clear();
+    EntitiesLeftOut = CopiesWithoutRoom = 0;
     DxfUnitFactor = 1.0f;
     LastColour = 1;
     TableFull = NestingCut = TextCut = StrayEnd = TextFull = BoundCut = TextLeftOut = false;
@@ -137,7 +157,8 @@ bool DxfStage::TakeRoom(StoredBytes size) {
 }
 
 bool DxfStage::RoomForLayerName(std::string& name) {
-    // A layer that bears its own number needs no name of its own: the drawing names it so.
+    // A layer that bears its own number takes room when its record is appended, if at all:
+    // the drawing names it so without one.
     if (NumberedLayer(LayerCount, name)) return true;
     // Once a text or name has reached the bound, no name finds room.
     if (TextFull) return false;
@@ -186,7 +207,7 @@ constexpr std::size_t kLeftOutKinds = 40;
 constexpr std::size_t kLeftOutNameLength = 32;
 }  // namespace
 
-void DxfStage::CountLeftOut(std::string_view name, std::int16_t block, std::string_view why) {
+void DxfStage::CountLeftOut(std::string_view name, std::int32_t block, std::string_view why) {
     // The name as the message shows it: printable characters only, and not too long.
     char buf[kLeftOutNameLength + 32];
     std::size_t n = 0;
@@ -216,7 +237,7 @@ void DxfStage::CountLeftOut(std::string_view name, std::int16_t block, std::stri
     ++kind->inBlock[block];
 }
 
-void DxfStage::LeftOutDrawn(std::int16_t block, std::int64_t times) {
+void DxfStage::LeftOutDrawn(std::int32_t block, std::int64_t times) {
     if (block <= 0) return;
     for (auto& k : LeftOut)
         if (static_cast<std::size_t>(block) < k.inBlock.size()) k.drawing += k.inBlock[block] * times;
@@ -229,6 +250,7 @@ void DxfStage::ResetSlot(int s) {
         // record leaves at zero are not visited.
         ent.EntY3[s] = -1.0f;
         ent.EntColor[s] = 0xFF00;
+        OnFirstLayer[s] = 0;
         FreshFrom = s + 1;
         return;
     }
@@ -242,10 +264,12 @@ void DxfStage::ResetSlot(int s) {
     ent.EntType[s] = 0;
     ent.EntState[s] = EntStateCode::Empty;
     BlockOf[s] = 0;
+    OnFirstLayer[s] = 0;
 }
 
 void DxfStage::CopySlot(int from, int to) {
     ent.CopySlot(from, to);
+    OnFirstLayer[to] = OnFirstLayer[from];
     FreshFrom = std::max(FreshFrom, to + 1);
 }
 
@@ -305,33 +329,48 @@ std::string DxfReader::NameKey(std::string_view raw, std::string* name, bool* cu
     return read;
 }
 
+// The layer found for a name: a layer of the table, none (a name that found no room: the
+// record keeps the first layer), or one past the table (the record is drawn on the first
+// layer, and marked so).
+bool DxfReader::Found(std::int32_t layer, std::int16_t& out) {
+    if (layer <= kPastLayerTable) {
+        out = 0;
+        onFirstLayer = kPastLayerTable - layer + 1;
+        return false;
+    }
+    if (layer < 0) return false;
+    out = static_cast<std::int16_t>(layer);
+    return true;
+}
+
 bool DxfReader::Layer(std::string_view raw, std::int16_t& out, bool listed) {
     // Nearly every record names a layer met before, by the same bytes.
-    if (auto it = st.RawLayerIndex.find(raw); it != st.RawLayerIndex.end()) {
-        if (it->second < 0) return false;
-        out = it->second;
-        return true;
-    }
+    if (auto it = st.RawLayerIndex.find(raw); it != st.RawLayerIndex.end()) return Found(it->second, out);
     std::string name;
     bool cut = false;
     std::string key = NameKey(raw, &name, &cut);
-    auto remember = [&](std::int16_t k) {
+    auto remember = [&](std::int32_t k) {
         if (st.RawLayerIndex.size() < DxfStage::kRawLayerNames && raw.size() <= DxfStage::kRawLayerNameBytes)
             st.RawLayerIndex.emplace(std::string(raw), k);
     };
     if (auto it = st.LayerIndex.find(key); it != st.LayerIndex.end()) {
         remember(it->second);
-        if (it->second < 0) return false;
-        out = it->second;
-        return true;
+        return Found(it->second, out);
     }
-    // A name longer than a stored text holds is cut, and said so when its layer is made.
-    if (cut) st.CutText(Utf8Chars(name));
+    // A layer past the drawing's layer table: its records are drawn on the first layer.
+    if (st.LayerCount >= kLayerSlots) {
+        const std::int32_t past = kPastLayerTable - st.LayersPastTable++;
+        st.LayerIndex.emplace(std::move(key), past);
+        remember(past);
+        return Found(past, out);
+    }
     // A layer met first in a record leaves room for that record and the layer-name records.
-    if (st.LayerCount >= kLayerSlots || st.EntityCount + st.LayerCount + (listed ? 1 : 2) > kEntitySlots) {
+    if (st.DrawingEntityCount() + st.LayerCount + (listed ? 1 : 2) > kEntitySlots) {
         st.TableFull = true;
         return false;
     }
+    // A name longer than a stored text holds is cut, and said so when its layer is made.
+    if (cut) st.CutText(Utf8Chars(name));
     // Two names of the file that the drawing would read as one stay two layers.
     if (st.LayerNamesGiven.contains(name)) {
         name = st.ApartName(name);
@@ -340,7 +379,7 @@ bool DxfReader::Layer(std::string_view raw, std::int16_t& out, bool listed) {
     // The name is a text of the drawing (its layer-name record's), and takes room among them.
     if (!st.RoomForLayerName(name)) {
         ++st.LayersWithoutRoom;
-        st.LayerIndex.emplace(std::move(key), std::int16_t{-1});
+        st.LayerIndex.emplace(std::move(key), -1);
         remember(-1);
         return false;
     }
@@ -365,7 +404,7 @@ std::int32_t DxfReader::Colour(std::string_view s) {
 // Groups 8, 6 and 62 of a record into slot s; true when the pair was one of them.
 bool DxfReader::Groups(const DxfPair& q, int s) {
     switch (q.code) {
-        case 8: Layer(q.value, st.ent.EntLayer[s]); return true;
+        case 8: onFirstLayer = 0, Layer(q.value, st.ent.EntLayer[s]); return true;
         case 6: st.ent.EntStyle[s] = DxfLineStyle(q.value); return true;
         case 62: st.ent.EntColor[s] = Colour(q.value); return true;
         default: return false;
@@ -379,6 +418,7 @@ void DxfReader::Complete(int s, std::int16_t kind) {
     st.ent.EntType[s] = kind;
     st.ent.EntState[s] = EntStateCode::On;
     st.BlockOf[s] = blockSlot;
+    st.OnFirstLayer[s] = onFirstLayer;
     ++st.EntityCount;
 }
 
@@ -392,8 +432,12 @@ void DxfReader::DimensionBlockRule() {
 
 // A record may start: there is room for it. Otherwise it is left out.
 bool DxfReader::Start(int& s) {
+    // The records of a block definition go to the block definitions' table (the tables change
+    // over only where a record of the other kind begins).
+    if ((blockSlot != 0) != st.InBlockTable) st.SwapTables();
     if (!st.Room()) {
         st.TableFull = true;
+        st.RecordLeftOut(blockSlot);
         return false;
     }
     s = st.EntityCount;
@@ -405,6 +449,7 @@ bool DxfReader::Start(int& s) {
 // come without one).
 void DxfReader::Record(Pairs r) {
     if (ended || r.empty()) return;
+    onFirstLayer = 0;
     if (polyline) {
         std::string_view kw = r.front().code == 0 ? TrimDxf(r.front().value) : std::string_view();
         if (kw == "VERTEX") {
@@ -423,7 +468,6 @@ void DxfReader::Record(Pairs r) {
             ended = true;
             return;
         }
-        if (kw == "ATTDEF") AttributeDefinitionTexts(body);
         if (kw == "SECTION") {
             sectionOpen = true;
             inEntities = false;
@@ -503,6 +547,7 @@ bool DxfReader::LeftOutKind(std::string_view kw) const {
 // The end of the records: a polyline still open is complete.
 void DxfReader::Finish() {
     if (polyline) EndPolyline();
+    if (st.InBlockTable) st.SwapTables();
 }
 
 }  // namespace dxfin
@@ -510,9 +555,9 @@ void DxfReader::Finish() {
 void ReadDxfRecords(DxfStage& st, const std::vector<DxfPair>& pairs) {
     dxfin::DxfReader r(st);
     std::size_t i = 0;
-    // Once a table is full nothing more can be kept: reading stops there, and at an end of
-    // a section that never began.
-    while (i < pairs.size() && !st.TableFull && !st.StrayEnd) {
+    // Once the entity table is full, the records that follow are only counted. Reading stops
+    // at an end of a section that never began.
+    while (i < pairs.size() && !st.StrayEnd) {
         // A record runs to the next code 0 (the pairs before the first code 0 are one too).
         std::size_t end = i + 1;
         while (end < pairs.size() && pairs[end].code != 0) ++end;
@@ -526,9 +571,9 @@ void ReadDxfRecords(DxfStage& st, std::span<const DxfPair> first, DxfRecordReade
     dxfin::DxfReader r(st);
     r.Record(first);
     std::span<const DxfPair> record;
-    // Once a table is full nothing more can be kept, and after an end of a section that never
-    // began nothing more makes sense: the rest of the file is not read.
-    while (!st.TableFull && !st.StrayEnd && rest.Next(record)) {
+    // Once the entity table is full, the records that follow are only counted. After an end
+    // of a section that never began nothing more makes sense: the rest of the file is not read.
+    while (!st.StrayEnd && rest.Next(record)) {
         r.Record(record);
         // Once the drawing's room for texts is spent, the texts of the file are no longer
         // held, nor their records read.

@@ -162,11 +162,10 @@ constexpr std::int16_t kDxfDimensionGraphics = 51;
 // The layer a drawing is given when the file names none.
 inline constexpr const char* kDefaultLayerName = "0";
 // A layer among the drawing's first ones that bears its own number as its name ("3" for layer
-// 3), as every drawing names them: it needs no layer-name record, and its name takes no room
-// among the drawing's texts.
+// 3), as every drawing names them: its layer-name record restates the name the drawing gives
+// it anyway, so the finish appends it only where the room holds it.
 bool NumberedLayer(int layer, std::string_view name);
 
-constexpr int kDxfBlockSlots = 1001;   // block table slots 1 .. 1000
 constexpr int kDxfMaxNesting = 16;     // insertions inside inserted blocks, deepest level expanded
 
 // What a DIMENSION record gives beyond its points, for its rebuilding.
@@ -180,6 +179,7 @@ struct DxfDimensionInfo {
     float middleX = 0, middleY = 0;
     std::string text;           // the text the record gives (group 1, or the measured value)
     float textWidth = 0;        // its width at its height, drawing units (measured on import)
+    bool textCut = false;       // the text was cut: said so if the dimension comes to show it
     float Height() const { return textHeight > 0 ? textHeight : arrowSize; }
 };
 
@@ -205,8 +205,9 @@ struct DxfStage {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
-    using NameMap = std::unordered_map<std::string, std::int16_t, NameHash, std::equal_to<>>;
-    // The layer of each name of the file, by its key (NameKey): -1 for a name that found no
+    using NameMap = std::unordered_map<std::string, std::int32_t, NameHash, std::equal_to<>>;
+    // The layer of each name of the file, by its key (NameKey): -2 - n for the n-th name past
+    // the layer table (from 0), whose records are drawn on the first layer; -1 for a name that found no
     // room among the drawing's texts, whose records are drawn on the first layer.
     NameMap LayerIndex;
     // The same by the name's bytes in the file, found without a string made of them (the
@@ -223,18 +224,45 @@ struct DxfStage {
     // Layers whose names found no room among the drawing's texts: their records are drawn on
     // the first layer.
     int LayersWithoutRoom = 0;
+    // Layers named past the drawing's layer table (kLayerSlots): their records are drawn on
+    // the first layer, and marked with the layer's number past the table, from 1
+    // (OnFirstLayer, 0 for none), to be counted in the message.
+    int LayersPastTable = 0;
+    std::vector<std::int32_t> OnFirstLayer;  // by slot
     // `name` with the first number in brackets (" (2)", " (3)" ...) that makes a name no layer
     // has been given, within what a stored text holds.
     std::string ApartName(const std::string& name);
 
-    // Block table of the import: slots 1 .. DxfBlockCount - 1. A block is known by the key
-    // of its name (NameKey), which the insertions, the dimensions and the records of its
-    // definition (EntGroup) name it by; a block's name never comes into the drawing.
+    // Block table of the import: slots 1 .. DxfBlockCount - 1, as many as the file defines
+    // (the table is the import's own; only the copies its insertions make come into the
+    // drawing). A block is known by the key of its name (NameKey), which the insertions, the
+    // dimensions and the records of its definition (EntGroup) name it by; a block's name
+    // never comes into the drawing.
     std::vector<std::string> DxfBlockName;
     std::vector<float> DxfBlockBaseX, DxfBlockBaseY;  // drawing units
-    std::int16_t DxfBlockCount = 1;
+    std::int32_t DxfBlockCount = 1;
     // The block definition each record was read in (0: none).
-    std::vector<std::int16_t> BlockOf;
+    std::vector<std::int32_t> BlockOf;
+    // Records of each block definition that found no slot in the entity table: missing from
+    // every copy of the block (by block slot).
+    std::vector<std::int64_t> MembersLeftOut;
+    // Insertions that found no slot, by the key of the block they place: each copy of the
+    // block they would have made is counted among the entities left out.
+    std::unordered_map<std::string, std::int64_t> InsertsLeftOut;
+    // Entities of the file left out because the entity table was full (counted, as the
+    // drawing would have held them, for the message).
+    std::int64_t EntitiesLeftOut = 0;
+    // Copies of blocks left out because the drawing's text had no room for their tags.
+    std::int64_t CopiesWithoutRoom = 0;
+    // A record of the drawing, or of block slot `block`, found no slot.
+    void RecordLeftOut(std::int32_t block) {
+        if (block <= 0) {
+            ++EntitiesLeftOut;
+            return;
+        }
+        if (MembersLeftOut.size() <= static_cast<std::size_t>(block)) MembersLeftOut.resize(block + 1, 0);
+        ++MembersLeftOut[block];
+    }
 
     float DxfUnitFactor = 1.0f;
     // The width of a text in a font at a height, all in drawing units, as the drawing area
@@ -266,11 +294,12 @@ struct DxfStage {
     std::vector<LeftOutKind> LeftOut;
     // Counts a record of kind `name` left out of block slot `block` (0: the drawing); the
     // message names it with `why` after the kind (" in a tilted plane").
-    void CountLeftOut(std::string_view name, std::int16_t block, std::string_view why = {});
+    void CountLeftOut(std::string_view name, std::int32_t block, std::string_view why = {});
     // Adds the left-out records of block slot `block` to the drawing's, `times` over.
-    void LeftOutDrawn(std::int16_t block, std::int64_t times = 1);
+    void LeftOutDrawn(std::int32_t block, std::int64_t times = 1);
 
-    // Records, layers, blocks or copies left out because a table was full.
+    // Records or copies left out because the entity table was full, or because expanding
+    // the blocks would have taken too long.
     bool TableFull = false;
     // Insertions nested deeper than kDxfMaxNesting left out.
     bool NestingCut = false;
@@ -291,7 +320,8 @@ struct DxfStage {
     // font names and tags, the tags of the copies of blocks and the names of the layers. The
     // copies an insertion makes of a block's texts take room of their own; so do the texts of
     // block definitions, which a save does not write, so that the room is never less than the
-    // drawing's. A layer that bears its own number takes none (NumberedLayer).
+    // drawing's. A layer that bears its own number takes room for its name at the finish,
+    // when its layer-name record is appended (NumberedLayer).
     StoredBytes TextRoom;
     // The room was spent: the text that crossed the bound was cut (BoundCut, keeping
     // BoundKept characters), the texts after it were left out (TextLeftOut).
@@ -316,8 +346,24 @@ struct DxfStage {
     // Reading stopped at an ENDSEC that ended no section.
     bool StrayEnd = false;
 
-    // One more record may be kept: room stays for the layer-name records of the finish.
-    bool Room() const { return EntityCount + LayerCount < kEntitySlots; }
+    // The records of block definitions are read into a table of their own (the import's, as
+    // its block table is): the drawing's table holds only the records of the drawing, and the
+    // copies the insertions make of the blocks. While a block definition is read, its table
+    // stands in `ent` (and EntityCount, BlockOf, OnFirstLayer, FreshFrom are its); the
+    // drawing's stands in the Block* members. SwapTables changes them over.
+    EntityTable BlockEnt{EntityTable::Whole{}};
+    std::int32_t BlockEntityCount = 1;
+    std::vector<std::int32_t> BlockBlockOf;
+    std::vector<std::int32_t> BlockOnFirstLayer;
+    std::int32_t BlockFreshFrom = 1;
+    bool InBlockTable = false;
+    void SwapTables();
+    // The slots the drawing's table has used, whichever table stands in `ent`.
+    std::int32_t DrawingEntityCount() const { return InBlockTable ? BlockEntityCount : EntityCount; }
+
+    // One more record may be kept: in the drawing's table, room stays for the layer-name
+    // records of the finish.
+    bool Room() const { return EntityCount + (InBlockTable ? 0 : LayerCount) < kEntitySlots; }
     // Makes the stage as a new one is, for the next import. The slots used before are reset
     // as they are handed out again.
     void Reset();
@@ -325,6 +371,9 @@ struct DxfStage {
     void ResetSlot(int s);
     // Copies every column of slot `from` into slot `to`.
     void CopySlot(int from, int to);
+    // Copies every column of slot `member` of the block definitions' table into slot `to` of
+    // the drawing's (which stands in `ent`).
+    void CopyMember(int member, int to);
     // Slots from FreshFrom on were never written: they hold what a new stage holds.
     std::int32_t FreshFrom = 1;
     // Every coordinate, length and angle of slot s is a finite number.

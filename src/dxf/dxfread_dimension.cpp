@@ -20,7 +20,9 @@ using namespace filetext;
 // low bits of group 70, whatever flags stand above them) is kept to be rebuilt; any other
 // type keeps the graphics of its block.
 void DxfReader::ReadDimension(Pairs body) {
-    if (!st.Dimensions) return;
+    // A dimension inside a block definition is never rebuilt nor drawn: an insertion draws
+    // what its block holds of its graphics.
+    if (!st.Dimensions || blockSlot != 0) return;
     int s;
     if (!Start(s)) return;
     auto& e = st.ent;
@@ -48,10 +50,10 @@ void DxfReader::ReadDimension(Pairs body) {
     info.middleX = d.mx, info.middleY = d.my;
     DimensionText(d, info);
     // A text the reader held only the start of, or longer than a stored text holds, is cut:
-    // the message gives what it kept.
+    // the message gives what it kept, when the dimension shows it (its block holds no text).
     bool cut = false;
     const StoredBytes size = DxfStage::StoredTextSize(info.text, cut);
-    if (cut || d.textCut) st.CutText(Utf8Chars(info.text));
+    info.textCut = cut || d.textCut;
     // Its text and its tag take room among the drawing's texts; without room for its text
     // the dimension has none, without room for its tag it is left out.
     e.EntTag[s] = st.FontStyle;

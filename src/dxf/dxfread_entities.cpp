@@ -101,6 +101,7 @@ void DxfReader::ReadText(Pairs body, bool attribute) {
     std::int32_t flags = 0;
     bool ownPart = false;  // an attribute's groups after its text's: the 72 there is not its justification
     StoredBytes size;      // the stored size of its text
+    bool textCut = false;  // its text was cut at what a stored text holds
     for (const DxfPair& q : body) {
         if (Groups(q, s)) continue;
         if (attribute && q.code == 100) ownPart = TrimDxf(q.value) == "AcDbAttribute";
@@ -116,7 +117,7 @@ void DxfReader::ReadText(Pairs body, bool attribute) {
                 e.EntText[s] = DxfSpecialCharacters(t);
                 bool cut = false;
                 size = DxfStage::StoredTextSize(e.EntText[s], cut);
-                if (cut || q.cut) st.CutText(Utf8Chars(e.EntText[s]));
+                textCut = cut || q.cut;
                 break;
             }
             case 70:
@@ -145,21 +146,12 @@ void DxfReader::ReadText(Pairs body, bool attribute) {
     e.EntX4[s] = second ? x4 : e.EntX1[s];
     e.EntY4[s] = second ? y4 : e.EntY1[s];
     if ((flags & 1) != 0 || LeftOutTilted(ex, attribute ? "ATTRIB" : "TEXT")) return;
+    // Only a text the drawing holds is said to be cut.
+    if (textCut) st.CutText(Utf8Chars(e.EntText[s]));
     if (!st.RoomForText(e.EntText[s], size, st.TextStyleSize())) return;
     if (ex.Kind() == Extrusion::Down) MirroredText(s);
     if (!attribute) DimensionBlockRule();
     Complete(s, kText);
-}
-
-// An ATTDEF is not drawn (an insertion draws the attributes it is given), but its texts, the
-// default value (group 1) and the prompt (group 3), are cut as every text is, and said so:
-// measured as they are read, their codes and escapes read.
-void DxfReader::AttributeDefinitionTexts(Pairs body) {
-    for (const DxfPair& q : body) {
-        if (q.code != 1 && q.code != 3) continue;
-        std::string t = DxfSpecialCharacters(st.CodePage.Text(q.value));
-        if (CutToStoredText(t) || q.cut) st.CutText(Utf8Chars(t));
-    }
 }
 
 // A text seen from below reads mirrored. The drawing's texts cannot: it keeps its box, and
@@ -181,7 +173,9 @@ void DxfReader::MirroredText(int s) {
 void DxfReader::TakeAttrs(const DxfPair& q, Attrs& a) {
     if (q.code == 8) {
         std::int16_t l = a.layer;
-        if (Layer(q.value, l)) a.layer = l, a.has |= 1;
+        onFirstLayer = 0;
+        if (Layer(q.value, l)) a.layer = l, a.has |= 1, a.past = 0;
+        else if (onFirstLayer) a.layer = 0, a.has |= 1, a.past = onFirstLayer;  // a layer past the table
     } else if (q.code == 6) {
         a.style = DxfLineStyle(q.value), a.has |= 2;
     } else if (q.code == 62) {
@@ -190,7 +184,7 @@ void DxfReader::TakeAttrs(const DxfPair& q, Attrs& a) {
 }
 
 void DxfReader::Over(Attrs& a, const Attrs& b) {
-    if (b.has & 1) a.layer = b.layer;
+    if (b.has & 1) a.layer = b.layer, a.past = b.past;
     if (b.has & 2) a.style = b.style;
     if (b.has & 4) a.colour = b.colour;
 }
@@ -216,9 +210,11 @@ void DxfReader::ReadVertex(Pairs body) {
         else if (q.code == 42) ParseDxfFloat(q.value, b);
         else TakeAttrs(q, a);
     }
-    // A vertex more than the table has slots for its segments is full.
-    if (st.EntityCount + st.LayerCount + static_cast<std::int64_t>(vx.size()) > kEntitySlots) {
+    // A vertex more than the table has slots for its segments is full: its segment is left
+    // out, and counted when the segments are made.
+    if (vx.size() >= static_cast<std::size_t>(kEntitySlots)) {
         st.TableFull = true;
+        st.RecordLeftOut(blockSlot);
         return;
     }
     vx.push_back(x), vy.push_back(y), vb.push_back(b);
@@ -257,6 +253,7 @@ void DxfReader::Segments(bool closed) {
         e.EntX2[s] = vx[b], e.EntY2[s] = vy[b];
         e.EntX3[s] = vb[a];
         e.EntLayer[s] = at.layer, e.EntStyle[s] = at.style, e.EntColor[s] = at.colour;
+        onFirstLayer = at.past;
         Complete(s, kDxfSegment);
     };
     const Attrs& head = polyHead;
@@ -317,6 +314,17 @@ void DxfReader::ReadPoint(Pairs body) {
 
 void DxfReader::ReadInsert(Pairs body) {
     int s;
+    if (blockSlot == 0 && st.DrawingEntityCount() + st.LayerCount >= kEntitySlots) {
+        // An insertion of the drawing that finds no slot: the copies it would make are
+        // counted once the blocks are known.
+        st.TableFull = true;
+        for (const DxfPair& q : body)
+            if (q.code == 2) {
+                ++st.InsertsLeftOut[NameKey(TrimDxf(q.value))];
+                break;
+            }
+        return;
+    }
     if (!Start(s)) return;
     auto& e = st.ent;
     e.EntX2[s] = 1.0f, e.EntY2[s] = 1.0f, e.EntX3[s] = 0, e.EntY3[s] = 0, e.EntD1[s] = 0;

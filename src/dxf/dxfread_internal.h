@@ -49,7 +49,9 @@ struct DxfReader {
     explicit DxfReader(DxfStage& stage) : st(stage) {}
     DxfStage& st;
     std::string block = filetext::kNoName;  // the current block name
-    std::int16_t blockSlot = 0;   // its slot in the block table (0: none)
+    std::int32_t blockSlot = 0;   // its slot in the block table (0: none)
+    std::int32_t onFirstLayer = 0;  // the record being read names a layer past the layer table (its number from 1)
+    std::int32_t lastBlockFrom = 0;  // the block table's count when the last block header was read
     int section = 1;              // 2 from the ENTITIES section on
     bool ended = false;           // the EOF record was read
     bool inEntities = false;      // within the ENTITIES section
@@ -72,6 +74,8 @@ struct DxfReader {
     // is full, or the drawing's text has no room for the name (the record keeps the layer it
     // had, the first one).
     bool Layer(std::string_view raw, std::int16_t& out, bool listed = false);
+    static constexpr std::int32_t kPastLayerTable = -2;  // in the layer indexes, less the number past the table
+    bool Found(std::int32_t layer, std::int16_t& out);
     std::int32_t Colour(std::string_view s);
     bool Groups(const DxfPair& q, int s);
     void Complete(int s, std::int16_t kind);
@@ -86,7 +90,6 @@ struct DxfReader {
     bool LeftOutTilted(const Extrusion& ex, std::string_view kind);
     void ReadCircleArc(Pairs body, bool arc);
     void ReadText(Pairs body, bool attribute = false);
-    void AttributeDefinitionTexts(Pairs body);
     void MirroredText(int s);
 
     // Groups 8, 6, 62 of a polyline head or vertex into a small set of attributes.
@@ -94,6 +97,7 @@ struct DxfReader {
         std::int16_t layer = 0, style = 0;
         std::int32_t colour = 0xFF00;
         std::uint8_t has = 0;
+        std::int32_t past = 0;  // a layer past the layer table (its number from 1)
     };
     void TakeAttrs(const DxfPair& q, Attrs& a);
     static void Over(Attrs& a, const Attrs& b);

@@ -1,6 +1,7 @@
 // Open DXF: the header's variables (the unit, the sizes of dimensions), the LAYER and DIMSTYLE
 // tables, and the headers of block definitions.
 #include <cmath>
+#include <utility>
 
 #include "core/cp1252.h"
 #include "dxf/dxfread_internal.h"
@@ -102,18 +103,31 @@ void DxfReader::ReadBlockHeader(Pairs body) {
         }
     }
     block = name;
-    blockSlot = 0;
     inBlockDefinition = true;
-    if (st.DxfBlockCount >= kDxfBlockSlots) {
-        st.TableFull = true;
-        return;
+    // The block table is the import's own: it holds every block the file defines. A block
+    // whose definition held nothing (no record came since its header, none was counted as
+    // left out) draws nothing, and its slot is given to the next one, so that the table grows
+    // only with blocks that hold records.
+    const std::int32_t inBlocks = st.InBlockTable ? st.EntityCount : st.BlockEntityCount;
+    const std::int32_t last = st.DxfBlockCount - 1;
+    auto held = [last](const std::vector<std::int64_t>& counts) {
+        return static_cast<std::size_t>(last) < counts.size() && counts[last] > 0;
+    };
+    bool kept = last < 1 || lastBlockFrom != inBlocks || held(st.MembersLeftOut);
+    for (const auto& kind : st.LeftOut) kept = kept || held(kind.inBlock);
+    if (!kept) {
+        st.DxfBlockName.pop_back();
+        st.DxfBlockBaseX.pop_back();
+        st.DxfBlockBaseY.pop_back();
+        st.DxfBlockCount = last;
     }
-    std::int16_t b = st.DxfBlockCount;
-    st.DxfBlockName[b] = name;
+    lastBlockFrom = inBlocks;
+    const std::int32_t b = st.DxfBlockCount;
+    st.DxfBlockName.push_back(std::move(name));
     float x = bx * 12.0f * F(), y = by * -12.0f * F();
-    st.DxfBlockBaseX[b] = std::isfinite(x) ? x : 0.0f;
-    st.DxfBlockBaseY[b] = std::isfinite(y) ? y : 0.0f;
-    st.DxfBlockCount = static_cast<std::int16_t>(b + 1);
+    st.DxfBlockBaseX.push_back(std::isfinite(x) ? x : 0.0f);
+    st.DxfBlockBaseY.push_back(std::isfinite(y) ? y : 0.0f);
+    st.DxfBlockCount = b + 1;
     blockSlot = b;
     // Under "No Dimensions" a dimension's block is drawn as it stands, from its first
     // entity on (whatever its kind), since no DIMENSION will draw it.

@@ -256,7 +256,7 @@ void ReportPartialRead(Vary& v, const ReadResult& r, const TextRoom& texts, int 
     }
     if (!what) return;
     if (r.stop != Stop::Room) v.SavedEntityCount = 0;
-    v.dialogs->Message(std::string(what) + std::to_string(r.read) + kRecordsWereRead + path);
+    v.dialogs->Message(std::string(what) + GroupedCount(static_cast<std::size_t>(r.read)) + kRecordsWereRead + path);
 }
 
 // Layer Load: the file's records added to the drawing on one layer as one step, or, when the

@@ -243,9 +243,10 @@ TEST_F(DxfCutTexts, TheMessageSaysWhatTheTextsCutKept) {
         }
 }
 
-// An ATTDEF's prompt (group 3) of any length is cut as every text is, with the message, and
-// the rest of the file comes in: the block's line, the insertion, the line after.
-TEST_F(DxfCutTexts, AnAttributeDefinitionsLongPromptIsCutAndTheRestComesIn) {
+// An ATTDEF's prompt (group 3) of any length is passed over, and the rest of the file comes in:
+// the block's line, the insertion, the line after. The drawing never holds the definition's
+// texts, so the open says nothing of them.
+TEST_F(DxfCutTexts, AnAttributeDefinitionsLongPromptIsPassedOverAndTheRestComesIn) {
     for (std::size_t length : {std::size_t{70000}, std::size_t{600000}}) {
         const std::string dxf = "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB\n10\n0\n20\n0\n"
                                 "0\nATTDEF\n8\n0\n10\n0\n20\n0\n40\n1\n1\nvalue\n3\n" + std::string(length, 'p') +
@@ -256,7 +257,7 @@ TEST_F(DxfCutTexts, AnAttributeDefinitionsLongPromptIsCutAndTheRestComesIn) {
             SCOPED_TRACE(std::to_string(length) + (crlf ? ", CR LF" : ""));
             for (const Opened& o : OpenBothWays(dxf, crlf, "0")) {
                 EXPECT_TRUE(o.texts.empty()) << "an insertion draws no attribute definition";
-                EXPECT_EQ(o.messages, std::vector<std::string>{kTextCut});
+                EXPECT_TRUE(o.messages.empty()) << o.messages.front();
                 EXPECT_EQ(o.block, 1u);
                 EXPECT_EQ(o.after, 1u);
             }
@@ -264,9 +265,9 @@ TEST_F(DxfCutTexts, AnAttributeDefinitionsLongPromptIsCutAndTheRestComesIn) {
     }
 }
 
-// An attribute definition's texts are measured as they read, their escapes read: 5,100
-// escapes of a Cyrillic letter are 5,100 characters, which fit; 9,363 of them do not.
-TEST_F(DxfCutTexts, AnAttributeDefinitionsEscapedTextsAreMeasuredAsTheyRead) {
+// An attribute definition's texts, which the drawing never holds, are never said to be cut:
+// 5,100 escapes of a Cyrillic letter, or 9,363 of them (past what a stored text holds).
+TEST_F(DxfCutTexts, AnAttributeDefinitionsTextsAreNeverSaidToBeCut) {
     for (std::size_t letters : {std::size_t{5100}, std::size_t{9363}}) {
         SCOPED_TRACE(letters);
         const std::string escapes = Repeat("\\U+0416", letters);
@@ -276,8 +277,7 @@ TEST_F(DxfCutTexts, AnAttributeDefinitionsEscapedTextsAreMeasuredAsTheyRead) {
                                 "0\nSECTION\n2\nENTITIES\n0\nINSERT\n8\n0\n2\nB\n10\n5\n20\n5\n"
                                 "0\nLINE\n8\nAFTER\n11\n1\n0\nENDSEC\n0\nEOF\n";
         for (const Opened& o : OpenBothWays(dxf, false, "0")) {
-            if (letters <= kMostZhe) EXPECT_TRUE(o.messages.empty()) << o.messages.front();
-            else EXPECT_EQ(o.messages, std::vector<std::string>{kTextCutAt + std::string("9,362 characters.")});
+            EXPECT_TRUE(o.messages.empty()) << o.messages.front();
             EXPECT_EQ(o.block, 1u);
             EXPECT_EQ(o.after, 1u);
         }

@@ -521,7 +521,9 @@ TEST_F(DxfImport, AFileWithoutLayersGivesTheDrawingOne) {
     EXPECT_EQ(p.dialogs.messages[0], "The DXF file holds nothing a drawing can take: test.dxf");
     // A point on no layer of the file's own: the drawing has layer 0 for it.
     ASSERT_TRUE(OpenEntities({{0, "POINT"}, {10, "1"}, {20, "1"}}));
-    EXPECT_EQ(v.EntityCount, 2) << "the point; layer 0 bears its number, and needs no layer-name record";
+    EXPECT_EQ(v.EntityCount, 3) << "the point and the layer-name record of layer 0";
+    EXPECT_EQ(v.ent.EntType[2], kLayerNameRecord);
+    EXPECT_EQ(v.ent.EntText[2], "0");
     EXPECT_EQ(v.LayerCount, 1);
     EXPECT_EQ(v.LayerName[0], "0");
     EXPECT_EQ(v.LayerName[1], "") << "the old drawing's layer names are gone";
@@ -667,38 +669,11 @@ TEST_F(DxfImport, AFullTableKeepsRoomForTheLayerNames) {
     ASSERT_TRUE(Open(text));
     EXPECT_EQ(v.EntityCount, kEntitySlots) << "the last slot holds the last layer name";
     EXPECT_EQ(v.ent.EntType[kEntitySlots - 1], kLayerNameRecord);
-    ASSERT_EQ(p.dialogs.messages.size(), 1u);
-    EXPECT_EQ(p.dialogs.messages[0], "The DXF file holds more than a drawing can take. The rest was left out.");
-}
-
-// Once a table is full the rest of the file is not read: what came before stays, and the
-// user is told the file held more; nothing after (here damage, and no EOF) is reported.
-TEST_F(DxfImport, ReadingStopsWhenATableIsFull) {
-    const std::string rest = Dxf({{0, "LINE"}, {8, "LATE"}, {11, "9"}}) + "  0\r\nLINE\r\nnot a code\r\n";
-    std::string layers = Dxf({{0, "SECTION"}, {2, "TABLES"}, {0, "TABLE"}, {2, "LAYER"}});
-    for (int k = 0; k < 1001; ++k) layers += Dxf({{0, "LAYER"}, {2, "L" + std::to_string(k)}, {70, "0"}});
-    layers += Dxf({{0, "ENDTAB"}, {0, "ENDSEC"}, {0, "SECTION"}, {2, "ENTITIES"}, {0, "LINE"}, {8, "L7"}});
-    std::string blocks = Dxf({{0, "SECTION"}, {2, "BLOCKS"}});
-    for (int k = 0; k < 1001; ++k)
-        blocks += Dxf({{0, "BLOCK"}, {2, "B" + std::to_string(k)}, {0, "LINE"}, {11, "1"}, {0, "ENDBLK"}});
-    std::string lines;
-    for (int k = 0; k < 80001; ++k) lines += Dxf({{0, "LINE"}, {8, "A"}, {11, std::to_string(k)}});
-    struct Case {
-        const char* what;
-        std::string text;
-        int layers;
-    } cases[] = {{"layers", layers, 1000}, {"blocks", blocks, 1}, {"entities", lines, 1}};
-    for (const Case& c : cases) {
-        p.dialogs.messages.clear();
-        ASSERT_TRUE(Open(c.text + rest)) << c.what;
-        EXPECT_EQ(p.dialogs.messages,
-                  std::vector<std::string>{"The DXF file holds more than a drawing can take. The rest was left out."})
-            << c.what;
-        EXPECT_EQ(v.LayerCount, c.layers) << c.what;
-        for (int k = 0; k < v.LayerCount; ++k) EXPECT_NE(v.LayerName[k], "LATE") << c.what;
-    }
-    // The entities read fill the drawing up to the room kept for the layer name.
-    EXPECT_EQ(Live(kLine).size(), std::size_t(kEntitySlots - 2));
+    EXPECT_EQ(p.dialogs.messages,
+              (std::vector<std::string>{"The DXF file ends before its EOF record: it may have been cut short. The "
+                                        "drawing holds what was read.",
+                                        "The DXF file holds more entities than a drawing can take (80,000). 79,998 "
+                                        "entities came in; 202 were left out."}));
 }
 
 // A line longer than any value of the format is damage at that line, and it is not held:

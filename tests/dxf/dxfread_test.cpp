@@ -408,9 +408,12 @@ TEST(DxfTables, BlockHeaders) {
     EXPECT_EQ(r.st->DxfBlockBaseY[1], -24.0f);
     EXPECT_EQ(r.st->DxfBlockName[2], "B2");
     EXPECT_EQ(r.st->DxfBlockBaseX[2], 0.0f);
-    EXPECT_EQ(r.e().EntGroup[1], "B1");
-    EXPECT_EQ(r.st->BlockOf[1], 1);
-    EXPECT_EQ(r.e().EntGroup[2], "??????") << "outside block definitions";
+    // The block's line is in the block definitions' table, the line after it in the drawing's.
+    EXPECT_EQ(r.st->BlockEntityCount, 2);
+    EXPECT_EQ(r.st->BlockEnt.EntGroup[1], "B1");
+    EXPECT_EQ(r.st->BlockBlockOf[1], 1);
+    EXPECT_EQ(r.st->EntityCount, 2);
+    EXPECT_EQ(r.e().EntGroup[1], "??????") << "outside block definitions";
 }
 
 TEST(DxfRecords, ArcAnglesAreBroughtIntoOneTurnOnce) {
@@ -598,33 +601,46 @@ TEST(DxfRecords, DimensionBlockUnderNoDimensions) {
     EXPECT_EQ(plain.e().EntGroup[2], "??????");
     EXPECT_EQ(plain.e().EntGroup[3], "??????");
     Read dims(Dxf(g), true);
-    for (int s = 1; s <= 3; ++s) EXPECT_EQ(dims.e().EntGroup[s], "*D1");
+    for (int s = 1; s <= 3; ++s) EXPECT_EQ(dims.st->BlockEnt.EntGroup[s], "*D1");
+    EXPECT_EQ(dims.st->EntityCount, 1) << "the drawing's table holds none of them";
 }
 
+// The drawing's tables bound what is kept, never what is read: layers past the layer table
+// draw on layer 0, every block the file defines has its slot, and once the entity table is
+// full what follows is counted.
 TEST(DxfRecords, TablesAreNeverPassed) {
-    // More layers than the table holds.
+    // More layers than the table holds: the lines on the layers past it are on layer 0.
     std::string many;
     for (int k = 0; k < 1200; ++k) many += Dxf({{0, "LINE"}, {8, "L" + std::to_string(k)}});
     Read r(many);
     EXPECT_EQ(r.st->LayerCount, 1000);
-    EXPECT_TRUE(r.st->TableFull);
-    EXPECT_EQ(r.st->EntityCount, 1002) << "reading stops at the record that found the layer table full";
-    EXPECT_EQ(r.e().EntLayer[1001], 0) << "a layer that found no room: layer 0";
+    EXPECT_FALSE(r.st->TableFull);
+    EXPECT_EQ(r.st->LayersPastTable, 200);
+    EXPECT_EQ(r.st->EntityCount, 1201) << "every line is read";
+    EXPECT_EQ(r.e().EntLayer[1000], 999);
+    EXPECT_EQ(r.e().EntLayer[1001], 0) << "a layer past the table: layer 0";
+    EXPECT_EQ(r.st->OnFirstLayer[1000], 0);
+    EXPECT_EQ(r.st->OnFirstLayer[1200], 200) << "the 200th layer past the table";
 
-    // More block headers than the block table holds.
+    // More block headers than a thousand, each holding a line.
     std::string blocks;
-    for (int k = 0; k < 1100; ++k) blocks += Dxf({{0, "BLOCK"}, {2, "B" + std::to_string(k)}, {0, "ENDBLK"}});
+    for (int k = 0; k < 1100; ++k)
+        blocks += Dxf({{0, "BLOCK"}, {2, "B" + std::to_string(k)}, {0, "LINE"}, {11, "1"}, {0, "ENDBLK"}});
     Read b(blocks);
-    EXPECT_EQ(b.st->DxfBlockCount, 1001);
-    EXPECT_TRUE(b.st->TableFull);
+    EXPECT_EQ(b.st->DxfBlockCount, 1101);
+    EXPECT_EQ(b.st->DxfBlockName[1100], "B1099");
+    EXPECT_EQ(b.st->BlockBlockOf[1100], 1100);
+    EXPECT_FALSE(b.st->TableFull);
 
-    // More records than the entity table holds, with room kept for the layer-name records.
+    // More records than the entity table holds, with room kept for the layer-name records:
+    // those that found no slot are counted.
     std::string lines;
     const std::string one = Dxf({{0, "LINE"}, {8, "A"}, {10, "1"}});
     for (int k = 0; k < 80500; ++k) lines += one;
     Read l(lines);
     EXPECT_TRUE(l.st->TableFull);
     EXPECT_EQ(l.st->EntityCount + l.st->LayerCount, 80001);
+    EXPECT_EQ(l.st->EntitiesLeftOut, 80500 - (l.st->EntityCount - 1));
 }
 
 TEST(DxfStages, AStageUsedBeforeReadsAFileAsANewOneDoes) {
@@ -647,7 +663,8 @@ TEST(DxfStages, AStageUsedBeforeReadsAFileAsANewOneDoes) {
     };
     auto used = std::make_unique<DxfStage>();
     read(*used, first);
-    ASSERT_EQ(used->EntityCount, 7) << "six records, and the insertion without a name in slot 7";
+    ASSERT_EQ(used->EntityCount, 6) << "five records of the drawing, and the insertion without a name in slot 6";
+    ASSERT_EQ(used->BlockEntityCount, 2) << "the block's line";
     used->Reset();
     read(*used, second);
     auto fresh = std::make_unique<DxfStage>();
@@ -889,36 +906,26 @@ TEST(DxfRecordReader, TellsAFileThatEndsBeforeItsEofRecord) {
     }
 }
 
-TEST(DxfRecords, ReadingStopsOnceATableIsFull) {
-    // Whatever follows the record that found a table full is not read: here a damaged line.
+// Once the entity table is full, the records that follow are read to be counted: a polyline's
+// segments fill the table, one per vertex but the last after the line, and the file is read
+// on to its damage.
+TEST(DxfRecords, AFullEntityTableCountsWhatFollows) {
     const std::string damage = "  0\r\nLINE\r\nnot a code\r\n";
-    std::string layers = Dxf({{0, "SECTION"}, {2, "TABLES"}, {0, "TABLE"}, {2, "LAYER"}});
-    for (int k = 0; k < 1001; ++k) layers += Dxf({{0, "LAYER"}, {2, "L" + std::to_string(k)}});
-    std::string blocks;
-    for (int k = 0; k < 1001; ++k) blocks += Dxf({{0, "BLOCK"}, {2, "B" + std::to_string(k)}, {0, "ENDBLK"}});
     std::string vertices = Dxf({{0, "LINE"}, {0, "POLYLINE"}});
     for (int k = 0; k < 80001; ++k) vertices += Dxf({{0, "VERTEX"}, {10, std::to_string(k)}});
-    for (const std::string& text : {layers, blocks, vertices}) {
-        const std::string whole = text + damage;
-        DxfRecordReader reader(whole);
-        auto st = std::make_unique<DxfStage>();
-        std::span<const DxfPair> first;
-        ASSERT_TRUE(reader.Next(first));
-        ReadDxfRecords(*st, first, reader);
-        EXPECT_TRUE(st->TableFull);
-        EXPECT_FALSE(reader.Damaged()) << "the damage after the full table is never reached";
-        EXPECT_LE(st->EntityCount + st->LayerCount, kEntitySlots);
-    }
-    // The polyline's segments fill the table: one per vertex but the last, after the line.
-    const std::string text = vertices + damage;
+    const std::string text = vertices + Dxf({{0, "SEQEND"}, {0, "CIRCLE"}, {40, "1"}}) + damage;
     DxfRecordReader reader(text);
     auto st = std::make_unique<DxfStage>();
     std::span<const DxfPair> first;
     ASSERT_TRUE(reader.Next(first));
     ReadDxfRecords(*st, first, reader);
+    EXPECT_TRUE(st->TableFull);
+    EXPECT_TRUE(reader.Damaged()) << "the file is read past the full table";
     EXPECT_EQ(st->EntityCount + st->LayerCount, kEntitySlots);
     EXPECT_EQ(st->ent.EntType[kEntitySlots - 2], kDxfSegment);
     EXPECT_EQ(st->ent.EntX1[kEntitySlots - 2], float(kEntitySlots - 4));
+    // The line, 80,000 segments and the circle; all but those kept are counted.
+    EXPECT_EQ(st->EntitiesLeftOut, 1 + 80000 + 1 - (st->EntityCount - 1));
 }
 
 }  // namespace

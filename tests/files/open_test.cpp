@@ -276,7 +276,7 @@ TEST_F(FilesTest, FileHoldingMoreThanTheDrawingTakesOpensWhatFitsAndSaysSo) {
     OpenThroughMenu(In("big.vx9"));
     EXPECT_EQ(v.EntityCount, 79900);
     EXPECT_EQ(p.dialogs.messages,
-              std::vector<std::string>{"The file holds more than the drawing can take; its first 79900 records "
+              std::vector<std::string>{"The file holds more than the drawing can take; its first 79,900 records "
                                        "were read: " + In("big.vx9")});
     EXPECT_FALSE(DrawingChanged(v)) << "a save would drop the rest of the file: not asked for unless changed";
 
