@@ -108,7 +108,7 @@ void DxfReader::ReadText(Pairs body, bool attribute) {
         switch (q.code) {
             case 210: case 220: case 230: ex.Take(q); break;
             case 1: {
-                std::string t = st.CodePage.Text(q.value);
+                std::string t = st.CodePage.Text(q.value, q.cut);
                 if (t.compare(0, 3, "%%U") == 0) {
                     e.EntX3[s] = 1;
                     t.erase(0, 3);
@@ -157,7 +157,7 @@ void DxfReader::ReadText(Pairs body, bool attribute) {
 void DxfReader::AttributeDefinitionTexts(Pairs body) {
     for (const DxfPair& q : body) {
         if (q.code != 1 && q.code != 3) continue;
-        std::string t = DxfSpecialCharacters(st.CodePage.Text(q.value));
+        std::string t = DxfSpecialCharacters(st.CodePage.Text(q.value, q.cut));
         if (CutToStoredText(t) || q.cut) st.CutText(Utf8Chars(t));
     }
 }
@@ -181,7 +181,7 @@ void DxfReader::MirroredText(int s) {
 void DxfReader::TakeAttrs(const DxfPair& q, Attrs& a) {
     if (q.code == 8) {
         std::int16_t l = a.layer;
-        if (Layer(q.value, l)) a.layer = l, a.has |= 1;
+        if (Layer(q.value, l, false, q.cut)) a.layer = l, a.has |= 1;
     } else if (q.code == 6) {
         a.style = DxfLineStyle(q.value), a.has |= 2;
     } else if (q.code == 62) {
@@ -326,7 +326,7 @@ void DxfReader::ReadInsert(Pairs body) {
         double d;
         switch (q.code) {
             case 210: case 220: case 230: ex.Take(q); break;
-            case 2: name = NameKey(TrimDxf(q.value)); break;
+            case 2: name = NameKey(TrimDxf(q.value), q.cut); break;
             case 10: Unit(q.value, e.EntX1[s]); break;
             case 20: Unit(q.value, e.EntY1[s]); break;
             case 41: ParseDxfFloat(q.value, e.EntX2[s]); break;
