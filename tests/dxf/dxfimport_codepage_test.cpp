@@ -123,6 +123,13 @@ TEST_F(DxfCodePages, TheReleaseAndTheCodePageNamedChooseTheReading) {
                                                                "\", which cannot be read here. Its texts were read as "
                                                                "Windows-1252."});
     }
+    // A file in UTF-16, with its byte-order mark or without, is no DXF file the program reads.
+    std::string utf16;
+    for (char c : file(r12, "a")) utf16 += std::string{c, '\0'};
+    for (const std::string& text : {"\xFF\xFE" + utf16, utf16}) {
+        EXPECT_FALSE(OpenText(text));
+        EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{"The file is not a DXF file: test.dxf"});
+    }
 }
 
 // A lead byte of a double-byte code page that ends a value is no character, as it is none
