@@ -133,6 +133,9 @@ private:
     int textRecord_ = 0;
     std::size_t textHeld_ = 0;    // bytes of its texts held
     std::size_t passed_ = 0;      // bytes within its span passed over (in a file, still held)
+    // Of the pair read last, the bytes of a long value held and passed over (a record's first
+    // pair is read before the record begins).
+    std::size_t frontHeld_ = 0, frontPassed_ = 0;
     bool keepTexts_ = true, textCut_ = false;
     // Bytes of the record being gathered that are passed over but still in the text held
     // (file only): the rest of a text cut, the CR of a text's line, groups of texts passed over

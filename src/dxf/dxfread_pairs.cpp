@@ -297,8 +297,13 @@ DxfRecordReader::Got DxfRecordReader::ReadPair(Raw& q) {
 // The record gathered begins with q: whether it is a text record.
 void DxfRecordReader::Begin(const Raw& q) {
     textRecord_ = 0;
-    textHeld_ = passed_ = 0;
-    holes_.clear();
+    // What the record holds and passes over is its first pair's: the rest of a long value
+    // (the holes before it are the record before's, which the next refill lets go).
+    textHeld_ = frontHeld_;
+    passed_ = frontPassed_;
+    if (!holes_.empty() && holes_.front().at < q.at) {
+        std::erase_if(holes_, [&q](const Hole& h) { return h.at < q.at; });
+    }
     if (q.code != 0) return;
     const std::string_view kw = TrimDxf(std::string_view(data_ + q.at, q.size));
     // Most records are of none of these kinds: told apart by their first letter.
@@ -356,6 +361,7 @@ DxfRecordReader::Got DxfRecordReader::TextPair(int code, std::size_t codeAt, boo
             if (keepTexts_ || !text) textCut_ = true;
         }
         textHeld_ += held;
+        frontHeld_ = held;
     }
     const bool keep = held > 0 || length == 0;
     const std::size_t next = newline ? end + 1 : end;
@@ -367,6 +373,7 @@ DxfRecordReader::Got DxfRecordReader::TextPair(int code, std::size_t codeAt, boo
     }
     // So is what follows the value held on its line: the rest of a value cut, the line's CR.
     Pass(at + held, end);
+    frontPassed_ = end - (at + held);
     q = {code, held < length, at, held};
     return Got::Pair;
 }
@@ -404,6 +411,7 @@ bool DxfRecordReader::Next(std::span<const DxfPair>& record) {
     for (;;) {
         Raw q;
         Got got;
+        frontHeld_ = frontPassed_ = 0;
         // The pair as nearly every file writes it, within a record, joins it at once (from
         // where it is made: a copy stored and read back in other pieces stalls the processor).
         if (Raw p; started_ && ShortPair(p)) {

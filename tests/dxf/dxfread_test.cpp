@@ -768,6 +768,7 @@ TEST(DxfRecordReader, AValueLongerThanALineIsHeldAsATextIs) {
     DxfReadLimits limits;
     limits.line = 8;
     limits.text = 12;
+    limits.recordBytes = 30;  // counted in the bytes held, not in those passed over
     struct Case {
         std::string text;
         Groups want;
@@ -781,6 +782,8 @@ TEST(DxfRecordReader, AValueLongerThanALineIsHeldAsATextIs) {
         // A text first: the long layer name keeps what the text left of the room.
         {"0\nTEXT\n1\n1234567890\n8\n" + std::string(20, 'y') + "\n0\nEOF\n",
          {{0, "TEXT"}, {1, "1234567890"}, {8, "yy"}}, {false, false, true}},
+        // The first value of a record.
+        {"0\n" + std::string(40, 'k') + "\n8\nA\n0\nEOF\n", {{0, std::string(12, 'k')}, {8, "A"}}, {true, false}},
     };
     for (const Case& c : cases) {
         for (std::size_t piece : {0, 1, 5}) {
