@@ -123,6 +123,7 @@ private:
     bool started_ = false;
     bool done_ = false;           // nothing more to give
     bool eofNext_ = false;        // the EOF record is gathered and comes next
+    bool frontOvergrown_ = false; // the first pair of the record gathered is larger than a record
     bool damaged_ = false, readError_ = false, endedWithoutEof_ = false;
     DxfReadLimits limits_;
     std::size_t line_ = 0, damagedLine_ = 0;

@@ -403,6 +403,10 @@ bool DxfRecordReader::StopOvergrown() {
 
 bool DxfRecordReader::Next(std::span<const DxfPair>& record) {
     if (done_) return false;
+    if (frontOvergrown_) {
+        StopOvergrown();
+        return false;
+    }
     if (eofNext_) {
         done_ = true;
         return Give(record);
@@ -434,6 +438,8 @@ bool DxfRecordReader::Next(std::span<const DxfPair>& record) {
                     rec_.assign(1, q);
                     Begin(q);
                     eofNext_ = IsEof(q);  // whatever follows the end is not read
+                    // The record begun is measured as it grows; its first pair, now.
+                    frontOvergrown_ = pos_ - q.at - passed_ > limits_.recordBytes;
                     return true;
                 }
                 if (rec_.empty()) Begin(q);

@@ -230,6 +230,9 @@ TEST_F(DxfCutTexts, TheMessageSaysWhatTheTextsCutKept) {
         {"with a TEXT cut at the most characters", head + longText + "0\nMTEXT\n8\nM\n1\n" + codes + "\n" + tail,
          {a, std::string(65535, 'x')}, "37,448 to 65,535 characters."},
         {"a TEXT alone", head + longText + tail, {std::string(65535, 'x')}, "65,535 characters."},
+        // The reader's room ends within a character of UTF-8: the text is still read as UTF-8.
+        {"a TEXT of two-byte characters cut within one", head + "0\nTEXT\n8\nM\n40\n1\n1\na" + Repeat(kZhe, 300000) + "\n" + tail,
+         {"a" + Repeat(kZhe, kMostZhe)}, "9,363 characters."},
     };
     for (const Case& c : cases)
         for (bool crlf : {false, true}) {

@@ -703,8 +703,9 @@ TEST(DxfRecordReader, ACodeLineOrARecordPastItsBoundIsDamageAtItsLine) {
         {"0\nLINE\n10\n1\n0\nLINE\n8\nA\n10\n1\n20\n2\n11\n3\n0\nEOF\n", {{{{0, "LINE"}, {10, "1"}}}, true, 14}},
         {"0\nLINE\n8\nA\n10\n1\n20\n2\n0\nEOF\n", {{{{0, "LINE"}, {8, "A"}, {10, "1"}, {20, "2"}}, {{0, "EOF"}}},
                                                    false, 0}},
-        // ... or of more bytes.
+        // ... or of more bytes, one long value among them.
         {"0\nTEXT\n1\n12345678\n1\n12345678\n1\n12345678\n", {{}, true, 8}},
+        {"0\nLINE\n10\n1\n0\n" + std::string(40, 'k') + "\n0\nEOF\n", {{{{0, "LINE"}, {10, "1"}}}, true, 6}},
         // Blank lines at the end, no more of them than a line may hold.
         {"0\nLINE\n\n\n  \n", {{{{0, "LINE"}}}, false, 0}},
         {"0\nLINE\n" + std::string(10, '\n'), {{}, true, 3}},
