@@ -324,10 +324,14 @@ bool DxfRecordReader::IsTextValue(int code) const {
 // where that falls within a character is for the reader of the value to tell, which knows the
 // code page. The texts of a record whose texts are left out hold nothing; a long value of
 // another group holds what the room leaves all the same (a name that says which layer or block
-// a record belongs to). The group at codeAt is not kept when nothing of its value is held and
-// the value was not empty. Nothing held moves: what is passed over goes at the next refill.
+// a record belongs to). A text's group at codeAt is not kept when nothing of its text is held
+// and the text was not empty; a group of another code is kept, with what was held of its value
+// (its kind, a code 0, begins a record whatever it holds). Nothing held moves: what is passed
+// over goes at the next refill.
 DxfRecordReader::Got DxfRecordReader::TextPair(int code, std::size_t codeAt, bool text, Raw& q) {
-    const std::size_t room = keepTexts_ || !text ? limits_.text - std::min(textHeld_, limits_.text) : 0;
+    // A code 0 begins a record, with a room of its own.
+    const std::size_t used = code == 0 ? 0 : textHeld_;
+    const std::size_t room = keepTexts_ || !text ? limits_.text - std::min(used, limits_.text) : 0;
     // A value of another group within a line's bound is held whole.
     const std::size_t most = text ? room : std::max(room, limits_.line);
     std::size_t at = pos_, from = pos_, end = 0, dropped = 0;
@@ -363,7 +367,7 @@ DxfRecordReader::Got DxfRecordReader::TextPair(int code, std::size_t codeAt, boo
         textHeld_ += held;
         frontHeld_ = held;
     }
-    const bool keep = held > 0 || length == 0;
+    const bool keep = held > 0 || length == 0 || !text;
     const std::size_t next = newline ? end + 1 : end;
     pos_ = next;
     if (!keep) {

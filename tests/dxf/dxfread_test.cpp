@@ -772,19 +772,23 @@ TEST(DxfRecordReader, AValueLongerThanALineIsHeldAsATextIs) {
     limits.recordBytes = 30;  // counted in the bytes held, not in those passed over
     struct Case {
         std::string text;
-        Groups want;
-        std::vector<bool> cut;
+        std::vector<Groups> want;  // the records before the EOF record
+        std::vector<bool> cut;     // of their pairs, in order
     } cases[] = {
-        {"0\nLINE\n8\n" + std::string(20, 'x') + "\n10\n1\n0\nEOF\n", {{0, "LINE"}, {8, std::string(12, 'x')}, {10, "1"}},
+        {"0\nLINE\n8\n" + std::string(20, 'x') + "\n10\n1\n0\nEOF\n", {{{0, "LINE"}, {8, std::string(12, 'x')}, {10, "1"}}},
          {false, true, false}},
         // Cut within a character of UTF-8: the bytes are held as they stand.
         {"0\r\nLINE\r\n8\r\n12345678901\xD0\x96\r\n10\r\n1\r\n0\r\nEOF\r\n",
-         {{0, "LINE"}, {8, "12345678901\xD0"}, {10, "1"}}, {false, true, false}},
-        // A text first: the long layer name keeps what the text left of the room.
+         {{{0, "LINE"}, {8, "12345678901\xD0"}, {10, "1"}}}, {false, true, false}},
+        // A text first: the long layer name keeps what the text left of the room, or nothing.
         {"0\nTEXT\n1\n1234567890\n8\n" + std::string(20, 'y') + "\n0\nEOF\n",
-         {{0, "TEXT"}, {1, "1234567890"}, {8, "yy"}}, {false, false, true}},
-        // The first value of a record.
-        {"0\n" + std::string(40, 'k') + "\n8\nA\n0\nEOF\n", {{0, std::string(12, 'k')}, {8, "A"}}, {true, false}},
+         {{{0, "TEXT"}, {1, "1234567890"}, {8, "yy"}}}, {false, false, true}},
+        {"0\nTEXT\n1\n123456789012\n8\n" + std::string(20, 'y') + "\n0\nEOF\n",
+         {{{0, "TEXT"}, {1, "123456789012"}, {8, ""}}}, {false, false, true}},
+        // The first value of a record, which has a room of its own.
+        {"0\n" + std::string(40, 'k') + "\n8\nA\n0\nEOF\n", {{{0, std::string(12, 'k')}, {8, "A"}}}, {true, false}},
+        {"0\nTEXT\n1\n123456789012\n0\n" + std::string(40, 'k') + "\n8\nA\n0\nEOF\n",
+         {{{0, "TEXT"}, {1, "123456789012"}}, {{0, std::string(12, 'k')}, {8, "A"}}}, {false, false, true, false}},
     };
     for (const Case& c : cases) {
         for (std::size_t piece : {0, 1, 5}) {
@@ -793,15 +797,19 @@ TEST(DxfRecordReader, AValueLongerThanALineIsHeldAsATextIs) {
             ASSERT_TRUE(f);
             DxfRecordReader file(f.get(), std::max<std::size_t>(piece, 1), limits), memory(c.text, limits);
             DxfRecordReader& reader = piece == 0 ? memory : file;
-            std::span<const DxfPair> record;
-            ASSERT_TRUE(reader.Next(record));
-            Groups got;
+            std::vector<Groups> got;
             std::vector<bool> cut;
-            for (const DxfPair& q : record) got.emplace_back(q.code, std::string(q.value)), cut.push_back(q.cut);
+            std::span<const DxfPair> record;
+            while (reader.Next(record)) {
+                got.emplace_back();
+                for (const DxfPair& q : record) got.back().emplace_back(q.code, std::string(q.value)), cut.push_back(q.cut);
+            }
+            ASSERT_FALSE(got.empty());
+            EXPECT_EQ(got.back(), (Groups{{0, "EOF"}}));
+            got.pop_back();
+            cut.pop_back();
             EXPECT_EQ(got, c.want);
             EXPECT_EQ(cut, c.cut);
-            ASSERT_TRUE(reader.Next(record));
-            EXPECT_FALSE(reader.Next(record));
             EXPECT_FALSE(reader.Damaged());
             EXPECT_TRUE(reader.TextCut());
         }
