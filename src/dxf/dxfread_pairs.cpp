@@ -121,9 +121,10 @@ std::size_t DxfRecordReader::Refill() {
     const std::size_t keep = rec_.empty() ? pos_ : rec_.front().at;
     char* const b = buf_.data();
     std::size_t to = 0, from = keep, r = 0;
-    // Moves [from, until) to `to`, with the pairs that lie there.
+    // Moves [from, until) to `to`, with the pairs that lie there, and a pair that holds
+    // nothing at `until` (a value of which nothing was held, whose hole begins there).
     auto move = [&](std::size_t until) {
-        for (; r < rec_.size() && rec_[r].at < until; ++r) rec_[r].at -= from - to;
+        for (; r < rec_.size() && rec_[r].at <= until; ++r) rec_[r].at -= from - to;
         std::memmove(b + to, b + from, until - from);
         to += until - from;
     };
