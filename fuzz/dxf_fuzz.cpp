@@ -22,13 +22,13 @@
 #include <string_view>
 #include <system_error>
 #include <vector>
-#include <vector>
 
 #include "fuzz/null_platform.h"
 #include "core/cp1252.h"
 #include "core/textroom.h"
 #include "core/utf8.h"
 #include "core/vary.h"
+#include "dxf/dxfcodepage.h"
 #include "dxf/dxfimport.h"
 
 namespace {
@@ -65,24 +65,50 @@ std::uint64_t Fingerprint(const Vary& v) {
     return h;
 }
 
-// The text is UTF-8 but for its end, which is the start of a character cut short.
-bool EndsWithinACharacter(std::string_view s) {
-    for (std::size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        const std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        if (n == 0) return false;  // no UTF-8: nothing to cut within
-        std::size_t k = 1;
-        while (k < n && i + k < s.size() && (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80) ++k;
-        if (k < n) return i + k == s.size();
-        i += n;
-    }
-    return false;
+// A text the drawing may hold: sound UTF-8 without a control character.
+bool SoundText(const std::string& s) {
+    if (!IsUtf8(s)) return false;
+    for (char c : s)
+        if (IsControlChar(static_cast<unsigned char>(c))) return false;
+    return true;
 }
 
-// What the reader promises of a record it gives: no more groups than its bound, and no value
-// longer than a line but the texts of a text record (group 1 of a TEXT, ATTRIB, ATTDEF or
-// DIMENSION, group 3 of an ATTDEF or MTEXT as well), which hold no more than their bound
-// together; only those are ever cut, and never within a character of UTF-8.
+// The readings of a value: a file that names no code page, one of Release 2007 (UTF-8), and
+// files in a single-byte and a double-byte code page.
+DxfCodePage* Readings() {
+    static DxfCodePage pages[4];
+    static const bool made = [] {
+        pages[0].Release("AC1009");
+        pages[1].Release("AC1021");
+        pages[2].Named("ANSI_1251");
+        pages[3].Named("ANSI_932");
+        return true;
+    }();
+    (void)made;
+    return pages;
+}
+
+// A value cut where the reader's room ran out (the reader cuts the file's bytes, in whatever
+// code page they are) reads as sound text in every reading; where the code page is known,
+// as the same bytes read whole but for the character the cut fell within, which the whole
+// reading gives as U+FFFD.
+void CheckCut(std::string_view value) {
+    for (int k = 0; k < 4; ++k) {
+        DxfCodePage& page = Readings()[k];
+        const std::string cut = page.Text(value, true);
+        if (!SoundText(cut)) std::abort();
+        if (k == 0) continue;  // no code page: the whole value may read as Windows-1252
+        const std::string whole = page.Text(value);
+        if (whole.compare(0, cut.size(), cut) != 0) std::abort();
+        for (std::size_t i = cut.size(); i < whole.size(); i += 3)
+            if (whole.compare(i, 3, "\xEF\xBF\xBD") != 0) std::abort();
+    }
+}
+
+// What the reader promises of a record it gives: no more groups than its bound; its texts (group
+// 1 of a TEXT, ATTRIB, ATTDEF or DIMENSION, group 3 of an ATTDEF or MTEXT as well) and the
+// values of other groups longer than a line hold no more than their bound together, and only
+// those are ever cut.
 void CheckRecord(std::span<const DxfPair> record, const DxfReadLimits& limits) {
     if (record.empty() || record.size() > limits.recordPairs) std::abort();
     int texts = 0;  // 1: group 1 is a text; 2: groups 1 and 3 are
@@ -96,19 +122,10 @@ void CheckRecord(std::span<const DxfPair> record, const DxfReadLimits& limits) {
         const DxfPair& q = record[i];
         const bool text = i > 0 && (q.code == 1 ? texts > 0 : q.code == 3 && texts == 2);
         bytes += q.value.size();
-        if (text) held += q.value.size();
-        else if (q.value.size() > limits.line || q.cut) std::abort();
-        if (q.cut && EndsWithinACharacter(q.value)) std::abort();
+        if (text || q.value.size() > limits.line || q.cut) held += q.value.size();
+        if (q.cut) CheckCut(q.value);
     }
     if (held > limits.text || bytes > limits.recordBytes) std::abort();
-}
-
-// A text the drawing may hold: sound UTF-8 without a control character.
-bool SoundText(const std::string& s) {
-    if (!IsUtf8(s)) return false;
-    for (char c : s)
-        if (IsControlChar(static_cast<unsigned char>(c))) return false;
-    return true;
 }
 
 // The names of the BLOCK records of the file as it stands (their first group 2), in the order
@@ -171,7 +188,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The text read as a file, a few bytes at a time, gives the records the text in memory
     // gives, and stops at the same damage; so too under small bounds of a line, a record and
     // a text record's texts, which no record given goes beyond, and under a small bound of the
-    // texts alone (which cuts the texts of files that a small line bound finds damaged first).
+    // texts alone (which cuts the texts of files that a small record bound finds damaged
+    // first).
     for (int bounded = 0; bounded < 3 && size > 0; ++bounded) {
         std::FILE* f = fmemopen(const_cast<std::uint8_t*>(data), size, "rb");
         if (!f) std::abort();

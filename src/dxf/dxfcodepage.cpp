@@ -84,15 +84,22 @@ void DxfCodePage::Reset() {
     release_.clear();
     named_.clear();
     unknown_.clear();
+    releaseSeen_ = namedSeen_ = false;
     reading_ = Reading::Plain;
 }
 
+// Each is taken once: a header that names them again and again (over different code pages)
+// neither changes the reading of the file halfway nor opens a converter for each line.
 void DxfCodePage::Release(std::string_view acadver) {
+    if (releaseSeen_) return;
+    releaseSeen_ = true;
     release_.assign(TrimBlanks(acadver).substr(0, kMostCodePageName));
     Choose();
 }
 
 void DxfCodePage::Named(std::string_view codePage) {
+    if (namedSeen_) return;
+    namedSeen_ = true;
     named_.assign(TrimBlanks(codePage).substr(0, kMostCodePageName));
     Choose();
 }
@@ -105,7 +112,10 @@ void DxfCodePage::Choose() {
     int release = 0;
     if (DigitsAfter(release_, "AC", digits) && digits.size() <= 6) {
         std::from_chars(digits.data(), digits.data() + digits.size(), release);
-        if (release >= 1021) return;
+        if (release >= 1021) {
+            reading_ = Reading::Utf8;
+            return;
+        }
     }
     std::string upper(named_);
     for (char& c : upper)
@@ -137,14 +147,14 @@ bool DxfCodePage::Open(const std::string& name) {
     // numbers and keywords are ASCII (an EBCDIC or UTF-16 page is none).
     std::string ascii, out;
     for (char c = ' '; c < 0x7F; ++c) ascii += c;
-    if (Convert(ascii, out) || out != ascii) {
+    if (Convert(ascii, out, false) || out != ascii) {
         Close();
         return false;
     }
     return true;
 }
 
-bool DxfCodePage::Convert(std::string_view raw, std::string& out) {
+bool DxfCodePage::Convert(std::string_view raw, std::string& out, bool cut) {
     const iconv_t cd = Cd(cd_);
     iconv(cd, nullptr, nullptr, nullptr, nullptr);  // the converter's first state
     out.resize(raw.size() * 3 + 16);
@@ -162,8 +172,9 @@ bool DxfCodePage::Convert(std::string_view raw, std::string& out) {
         if (r != static_cast<std::size_t>(-1)) break;
         if (errno == E2BIG) {
             room(out.size());
-        } else if (errno == EILSEQ) {
-            // A byte of no character: U+FFFD, and the reading goes on after it.
+        } else if (errno == EILSEQ || !cut) {
+            // A byte of no character, and a lead byte that ends the value (as it is none
+            // there either): U+FFFD, and the reading goes on after it.
             room(3);
             out.replace(used, 3, "\xEF\xBF\xBD");
             used += 3;
@@ -171,7 +182,7 @@ bool DxfCodePage::Convert(std::string_view raw, std::string& out) {
             --inLeft;
             bad = true;
         } else {
-            // A character cut short at the end of the value (a text the reader cut): left out.
+            // A character cut short where the reader cut the value: left out.
             break;
         }
     }
@@ -189,19 +200,33 @@ bool DxfCodePage::Convert(std::string_view raw, std::string& out) {
     return bad;
 }
 
-std::string DxfCodePage::Text(std::string_view raw) {
+namespace {
+
+// The bytes of a value read as UTF-8: without the character its last bytes begin when the
+// value was cut.
+std::string_view Utf8Head(std::string_view raw, bool cut) {
+    return cut ? raw.substr(0, WholeUtf8Bytes(raw.data(), raw.size())) : raw;
+}
+
+}  // namespace
+
+std::string DxfCodePage::Text(std::string_view raw, bool cut) {
     switch (reading_) {
-        case Reading::Plain: return PlainText(raw);
+        case Reading::Plain: {
+            const std::string_view head = Utf8Head(raw, cut);
+            return IsUtf8(head) ? PlainText(head, true) : PlainText(raw, false);
+        }
+        case Reading::Utf8: return PlainText(Utf8Head(raw, cut), true);
         case Reading::Windows1252: return PlainText(raw, false);
         case Reading::Converted: break;
     }
     if (!HasHighByte(raw)) return PlainText(raw, true);
     std::string out;
-    Convert(raw, out);
+    Convert(raw, out, cut);
     return out;
 }
 
-std::string DxfCodePage::Name(std::string_view raw, bool& replaced) {
+std::string DxfCodePage::Name(std::string_view raw, bool& replaced, bool cut) {
     replaced = false;
     for (char c : raw)
         if (IsControlChar(static_cast<unsigned char>(c))) {
@@ -209,8 +234,10 @@ std::string DxfCodePage::Name(std::string_view raw, bool& replaced) {
             break;
         }
     std::string text;
-    if (reading_ == Reading::Converted && HasHighByte(raw)) replaced = Convert(raw, text) || replaced;
-    else text = Text(raw);
+    if (reading_ == Reading::Converted && HasHighByte(raw)) replaced = Convert(raw, text, cut) || replaced;
+    else text = Text(raw, cut);
+    // A byte that is not UTF-8 where UTF-8 is read became U+FFFD.
+    if (reading_ == Reading::Utf8 && !IsUtf8(Utf8Head(raw, cut))) replaced = true;
     if (text.find("\\U+") == std::string::npos) return text;
     // The escapes read; one that gives a blank or U+FFFD for a code that is neither is a
     // character the name cannot keep.

@@ -54,8 +54,9 @@ std::int32_t DxfColour(std::int32_t n) {
 
 DxfStage::DxfStage()
     : LayerName(kLayerSlots), LayerUsed(kLayerSlots, kLayerUnusedText), LayerState(kLayerSlots, kLayerOnText),
-      OnFirstLayer(kEntitySlots), DxfBlockName(1), DxfBlockBaseX(1), DxfBlockBaseY(1), BlockOf(kEntitySlots),
-      TextRoom(TextRoomOfNewDrawing()), BlockBlockOf(kEntitySlots), BlockOnFirstLayer(kEntitySlots) {
+      LayerAltered(kLayerSlots), OnFirstLayer(kEntitySlots), DxfBlockName(1), DxfBlockBaseX(1), DxfBlockBaseY(1),
+      BlockOf(kEntitySlots), TextRoom(TextRoomOfNewDrawing()), BlockBlockOf(kEntitySlots),
+      BlockOnFirstLayer(kEntitySlots) {
     // Every slot of a new drawing names nothing (slot 0 is no entity's). The names are made
     // as the slots are written; a slot left unwritten reads as the name all the same.
     for (EntityTable* t : {&ent, &BlockEnt})
@@ -94,6 +95,7 @@ void DxfStage::Reset() {
     RawLayerIndex.clear();
     LayerNamesGiven.clear();
     NextApartNumber.clear();
+    ApartBase.clear();
     NamesApart = LayersWithoutRoom = LayersPastTable = 0;
     CodePage.Reset();
     DxfBlockName.resize(1);
@@ -180,6 +182,45 @@ bool DxfStage::RoomForLayerName(std::string& name) {
 
 bool NumberedLayer(int layer, std::string_view name) {
     return layer >= 0 && layer < kDefaultLayerCount && name == std::to_string(layer);
+}
+
+bool DxfStage::NewLayerName(std::string& name, bool altered) {
+    const std::int16_t k = LayerCount;
+    auto size = [](int layer, const std::string& n) { return NumberedLayer(layer, n) ? StoredBytes() : StoredSize(n); };
+    const auto held = LayerNamesGiven.find(name);
+    if (held != LayerNamesGiven.end() && !altered && LayerAltered[held->second]) {
+        // The name is the file's own: the altered one that holds it moves to a number.
+        const std::int16_t other = held->second;
+        const bool numbered = ApartBase.contains(other);
+        std::string base = numbered ? ApartBase[other] : LayerName[other];
+        std::string moved = ApartName(base);
+        const StoredBytes before = size(other, LayerName[other]), after = size(other, moved);
+        const StoredBytes own = size(k, name);
+        if (TextFull || own + after > TextRoom + before) {
+            TextFull = true;
+            return false;
+        }
+        TextRoom = (TextRoom + before) - (own + after);
+        LayerName[other] = moved;
+        LayerNamesGiven[moved] = other;
+        if (!numbered) {
+            ApartBase.emplace(other, std::move(base));
+            ++NamesApart;
+        }
+    } else {
+        std::string read;
+        if (held != LayerNamesGiven.end()) {
+            // Two names of the file that the drawing would read as one stay two layers.
+            read = name;
+            name = ApartName(name);
+            ++NamesApart;
+        }
+        if (!RoomForLayerName(name)) return false;
+        if (!read.empty()) ApartBase.emplace(k, std::move(read));
+    }
+    LayerNamesGiven[name] = k;
+    LayerAltered[k] = altered;
+    return true;
 }
 
 std::string DxfStage::ApartName(const std::string& name) {
@@ -315,10 +356,10 @@ bool DxfReader::Drawing(std::string_view s, float k, float& out) const {
     return true;
 }
 
-std::string DxfReader::NameKey(std::string_view raw, std::string* name, bool* cut) const {
+std::string DxfReader::NameKey(std::string_view raw, bool rawCut, std::string* name, bool* cut) const {
     bool replaced = false;
-    std::string read = st.CodePage.Name(raw, replaced);
-    if (CutToStoredText(read)) {
+    std::string read = st.CodePage.Name(raw, replaced, rawCut);
+    if (CutToStoredText(read) || rawCut) {
         if (cut) *cut = true;
         replaced = true;
     }
@@ -343,14 +384,14 @@ bool DxfReader::Found(std::int32_t layer, std::int16_t& out) {
     return true;
 }
 
-bool DxfReader::Layer(std::string_view raw, std::int16_t& out, bool listed) {
+bool DxfReader::Layer(std::string_view raw, std::int16_t& out, bool listed, bool rawCut) {
     // Nearly every record names a layer met before, by the same bytes.
     if (auto it = st.RawLayerIndex.find(raw); it != st.RawLayerIndex.end()) return Found(it->second, out);
     std::string name;
     bool cut = false;
-    std::string key = NameKey(raw, &name, &cut);
+    std::string key = NameKey(raw, rawCut, &name, &cut);
     auto remember = [&](std::int32_t k) {
-        if (st.RawLayerIndex.size() < DxfStage::kRawLayerNames && raw.size() <= DxfStage::kRawLayerNameBytes)
+        if (!rawCut && st.RawLayerIndex.size() < DxfStage::kRawLayerNames && raw.size() <= DxfStage::kRawLayerNameBytes)
             st.RawLayerIndex.emplace(std::string(raw), k);
     };
     if (auto it = st.LayerIndex.find(key); it != st.LayerIndex.end()) {
@@ -371,13 +412,9 @@ bool DxfReader::Layer(std::string_view raw, std::int16_t& out, bool listed) {
     }
     // A name longer than a stored text holds is cut, and said so when its layer is made.
     if (cut) st.CutText(Utf8Chars(name));
-    // Two names of the file that the drawing would read as one stay two layers.
-    if (st.LayerNamesGiven.contains(name)) {
-        name = st.ApartName(name);
-        ++st.NamesApart;
-    }
-    // The name is a text of the drawing (its layer-name record's), and takes room among them.
-    if (!st.RoomForLayerName(name)) {
+    // The name is a text of the drawing (its layer-name record's), and takes room among them;
+    // two names of the file that the drawing would read as one stay two layers.
+    if (!st.NewLayerName(name, key.size() != name.size())) {
         ++st.LayersWithoutRoom;
         st.LayerIndex.emplace(std::move(key), -1);
         remember(-1);
@@ -387,7 +424,6 @@ bool DxfReader::Layer(std::string_view raw, std::int16_t& out, bool listed) {
     st.LayerName[k] = name;
     st.LayerUsed[k] = listed ? kLayerUnusedText : kLayerUsedText;
     st.LayerState[k] = k == 0 ? kLayerWorkingText : kLayerOnText;
-    st.LayerNamesGiven.insert(std::move(name));
     st.LayerIndex.emplace(std::move(key), k);
     remember(k);
     st.LayerCount = static_cast<std::int16_t>(k + 1);
@@ -404,7 +440,7 @@ std::int32_t DxfReader::Colour(std::string_view s) {
 // Groups 8, 6 and 62 of a record into slot s; true when the pair was one of them.
 bool DxfReader::Groups(const DxfPair& q, int s) {
     switch (q.code) {
-        case 8: onFirstLayer = 0, Layer(q.value, st.ent.EntLayer[s]); return true;
+        case 8: onFirstLayer = 0, Layer(q.value, st.ent.EntLayer[s], false, q.cut); return true;
         case 6: st.ent.EntStyle[s] = DxfLineStyle(q.value); return true;
         case 62: st.ent.EntColor[s] = Colour(q.value); return true;
         default: return false;

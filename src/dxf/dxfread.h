@@ -24,7 +24,7 @@ namespace vantrel {
 // One group of a DXF file: its code and its value line (without the line end, untrimmed).
 struct DxfPair {
     int code = 0;
-    bool cut = false;  // a text of a text record of which the reader held only the start
+    bool cut = false;  // a value of which the reader held only the start (a long text, a long line)
     std::string_view value;
 };
 
@@ -40,16 +40,16 @@ struct DxfPairs {
 // Splits the text into pairs; the values point into `text`, which must outlive them.
 DxfPairs ReadDxfPairs(std::string_view text);
 
-// What one record of a DXF file may take. No group value of the format comes near a line of
-// 64 KiB, and no record the program reads comes near the record bounds; a file beyond them
-// is damaged there, so that a hostile file never makes the reader hold more than these.
-// The texts of text records are the exception: the value of a TEXT, ATTRIB, ATTDEF or
-// DIMENSION (group 1), the prompt of an ATTDEF (group 3) and the pieces of an MTEXT (groups 3
-// and 1) may be of any length. Of
-// them a record holds `text` bytes altogether, enough for the most characters a stored text
-// holds each written as the longest code of one character ("\U+XXXX", 7 bytes); the rest is
-// passed over (the value cut, never inside a character's bytes, and the pieces after it left
-// out), and the reading goes on after it.
+// What one record of a DXF file may take. No record the program reads comes near the record
+// bounds; a file beyond them is damaged there, so that a hostile file never makes the reader
+// hold more than these. The texts of text records may be of any length: the value of a TEXT,
+// ATTRIB, ATTDEF or DIMENSION (group 1), the prompt of an ATTDEF (group 3) and the pieces of an
+// MTEXT (groups 3 and 1). So may the value of any other group, though it is held whole only
+// up to a line's bound: a longer one is held as a text is. Of these a record holds `text`
+// bytes altogether, enough for the most characters a stored text holds each written as the
+// longest code of one character ("\U+XXXX", 7 bytes); the rest is passed over (the value cut,
+// and the texts after it left out; a value cut within a character loses that character when
+// it is read), and the reading goes on after it.
 struct DxfReadLimits {
     std::size_t line = 64 * 1024;             // bytes of one line, without its line end
     std::size_t recordBytes = 16u << 20;      // bytes of one record's text
@@ -80,7 +80,8 @@ public:
     bool EndedWithoutEof() const { return endedWithoutEof_; }
     // Whether reading the file failed. No record follows; what is left of the file is not read.
     bool Unreadable();
-    // A text record's texts were longer than the reader holds: they were cut.
+    // A text record's texts, or a long value of another group, were longer than the reader
+    // holds: they were cut.
     bool TextCut() const { return textCut_; }
     // From the next record on, the texts of text records are passed over unread: the
     // records come without them (for an import that has no room left for texts).
@@ -100,7 +101,7 @@ private:
 
     Got ReadPair(Raw& q);
     bool IsTextValue(int code) const;
-    Got TextPair(int code, std::size_t codeAt, Raw& q);
+    Got TextPair(int code, std::size_t codeAt, bool text, Raw& q);
     void Begin(const Raw& q);
     void Pass(std::size_t at, std::size_t end);
     inline bool ShortPair(Raw& q);  // defined, and used, in dxfread_pairs.cpp only
@@ -122,6 +123,7 @@ private:
     bool started_ = false;
     bool done_ = false;           // nothing more to give
     bool eofNext_ = false;        // the EOF record is gathered and comes next
+    bool frontOvergrown_ = false; // the first pair of the record gathered is larger than a record
     bool damaged_ = false, readError_ = false, endedWithoutEof_ = false;
     DxfReadLimits limits_;
     std::size_t line_ = 0, damagedLine_ = 0;
@@ -132,6 +134,9 @@ private:
     int textRecord_ = 0;
     std::size_t textHeld_ = 0;    // bytes of its texts held
     std::size_t passed_ = 0;      // bytes within its span passed over (in a file, still held)
+    // Of the pair read last, the bytes of a long value held and passed over (a record's first
+    // pair is read before the record begins).
+    std::size_t frontHeld_ = 0, frontPassed_ = 0;
     bool keepTexts_ = true, textCut_ = false;
     // Bytes of the record being gathered that are passed over but still in the text held
     // (file only): the rest of a text cut, the CR of a text's line, groups of texts passed over
@@ -214,9 +219,15 @@ struct DxfStage {
     // names of at most kRawLayerNames layers of at most kRawLayerNameBytes bytes).
     NameMap RawLayerIndex;
     static constexpr std::size_t kRawLayerNames = 4 * 1000, kRawLayerNameBytes = 1024;
-    // The names the layers were given, and for a name given twice the next number to try.
-    std::unordered_set<std::string> LayerNamesGiven;
+    // The names the layers were given, each with its layer, and for a name given twice the
+    // next number to try.
+    std::unordered_map<std::string, std::int16_t> LayerNamesGiven;
     std::unordered_map<std::string, int> NextApartNumber;
+    // Layers whose names the drawing reads otherwise than the file writes them (a character it
+    // cannot hold, a name cut), by layer; and of those that were given a number, the name
+    // the number was added to.
+    std::vector<char> LayerAltered;
+    std::unordered_map<int, std::string> ApartBase;
     // Names of layers that a number was added to, to keep them apart from a layer of the
     // same name in the drawing: names of the file that differ only in characters the
     // drawing cannot hold (NameKey).
@@ -232,6 +243,13 @@ struct DxfStage {
     // `name` with the first number in brackets (" (2)", " (3)" ...) that makes a name no layer
     // has been given, within what a stored text holds.
     std::string ApartName(const std::string& name);
+    // The name of the next layer (LayerCount), read from the file as `name`, `altered` when
+    // the drawing reads it otherwise than the file writes it: its room taken and the name
+    // given. A name the file writes exactly stays as it is: where an altered one holds it,
+    // that one takes a number no layer holds instead. An altered name that another layer
+    // holds takes such a number itself. False, with nothing given, when the room holds no
+    // name for it (`name` may then be cut).
+    bool NewLayerName(std::string& name, bool altered);
 
     // Block table of the import: slots 1 .. DxfBlockCount - 1, as many as the file defines
     // (the table is the import's own; only the copies its insertions make come into the

@@ -76,7 +76,7 @@ void DxfReader::ReadDimensionGroups(Pairs body, int s, DimensionRecord& d) {
         if (Groups(q, s)) continue;
         std::int32_t flags;
         switch (q.code) {
-            case 2: d.group = NameKey(q.value); break;
+            case 2: d.group = NameKey(q.value, q.cut); break;
             case 10: Drawing(q.value, 12.0f, e.EntX3[s]); break;
             case 20: Drawing(q.value, -12.0f, e.EntY3[s]); break;
             case 13: Drawing(q.value, 12.0f, e.EntX2[s]); break;
@@ -144,7 +144,7 @@ void DxfReader::DimensionText(const DimensionRecord& d, DxfDimensionInfo& info) 
     }
     if (d.hasText && !d.text.empty() && d.text != " ") {
         std::vector<std::string> lines;
-        MTextParagraphs(st.CodePage.Text(d.text), lines);
+        MTextParagraphs(st.CodePage.Text(d.text, d.textCut), lines);
         const std::string t = lines.empty() ? std::string() : lines.front();
         // Copied once over, each "<>" replaced as it comes; the copy stops once it holds more
         // characters than a stored text does (no character takes over 4 bytes), since the

@@ -109,7 +109,7 @@ void DxfReader::ReadText(Pairs body, bool attribute) {
         switch (q.code) {
             case 210: case 220: case 230: ex.Take(q); break;
             case 1: {
-                std::string t = st.CodePage.Text(q.value);
+                std::string t = st.CodePage.Text(q.value, q.cut);
                 if (t.compare(0, 3, "%%U") == 0) {
                     e.EntX3[s] = 1;
                     t.erase(0, 3);
@@ -174,7 +174,7 @@ void DxfReader::TakeAttrs(const DxfPair& q, Attrs& a) {
     if (q.code == 8) {
         std::int16_t l = a.layer;
         onFirstLayer = 0;
-        if (Layer(q.value, l)) a.layer = l, a.has |= 1, a.past = 0;
+        if (Layer(q.value, l, false, q.cut)) a.layer = l, a.has |= 1, a.past = 0;
         else if (onFirstLayer) a.layer = 0, a.has |= 1, a.past = onFirstLayer;  // a layer past the table
     } else if (q.code == 6) {
         a.style = DxfLineStyle(q.value), a.has |= 2;
@@ -334,7 +334,7 @@ void DxfReader::ReadInsert(Pairs body) {
         double d;
         switch (q.code) {
             case 210: case 220: case 230: ex.Take(q); break;
-            case 2: name = NameKey(TrimDxf(q.value)); break;
+            case 2: name = NameKey(TrimDxf(q.value), q.cut); break;
             case 10: Unit(q.value, e.EntX1[s]); break;
             case 20: Unit(q.value, e.EntY1[s]); break;
             case 41: ParseDxfFloat(q.value, e.EntX2[s]); break;

@@ -67,13 +67,15 @@ struct DxfReader {
     // character, a byte of no character, a lone half of a UTF-16 pair) or the name was cut
     // at what a stored text holds, that name followed by a NUL and the file's bytes, so that
     // names that differ in the file stay apart (no name the drawing reads holds a NUL). The
-    // name itself is given in `name` when asked for, and whether it was cut in `cut`.
-    std::string NameKey(std::string_view raw, std::string* name = nullptr, bool* cut = nullptr) const;
+    // name itself is given in `name` when asked for, and whether it was cut in `cut`;
+    // `rawCut`: the reader held only the start of the value.
+    std::string NameKey(std::string_view raw, bool rawCut = false, std::string* name = nullptr,
+                        bool* cut = nullptr) const;
     // The layer of a layer name of the file: made when the name is new, in the table of
     // layers (`listed`) or met first in a record. False when it has none: the table of layers
     // is full, or the drawing's text has no room for the name (the record keeps the layer it
     // had, the first one).
-    bool Layer(std::string_view raw, std::int16_t& out, bool listed = false);
+    bool Layer(std::string_view raw, std::int16_t& out, bool listed = false, bool rawCut = false);
     static constexpr std::int32_t kPastLayerTable = -2;  // in the layer indexes, less the number past the table
     bool Found(std::int32_t layer, std::int16_t& out);
     std::int32_t Colour(std::string_view s);

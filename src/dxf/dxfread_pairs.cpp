@@ -8,7 +8,6 @@
 #include <cstring>
 #include <system_error>
 
-#include "core/utf8.h"
 #include "dxf/dxfread.h"
 
 namespace vantrel {
@@ -122,9 +121,10 @@ std::size_t DxfRecordReader::Refill() {
     const std::size_t keep = rec_.empty() ? pos_ : rec_.front().at;
     char* const b = buf_.data();
     std::size_t to = 0, from = keep, r = 0;
-    // Moves [from, until) to `to`, with the pairs that lie there.
+    // Moves [from, until) to `to`, with the pairs that lie there, and a pair that holds
+    // nothing at `until` (a value of which nothing was held, whose hole begins there).
     auto move = [&](std::size_t until) {
-        for (; r < rec_.size() && rec_[r].at < until; ++r) rec_[r].at -= from - to;
+        for (; r < rec_.size() && rec_[r].at <= until; ++r) rec_[r].at -= from - to;
         std::memmove(b + to, b + from, until - from);
         to += until - from;
     };
@@ -171,32 +171,34 @@ bool DxfRecordReader::Have() {
     return pos_ < size_;
 }
 
-// The next line from pos_, without its line end (LF, CR LF); pos_ moves past it. False for a
-// line longer than the bound, of which no more than the bound and a byte is looked at.
+// The next line from pos_, without its line end (LF, CR LF); pos_ moves past it. False, with
+// pos_ where it was, for a line longer than the bound, of which no more than the bound and a
+// byte is looked at.
 bool DxfRecordReader::TakeLine(std::size_t& at, std::size_t& size) {
     // The line end may come one byte after the bound: the line's own CR.
     const std::size_t most = limits_.line + 1;
-    std::size_t from = pos_;
+    std::size_t from = pos_, end = 0;
     for (;;) {
         const std::size_t stop = std::min(size_, pos_ + most + 1);
         const void* nl = std::memchr(data_ + from, '\n', stop - from);
         if (nl) {
-            const std::size_t end = static_cast<std::size_t>(static_cast<const char*>(nl) - data_);
-            at = pos_, size = end - pos_;
-            pos_ = end + 1;
+            end = static_cast<std::size_t>(static_cast<const char*>(nl) - data_);
             break;
         }
         if (stop < size_ || size_ - pos_ > most) return false;
         if (whole_) {
-            at = pos_, size = size_ - pos_;
-            pos_ = size_;
+            end = size_;
             break;
         }
         from = size_;
         from -= Refill();
     }
-    if (size > 0 && data_[at + size - 1] == '\r') --size;
-    return size <= limits_.line;
+    size = end - pos_;
+    if (size > 0 && data_[end - 1] == '\r') --size;
+    if (size > limits_.line) return false;
+    at = pos_;
+    pos_ = end < size_ ? end + 1 : end;
+    return true;
 }
 
 // Nothing but blanks and line ends, no more of them than a line may hold, is left after pos_
@@ -281,11 +283,9 @@ DxfRecordReader::Got DxfRecordReader::ReadPair(Raw& q) {
                 return Got::Damaged;
             }
             ++line_;
-            if (IsTextValue(code)) return TextPair(code, codeAt - (moved_ - movedBefore), q);
-            if (!TakeLine(at, size)) {
-                damagedLine_ = line_;
-                return Got::Damaged;
-            }
+            if (IsTextValue(code)) return TextPair(code, codeAt - (moved_ - movedBefore), true, q);
+            // A value longer than a line's bound is held as a text is.
+            if (!TakeLine(at, size)) return TextPair(code, codeAt - (moved_ - movedBefore), false, q);
             q = {code, false, at, size};
             return Got::Pair;
         }
@@ -298,8 +298,13 @@ DxfRecordReader::Got DxfRecordReader::ReadPair(Raw& q) {
 // The record gathered begins with q: whether it is a text record.
 void DxfRecordReader::Begin(const Raw& q) {
     textRecord_ = 0;
-    textHeld_ = passed_ = 0;
-    holes_.clear();
+    // What the record holds and passes over is its first pair's: the rest of a long value
+    // (the holes before it are the record before's, which the next refill lets go).
+    textHeld_ = frontHeld_;
+    passed_ = frontPassed_;
+    if (!holes_.empty() && holes_.front().at < q.at) {
+        std::erase_if(holes_, [&q](const Hole& h) { return h.at < q.at; });
+    }
     if (q.code != 0) return;
     const std::string_view kw = TrimDxf(std::string_view(data_ + q.at, q.size));
     // Most records are of none of these kinds: told apart by their first letter.
@@ -313,13 +318,23 @@ bool DxfRecordReader::IsTextValue(int code) const {
     return !rec_.empty() && (code == 1 ? textRecord_ > 0 : code == 3 && textRecord_ == 2);
 }
 
-// The value line of a text, from pos_, of any length: of it the record's room for texts is
-// held, the rest passed over (in a file, let go as it is read, so that no more than the room
-// and a piece of the file are held). The group at codeAt is not kept when nothing of its text
-// is held and the text was not empty. Nothing held moves: what is passed over goes at the
-// next refill.
-DxfRecordReader::Got DxfRecordReader::TextPair(int code, std::size_t codeAt, Raw& q) {
-    const std::size_t room = keepTexts_ ? limits_.text - std::min(textHeld_, limits_.text) : 0;
+// The value line of a text (`text`), or of another group when it is longer than a line's
+// bound, from pos_, of any length: of it the record's room for texts is held, the rest passed
+// over (in a file, let go as it is read, so that no more than the room and a piece of the file
+// are held). The room is counted in bytes of the file, and the value cut where it runs out:
+// where that falls within a character is for the reader of the value to tell, which knows the
+// code page. The texts of a record whose texts are left out hold nothing; a long value of
+// another group holds what the room leaves all the same (a name that says which layer or block
+// a record belongs to). A text's group at codeAt is not kept when nothing of its text is held
+// and the text was not empty; a group of another code is kept, with what was held of its value
+// (its kind, a code 0, begins a record whatever it holds). Nothing held moves: what is passed
+// over goes at the next refill.
+DxfRecordReader::Got DxfRecordReader::TextPair(int code, std::size_t codeAt, bool text, Raw& q) {
+    // A code 0 begins a record, with a room of its own.
+    const std::size_t used = code == 0 ? 0 : textHeld_;
+    const std::size_t room = keepTexts_ || !text ? limits_.text - std::min(used, limits_.text) : 0;
+    // A value of another group within a line's bound is held whole.
+    const std::size_t most = text ? room : std::max(room, limits_.line);
     std::size_t at = pos_, from = pos_, end = 0, dropped = 0;
     for (;;) {
         const void* nl = std::memchr(data_ + from, '\n', size_ - from);
@@ -331,11 +346,11 @@ DxfRecordReader::Got DxfRecordReader::TextPair(int code, std::size_t codeAt, Raw
             end = size_;
             break;
         }
-        // What lies beyond the room (and a byte for the line's own CR) is let go before more
-        // of the file is read.
-        if (size_ - at > room + 1) {
-            dropped += size_ - (at + room + 1);
-            size_ = at + room + 1;
+        // What lies beyond what may be held (and a byte for the line's own CR) is let go
+        // before more of the file is read.
+        if (size_ - at > most + 1) {
+            dropped += size_ - (at + most + 1);
+            size_ = at + most + 1;
         }
         from = size_;
         const std::size_t moved = Refill();
@@ -345,13 +360,15 @@ DxfRecordReader::Got DxfRecordReader::TextPair(int code, std::size_t codeAt, Raw
     std::size_t length = end - at + dropped;
     if (dropped == 0 && end > at && data_[end - 1] == '\r') --length;
     std::size_t held = length;
-    if (length > room) {
-        // Cut before a character of UTF-8 that would not be whole.
-        held = WholeUtf8Bytes(data_ + at, room);
-        if (keepTexts_) textCut_ = true;
+    if (text || length > limits_.line) {
+        if (length > room) {
+            held = room;
+            if (keepTexts_ || !text) textCut_ = true;
+        }
+        textHeld_ += held;
+        frontHeld_ = held;
     }
-    textHeld_ += held;
-    const bool keep = held > 0 || length == 0;
+    const bool keep = held > 0 || length == 0 || !text;
     const std::size_t next = newline ? end + 1 : end;
     pos_ = next;
     if (!keep) {
@@ -359,8 +376,9 @@ DxfRecordReader::Got DxfRecordReader::TextPair(int code, std::size_t codeAt, Raw
         Pass(codeAt, next);
         return Got::Skipped;
     }
-    // So is what follows the text held on its line: the rest of a text cut, the line's CR.
+    // So is what follows the value held on its line: the rest of a value cut, the line's CR.
     Pass(at + held, end);
+    frontPassed_ = end - (at + held);
     q = {code, held < length, at, held};
     return Got::Pair;
 }
@@ -390,6 +408,10 @@ bool DxfRecordReader::StopOvergrown() {
 
 bool DxfRecordReader::Next(std::span<const DxfPair>& record) {
     if (done_) return false;
+    if (frontOvergrown_) {
+        StopOvergrown();
+        return false;
+    }
     if (eofNext_) {
         done_ = true;
         return Give(record);
@@ -398,6 +420,7 @@ bool DxfRecordReader::Next(std::span<const DxfPair>& record) {
     for (;;) {
         Raw q;
         Got got;
+        frontHeld_ = frontPassed_ = 0;
         // The pair as nearly every file writes it, within a record, joins it at once (from
         // where it is made: a copy stored and read back in other pieces stalls the processor).
         if (Raw p; started_ && ShortPair(p)) {
@@ -420,6 +443,8 @@ bool DxfRecordReader::Next(std::span<const DxfPair>& record) {
                     rec_.assign(1, q);
                     Begin(q);
                     eofNext_ = IsEof(q);  // whatever follows the end is not read
+                    // The record begun is measured as it grows; its first pair, now.
+                    frontOvergrown_ = pos_ - q.at - passed_ > limits_.recordBytes;
                     return true;
                 }
                 if (rec_.empty()) Begin(q);

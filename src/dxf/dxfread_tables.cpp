@@ -60,7 +60,7 @@ void DxfReader::ReadDimensionStyle(Pairs body) {
         float x;
         switch (q.code) {
             case 2:
-                if (!named) name = NameKey(q.value), named = true;
+                if (!named) name = NameKey(q.value, q.cut), named = true;
                 break;
             case 41:
                 if (ParseDxfFloat(q.value, x) && x >= 0) style.arrowSize = x;
@@ -83,7 +83,7 @@ void DxfReader::ReadLayerRecord(Pairs body) {
     for (const DxfPair& q : body)
         if (q.code == 2) {
             std::int16_t layer = 0;
-            Layer(q.value, layer, true);
+            Layer(q.value, layer, true, q.cut);
             return;
         }
 }
@@ -94,7 +94,7 @@ void DxfReader::ReadBlockHeader(Pairs body) {
     float bx = 0, by = 0;
     for (const DxfPair& q : body) {
         if (q.code == 2 && !named) {
-            name = NameKey(q.value);
+            name = NameKey(q.value, q.cut);
             named = true;
         } else if (q.code == 10) {
             ParseDxfFloat(q.value, bx);

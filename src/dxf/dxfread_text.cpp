@@ -213,7 +213,7 @@ void DxfReader::MTextPiece(std::string_view piece) {
     if (mtext.size() + piece.size() > kMostMTextBytes) {
         mtextCut = true;
         const std::size_t n = kMostMTextBytes - std::min(mtext.size(), kMostMTextBytes);
-        piece = piece.substr(0, WholeUtf8Bytes(piece.data(), n));
+        piece = piece.substr(0, n);
     }
     mtext += piece;
 }
@@ -260,7 +260,7 @@ void DxfReader::ReadMText(Pairs body) {
     mtextCut = mtextCut || lastCut;
     if (direction && (dirx != 0 || diry != 0)) angle = std::atan2(diry, dirx) * kDegPerRad;
     if (!(h > 0)) h = 4.0;  // 48 drawing units, as a TEXT without a height
-    MTextParagraphs(st.CodePage.Text(mtext), paragraphs);
+    MTextParagraphs(st.CodePage.Text(mtext, mtextCut), paragraphs);
     if (width > 0) Wrap(paragraphs, width * 12.0, static_cast<float>(h * 12.0));
     const std::size_t n = paragraphs.size();
     // Baselines: the first one a text height below the top; lines 5/3 heights apart.

@@ -11,6 +11,7 @@
 
 #include "core/cp1252.h"
 #include "dxf/dxfcodepage.h"
+#include "dxf/dxf_groups.h"
 #include "dxf/dxfin_fixture.h"
 #include "dxf/dxfwrite.h"
 #include "files/files.h"
@@ -53,6 +54,8 @@ TEST_F(DxfCodePages, AFileInTheCodePageItNamesComesInAsItsWritersWroteIt) {
         // A trail byte 0x5C (a backslash in ASCII) right before an escape: decoded first.
         {"codepage_932.dxf", "\u30EC\u30A4\u30E4\u30FC", "\u6587\u5B57\u5217 \u30BD \u8868\u00E9", {}},
         {"codepage_unknown.dxf", "Caf\u00E9", "Ma\u00DF \u00BD caf\u00E9", {kUnknownCodePage}},
+        // A file that names Windows-1252 but holds UTF-8 reads as its header says.
+        {"codepage_1252_utf8.dxf", "\u00D0\u00A1\u00D0\u00BB\u00D0\u00BE\u00D0\u00B9", "\u00D0\u2013 caf\u00C3\u00A9", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -94,10 +97,15 @@ TEST_F(DxfCodePages, TheReleaseAndTheCodePageNamedChooseTheReading) {
         {"the bytes Windows-1252 leaves undefined", r12 + named1252, "\x81\x8D\x8F\x90\x9D", "\u0081\u008D\u008F\u0090\u009D"},
         {"a control byte", r12 + named1251, "a\x01\xC6", "a \u0416"},
         {"Release 2007 writes UTF-8 whatever it names", r2007 + named1251, "\xD0\xB0\\U+0416", "\u0430\u0416"},
-        {"Release 2007, a byte of no UTF-8", r2007 + named1251, "caf\xE9", "caf\u00E9"},
+        {"Release 2007, a byte of no UTF-8", r2007 + named1251, "\xD0\x96 caf\xE9", "\u0416 caf\uFFFD"},
+        {"the first release named decides", r2007 + r12, "\xD0\x96 caf\xE9", "\u0416 caf\uFFFD"},
+        {"the first code page named decides", r12 + named1251 + "9\n$DWGCODEPAGE\n3\nANSI_932\n" + named1252,
+         "\xD0\xB0", "\u0420\u00B0"},
+        {"ascii, as older writers name it, is Windows-1252", r12 + "9\n$DWGCODEPAGE\n3\nascii\n", "caf\xE9 \x80\xD0\xB0",
+         "caf\u00E9 \u20AC\u00D0\u00B0"},
         {"lower case", r12 + "9\n$DWGCODEPAGE\n3\nansi_1251\n", "\xC6", "\u0416"},
         {"a DOS code page", r12 + "9\n$DWGCODEPAGE\n3\nDOS866\n", "\x80\xE0", "\u0410\u0440"},
-        {"a double-byte code page cut short", r12 + "9\n$DWGCODEPAGE\n3\nANSI_932\n", "\x95\x5C\x95", "\u8868"},
+        {"a double-byte code page, a lead byte at the end", r12 + "9\n$DWGCODEPAGE\n3\nANSI_932\n", "\x95\x5C\x95", "\u8868\uFFFD"},
         {"a byte of no character of the code page", r12 + "9\n$DWGCODEPAGE\n3\nANSI_1253\n", "\xAA\xC1", "\uFFFD\u0391"},
     };
     for (const Case& c : cases) {
@@ -114,6 +122,68 @@ TEST_F(DxfCodePages, TheReleaseAndTheCodePageNamedChooseTheReading) {
         EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{"The DXF file is written in the code page \"" + name +
                                                                "\", which cannot be read here. Its texts were read as "
                                                                "Windows-1252."});
+    }
+    // A file in UTF-16, with its byte-order mark or without, is no DXF file the program reads.
+    std::string utf16;
+    for (char c : file(r12, "a")) utf16 += std::string{c, '\0'};
+    for (const std::string& text : {"\xFF\xFE" + utf16, utf16}) {
+        EXPECT_FALSE(OpenText(text));
+        EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{"The file is not a DXF file: test.dxf"});
+    }
+}
+
+// A lead byte of a double-byte code page that ends a value is no character, as it is none
+// within the value: it reads U+FFFD, and names that differ in it stay apart.
+TEST_F(DxfCodePages, ALeadByteAtTheEndOfAValueIsMarkedAndKeepsNamesApart) {
+    for (const char* page : {"ANSI_932", "ANSI_936", "ANSI_949", "ANSI_950"}) {
+        SCOPED_TRACE(page);
+        const std::string file = test::Dxf({
+            {0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, "AC1009"}, {9, "$DWGCODEPAGE"}, {3, page},
+            {0, "ENDSEC"}, {0, "SECTION"}, {2, "TABLES"}, {0, "TABLE"}, {2, "LAYER"},
+            {0, "LAYER"}, {2, "ab\x82"}, {0, "LAYER"}, {2, "ab"}, {0, "LAYER"}, {2, "ab\x83"},
+            {0, "ENDTAB"}, {0, "ENDSEC"}, {0, "SECTION"}, {2, "BLOCKS"},
+            {0, "BLOCK"}, {2, "B\x82"}, {0, "LINE"}, {11, "1"}, {0, "ENDBLK"},
+            {0, "BLOCK"}, {2, "B"}, {0, "CIRCLE"}, {40, "1"}, {0, "ENDBLK"},
+            {0, "ENDSEC"}, {0, "SECTION"}, {2, "ENTITIES"},
+            {0, "INSERT"}, {8, "ab"}, {2, "B\x82"}, {0, "INSERT"}, {8, "ab\x83"}, {2, "B"},
+            {0, "TEXT"}, {8, "ab\x82"}, {40, "1"}, {1, "T\x82"},
+            {0, "ENDSEC"}, {0, "EOF"},
+        });
+        ASSERT_TRUE(OpenText(file));
+        EXPECT_EQ(Layers(), (std::vector<std::string>{"ab\uFFFD", "ab", "ab\uFFFD (2)"}));
+        // Each insertion draws its own block.
+        EXPECT_EQ(Live(kLine).size(), 1u);
+        EXPECT_EQ(Live(kCircle).size(), 1u);
+        EXPECT_EQ(Texts("ab\uFFFD"), std::vector<std::string>{"T\uFFFD"});
+    }
+}
+
+// A value the reader held only the start of loses the character its last bytes begin, in
+// every reading; the same bytes as a whole value read that character as U+FFFD (or, in a file
+// that names no code page, the value as Windows-1252).
+TEST(DxfCodePage, AValueCutLosesTheCharacterCutShort) {
+    struct Case {
+        const char* release;
+        const char* page;
+        std::string raw, cut, whole;
+    } cases[] = {
+        {"AC1009", "", "ab\xD0\x96" "c\xD0", "ab\u0416" "c", "ab\u00D0\u2013" "c\u00D0"},
+        {"AC1021", "", "\xD0\x96" "c\xE2\x82", "\u0416" "c", "\u0416" "c\uFFFD\uFFFD"},
+        {"AC1009", "ANSI_932", "ab\x95", "ab", "ab\uFFFD"},
+        {"AC1009", "ANSI_936", "\xB1\xED\xB1", "\u8868", "\u8868\uFFFD"},
+        {"AC1009", "ANSI_1251", "ab\xD0", "ab\u0420", "ab\u0420"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.release) + " " + c.page + " " + c.raw);
+        DxfCodePage page;
+        page.Release(c.release);
+        if (*c.page) page.Named(c.page);
+        EXPECT_EQ(page.Text(c.raw, true), c.cut);
+        EXPECT_EQ(page.Text(c.raw), c.whole);
+        bool replaced = false;
+        EXPECT_EQ(page.Name(c.raw, replaced, true), c.cut);
+        EXPECT_EQ(page.Name(c.raw, replaced), c.whole);
+        EXPECT_EQ(replaced, c.whole.find("\uFFFD") != std::string::npos);
     }
 }
 

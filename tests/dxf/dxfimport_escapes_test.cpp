@@ -93,25 +93,39 @@ TEST_F(DxfEscapes, ControlCharactersAndSurrogatesComeInSoundAndGoOutSoThatTheyCo
 
 // A layer name is kept within what a stored text holds as every text is, with the same word,
 // so that the drawing's files keep it whole; the table's name and an entity's are one layer.
+// A name of any length is read, however it is written: a line longer than any other value of
+// the file (9,363 escapes of a character Windows-1252 lacks make 65,541 bytes) is cut as a
+// text is, and the rest of the file comes in.
 TEST_F(DxfEscapes, ALayerNameLongerThanAStoredTextHoldsIsCutAsATextIs) {
-    std::string name, kept;
-    for (int k = 0; k < 10000; ++k) name += "\u0416";
-    for (int k = 0; k < 9362; ++k) kept += "\u0416";
-    // (Written as escapes, no name that long fits in a line of the file.)
-    for (const std::string& written : {name}) {
+    auto repeated = [](const std::string& s, int n) {
+        std::string out;
+        for (int k = 0; k < n; ++k) out += s;
+        return out;
+    };
+    struct Case {
+        std::string written, kept;
+    } cases[] = {
+        {repeated("\u0416", 10000), repeated("\u0416", 9362)},
+        {repeated("\\U+0416", 10000), repeated("\u0416", 9362)},
+        {repeated("\\U+0081", 9363), repeated("\u0081", 9362)},
+    };
+    ASSERT_EQ(cases[2].written.size(), 65541u);
+    for (const Case& c : cases) {
+        const std::string& written = c.written;
         const std::string dxf = "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n0\nLAYER\n2\n" + written +
                                 "\n70\n0\n0\nENDTAB\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n" + written +
                                 "\n10\n0\n20\n0\n11\n1\n21\n1\n0\nLINE\n8\n" + written +
-                                "\n10\n0\n20\n0\n11\n2\n21\n2\n0\nENDSEC\n0\nEOF\n";
+                                "\n10\n0\n20\n0\n11\n2\n21\n2\n0\nCIRCLE\n8\nC\n40\n1\n0\nENDSEC\n0\nEOF\n";
         ASSERT_TRUE(OpenText(dxf));
         const std::vector<int> lines = Live(kLine);
         ASSERT_EQ(lines.size(), 2u);
         EXPECT_EQ(v.ent.EntLayer[lines[0]], v.ent.EntLayer[lines[1]]);
-        EXPECT_TRUE(v.LayerName[v.ent.EntLayer[lines[0]]] == kept);
-        EXPECT_EQ(Cp1252Bytes(kept), 65534u);
+        EXPECT_TRUE(v.LayerName[v.ent.EntLayer[lines[0]]] == c.kept);
+        EXPECT_EQ(Cp1252Bytes(c.kept), 65534u);
+        EXPECT_EQ(Live(kCircle, "C").size(), 1u);
         for (int k = 0; k < v.LayerCount; ++k) EXPECT_LE(Cp1252Bytes(v.LayerName[k]), kMostTextChars) << k;
-        ASSERT_EQ(p.dialogs.messages.size(), 1u);
-        EXPECT_NE(p.dialogs.messages[0].find("cut"), std::string::npos) << p.dialogs.messages[0];
+        EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{"The DXF file holds texts longer than a drawing can "
+                                                               "take. They were cut at 9,362 characters."});
     }
 }
 

@@ -230,6 +230,9 @@ TEST_F(DxfCutTexts, TheMessageSaysWhatTheTextsCutKept) {
         {"with a TEXT cut at the most characters", head + longText + "0\nMTEXT\n8\nM\n1\n" + codes + "\n" + tail,
          {a, std::string(65535, 'x')}, "37,448 to 65,535 characters."},
         {"a TEXT alone", head + longText + tail, {std::string(65535, 'x')}, "65,535 characters."},
+        // The reader's room ends within a character of UTF-8: the text is still read as UTF-8.
+        {"a TEXT of two-byte characters cut within one", head + "0\nTEXT\n8\nM\n40\n1\n1\na" + Repeat(kZhe, 300000) + "\n" + tail,
+         {"a" + Repeat(kZhe, kMostZhe)}, "9,363 characters."},
     };
     for (const Case& c : cases)
         for (bool crlf : {false, true}) {
@@ -285,8 +288,9 @@ TEST_F(DxfCutTexts, AnAttributeDefinitionsTextsAreNeverSaidToBeCut) {
 }
 
 // The reader holds a record's texts up to its bound and passes over the rest, from a file read
-// in pieces smaller than a line as from a text in memory: the value cut before a character
-// of UTF-8 it would split, the pieces after the bound left out, the next record read.
+// in pieces smaller than a line as from a text in memory: the value cut where the bound falls
+// (the reader of the text, which knows the code page, leaves out a character cut short), the
+// pieces after the bound left out, the next record read.
 TEST(DxfRecordReaderTexts, TextsBeyondTheBoundArePassedOverAndReadingGoesOn) {
     const std::string zhe = kZhe;
     const std::string text = "0\nSECTION\n2\nENTITIES\n0\nTEXT\n8\nA\n1\n" + std::string(9, 'a') + zhe + "bbbbbbbbbb\r\n" +
@@ -298,7 +302,7 @@ TEST(DxfRecordReaderTexts, TextsBeyondTheBoundArePassedOverAndReadingGoesOn) {
     using Records = std::vector<std::vector<std::pair<int, std::string>>>;
     const Records want{
         {{0, "SECTION"}, {2, "ENTITIES"}},
-        {{0, "TEXT"}, {8, "A"}, {1, std::string(9, 'a')}, {40, "1"}},  // not half of the "Zhe"
+        {{0, "TEXT"}, {8, "A"}, {1, std::string(9, 'a') + zhe[0]}, {40, "1"}},  // half of the "Zhe"
         {{0, "MTEXT"}, {3, "abcdefgh"}, {3, "ij"}, {8, "B"}},        // the pieces after the bound left out
         {{0, "ATTDEF"}, {3, std::string(10, 'p')}, {1, ""}},         // its prompt cut, as every text
         {{0, "LINE"}, {8, "C"}},

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "core/textroom.h"
 #include "dxf/dxf_groups.h"
 #include "dxf/dxfimport.h"
+#include "dxf/dxfread.h"
 #include "dxf/dxfwrite.h"
 #include "files/files.h"
 #include "support/drawing.h"
@@ -86,49 +88,105 @@ protected:
 
 // ---- Names apart ----
 
+// A name the file writes exactly keeps it; a name the drawing reads otherwise (a control
+// character, a byte of no character of the code page) that would read as another layer's
+// takes a number in brackets that no layer holds, also where a name it held is met later
+// written exactly. An escape of a character the drawing holds (a blank) is that character.
 TEST_F(DxfNames, LayersThatDifferOnlyInACharacterTheDrawingCannotHoldStayApart) {
-    const std::string file = test::Dxf({
-        {0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, "AC1009"}, {9, "$DWGCODEPAGE"}, {3, "ANSI_1252"},
-        {0, "ENDSEC"}, {0, "SECTION"}, {2, "TABLES"}, {0, "TABLE"}, {2, "LAYER"}, {70, "4"},
-        {0, "LAYER"}, {2, "X\\U+0001"}, {70, "0"}, {0, "LAYER"}, {2, "X\\U+0002"}, {70, "0"},
-        {0, "LAYER"}, {2, "X "}, {70, "0"},
-        {0, "LAYER"}, {2, "X\\U+0001"}, {70, "0"},  // listed again: the same layer
-        {0, "ENDTAB"}, {0, "ENDSEC"}, {0, "SECTION"}, {2, "ENTITIES"},
-        {0, "TEXT"}, {8, "X\\U+0001"}, {40, "1"}, {1, "one"},
-        {0, "TEXT"}, {8, "X\\U+0002"}, {40, "1"}, {1, "two"},
-        {0, "TEXT"}, {8, "X "}, {40, "1"}, {1, "three"},
-        {0, "TEXT"}, {8, "X\\U+0002"}, {40, "1"}, {1, "two again"},
-        {0, "ENDSEC"}, {0, "EOF"},
-    });
-    ASSERT_TRUE(OpenText(file));
-    EXPECT_EQ(Layers(), (std::vector<std::string>{"X ", "X  (2)", "X  (3)"}));
-    using Held_ = std::vector<std::pair<std::string, std::string>>;
-    EXPECT_EQ(Held(), (Held_{{"X ", "one"}, {"X  (2)", "two"}, {"X  (3)", "three"}, {"X  (2)", "two again"}}));
-    EXPECT_EQ(p.dialogs.messages,
-              std::vector<std::string>{"2 layer names of the DXF file would read as another layer's (they differ from it "
-                                       "only in characters a drawing cannot hold). A number in brackets was added to "
-                                       "keep them apart."});
-    // Save DXF writes three layers of three names, and they come back as they were.
-    const std::string again = SaveDxfText();
-    for (const char* name : {"\r\nX \r\n", "\r\nX  (2)\r\n", "\r\nX  (3)\r\n"})
-        EXPECT_NE(again.find(std::string("  0\r\nLAYER\r\n  2") + name), std::string::npos) << name;
-    ASSERT_TRUE(OpenText(again));
-    EXPECT_EQ(Held(), (Held_{{"X ", "one"}, {"X  (2)", "two"}, {"X  (3)", "three"}, {"X  (2)", "two again"}}));
-    EXPECT_TRUE(p.dialogs.messages.empty());
+    const std::string apart = " of the DXF file would read as another layer's (they differ from it only in characters a "
+                              "drawing cannot hold). A number in brackets was added to keep them apart.";
+    struct Case {
+        const char* what;
+        std::string codePage;
+        std::vector<std::string> file, layers;  // names in file order; the layers they make
+        int renamed;
+    } cases[] = {
+        {"escaped control characters", "ANSI_1252", {"X\\U+0001", "X\\U+0002", "X ", "X\\U+0001"},
+         {"X  (3)", "X  (2)", "X "}, 2},
+        {"the names written exactly come later", "ANSI_1252", {"X\\U+0001", "X ", "X  (2)"}, {"X  (3)", "X ", "X  (2)"}, 1},
+        {"an escaped blank is a blank", "ANSI_1252", {"X\\U+0020", "X "}, {"X "}, 0},
+        // 0xAA is no character of Windows-1253; "\U+FFFD" is the replacement character itself.
+        {"a byte of no character", "ANSI_1253", {"A\\U+FFFD", "A\xAA", "A\xAA"}, {"A\uFFFD", "A\uFFFD (2)"}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::Groups groups = {{0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, "AC1009"}, {9, "$DWGCODEPAGE"},
+                               {3, c.codePage}, {0, "ENDSEC"}, {0, "SECTION"}, {2, "TABLES"}, {0, "TABLE"},
+                               {2, "LAYER"}};
+        for (const std::string& name : c.file) groups.insert(groups.end(), {{0, "LAYER"}, {2, name}, {70, "0"}});
+        groups.insert(groups.end(), {{0, "ENDTAB"}, {0, "ENDSEC"}, {0, "SECTION"}, {2, "ENTITIES"}});
+        for (std::size_t k = 0; k < c.file.size(); ++k)
+            groups.insert(groups.end(), {{0, "TEXT"}, {8, c.file[k]}, {40, "1"}, {1, "t" + std::to_string(k)}});
+        groups.insert(groups.end(), {{0, "ENDSEC"}, {0, "EOF"}});
+        ASSERT_TRUE(OpenText(test::Dxf(groups)));
+        EXPECT_EQ(Layers(), c.layers);
+        // Each text on the layer its name made (a name listed twice is one layer).
+        const auto held = Held();
+        ASSERT_EQ(held.size(), c.file.size());
+        for (std::size_t k = 0; k < c.file.size(); ++k)
+            for (std::size_t j = 0; j < k; ++j)
+                EXPECT_EQ(held[k].first == held[j].first, c.file[k] == c.file[j] || c.layers.size() == 1) << k << " " << j;
+        const std::string told = c.renamed == 1 ? "1 layer name" : std::to_string(c.renamed) + " layer names";
+        EXPECT_EQ(p.dialogs.messages, c.renamed ? std::vector<std::string>{told + apart} : std::vector<std::string>{});
+        // Save DXF writes the layers by their names, and they come back as they were.
+        const std::string again = SaveDxfText();
+        for (const std::string& name : c.layers)
+            EXPECT_NE(again.find("  0\r\nLAYER\r\n  2\r\n" + Utf8ToCp1252(name) + "\r\n"), std::string::npos) << name;
+        ASSERT_TRUE(OpenText(again));
+        EXPECT_EQ(Held(), held);
+        EXPECT_TRUE(p.dialogs.messages.empty());
+    }
 }
 
-// A number that would make a name longer than a stored text holds takes the place of its end.
+// A number that would make a name longer than a stored text holds takes the place of its end,
+// counted in the bytes the name is stored in (a Cyrillic letter takes seven).
 TEST_F(DxfNames, ANumberKeepsALongNameWithinWhatAStoredTextHolds) {
-    const std::string longName = std::string(kMostTextChars - 1, 'n');
-    const std::string file = test::Dxf({{0, "SECTION"}, {2, "ENTITIES"},
-                                     {0, "LINE"}, {8, longName + "\x01"}, {11, "1"},
-                                     {0, "LINE"}, {8, longName + "\x02"}, {11, "2"},
-                                     {0, "ENDSEC"}, {0, "EOF"}});
-    ASSERT_TRUE(OpenText(file));
-    ASSERT_EQ(v.LayerCount, 2);
-    EXPECT_TRUE(v.LayerName[0] == longName + " ");
-    EXPECT_TRUE(v.LayerName[1] == std::string(kMostTextChars - 4, 'n') + " (2)");
-    EXPECT_EQ(Count(kLine), 2u);
+    struct Case {
+        std::string name, first, renamed;
+    } cases[] = {
+        {std::string(kMostTextChars - 1, 'n'), std::string(kMostTextChars - 1, 'n') + " ",
+         std::string(kMostTextChars - 4, 'n') + " (2)"},
+        {Repeated(kCyrillicZhe, kMostTextChars / 7), Repeated(kCyrillicZhe, kMostTextChars / 7) + " ",
+         Repeated(kCyrillicZhe, (kMostTextChars - 4) / 7) + " (2)"},
+    };
+    for (const Case& c : cases) {
+        const std::string file = test::Dxf({{0, "SECTION"}, {2, "ENTITIES"},
+                                            {0, "LINE"}, {8, c.name + "\x01"}, {11, "1"},
+                                            {0, "LINE"}, {8, c.name + "\x02"}, {11, "2"},
+                                            {0, "ENDSEC"}, {0, "EOF"}});
+        ASSERT_TRUE(OpenText(file));
+        ASSERT_EQ(v.LayerCount, 2);
+        EXPECT_TRUE(v.LayerName[0] == c.first);
+        EXPECT_TRUE(v.LayerName[1] == c.renamed);
+        EXPECT_LE(StoredSize(v.LayerName[1]).Bytes(), kMostTextChars);
+        EXPECT_EQ(Count(kLine), 2u);
+    }
+}
+
+// A layer name cut where the drawing's room for text runs out never takes the name of a layer
+// made before: that name finds no room, and its records are drawn on the first layer.
+TEST(DxfNamesAtTheBound, ALayerNameCutAtTheBoundNeverReadsAsAnotherLayers) {
+    struct Case {
+        std::string room, second;
+        std::vector<std::string> layers;
+    } cases[] = {
+        {"ABABA", "ABC", {"AB", "ABC"}},  // room for it whole
+        {"ABAB", "ACD", {"AB", "AC"}},    // cut to what fits
+        {"ABAB", "ABC", {"AB"}},          // cut, it would read as the first
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.room + " " + c.second);
+        const std::string text = test::Dxf({{0, "SECTION"}, {2, "ENTITIES"}, {0, "LINE"}, {8, "AB"}, {11, "1"},
+                                            {0, "LINE"}, {8, c.second}, {11, "2"}, {0, "ENDSEC"}, {0, "EOF"}});
+        auto st = std::make_unique<DxfStage>();
+        st->TextRoom = StoredSize(c.room);
+        const DxfPairs pairs = ReadDxfPairs(text);
+        ReadDxfRecords(*st, pairs.pairs);
+        EXPECT_EQ(std::vector<std::string>(st->LayerName.begin(), st->LayerName.begin() + st->LayerCount), c.layers);
+        EXPECT_EQ(st->LayersWithoutRoom, c.layers.size() == 1 ? 1 : 0);
+        EXPECT_EQ(st->EntityCount, 3);
+        EXPECT_EQ(st->ent.EntLayer[2], c.layers.size() == 1 ? 0 : 1);
+    }
 }
 
 TEST_F(DxfNames, BlocksThatDifferOnlyInACharacterTheDrawingCannotHoldStayApart) {

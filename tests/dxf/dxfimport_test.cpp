@@ -676,11 +676,10 @@ TEST_F(DxfImport, AFullTableKeepsRoomForTheLayerNames) {
                                         "entities came in; 202 were left out."}));
 }
 
-// A line longer than any value of the format is damage at that line, and it is not held:
-// the drawing keeps what came before it (a text is the exception: it is cut, see
-// dxfimport_long_texts_test.cpp). A file that starts with no group at all (a file of zero
-// bytes, as a disk can leave one) is refused at once.
-TEST_F(DxfImport, ALineLongerThanAnyValueIsDamageAtItsLine) {
+// A value of any length is read: what a text may hold of it is kept, and the rest of the file
+// comes in (see also dxfimport_long_texts_test.cpp). A file that starts with no group at all
+// (a file of zero bytes, as a disk can leave one) is refused at once.
+TEST_F(DxfImport, AValueOfAnyLengthIsReadAndAFileOfNoGroupIsRefused) {
     const test::ScratchFolder scratch("dxfimport");
     const auto path = scratch.path() / "longline.dxf";
     auto write = [&path](const std::string& text) {
@@ -690,10 +689,10 @@ TEST_F(DxfImport, ALineLongerThanAnyValueIsDamageAtItsLine) {
     const std::string line = Dxf({{0, "SECTION"}, {2, "ENTITIES"}, {0, "LINE"}, {11, "1"}});  // lines 1 to 8
     write(line + Dxf({{0, "LINE"}, {8, std::string(64 * 1024 + 1, 'x')}, {0, "LINE"}, {11, "2"}, {0, "EOF"}}));
     ASSERT_TRUE(OpenDxf(v, path.string()));
-    EXPECT_EQ(Live(kLine).size(), 1u);
-    EXPECT_TRUE(Live(kText).empty());
-    EXPECT_EQ(p.dialogs.messages,
-              std::vector<std::string>{"The DXF file is damaged at line 12. The drawing holds what came before it."});
+    ASSERT_EQ(Live(kLine).size(), 3u);
+    EXPECT_TRUE(v.LayerName[v.ent.EntLayer[Live(kLine)[1]]] == std::string(65535, 'x'));
+    EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{"The DXF file holds texts longer than a drawing can take. "
+                                                           "They were cut at 65,535 characters."});
 
     // A text of the longest value is read, and kept as the 65,535 characters a text holds.
     p.dialogs.messages.clear();

@@ -694,7 +694,7 @@ TEST(DxfStages, AStageUsedBeforeReadsAFileAsANewOneDoes) {
 
 // ---- What one record may take ----
 
-TEST(DxfRecordReader, ALineOrARecordPastItsBoundIsDamageAtItsLine) {
+TEST(DxfRecordReader, ACodeLineOrARecordPastItsBoundIsDamageAtItsLine) {
     DxfReadLimits small;
     small.line = 8;
     small.recordPairs = 4;
@@ -707,11 +707,12 @@ TEST(DxfRecordReader, ALineOrARecordPastItsBoundIsDamageAtItsLine) {
         // A value of exactly the bound, with and without its CR, is whole.
         {"0\r\nTEXT\r\n1\r\n12345678\r\n0\nEOF\n", {{{{0, "TEXT"}, {1, "12345678"}}, {{0, "EOF"}}}, false, 0}},
         {"0\nTEXT\n1\n12345678", {{{{0, "TEXT"}, {1, "12345678"}}}, false, 0}},
-        // One byte more is damage at that line, with or without a line end after it (for any
-        // value but a text record's text, which is cut).
-        {"0\nLINE\n10\n1\n0\nLINE\n8\n123456789\n0\nEOF\n", {{{{0, "LINE"}, {10, "1"}}}, true, 8}},
-        {"0\nLINE\n10\n1\n0\nLINE\n8\n123456789", {{{{0, "LINE"}, {10, "1"}}}, true, 8}},
-        {"0\r\nLINE\r\n8\r\n123456789\r\n", {{}, true, 4}},
+        // A value one byte longer is held as a text is, with or without a line end after it
+        // (AValueLongerThanALineIsHeldAsATextIs).
+        {"0\nLINE\n10\n1\n0\nLINE\n8\n123456789\n0\nEOF\n",
+         {{{{0, "LINE"}, {10, "1"}}, {{0, "LINE"}, {8, "123456789"}}, {{0, "EOF"}}}, false, 0}},
+        {"0\nLINE\n10\n1\n0\nLINE\n8\n123456789", {{{{0, "LINE"}, {10, "1"}}, {{0, "LINE"}, {8, "123456789"}}}, false, 0}},
+        {"0\r\nLINE\r\n8\r\n123456789\r\n", {{{{0, "LINE"}, {8, "123456789"}}}, false, 0}},
         // A code line is bounded as well: a file that starts with no group is damaged at once.
         {std::string(40, '\0'), {{}, true, 1}},
         {"        0\nLINE\n", {{}, true, 1}},
@@ -719,8 +720,9 @@ TEST(DxfRecordReader, ALineOrARecordPastItsBoundIsDamageAtItsLine) {
         {"0\nLINE\n10\n1\n0\nLINE\n8\nA\n10\n1\n20\n2\n11\n3\n0\nEOF\n", {{{{0, "LINE"}, {10, "1"}}}, true, 14}},
         {"0\nLINE\n8\nA\n10\n1\n20\n2\n0\nEOF\n", {{{{0, "LINE"}, {8, "A"}, {10, "1"}, {20, "2"}}, {{0, "EOF"}}},
                                                    false, 0}},
-        // ... or of more bytes.
+        // ... or of more bytes, one long value among them.
         {"0\nTEXT\n1\n12345678\n1\n12345678\n1\n12345678\n", {{}, true, 8}},
+        {"0\nLINE\n10\n1\n0\n" + std::string(40, 'k') + "\n0\nEOF\n", {{{{0, "LINE"}, {10, "1"}}}, true, 6}},
         // Blank lines at the end, no more of them than a line may hold.
         {"0\nLINE\n\n\n  \n", {{{{0, "LINE"}}}, false, 0}},
         {"0\nLINE\n" + std::string(10, '\n'), {{}, true, 3}},
@@ -776,28 +778,101 @@ TEST(DxfRecordReader, ShortPairsReadInOneGoGiveWhatLineByLineReadingGives) {
     EXPECT_EQ(got.records[0], want);
 }
 
-TEST(DxfRecordReader, AFileOfOneEndlessLineIsLeftAfterTheBound) {
-    // A megabyte without a line end, as a file of zero bytes is: the reader stops once the
-    // line has passed its bound, and holds no more than that.
-    const std::string text = "  0\r\nLINE\r\n  8\r\n" + std::string(1 << 20, 'x');
-    for (const std::string& t : {text, std::string(1 << 20, '\0')}) {
-        auto f = TextFile(t);
-        ASSERT_TRUE(f);
-        DxfRecordReader reader(f.get(), 4096);
-        const Records got = ReadAll(reader);
-        EXPECT_TRUE(got.records.empty());
-        EXPECT_TRUE(got.damaged);
-        EXPECT_EQ(got.line, t == text ? 4u : 1u);
-        EXPECT_FALSE(reader.Unreadable());
-        EXPECT_LE(std::ftell(f.get()), 2 * 64 * 1024 + 2 * 4096) << "the rest of the file is never read";
+// A value of any group longer than a line's bound is held as a text is: as much of it as the
+// record's room for texts leaves, cut where that runs out (the reader of the value, which
+// knows the code page, leaves out a character cut short), the rest passed over. The room is
+// shared with the record's texts.
+TEST(DxfRecordReader, AValueLongerThanALineIsHeldAsATextIs) {
+    DxfReadLimits limits;
+    limits.line = 8;
+    limits.text = 12;
+    limits.recordBytes = 30;  // counted in the bytes held, not in those passed over
+    struct Case {
+        std::string text;
+        std::vector<Groups> want;  // the records before the EOF record
+        std::vector<bool> cut;     // of their pairs, in order
+    } cases[] = {
+        {"0\nLINE\n8\n" + std::string(20, 'x') + "\n10\n1\n0\nEOF\n", {{{0, "LINE"}, {8, std::string(12, 'x')}, {10, "1"}}},
+         {false, true, false}},
+        // Cut within a character of UTF-8: the bytes are held as they stand.
+        {"0\r\nLINE\r\n8\r\n12345678901\xD0\x96\r\n10\r\n1\r\n0\r\nEOF\r\n",
+         {{{0, "LINE"}, {8, "12345678901\xD0"}, {10, "1"}}}, {false, true, false}},
+        // A text first: the long layer name keeps what the text left of the room, or nothing.
+        {"0\nTEXT\n1\n1234567890\n8\n" + std::string(20, 'y') + "\n0\nEOF\n",
+         {{{0, "TEXT"}, {1, "1234567890"}, {8, "yy"}}}, {false, false, true}},
+        {"0\nTEXT\n1\n123456789012\n8\n" + std::string(20, 'y') + "\n0\nEOF\n",
+         {{{0, "TEXT"}, {1, "123456789012"}, {8, ""}}}, {false, false, true}},
+        // The first value of a record, which has a room of its own.
+        {"0\n" + std::string(40, 'k') + "\n8\nA\n0\nEOF\n", {{{0, std::string(12, 'k')}, {8, "A"}}}, {true, false}},
+        {"0\nTEXT\n1\n123456789012\n0\n" + std::string(40, 'k') + "\n8\nA\n0\nEOF\n",
+         {{{0, "TEXT"}, {1, "123456789012"}}, {{0, std::string(12, 'k')}, {8, "A"}}}, {false, false, true, false}},
+    };
+    for (const Case& c : cases) {
+        for (std::size_t piece : {0, 1, 5}) {
+            SCOPED_TRACE(c.text + ", piece " + std::to_string(piece));
+            auto f = TextFile(c.text);
+            ASSERT_TRUE(f);
+            DxfRecordReader file(f.get(), std::max<std::size_t>(piece, 1), limits), memory(c.text, limits);
+            DxfRecordReader& reader = piece == 0 ? memory : file;
+            std::vector<Groups> got;
+            std::vector<bool> cut;
+            std::span<const DxfPair> record;
+            while (reader.Next(record)) {
+                got.emplace_back();
+                for (const DxfPair& q : record) got.back().emplace_back(q.code, std::string(q.value)), cut.push_back(q.cut);
+            }
+            ASSERT_FALSE(got.empty());
+            EXPECT_EQ(got.back(), (Groups{{0, "EOF"}}));
+            got.pop_back();
+            cut.pop_back();
+            EXPECT_EQ(got, c.want);
+            EXPECT_EQ(cut, c.cut);
+            EXPECT_FALSE(reader.Damaged());
+            EXPECT_TRUE(reader.TextCut());
+        }
     }
-    // The default bound: a value of 64 KiB is whole, one byte more is damage.
+}
+
+TEST(DxfRecordReader, AFileOfOneEndlessLineIsLeftAfterTheBound) {
+    // A megabyte without a line end, as a file of zero bytes is: no code line is that long,
+    // and the reader stops once the line has passed its bound, and holds no more than that.
+    const std::string zeros(1 << 20, '\0');
+    auto f = TextFile(zeros);
+    ASSERT_TRUE(f);
+    DxfRecordReader reader(f.get(), 4096);
+    const Records got = ReadAll(reader);
+    EXPECT_TRUE(got.records.empty());
+    EXPECT_TRUE(got.damaged);
+    EXPECT_EQ(got.line, 1u);
+    EXPECT_FALSE(reader.Unreadable());
+    EXPECT_LE(std::ftell(f.get()), 2 * 64 * 1024 + 2 * 4096) << "the rest of the file is never read";
+    // A value of four megabytes without a line end: its start is held, the rest let go as it
+    // is read.
     const std::string head = "  0\r\nLINE\r\n  8\r\n";
-    const std::string bound = head + std::string(64 * 1024, 'y') + "\r\n  0\r\nEOF\r\n";
-    const std::string past = head + std::string(64 * 1024 + 1, 'y') + "\r\n  0\r\nEOF\r\n";
-    DxfRecordReader whole(bound), longer(past);
-    EXPECT_FALSE(ReadAll(whole).damaged);
-    EXPECT_EQ(ReadAll(longer).line, 4u);
+    const std::string endless = head + std::string(4 << 20, 'x');
+    auto g = TextFile(endless);
+    ASSERT_TRUE(g);
+    DxfRecordReader value(g.get(), 4096);
+    std::span<const DxfPair> record;
+    ASSERT_TRUE(value.Next(record));
+    ASSERT_EQ(record.size(), 2u);
+    EXPECT_TRUE(record[1].value == std::string(DxfReadLimits{}.text, 'x'));
+    EXPECT_TRUE(record[1].cut);
+    EXPECT_LE(value.Holding(), 4 * DxfReadLimits{}.text + 64 * 1024);
+    EXPECT_FALSE(value.Damaged());
+    EXPECT_TRUE(value.EndedWithoutEof());
+    // The default bound: a value of 64 KiB is held whole as it stands, and so is a longer one.
+    for (std::size_t n : {64 * 1024, 64 * 1024 + 1, 100000}) {
+        const std::string text = head + std::string(n, 'y') + "\r\n  0\r\nEOF\r\n";
+        DxfRecordReader whole(text);
+        ASSERT_TRUE(whole.Next(record));
+        ASSERT_EQ(record.size(), 2u);
+        EXPECT_EQ(record[1].value.size(), n);
+        EXPECT_FALSE(record[1].cut);
+        EXPECT_FALSE(whole.TextCut());
+        ASSERT_TRUE(whole.Next(record));
+        EXPECT_FALSE(whole.Damaged());
+    }
 }
 
 TEST(DxfRecordReader, AfterALongTextTheFileReadsOnAndItsPieceIsBackToItsSize) {
@@ -817,14 +892,14 @@ TEST(DxfRecordReader, AfterALongTextTheFileReadsOnAndItsPieceIsBackToItsSize) {
     Groups all = mtext;
     all.insert(all.end(), texts.begin(), texts.end());
     all.push_back({0, "EOF"});
-    // The records wanted: the MTEXT whole, or cut after 100,001 bytes of text (not within a
-    // character: the second piece keeps 20,000 of its two-byte characters, the last text its
-    // first letter), then each TEXT and the end.
+    // The records wanted: the MTEXT whole, or cut after 100,001 bytes of text (within a
+    // character, which the reader of the text leaves out: the second piece keeps 40,001 bytes,
+    // and the last text is passed over), then each TEXT and the end.
     DxfReadLimits cutting;
     cutting.text = 100001;
     Records whole, cut;
     whole.records.push_back(mtext);
-    cut.records.push_back({{0, "MTEXT"}, {8, "L"}, {3, a}, {3, b.substr(0, 40000)}, {1, "t"}, {10, "1.5"}, {20, "2.5"}});
+    cut.records.push_back({{0, "MTEXT"}, {8, "L"}, {3, a}, {3, b.substr(0, 40001)}, {10, "1.5"}, {20, "2.5"}});
     for (std::size_t i = 0; i < texts.size(); i += 4) {
         whole.records.emplace_back(texts.begin() + i, texts.begin() + i + 4);
         cut.records.emplace_back(texts.begin() + i, texts.begin() + i + 4);

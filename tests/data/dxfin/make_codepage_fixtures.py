@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Writes the DXF fixtures of Open DXF's code pages: Release 12 files that name the code page
 their texts are written in ($DWGCODEPAGE), as Russian, Greek and Japanese setups write them,
-and one that names a code page no converter knows. Each holds a layer, a block and a text whose
-names and words are of that code page, one character of none (written as a \\U+XXXX escape,
+one that names a code page no converter knows, and one that names Windows-1252 but holds
+UTF-8. Each holds a layer, a block and a text whose names and words are of that code page,
+one character of none (written as a \\U+XXXX escape,
 which is read after the bytes are decoded), and an insertion of the block on the layer.
 
 The bytes are Python's own encoders' (cp1251, cp1253, cp932, cp1252), not the program's
@@ -41,6 +42,9 @@ FIXTURES = [
     ("codepage_932.dxf", "ANSI_932", "cp932", "レイヤー", "ブロック", "文字列 ソ 表\\U+00E9"),
     # A code page no converter knows: read as Windows-1252.
     ("codepage_unknown.dxf", "ANSI_9999", "cp1252", "Café", "Bloc€", "Maß ½ caf\\U+00E9"),
+    # A file that names Windows-1252 but holds UTF-8 (as some writers make them): read as its
+    # header says, each byte of UTF-8 a character of Windows-1252.
+    ("codepage_1252_utf8.dxf", "ANSI_1252", "utf-8", "Слой", "Блок", "Ж café"),
 ]
 
 if __name__ == "__main__":
