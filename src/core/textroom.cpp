@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/cp1252.h"
+#include "core/utf8.h"
 #include "core/vary.h"
 #include "platform/dialogs.h"
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "core/cp1252.h"
 #include "core/numeric.h"
 #include "core/shared_texts.h"
 #include "core/textroom.h"
