@@ -84,7 +84,9 @@ if [ "$rc" != 0 ]; then
   printf '%s\n' "$out" | sed 's/^/    /' >&2
 fi
 
-# ---- Each fixed name planted alone: file | its contents ('\n' between lines) | the line named.
+# ---- Each fixed name planted into the tree, each in a file of its own (a new file, numbered)
+# or added to the end of one of the clean tree's: file | the text ('\n' between lines) | its
+# line that the check must name. One run must name these lines and no other.
 cases=(
   'tests/core/a_test.cpp|std::ofstream out("/tmp/vantrel-out.dxf");|1'
   'tests/core/a_test.cpp|#include <string>\nstd::string arg = "--out=/var/tmp/x.dxf";|2'
@@ -112,25 +114,28 @@ cases=(
   'CMakeLists.txt|set(out $ENV{TMPDIR}/vantrel)|1'
   'fuzz/CMakeLists.txt|file(MAKE_DIRECTORY "/tmp/vantrel-corpus")|1'
 )
-for c in "${cases[@]}"; do
-  IFS='|' read -r file text line <<<"$c"
-  planted="$work/$file"
-  [ -e "$planted" ] && cp "$planted" "$planted.clean"
-  mkdir -p "$(dirname "$planted")"
-  if [ -e "$planted.clean" ]; then
-    { cat "$planted.clean"; printf '%b\n' "$text"; } >"$planted"
-    line=$(( line + $(wc -l <"$planted.clean") ))
+for i in "${!cases[@]}"; do
+  IFS='|' read -r file text line <<<"${cases[i]}"
+  if [ -e "$work/$file" ]; then
+    line=$(( line + $(wc -l <"$work/$file") ))
   else
-    printf '%b\n' "$text" >"$planted"
+    case $file in
+      */CMakeLists.txt) file="${file%/*}/$i/CMakeLists.txt" ;;  # fuzz/CMakeLists.txt: fuzz/24/CMakeLists.txt
+      *) file=$(sed -E "s|^(.*/)?([^/.]+)|\\1\\2$i|" <<<"$file") ;;  # tests/core/a_test.cpp: tests/core/a_test3.cpp
+    esac
+    mkdir -p "$(dirname "$work/$file")"
   fi
-  out=$(python3 "$check" "$work" 2>&1)
-  rc=$?
-  if [ "$rc" != 1 ] || [[ $out != *"  $file:$line: "* ]] || [ "$(grep -c '^  ' <<<"$out")" != 1 ]; then
-    fail "$file, \"$text\": status $rc (1 wanted), and $file:$line alone to be named; the output:"
-    printf '%s\n' "$out" | sed 's/^/    /' >&2
-  fi
-  if [ -e "$planted.clean" ]; then mv "$planted.clean" "$planted"; else rm "$planted"; fi
-done
+  printf '%b\n' "$text" >>"$work/$file"
+  echo "$file:$line"
+done | sort >"$work/wanted"
+out=$(python3 "$check" "$work" 2>&1)
+rc=$?
+sed -nE 's/^  ([^ ]+:[0-9]+): .*/\1/p' <<<"$out" | sort >"$work/named"
+if [ "$rc" != 1 ] || ! cmp -s "$work/wanted" "$work/named"; then
+  fail "the planted names: status $rc (1 wanted); wanted but not named, and named but not planted:"
+  comm -3 "$work/wanted" "$work/named" | sed 's/^/    /' >&2
+  printf '%s\n' "$out" | sed 's/^/    /' >&2
+fi
 
 # A usage error is not a pass.
 python3 "$check" "$work/none" >/dev/null 2>&1
