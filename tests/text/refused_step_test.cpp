@@ -10,7 +10,9 @@
 #include <fstream>
 #include <string>
 
+#include "app/engine.h"
 #include "app/undoredo.h"
+#include "core/enterdat.h"
 #include "core/textroom.h"
 #include "support/fixture.h"
 #include "support/scratch.h"
