@@ -11,6 +11,7 @@
 #include "files/files.h"
 #include "core/binio.h"
 #include "core/cp1252.h"
+#include "core/utf8.h"
 #include "files/files_internal.h"
 #include "files/texts.h"
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/commands.h"
+#include "app/engine.h"
 #include "app/events.h"
 #include "app/handlers.h"
 #include "support/fixture.h"

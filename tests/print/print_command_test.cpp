@@ -238,11 +238,11 @@ TEST_F(PrintCommand, WithoutAPrinterThePageGoesIntoThePdfFileTheUserNames) {
     Line(0, 0, 100, 100);
     MenuClick(*v, "prtstp");
     SelectAll();
-    dialogs.saveAnswers.push_back(std::string("/tmp/sheet.pdf"));
+    dialogs.saveAnswers.push_back(std::string("/home/ann/sheet.pdf"));
     Print("100");
     ASSERT_EQ(dialogs.saveRequests.size(), 1u);
     EXPECT_EQ(dialogs.saveRequests[0].name, "untitled.pdf");
-    EXPECT_EQ(printer.outputFile, "/tmp/sheet.pdf");
+    EXPECT_EQ(printer.outputFile, "/home/ann/sheet.pdf");
     EXPECT_EQ(printer.pagesSent, 1);
 
     // Cancel in the file dialog prints nothing.
@@ -272,13 +272,13 @@ TEST_F(PrintCommand, APageThatCannotBeBegunOrSentIsReported) {
     // A page that goes into a file: why the file could not be written is shown with it.
     printer.beginOk = true;
     printer.toFile = true;
-    printer.fileError = "Cannot write /tmp/sheet.pdf: the reason";
+    printer.fileError = "Cannot write /home/ann/sheet.pdf: the reason";
     dialogs.messages.clear();
-    dialogs.saveAnswers.push_back(std::string("/tmp/sheet.pdf"));
+    dialogs.saveAnswers.push_back(std::string("/home/ann/sheet.pdf"));
     SelectAll();
     Print("100");
     EXPECT_EQ(dialogs.messages,
-              std::vector<std::string>{"The page could not be printed!\nCannot write /tmp/sheet.pdf: the reason"});
+              std::vector<std::string>{"The page could not be printed!\nCannot write /home/ann/sheet.pdf: the reason"});
 }
 
 TEST_F(PrintCommand, PrintWeightKeepsExactlyOneTick) {

@@ -11,7 +11,9 @@
 #include <fstream>
 #include <string>
 
+#include "app/engine.h"
 #include "app/undoredo.h"
+#include "core/enterdat.h"
 #include "core/messages.h"
 #include "core/textroom.h"
 #include "support/fixture.h"
