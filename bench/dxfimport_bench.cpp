@@ -155,6 +155,12 @@ std::string BigDxf() {
     return out;
 }
 
+// Writes `text` to `path`, replacing what it held.
+void WriteWhole(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+}
+
 double Seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
 
 #ifdef VANTREL_HAVE_DXFLIB
@@ -183,10 +189,7 @@ double PeakRise(Work work) {
 void BM_OpenDxf(benchmark::State& state) {
     const std::string path = test::ProcessScratch().In("import.dxf");
     std::string text = BigDxf();
-    {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    }
+    WriteWhole(path, text);
     bench::OffscreenApp();
     test::FakeDialogs dialogs;
     double importTime = 0, dxflibTime = 0, importPeak = 0, dxflibPeak = 0;
@@ -598,10 +601,7 @@ void BM_OpenDxfDimensions(benchmark::State& state) {
     const bool dimensions = state.range(0) != 0;
     const std::string path = test::ProcessScratch().In("dimensions.dxf");
     const std::string text = DimensionsDxf(1100, 1100);
-    {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    }
+    WriteWhole(path, text);
     bench::OffscreenApp();
     test::FakeDialogs dialogs;
     double importTime = 0, dxflibTime = 0;
